@@ -1,0 +1,77 @@
+#include "U_DM.h"
+#include "MyUnit.h"
+
+TDM* DM = nullptr;
+
+TDM::TDM(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("DM"));
+    Baseakademik = new Connection(QStringLiteral("Baseakademik"), this);
+
+    // Design-time SQL of each dataset; builders and windows rewrite it.
+    Qmatakuliah = make("Qmatakuliah", {"select * from mata_kuliah"});
+    Qdosen = make("Qdosen", {"select * from dosen", "order by No_induk"});
+    QSP = make("QSP", {"select * from sp"});
+    QlapTA = make("QlapTA", {"select * from temp_lap_ta"});
+    Qjmlcetak = make("Qjmlcetak", {"select * from tbl_jmlcetakkhs"});
+    Qmahasiswa = make("Qmahasiswa", {"select * from mahasiswa", "order by NIM"});
+    Qpassword = make("Qpassword", {"select * from login"});
+    Qcuti = make("Qcuti", {"select * from cuti", "order by NIM"});
+    Qsuratijin = make("Qsuratijin", {"select * from surat_ijin"});
+    Qfrskaryawan = make("Qfrskaryawan", {"select * from frs"});
+    QFRS = make("QFRS", {"select * from frs"});
+    MyQuery1 = make("MyQuery1", {"select * from frs"});
+    Qtugasakhir = make("Qtugasakhir", {"select * from tugas_akhir", "order by NIM"});
+    Qpenilaian = make("Qpenilaian", {"select * from penilaian", "order by NIM"});
+    Qtempmahasiswa = make("Qtempmahasiswa", {"select * from tempmahasiswa", "order by NIM"});
+    Qtransisi = make("Qtransisi", {"select * from tb_transisi"});
+    Qmatakuliahkaryawan = make("Qmatakuliahkaryawan", {"select * from matakuliah_karyawan"});
+    Qdaftarnilai = make("Qdaftarnilai", {"select * from temp_nilai_dikti"});
+    Qlistsusulan = make("Qlistsusulan", {"select * from tb_list_susulan"});
+    Qtemphitungsiswa = make("Qtemphitungsiswa", {"select * from temp_hitung_siswa"});
+    Qketeranganlulus = make("Qketeranganlulus", {"select * from tb_keterangan_lulus"});
+    Qsarana = make("Qsarana", {"select * from sarana"});
+    Qalumni = make("Qalumni", {"select * from alumni"});
+    Qpegawai = make("Qpegawai", {"select * from pegawai"});
+    Qrekapmhs = make("Qrekapmhs", {"select * from tb_rekap_mhs"});
+    Qkerjasama = make("Qkerjasama", {"select * from tb_kerjasama"});
+    QSK = make("QSK", {"select * from tb_SK"});
+    Qtamu = make("Qtamu", {"select * from tb_tamu"});
+    Qpendaftaran = make("Qpendaftaran", {"select * from tb_pendaftaran"});
+    Qnilaiuts = make("Qnilaiuts", {"select * from tb_nilai_uts"});
+    Qmatakuliahmalam = make("Qmatakuliahmalam", {"select * from matakuliah_malam"});
+    Qfrsmalam = make("Qfrsmalam", {"select * from frs"});
+}
+
+TDM::~TDM()
+{
+    if (DM == this)
+        DM = nullptr;
+}
+
+Dataset* TDM::make(const char* name, const QStringList& sql)
+{
+    auto* ds = new Dataset(QString::fromLatin1(name), Baseakademik, this);
+    ds->setSql(sql);
+    return ds;
+}
+
+QList<Dataset*> TDM::allDatasets() const
+{
+    return findChildren<Dataset*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TDM::ConnectDatabase()
+{
+    Baseakademik->close();
+    Baseakademik->server = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaHost"));
+    Baseakademik->userName = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaUser"));
+    Baseakademik->password = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("Password"));
+    // Optional keys a site may add by hand; the connection window never writes them.
+    const QString port = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("Port"));
+    Baseakademik->port = port.trimmed().toInt();
+    const QString db = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaDatabase"));
+    Baseakademik->database = db.trimmed().isEmpty() ? QStringLiteral("akademik") : db.trimmed();
+    Baseakademik->connectTimeout = 60;
+    Baseakademik->open();
+}

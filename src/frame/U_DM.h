@@ -1,0 +1,61 @@
+#pragma once
+#include "Connection.h"
+#include "Dataset.h"
+
+#include <QObject>
+
+// The data module: the one connection and the datasets every window shares.
+// A grid shows a dataset through Dataset::model() (the data source).
+class TDM : public QObject {
+    Q_OBJECT
+public:
+    explicit TDM(QObject* parent = nullptr);
+    ~TDM() override;
+
+    // Drops the connection (closing every dataset) and opens it again with the
+    // settings read anew from akademik.ini. Throws DataError.
+    void ConnectDatabase();
+
+    Connection* Baseakademik;
+
+    Dataset* Qmatakuliah;
+    Dataset* Qdosen;
+    Dataset* QSP;
+    Dataset* QlapTA;
+    Dataset* Qjmlcetak;
+    Dataset* Qmahasiswa;
+    Dataset* Qpassword;
+    Dataset* Qcuti;
+    Dataset* Qsuratijin;
+    Dataset* Qfrskaryawan;
+    Dataset* QFRS;
+    Dataset* MyQuery1;
+    Dataset* Qtugasakhir;
+    Dataset* Qpenilaian;
+    Dataset* Qtempmahasiswa;
+    Dataset* Qtransisi;
+    Dataset* Qmatakuliahkaryawan;
+    Dataset* Qdaftarnilai;
+    Dataset* Qlistsusulan;
+    Dataset* Qtemphitungsiswa;
+    Dataset* Qketeranganlulus;
+    Dataset* Qsarana;
+    Dataset* Qalumni;
+    Dataset* Qpegawai;
+    Dataset* Qrekapmhs;
+    Dataset* Qkerjasama;
+    Dataset* QSK;
+    Dataset* Qtamu;
+    Dataset* Qpendaftaran;
+    Dataset* Qnilaiuts;
+    Dataset* Qmatakuliahmalam;
+    Dataset* Qfrsmalam;
+
+    QList<Dataset*> allDatasets() const;
+
+private:
+    Dataset* make(const char* name, const QStringList& sql);
+};
+
+// The data module of the running program (created at start, after the main window).
+extern TDM* DM;

@@ -1,0 +1,38 @@
+#pragma once
+#include "Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Connection settings: the host, user and password written to akademik.ini.
+class Tfrmconnect : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmconnect(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLineEdit* edhost;
+    QLineEdit* eduser;
+    QLineEdit* edpassword;
+    QLabel* Image1;
+    QPushButton* BitBtn4;
+    QPushButton* BitBtn2;
+
+public slots:
+    void FormActivate() override;
+    void BitBtn4Click();
+    void BitBtn2Click();
+    void edhostKeyPress();
+    void eduserKeyPress();
+
+signals:
+    // Emitted after saving with the host and user read back from the file.
+    void settingsSaved(const QString& host, const QString& user);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};

@@ -1,0 +1,141 @@
+#include "TestDb.h"
+
+#include "Config.h"
+#include "IniFile.h"
+#include "Schema.h"
+#include "U_DM.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QString g_name;
+std::unique_ptr<QTemporaryDir> g_config;
+const char* const kConn = "akd_test_check";
+
+QString env(const char* name, const char* fallback)
+{
+    const QString v = qEnvironmentVariable(name);
+    return v.isEmpty() ? QString::fromLatin1(fallback) : v;
+}
+
+QSqlDatabase serverConnection(const QString& connName, const QString& database)
+{
+    QSqlDatabase d = QSqlDatabase::contains(connName) ? QSqlDatabase::database(connName, false)
+                                                      : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connName);
+    d.setHostName(env("AKADEMIK_TEST_HOST", "127.0.0.1"));
+    d.setPort(env("AKADEMIK_TEST_PORT", "3306").toInt());
+    d.setUserName(env("AKADEMIK_TEST_USER", "root"));
+    d.setPassword(env("AKADEMIK_TEST_PASSWORD", ""));
+    d.setDatabaseName(database);
+    if (!d.isOpen() && !d.open())
+        qFatal("Cannot reach the test database server: %s", qPrintable(d.lastError().text()));
+    return d;
+}
+
+} // namespace
+
+namespace TestDb {
+
+QString databaseName()
+{
+    return QStringLiteral("akd_") + g_name;
+}
+
+QString configFolder()
+{
+    return g_config ? g_config->path() + QStringLiteral("/akademik") : QString();
+}
+
+void writeIni()
+{
+    QDir().mkpath(configFolder());
+    IniFile ini(AkademikIniPath(), true);
+    ini.writeString("KoneksiBD", "NamaHost", env("AKADEMIK_TEST_HOST", "127.0.0.1"));
+    ini.writeString("KoneksiBD", "NamaUser", env("AKADEMIK_TEST_USER", "root"));
+    ini.writeString("KoneksiBD", "Password", env("AKADEMIK_TEST_PASSWORD", ""));
+    ini.writeString("KoneksiBD", "Port", env("AKADEMIK_TEST_PORT", "3306"));
+    ini.writeString("KoneksiBD", "NamaDatabase", databaseName());
+}
+
+void init(const QString& name)
+{
+    g_name = name.toLower();
+    g_config = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", g_config->path().toLocal8Bit());
+    {
+        QSqlDatabase admin = serverConnection(QStringLiteral("akd_test_admin"), QString());
+        QSqlQuery q(admin);
+        if (!q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(databaseName()))
+            || !q.exec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(databaseName())))
+            qFatal("Cannot create the test database: %s", qPrintable(q.lastError().text()));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("akd_test_admin"));
+    CreateSchema(db());
+    writeIni();
+    if (!DM)
+        DM = new TDM;
+}
+
+void cleanup()
+{
+    delete DM;
+    DM = nullptr;
+    {
+        QSqlDatabase d = db();
+        QSqlQuery q(d);
+        q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(databaseName()));
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(kConn));
+    g_config.reset();
+}
+
+QSqlDatabase db()
+{
+    return serverConnection(QString::fromLatin1(kConn), databaseName());
+}
+
+void exec(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db());
+    bool ok;
+    if (values.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        for (int i = 0; ok && i < values.size(); ++i)
+            q.bindValue(i, values[i]);
+        ok = ok && q.exec();
+    }
+    if (!ok)
+        QFAIL(qPrintable(QStringLiteral("%1: %2").arg(sql, q.lastError().text())));
+}
+
+QVariant scalar(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db());
+    q.prepare(sql);
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+    if (!q.exec()) {
+        qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return QVariant();
+    }
+    return q.next() ? q.value(0) : QVariant();
+}
+
+void clear(const QStringList& tables)
+{
+    for (const QString& t : tables)
+        exec(QStringLiteral("DELETE FROM `%1`").arg(t));
+}
+
+} // namespace TestDb
