@@ -238,6 +238,7 @@ private slots:
     void openAllIsLazy()
     {
         TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100001','ANI')");
+        DM->Qmahasiswa->setSql({"select * from mahasiswa", "order by NIM"});
         DM->ConnectDatabase();
         QSqlQuery st(TestDb::db());
         auto selects = [&] {
