@@ -1,0 +1,142 @@
+#include "DBGrid.h"
+
+#include "Connection.h"
+#include "Dataset.h"
+#include "ErrorBox.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Paints the hook's colour behind a row's cells, over the selection colour,
+// so that a row keeps its colour when it is selected.
+class RowColourDelegate : public QStyledItemDelegate {
+public:
+    explicit RowColourDelegate(DBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QColor c = m_grid->rowColour(index.row());
+        if (!c.isValid())
+            return;
+        const bool selected = option->state & QStyle::State_Selected;
+        option->backgroundBrush = c;
+        option->state &= ~QStyle::State_Selected;
+        option->palette.setColor(QPalette::Text, Qt::black);
+        if (selected)
+            option->font.setBold(true);
+    }
+
+private:
+    DBGrid* m_grid;
+};
+
+} // namespace
+
+DBGrid::DBGrid(QWidget* parent) : QTableView(parent)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAlternatingRowColors(false);
+    setShowGrid(true);
+    setCursor(Qt::PointingHandCursor);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setVisible(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    setItemDelegate(new RowColourDelegate(this));
+    connect(this, &QTableView::clicked, this, &DBGrid::onCellClicked);
+}
+
+void DBGrid::setDataset(Dataset* ds)
+{
+    if (m_ds)
+        disconnect(m_ds, nullptr, this, nullptr);
+    m_ds = ds;
+    setModel(ds ? ds->model() : nullptr);
+    if (ds)
+        connect(ds, &Dataset::currentRowChanged, this, &DBGrid::followDataset);
+}
+
+void DBGrid::setRowColour(RowColour hook)
+{
+    m_colour = std::move(hook);
+    viewport()->update();
+}
+
+QColor DBGrid::rowColour(int row) const
+{
+    if (!m_colour || !m_ds)
+        return QColor();
+    return m_colour(row);
+}
+
+QVariant DBGrid::fieldValue(int row, const QString& field) const
+{
+    if (!m_ds || !m_ds->active() || row < 0 || row >= m_ds->fetchedCount())
+        return QVariant();
+    try {
+        const QStringList names = m_ds->fieldNames();
+        for (int i = 0; i < names.size(); ++i)
+            if (names[i].compare(field, Qt::CaseInsensitive) == 0)
+                return m_ds->valueAt(row, i);
+    } catch (const DataError&) {
+    }
+    return QVariant();
+}
+
+bool DBGrid::moveDataset(int row)
+{
+    if (!m_ds || row < 0)
+        return false;
+    return Guarded([&] {
+        if (m_ds->active() && m_ds->state() == Dataset::Browse && m_ds->recNo() != row)
+            m_ds->setRecNo(row);
+    });
+}
+
+void DBGrid::clickRow(int row)
+{
+    if (!model() || row < 0 || row >= model()->rowCount())
+        return;
+    setCurrentIndex(model()->index(row, qMax(0, currentIndex().column())));
+    onCellClicked(model()->index(row, 0));
+}
+
+void DBGrid::onCellClicked(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    if (moveDataset(index.row()))
+        emit CellClick(index.row());
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (m_syncing || !current.isValid() || current.row() == previous.row())
+        return;
+    if (moveDataset(current.row()))
+        emit rowMoved(current.row());
+}
+
+void DBGrid::followDataset(int row)
+{
+    if (!model())
+        return;
+    m_syncing = true;
+    if (row < 0 || row >= model()->rowCount()) {
+        clearSelection();
+        setCurrentIndex(QModelIndex());
+    } else {
+        const int col = qMax(0, currentIndex().column());
+        setCurrentIndex(model()->index(row, col));
+        selectRow(row);
+        scrollTo(model()->index(row, col));
+    }
+    m_syncing = false;
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include "Form.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <initializer_list>
+
+class QHBoxLayout;
+class QVBoxLayout;
+
+// Base of the record windows (students, courses, lecturers, staff...): a
+// borderless modal window filled by a titled panel, the five command buttons
+// with their two states, and the group "Pencarian Data".
+//
+// The base holds no behaviour of its own: each window wires its controls to
+// its handlers and decides what its handlers do. See docs/master-windows.md.
+class RecordForm : public TForm {
+    Q_OBJECT
+public:
+    // name: the window's objectName (frmdosen); title: the panel's title ("Data DOSEN").
+    RecordForm(const QString& name, const QString& title, QWidget* parent = nullptr);
+
+    // The two button states. New: "Save" enabled; "Edit", "Cancel", "Delete"
+    // disabled. Selected: the reverse. "Close" is always enabled.
+    void SetNewState();
+    void SetSelectedState();
+
+    // Whether each window's entry buttons read the new state.
+    bool inNewState() const;
+
+    QWidget* panel() const { return m_panel; }          // the titled panel (objectName xpPanel1)
+    QLabel* panelTitle() const { return m_title; }
+
+protected:
+    // The area inside the panel below its title; the window lays its controls here.
+    QWidget* body() const { return m_body; }
+
+    // The command buttons "Save", "Edit", "Cancel", "Delete", "Close"
+    // (xpBitBtn1..xpBitBtn5), made in the new state. Returns a row holding them.
+    QWidget* makeButtons();
+    QPushButton* xpBitBtn1 = nullptr;
+    QPushButton* xpBitBtn2 = nullptr;
+    QPushButton* xpBitBtn3 = nullptr;
+    QPushButton* xpBitBtn4 = nullptr;
+    QPushButton* xpBitBtn5 = nullptr;
+
+    // The group "Pencarian Data" with one check box per (name, caption), in
+    // order, and below them the name search box edcarinama, hidden.
+    QGroupBox* makeSearchGroup(const QList<QPair<QString, QString>>& boxes);
+    QCheckBox* searchBox(const QString& name) const;
+    QLineEdit* edcarinama = nullptr;
+
+    // A labelled check box; its handler runs on every change of its tick,
+    // whether made by the user or by the program, like a click handler.
+    QCheckBox* makeCheck(const QString& name, const QString& caption, const char* handlerSlot = nullptr);
+    QLineEdit* makeEdit(const QString& name, int maxLength = 0);
+    QLabel* makeLabel(const QString& text);
+    QPushButton* makeButton(const QString& name, const QString& caption, const char* handlerSlot = nullptr);
+
+    // For boxes that exclude each other: when `ticked` is ticked, unticks the others.
+    static void UntickOthers(QCheckBox* ticked, std::initializer_list<QCheckBox*> group);
+
+private:
+    QWidget* m_panel = nullptr;
+    QLabel* m_title = nullptr;
+    QWidget* m_body = nullptr;
+    QList<QCheckBox*> m_searchBoxes;
+};
