@@ -1,0 +1,533 @@
+#include "U_matakuliah.h"
+
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "MyUnit.h"
+#include "DBGrid.h"
+#include "KeyFilters.h"
+#include "U_DM.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+
+const char* const SelectAliased =
+    "select m.Kd_matakuliah as Kd_matakuliah,       m.Nm_matakuliah as Nm_matakuliah,       m.SKS as SKS,"
+    "       m.Nm_dosen as Nm_dosen,       m.Semester as Semester,       m.Status as Status,"
+    "       m.Jurusan as Jurusan,       m.matakuliah_english as matakuliah_english,"
+    "       m.Keterangan as Keterangan,       m.Kelas as Kelas";
+
+
+} // namespace
+
+// ------------------------------------------------------------ common window
+
+TCourseCatalogueForm::TCourseCatalogueForm(Kind kind, const QString& name, Dataset* ds, const QString& table,
+                                           const QString& firstLine, QWidget* parent)
+    : RecordForm(name, QStringLiteral("Data MATA KULIAH"), parent), m_kind(kind), m_ds(ds), m_table(table),
+      m_firstLine(firstLine)
+{
+    buildUi();
+    OnKeyPress(edkode, [this](QChar& k) { edkodeKeyPress(k); });
+    connect(xpBitBtn1, &QPushButton::clicked, this, &TCourseCatalogueForm::xpBitBtn1Click);
+    connect(xpBitBtn2, &QPushButton::clicked, this, &TCourseCatalogueForm::xpBitBtn2Click);
+    connect(xpBitBtn3, &QPushButton::clicked, this, &TCourseCatalogueForm::xpBitBtn3Click);
+    connect(xpBitBtn4, &QPushButton::clicked, this, &TCourseCatalogueForm::xpBitBtn4Click);
+    connect(xpBitBtn5, &QPushButton::clicked, this, &TCourseCatalogueForm::xpBitBtn5Click);
+    connect(xpCheckBox1, &QCheckBox::toggled, this, &TCourseCatalogueForm::xpCheckBox1Click);
+    connect(xpCheckBox2, &QCheckBox::toggled, this, &TCourseCatalogueForm::xpCheckBox2Click);
+    connect(edcarinama, &QLineEdit::textChanged, this, &TCourseCatalogueForm::edcarinamaChange);
+}
+
+void TCourseCatalogueForm::buildUi()
+{
+    auto* grid = new QGridLayout(body());
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(5);
+
+    Edit1 = makeEdit(QStringLiteral("Edit1"));
+    Edit1->setText(QStringLiteral("Edit1"));
+    Edit1->hide();
+
+    auto combo = [this](const QString& name, const QStringList& items) {
+        auto* cb = new QComboBox(body());
+        cb->setObjectName(name);
+        cb->setEditable(true);
+        cb->setInsertPolicy(QComboBox::NoInsert);
+        cb->addItems(items);
+        cb->setCurrentIndex(-1);
+        cb->setEditText(QString());
+        return cb;
+    };
+    auto pair = [this](QWidget* a, QWidget* b) {
+        auto* w = new QWidget(body());
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        a->setParent(w);
+        l->addWidget(a);
+        if (b) {
+            b->setParent(w);
+            l->addWidget(b);
+        }
+        l->addStretch(1);
+        return w;
+    };
+
+    edkode = makeEdit(QStringLiteral("edkode"), 8);
+    ednama = makeEdit(QStringLiteral("ednama"));
+    edenglish = makeEdit(QStringLiteral("edenglish"));
+    edsks = makeEdit(QStringLiteral("edsks"));
+    cbdosen = combo(QStringLiteral("cbdosen"), {});
+    cbsemester = combo(QStringLiteral("cbsemester"), {"1", "2", "3", "4", "5", "6", "7", "8"});
+    cbjurusan = combo(QStringLiteral("cbjurusan"), {"Manajemen Informatika", "Teknik Informatika"});
+    cksp1 = makeCheck(QStringLiteral("cksp1"), QStringLiteral("SP I"));
+    cksp2 = makeCheck(QStringLiteral("cksp2"), QStringLiteral("SP II"));
+    ckteori = makeCheck(QStringLiteral("ckteori"), QStringLiteral("Teori"));
+    ckpraktek = makeCheck(QStringLiteral("ckpraktek"), QStringLiteral("Praktek"));
+    if (m_kind != Kind::Employee) {
+        ckkaryawan = makeCheck(QStringLiteral("ckkaryawan"), QStringLiteral("Karyawan"));
+        ckreguler = makeCheck(QStringLiteral("ckreguler"), QStringLiteral("Reguler"));
+    }
+    edkode->setMaximumWidth(120);
+    edsks->setMaximumWidth(60);
+    cbsemester->setMaximumWidth(60);
+    cbdosen->setMinimumWidth(260);
+    cbjurusan->setMinimumWidth(260);
+
+    int r = 0;
+    grid->addWidget(makeLabel(QStringLiteral("Kode Mata Kuliah")), r, 0);
+    grid->addWidget(edkode, r++, 1);
+    grid->addWidget(makeLabel(QStringLiteral("Nama Mata Kuliah")), r, 0);
+    grid->addWidget(ednama, r++, 1);
+    grid->addWidget(makeLabel(QStringLiteral("Nama Mata Kuliah (Inggris)")), r, 0);
+    grid->addWidget(edenglish, r++, 1);
+    grid->addWidget(makeLabel(QStringLiteral("SKS")), r, 0);
+    grid->addWidget(edsks, r++, 1);
+    grid->addWidget(makeLabel(QStringLiteral("Dosen")), r, 0);
+    grid->addWidget(cbdosen, r++, 1);
+    grid->addWidget(makeLabel(QStringLiteral("Semester")), r, 0);
+    auto* sem = new QWidget(body());
+    auto* sl = new QHBoxLayout(sem);
+    sl->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : {static_cast<QWidget*>(cbsemester), static_cast<QWidget*>(cksp1), static_cast<QWidget*>(cksp2)}) {
+        w->setParent(sem);
+        sl->addWidget(w);
+    }
+    sl->addStretch(1);
+    grid->addWidget(sem, r++, 1);
+    grid->addWidget(makeLabel(QStringLiteral("Jurusan")), r, 0);
+    grid->addWidget(cbjurusan, r++, 1);
+    grid->addWidget(makeLabel(QStringLiteral("Keterangan")), r, 0);
+    grid->addWidget(pair(ckteori, ckpraktek), r++, 1);
+    if (ckkaryawan) {
+        grid->addWidget(makeLabel(QStringLiteral("Kelas")), r, 0);
+        grid->addWidget(pair(ckkaryawan, ckreguler), r++, 1);
+    }
+    QGroupBox* search = makeSearchGroup({{QStringLiteral("xpCheckBox1"), QStringLiteral("Berdasarkan Kode")},
+                                         {QStringLiteral("xpCheckBox2"), QStringLiteral("Berdasarkan Nama Mata Kuliah")}});
+    xpCheckBox1 = searchBox(QStringLiteral("xpCheckBox1"));
+    xpCheckBox2 = searchBox(QStringLiteral("xpCheckBox2"));
+    search->setMinimumWidth(260);
+    grid->addWidget(search, 0, 2, r, 1, Qt::AlignTop);
+    grid->addWidget(makeButtons(), r++, 0, 1, 3);
+
+    DBGrid2 = new DBGrid(body());
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setDataset(m_ds);
+    DBGrid2->setMinimumHeight(220);
+    grid->addWidget(DBGrid2, r, 0, 1, 3);
+    grid->setRowStretch(r, 1);
+    grid->setColumnStretch(1, 1);
+
+    resize(900, 640);
+}
+
+bool TCourseCatalogueForm::ParseCredits(const QString& text, double* value)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    double v = QLocale::system().toDouble(t, &ok);
+    if (!ok)
+        v = QLocale::c().toDouble(t, &ok);
+    if (ok && value)
+        *value = v;
+    return ok;
+}
+
+void TCourseCatalogueForm::QueryListing(const QString& nameFilter)
+{
+    Condition c;
+    if (!nameFilter.isEmpty())
+        c.contains(QStringLiteral("m.Nm_matakuliah"), nameFilter);
+    m_ds->setQuery({m_firstLine, QStringLiteral("from %1 as m").arg(m_table), QStringLiteral("where 1=1")}, c);
+    m_ds->open();
+}
+
+void TCourseCatalogueForm::ShowCourse()
+{
+    if (m_ds->isEmpty()) {
+        ShowMessage(QStringLiteral("Data Kosong, Tidak Bisa Ditampilkan"));
+        return;
+    }
+    edkode->setText(m_ds->asString(QStringLiteral("Kd_matakuliah")));
+    ednama->setText(m_ds->asString(QStringLiteral("Nm_matakuliah")));
+    edsks->setText(m_ds->asString(QStringLiteral("SKS")));
+    cbdosen->setEditText(m_ds->asString(QStringLiteral("Nm_dosen")));
+    cbsemester->setEditText(m_ds->asString(QStringLiteral("Semester")));
+    cbjurusan->setEditText(m_ds->asString(QStringLiteral("Jurusan")));
+    edenglish->setText(m_ds->asString(QStringLiteral("matakuliah_english")));
+    // "T" is theory; anything else, empty included, shows as practice.
+    if (m_ds->asString(QStringLiteral("Keterangan")) == QLatin1String("T"))
+        ckteori->setChecked(true);
+    else
+        ckpraktek->setChecked(true);
+    SetClassBoxesFromRow();
+}
+
+void TCourseCatalogueForm::SetClassBoxesFromRow()
+{
+    const QString kelas = m_ds->asString(QStringLiteral("Kelas"));
+    switch (m_kind) {
+    case Kind::Regular:
+        if (kelas == QLatin1String("Karyawan"))
+            ckkaryawan->setChecked(true);
+        else
+            ckreguler->setChecked(true);
+        break;
+    case Kind::Evening:
+        // "Malam" (or anything else) leaves both clear, so an edit keeps it.
+        ckkaryawan->setChecked(kelas == QLatin1String("Karyawan"));
+        ckreguler->setChecked(kelas == QLatin1String("Reguler"));
+        break;
+    case Kind::Employee:
+        break;   // no class boxes: the class is always "Karyawan"
+    }
+}
+
+void TCourseCatalogueForm::ClearEntry()
+{
+    // The semester box and the class boxes keep their values.
+    edkode->clear();
+    ednama->clear();
+    edsks->clear();
+    cbdosen->setCurrentIndex(-1);
+    cbdosen->setEditText(QString());
+    cbjurusan->setCurrentIndex(-1);
+    cbjurusan->setEditText(QString());
+    edenglish->clear();
+    cksp1->setChecked(false);
+    cksp2->setChecked(false);
+    ckteori->setChecked(false);
+    ckpraktek->setChecked(false);
+}
+
+void TCourseCatalogueForm::FillLecturers()
+{
+    // Every lecturer, whatever condition another window left on the dataset.
+    cbdosen->clear();
+    QueryDosen(Condition().orderBy(QStringLiteral("d.No_induk")));
+    Dataset* q = DM->Qdosen;
+    for (q->first(); !q->eof(); q->next())
+        cbdosen->addItem(q->asString(QStringLiteral("Nm_dosen")));
+    cbdosen->setCurrentIndex(-1);
+    cbdosen->setEditText(QString());
+}
+
+void TCourseCatalogueForm::ApplyMode()
+{
+    if (m_kind == Kind::Evening) {
+        // No mode: the semester and both short-semester boxes are open.
+        cbsemester->setEnabled(true);
+        cksp1->setEnabled(true);
+        cksp2->setEnabled(true);
+        cksp1->setChecked(false);
+        cksp2->setChecked(false);
+        return;
+    }
+    if (Edit1->text() == QLatin1String("Reguler")) {
+        cksp1->setEnabled(false);
+        cksp2->setEnabled(false);
+        cksp1->setChecked(false);
+        cksp2->setChecked(false);
+        cbsemester->setEnabled(true);
+    } else {
+        cbsemester->setEnabled(false);
+        cksp1->setEnabled(true);
+        cksp2->setEnabled(true);
+        cksp1->setChecked(false);
+        cksp2->setChecked(false);
+    }
+}
+
+void TCourseCatalogueForm::WriteRules(bool inserting)
+{
+    Dataset* q = m_ds;
+    const QString parity = ParityOfSemester(cbsemester->currentText());
+    if (!parity.isEmpty())   // "8", empty or anything else: left as it was
+        q->setValue(QStringLiteral("Status"), parity);
+    q->setValue(QStringLiteral("Jurusan"), cbjurusan->currentText());
+    if (cksp1->isChecked())
+        q->setValue(QStringLiteral("Status"), QStringLiteral("SP I"));
+    if (cksp2->isChecked())
+        q->setValue(QStringLiteral("Status"), QStringLiteral("SP II"));
+    // Neither box checked: the flag is not written.
+    if (ckteori->isChecked())
+        q->setValue(QStringLiteral("Keterangan"), QStringLiteral("T"));
+    if (ckpraktek->isChecked())
+        q->setValue(QStringLiteral("Keterangan"), QStringLiteral("P"));
+    switch (m_kind) {
+    case Kind::Regular:
+        q->setValue(QStringLiteral("Kelas"),
+                    ckkaryawan->isChecked() ? QStringLiteral("Karyawan") : QStringLiteral("Reguler"));
+        break;
+    case Kind::Employee:
+        q->setValue(QStringLiteral("Kelas"), QStringLiteral("Karyawan"));
+        break;
+    case Kind::Evening:
+        if (ckkaryawan->isChecked())
+            q->setValue(QStringLiteral("Kelas"), QStringLiteral("Karyawan"));
+        else if (ckreguler->isChecked())
+            q->setValue(QStringLiteral("Kelas"), QStringLiteral("Reguler"));
+        else
+            q->setValue(QStringLiteral("Kelas"), QStringLiteral("Malam"));
+        break;
+    }
+    Q_UNUSED(inserting);
+}
+
+void TCourseCatalogueForm::DropPickOnlyKey(QChar& Key)
+{
+    const ushort c = Key.unicode();
+    if (c == 8 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+        Key = QChar();
+}
+
+void TCourseCatalogueForm::ShortSemesterChecked(QCheckBox* box, QCheckBox* other)
+{
+    if (!box->isChecked())
+        return;
+    cbsemester->setCurrentIndex(-1);
+    cbsemester->setEditText(QString());
+    other->setChecked(false);
+    cbjurusan->setFocus();
+}
+
+void TCourseCatalogueForm::GridClicked()
+{
+    Guarded([&] {
+        ShowCourse();
+        SetSelectedState();
+    });
+}
+
+// ------------------------------------------------------------ handlers
+
+void TCourseCatalogueForm::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+        QueryListing();
+        FillLecturers();
+        ApplyMode();
+    });
+}
+
+void TCourseCatalogueForm::FormClose()
+{
+    Guarded([&] { CloseAllDatasets(); });
+}
+
+void TCourseCatalogueForm::edkodeKeyPress(QChar& Key)
+{
+    if (!IsEnterKey(Key))
+        return;
+    Guarded([&] {
+        if (m_ds->locate(QStringLiteral("Kd_matakuliah"), edkode->text()))
+            ShowMessage(QStringLiteral("Kode Mata Kuliah Sudah Terdaftar"));
+        else
+            ednama->setFocus();
+    });
+}
+
+void TCourseCatalogueForm::xpBitBtn1Click()
+{
+    Guarded([&] {
+        if (edkode->text().isEmpty() || ednama->text().isEmpty() || edsks->text().isEmpty()
+            || cbdosen->currentText().isEmpty()) {
+            ShowMessage(QStringLiteral("Data Belum Lengkap, Silahkan Lengkapi Terlebih Dahulu !"));
+            return;
+        }
+        if (m_ds->locate(QStringLiteral("Kd_matakuliah"), edkode->text())) {
+            ShowMessage(QStringLiteral("Kode Mata Kuliah  : ") + edkode->text() + QStringLiteral("  Sudah Terdaftar"));
+            return;
+        }
+        // The credits are read before the row is begun, so that a text that
+        // is not a number leaves no half-filled row behind.
+        double sks = 0;
+        if (!ParseCredits(edsks->text(), &sks)) {
+            ShowMessage(QStringLiteral("SKS Harus Berupa Angka"));
+            edsks->setFocus();
+            return;
+        }
+        Dataset* q = m_ds;
+        q->append();
+        try {
+            q->setValue(QStringLiteral("Kd_matakuliah"), edkode->text());
+            q->setValue(QStringLiteral("Nm_matakuliah"), ednama->text());
+            q->setValue(QStringLiteral("matakuliah_english"), edenglish->text());
+            q->setValue(QStringLiteral("SKS"), sks);
+            q->setValue(QStringLiteral("Nm_dosen"), cbdosen->currentText());
+            q->setValue(QStringLiteral("Semester"), cbsemester->currentText());
+            WriteRules(true);
+            q->post();
+        } catch (...) {
+            q->cancel();
+            throw;
+        }
+        ClearEntry();
+        edkode->setFocus();
+        SetNewState();
+    });
+}
+
+void TCourseCatalogueForm::xpBitBtn2Click()
+{
+    Guarded([&] {
+        Dataset* q = m_ds;
+        if (q->locate(QStringLiteral("Kd_matakuliah"), edkode->text())) {
+            double sks = 0;
+            if (!ParseCredits(edsks->text(), &sks)) {
+                ShowMessage(QStringLiteral("SKS Harus Berupa Angka"));
+                edsks->setFocus();
+                return;
+            }
+            q->edit();
+            try {
+                q->setValue(QStringLiteral("Nm_matakuliah"), ednama->text());
+                q->setValue(QStringLiteral("matakuliah_english"), edenglish->text());
+                q->setValue(QStringLiteral("SKS"), sks);
+                q->setValue(QStringLiteral("Nm_dosen"), cbdosen->currentText());
+                q->setValue(QStringLiteral("Semester"), cbsemester->currentText());
+                WriteRules(false);
+                q->post();
+            } catch (...) {
+                q->cancel();
+                throw;
+            }
+        }
+        SetNewState();
+        edkode->setFocus();
+    });
+}
+
+void TCourseCatalogueForm::xpBitBtn3Click()
+{
+    SetNewState();
+    ClearEntry();
+    edkode->setFocus();
+}
+
+void TCourseCatalogueForm::xpBitBtn4Click()
+{
+    Guarded([&] {
+        if (m_ds->isEmpty()) {
+            ShowMessage(QStringLiteral("Data Kosong, Tidak Bisa Dihapus"));
+            return;
+        }
+        if (AskYesNo(QStringLiteral("Yakin Akan Dihapus ?"))) {
+            m_ds->remove();
+            SetNewState();
+            ClearEntry();
+            edkode->setFocus();
+        } else {
+            ClearEntry();
+            edkode->setFocus();
+            SetSelectedState();
+        }
+    });
+}
+
+void TCourseCatalogueForm::xpBitBtn5Click()
+{
+    close();
+}
+
+void TCourseCatalogueForm::xpCheckBox1Click()
+{
+    if (!xpCheckBox1->isChecked())
+        return;
+    Guarded([&] {
+        xpCheckBox2->setChecked(false);
+        const QString code =
+            InputBox(QStringLiteral("PENCARIAN DATA"), QStringLiteral("Masukkan Kode Mata Kuliah : "), QString()).toUpper();
+        if (m_ds->locate(QStringLiteral("Kd_matakuliah"), code)) {
+            ShowCourse();
+            edkode->setFocus();
+            SetNewState();
+        } else {
+            ShowMessage(QStringLiteral("Data Tidak Ditemukan"));
+            xpCheckBox1->setChecked(false);
+        }
+    });
+}
+
+void TCourseCatalogueForm::xpCheckBox2Click()
+{
+    if (!xpCheckBox2->isChecked())
+        return;
+    xpCheckBox1->setChecked(false);
+    edcarinama->setVisible(true);
+    edcarinama->setFocus();
+}
+
+void TCourseCatalogueForm::edcarinamaChange()
+{
+    Guarded([&] {
+        if (!edcarinama->text().isEmpty()) {
+            QueryListing(edcarinama->text());
+            ShowCourse();
+        } else {
+            QueryListing();
+            ClearEntry();
+        }
+    });
+}
+
+// ------------------------------------------------------------ regular catalogue
+
+Tfrmmatakuliah::Tfrmmatakuliah(QWidget* parent)
+    : TCourseCatalogueForm(Kind::Regular, QStringLiteral("frmmatakuliah"), DM->Qmatakuliah,
+                           QStringLiteral("mata_kuliah"), QString::fromLatin1(SelectAliased), parent)
+{
+    OnKeyPress(cbdosen, [this](QChar& k) { cbdosenKeyPress(k); });
+    OnKeyPress(cbsemester, [this](QChar& k) { cbsemesterKeyPress(k); });
+    OnKeyPress(cbjurusan, [this](QChar& k) { cbjurusanKeyPress(k); });
+    connect(cksp1, &QCheckBox::toggled, this, &Tfrmmatakuliah::cksp1Click);
+    connect(cksp2, &QCheckBox::toggled, this, &Tfrmmatakuliah::cksp2Click);
+    connect(ckteori, &QCheckBox::toggled, this, &Tfrmmatakuliah::ckteoriClick);
+    connect(ckpraktek, &QCheckBox::toggled, this, &Tfrmmatakuliah::ckpraktekClick);
+    connect(ckkaryawan, &QCheckBox::toggled, this, &Tfrmmatakuliah::ckkaryawanClick);
+    connect(ckreguler, &QCheckBox::toggled, this, &Tfrmmatakuliah::ckregulerClick);
+    connect(DBGrid2, &DBGrid::CellClick, this, &Tfrmmatakuliah::DBGrid1CellClick);
+}
+
+void Tfrmmatakuliah::cbdosenKeyPress(QChar& Key) { DropPickOnlyKey(Key); }
+void Tfrmmatakuliah::cbsemesterKeyPress(QChar& Key) { DropPickOnlyKey(Key); }
+void Tfrmmatakuliah::cbjurusanKeyPress(QChar& Key) { DropPickOnlyKey(Key); }
+void Tfrmmatakuliah::cksp1Click() { ShortSemesterChecked(cksp1, cksp2); }
+void Tfrmmatakuliah::cksp2Click() { ShortSemesterChecked(cksp2, cksp1); }
+void Tfrmmatakuliah::ckteoriClick() { UntickOthers(ckteori, {ckteori, ckpraktek}); }
+void Tfrmmatakuliah::ckpraktekClick() { UntickOthers(ckpraktek, {ckteori, ckpraktek}); }
+void Tfrmmatakuliah::ckkaryawanClick() { UntickOthers(ckkaryawan, {ckkaryawan, ckreguler}); }
+void Tfrmmatakuliah::ckregulerClick() { UntickOthers(ckreguler, {ckkaryawan, ckreguler}); }
+void Tfrmmatakuliah::DBGrid1CellClick() { GridClicked(); }
