@@ -1,0 +1,351 @@
+#include "U_menukhs.h"
+
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "MyUnit.h"
+#include "Report.h"
+#include "U_DM.h"
+#include "U_cetakkhs.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+// ---------------------------------------------------------------- grade points
+
+int GradeWeight(const QString& nilai)
+{
+    if (nilai == QLatin1String("A"))
+        return 4;
+    if (nilai == QLatin1String("B"))
+        return 3;
+    if (nilai == QLatin1String("C"))
+        return 2;
+    if (nilai == QLatin1String("D"))
+        return 1;
+    return 0;
+}
+
+void GradeSums::add(const QString& nilai, double sks)
+{
+    ++rows;
+    if (!nilai.isEmpty()) {
+        points += GradeWeight(nilai) * sks;
+        graded += sks;
+    }
+    credits += sks;
+}
+
+double RoundedGpa(double points, double graded)
+{
+    // Whole sums (the usual case) are rounded exactly in integers, so that a
+    // quotient halfway between two hundredths always goes up.
+    if (points >= 0 && graded > 0 && points == std::floor(points) && graded == std::floor(graded)
+        && points < 1e12 && graded < 1e12) {
+        const long long p = (long long)points, g = (long long)graded;
+        const long long hundredths = (200 * p + g) / (2 * g);
+        return hundredths / 100.0;
+    }
+    return std::floor(points / graded * 100.0 + 0.5 + 1e-9) / 100.0;
+}
+
+QString GeneralNumber(double value)
+{
+    QLocale loc = QLocale::system();
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+// ---------------------------------------------------------------- window
+
+namespace {
+const QStringList GradeQueryLines = {
+    QStringLiteral("select n.NIM as NIM,       s.Nm_mhs as Nm_mhs,       n.Kd_matakuliah as Kd_matakuliah,       "
+                   "m.Nm_matakuliah as Nm_matakuliah,       m.Jurusan as Jurusan,       m.SKS as SKS,       "
+                   "n.Semester as Semester,       n.Thn_akademik as Thn_akademik,       n.Nilai as Nilai"),
+    QStringLiteral("from penilaian as n"),
+    QStringLiteral("left outer join mahasiswa as s on(n.NIM=s.NIM)"),
+    QStringLiteral("left outer join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
+    QStringLiteral("where 1=1"),
+};
+
+QLineEdit* hiddenEdit(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setGeometry(-500, -500, 40, 20);
+    e->hide();
+    return e;
+}
+} // namespace
+
+Tfrmmenukhs::Tfrmmenukhs(QWidget* parent) : TForm(parent)
+{
+    setObjectName(QStringLiteral("frmmenukhs"));
+    setWindowTitle(QStringLiteral("Menu Cetak Kartu Hasil Studi"));
+    setWindowFlag(Qt::FramelessWindowHint, false);
+
+    xpPanel1 = new QLabel(QStringLiteral("Menu Cetak Kartu Hasil Studi"), this);
+    xpPanel1->setObjectName(QStringLiteral("xpPanel1"));
+    QFont tf = xpPanel1->font();
+    tf.setBold(true);
+    tf.setPointSizeF(tf.pointSizeF() + 2);
+    xpPanel1->setFont(tf);
+    xpPanel1->setAlignment(Qt::AlignCenter);
+    xpPanel1->setStyleSheet(QStringLiteral("background:#2f5597;color:white;padding:6px;"));
+
+    ednim = new QLineEdit(this);
+    ednim->setObjectName(QStringLiteral("ednim"));
+    ednim->setMaxLength(8);
+
+    cbsemester2 = new QComboBox(this);
+    cbsemester2->setObjectName(QStringLiteral("cbsemester2"));
+    cbsemester2->setEditable(true);
+    cbsemester2->setInsertPolicy(QComboBox::NoInsert);
+    for (int i = 1; i <= 7; ++i)
+        cbsemester2->addItem(QString::number(i));
+    cbsemester2->setCurrentIndex(-1);
+    cbsemester2->lineEdit()->setMaxLength(1);
+    cbsemester2->setEditText(QString());
+
+    edtahun1 = new QLineEdit(this);
+    edtahun1->setObjectName(QStringLiteral("edtahun1"));
+    edtahun1->setMaxLength(4);
+    edtahun2 = new QLineEdit(this);
+    edtahun2->setObjectName(QStringLiteral("edtahun2"));
+    edtahun2->setReadOnly(true);
+
+    xpBitBtn1 = new QPushButton(QStringLiteral("&Preview"), this);
+    xpBitBtn1->setObjectName(QStringLiteral("xpBitBtn1"));
+    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
+    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
+
+    edip = hiddenEdit(this, "edip");
+    edipk = hiddenEdit(this, "edipk");
+    edjmlsks = hiddenEdit(this, "edjmlsks");
+    edjmlmatakuliah = hiddenEdit(this, "edjmlmatakuliah");
+    edsks = hiddenEdit(this, "edsks");
+
+    auto* grid = new QGridLayout;
+    auto caption = [&](const QString& text, const char* name, int row) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        grid->addWidget(l, row, 0);
+    };
+    caption(QStringLiteral("NIM"), "Label1", 0);
+    grid->addWidget(ednim, 0, 1, 1, 3);
+    caption(QStringLiteral("Semester           :"), "Label2", 1);
+    grid->addWidget(cbsemester2, 1, 1);
+    caption(QStringLiteral("Tahun Akademik :"), "Label3", 2);
+    grid->addWidget(edtahun1, 2, 1);
+    auto* slash = new QLabel(QStringLiteral("/"), this);
+    slash->setObjectName(QStringLiteral("Label4"));
+    grid->addWidget(slash, 2, 2);
+    grid->addWidget(edtahun2, 2, 3);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(xpBitBtn1);
+    buttons->addWidget(xpBitBtn3);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(xpPanel1);
+    lay->addLayout(grid);
+    lay->addLayout(buttons);
+
+    ednim->installEventFilter(this);
+    cbsemester2->lineEdit()->installEventFilter(this);
+    edtahun1->installEventFilter(this);
+    connect(edtahun1, &QLineEdit::textChanged, this, &Tfrmmenukhs::edtahun1Change);
+    connect(cbsemester2, &QComboBox::currentTextChanged, this, &Tfrmmenukhs::cbsemester2Change);
+    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmmenukhs::xpBitBtn1Click);
+    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmenukhs::xpBitBtn3Click);
+}
+
+void Tfrmmenukhs::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+        OpenGradeQuery(studentFilter());
+    });
+}
+
+void Tfrmmenukhs::FormClose()
+{
+    Guarded([&] { CloseAllDatasets(); });
+}
+
+void Tfrmmenukhs::edtahun1Change()
+{
+    Guarded([&] {
+        const QString t = edtahun1->text();
+        if (t.isEmpty()) {
+            edtahun2->clear();
+            return;
+        }
+        bool ok = false;
+        const int year = t.toInt(&ok);
+        if (!ok)
+            throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(t));
+        edtahun2->setText(QString::number(year + 1));
+    });
+}
+
+void Tfrmmenukhs::cbsemester2Change()
+{
+    edtahun1->setFocus();
+}
+
+static bool isControlKey(const QString& key)
+{
+    return key == QLatin1String("\b");
+}
+
+bool Tfrmmenukhs::ednimKeyPress(const QString& key)
+{
+    return isControlKey(key) || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');
+}
+
+bool Tfrmmenukhs::cbsemester2KeyPress(const QString& key)
+{
+    return isControlKey(key) || (key.size() == 1 && key[0] >= '1' && key[0] <= '7');
+}
+
+bool Tfrmmenukhs::edtahun1KeyPress(const QString& key)
+{
+    return isControlKey(key) || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');
+}
+
+bool Tfrmmenukhs::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        QString key = k->text();
+        if (k->key() == Qt::Key_Backspace)
+            key = QStringLiteral("\b");
+        // Keys that type no character (arrows, Tab, Delete...) pass.
+        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint())) {
+            bool keep = true;
+            if (o == ednim)
+                keep = ednimKeyPress(key);
+            else if (o == cbsemester2->lineEdit())
+                keep = cbsemester2KeyPress(key);
+            else if (o == edtahun1)
+                keep = edtahun1KeyPress(key);
+            if (!keep)
+                return true;
+        }
+    }
+    return TForm::eventFilter(o, e);
+}
+
+void Tfrmmenukhs::OpenGradeQuery(const Condition& filter)
+{
+    Dataset* q = DM->Qpenilaian;
+    q->setQuery(GradeQueryLines, filter);
+    q->open();
+}
+
+Condition Tfrmmenukhs::semesterFilter() const
+{
+    return Condition()
+        .eq(QStringLiteral("n.NIM"), ednim->text())
+        .eq(QStringLiteral("n.Semester"), cbsemester2->currentText())
+        .eq(QStringLiteral("n.Thn_akademik"), edtahun1->text() + QLatin1Char('/') + edtahun2->text());
+}
+
+Condition Tfrmmenukhs::studentFilter() const
+{
+    return Condition().eq(QStringLiteral("n.NIM"), ednim->text());
+}
+
+static GradeSums sumRows(Dataset* q)
+{
+    GradeSums s;
+    for (q->first(); !q->eof(); q->next()) {
+        // A grade whose course is missing from the catalogue has no credits.
+        const QVariant sks = q->value(QStringLiteral("SKS"));
+        s.add(q->asString(QStringLiteral("Nilai")), sks.isNull() ? 0.0 : sks.toDouble());
+    }
+    return s;
+}
+
+bool Tfrmmenukhs::ComputeSemesterGpa()
+{
+    const GradeSums s = sumRows(DM->Qpenilaian);
+    if (s.graded == 0)
+        return false;
+    edip->setText(GeneralNumber(RoundedGpa(s.points, s.graded)));
+    edsks->setText(GeneralNumber(s.credits));
+    edjmlmatakuliah->setText(QString::number(s.rows));
+    return true;
+}
+
+void Tfrmmenukhs::ComputeCumulativeGpa()
+{
+    const GradeSums s = sumRows(DM->Qpenilaian);
+    const double ipk = (s.points != 0 && s.graded != 0) ? RoundedGpa(s.points, s.graded) : 0.0;
+    OpenGradeQuery(semesterFilter());
+    edipk->setText(GeneralNumber(ipk));
+    edjmlsks->setText(GeneralNumber(s.credits));
+}
+
+void Tfrmmenukhs::CountPrint()
+{
+    const QString nim = ednim->text();
+    const QString semester = cbsemester2->currentText();
+    Dataset* q = DM->Qjmlcetak;
+    q->setSql({QStringLiteral("select * from tbl_jmlcetakkhs"), QStringLiteral("where NIM=:pnim"),
+               QStringLiteral("AND Semester=:psemester")});
+    q->setParam(QStringLiteral("pnim"), nim);
+    q->setParam(QStringLiteral("psemester"), semester);
+    q->open();
+    if (q->locate(QStringLiteral("NIM"), nim)) {
+        q->edit();
+        q->setValue(QStringLiteral("NIM"), nim);
+        q->setValue(QStringLiteral("Jumlah_cetak"), q->asInteger(QStringLiteral("Jumlah_cetak")) + 1);
+        q->setValue(QStringLiteral("Semester"), semester);
+        q->post();
+    } else {
+        q->append();
+        q->setValue(QStringLiteral("NIM"), nim);
+        q->setValue(QStringLiteral("Jumlah_cetak"), 1);
+        q->setValue(QStringLiteral("Semester"), semester);
+        q->post();
+    }
+    MessageDlg(QStringLiteral("Mahasiswa dengan NIM :  ") + nim + QStringLiteral(" Semester :  ") + semester
+                   + QStringLiteral(" Sudah Meminta KHS ke - :  ")
+                   + GeneralNumber(q->asFloat(QStringLiteral("Jumlah_cetak"))),
+               QString::fromLatin1(DefaultCaption), QMessageBox::Information);
+}
+
+void Tfrmmenukhs::xpBitBtn1Click()
+{
+    Guarded([&] {
+        OpenGradeQuery(semesterFilter());
+        if (!ComputeSemesterGpa()) {
+            MessageDlg(QStringLiteral("Belum ada nilai pada semester ini, IP tidak dapat dihitung"),
+                       QStringLiteral("Peringatan"), QMessageBox::Warning);
+            return;
+        }
+        OpenGradeQuery(studentFilter());
+        ComputeCumulativeGpa();
+        CountPrint();
+        frmcetakkhs = new Tfrmcetakkhs(this);
+        frmcetakkhs->QuickRep1->preview(this);
+    });
+}
+
+void Tfrmmenukhs::xpBitBtn3Click()
+{
+    close();
+}

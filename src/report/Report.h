@@ -1,0 +1,147 @@
+#pragma once
+#include "ReportDocument.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QMarginsF>
+#include <QObject>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPointer>
+#include <QRectF>
+#include <functional>
+
+class Dataset;
+class Report;
+class ReportBand;
+class ReportPreview;
+class TForm;
+
+// One element of a band: a fixed label, a text bound to a dataset field, a
+// system value (row number, page number, date and time of printing), a box,
+// a line or a picture. Positions are millimetres inside the band.
+class ReportElement : public QObject {
+    Q_OBJECT
+public:
+    enum Kind { Label, DBText, RowNumber, PageNumber, PrintDate, Box, Line, Picture };
+
+    ReportElement(Kind kind, ReportBand* band, const QString& name);
+
+    Kind kind() const { return m_kind; }
+    ReportBand* band() const;
+
+    QRectF rect;                  // millimetres inside the band
+    // Label: the text. RowNumber, PageNumber: a pattern where "%1" is the
+    // number (and, for PageNumber, "%2" the page count); empty means the
+    // number alone. PrintDate: the date/time format (default dd/MM/yyyy).
+    QString caption;
+    QString field;                // DBText: field name
+    Dataset* dataset = nullptr;   // DBText: null means the band's (or the report's) dataset
+    ReportFont font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap = false;
+    int maxLines = 0;             // word wrap: lines kept (0: as many as the height holds)
+    Qt::Edges frame;              // sides of the cell drawn around the element
+    double penWidth = 0.2;        // frame, box and line width in millimetres
+    QImage picture;
+    bool enabled = true;
+
+    void setCaption(const QString& text) { caption = text; }
+
+private:
+    Kind m_kind;
+};
+
+// A horizontal strip of the report. Bands are printed in the order the
+// report defines: page header, title (first page), column header (every
+// page), group headers, details with their child and sub-detail bands,
+// summary, page footer (every page, at the bottom).
+class ReportBand : public QObject {
+    Q_OBJECT
+public:
+    enum Type { Title, PageHeader, ColumnHeader, GroupHeader, Detail, SubDetail, Summary, PageFooter, Child };
+
+    ReportBand(Type type, double heightMm, Report* report, const QString& name);
+
+    Type type() const { return m_type; }
+    Report* report() const;
+
+    double height;                // millimetres
+    Qt::Edges frame;              // frame lines around the band
+    double penWidth = 0.2;
+    bool enabled = true;
+    ReportBand* parentBand = nullptr;   // Child: the band it follows
+    Dataset* dataset = nullptr;         // SubDetail: its rows
+    QString groupField;                 // GroupHeader: printed when this field's value changes
+    // Runs before the band is placed; returning false leaves the band out this time.
+    std::function<bool()> beforePrint;
+
+    QList<ReportElement*> elements() const { return m_elements; }
+
+    ReportElement* addLabel(const QString& name, const QRectF& rect, const QString& text,
+                            const ReportFont& font = ReportFont(), Qt::Alignment align = Qt::AlignLeft);
+    ReportElement* addField(const QString& name, const QRectF& rect, const QString& field,
+                            const ReportFont& font = ReportFont(), Qt::Alignment align = Qt::AlignLeft);
+    ReportElement* addSystem(ReportElement::Kind kind, const QString& name, const QRectF& rect,
+                             const QString& pattern = QString(), const ReportFont& font = ReportFont(),
+                             Qt::Alignment align = Qt::AlignLeft);
+    ReportElement* addBox(const QString& name, const QRectF& rect, Qt::Edges edges = Qt::Edges(0xF));
+    ReportElement* addLine(const QString& name, const QPointF& from, const QPointF& to, double penWidthMm = 0.2);
+    ReportElement* addPicture(const QString& name, const QRectF& rect, const QImage& image);
+
+private:
+    friend class ReportElement;
+    ReportElement* add(ReportElement* e);
+    Type m_type;
+    QList<ReportElement*> m_elements;
+};
+
+// A band report: page set-up, bands and the dataset whose rows make the
+// details. layout() lays it out once into a ReportDocument; preview() shows
+// that document in the preview window (or hands it to ReportCapture).
+class Report : public QObject {
+    Q_OBJECT
+public:
+    explicit Report(QObject* parent = nullptr, const QString& name = QString());
+
+    // ---- page set-up
+    void setPageSize(QPageSize::PageSizeId id) { m_pageSize = QPageSize(id); }
+    void setCustomPageSize(const QSizeF& millimetres) { m_pageSize = QPageSize(millimetres, QPageSize::Millimeter); }
+    QPageSize pageSize() const { return m_pageSize; }
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF margins = QMarginsF(10, 10, 10, 10);   // millimetres: left, top, right, bottom
+    bool printIfEmpty = false;
+    Dataset* dataset = nullptr;
+    ReportFont font;              // base font; new elements start from it
+
+    // Width of the printable area in millimetres.
+    double contentWidth() const;
+
+    // ---- bands
+    ReportBand* addBand(ReportBand::Type type, double heightMm, const QString& name = QString());
+    ReportBand* addChild(ReportBand* parentBand, double heightMm, const QString& name = QString());
+    QList<ReportBand*> bands() const { return m_bands; }
+
+    // ---- output
+    ReportDocument layout();
+    // Lays the report out and shows it in a non-modal preview owned by the
+    // window; closing the preview runs the window's FormActivate again. While
+    // ReportCapture is on, the document is stored there instead and no
+    // window opens (the result is then null).
+    ReportPreview* preview(TForm* owner);
+    bool exportPdf(const QString& path);
+
+    // The time printed by PrintDate elements; the time of the layout when not set.
+    QDateTime printTime;
+
+signals:
+    // Before the layout: the template binds its fields and copies its values.
+    void beforePrint();
+    // At the start of every page (1-based).
+    void startPage(int pageNumber);
+
+private:
+    QPageSize m_pageSize = QPageSize(QPageSize::A4);
+    QList<ReportBand*> m_bands;
+};
