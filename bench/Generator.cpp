@@ -1,0 +1,679 @@
+#include "Generator.h"
+
+#include "DataError.h"
+#include "MyUnit.h"
+#include "Schema.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSet>
+#include <QVector>
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+
+namespace Generator {
+
+namespace {
+
+// ------------------------------------------------------------ randomness
+// A small generator of our own, so that the same seed gives the same college
+// with every compiler and library.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t next()
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return n <= 0 ? 0 : int(next() % std::uint64_t(n)); }
+    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+    template <class T> const T& pick(const QVector<T>& v) { return v[below(v.size())]; }
+    template <class T> void shuffle(QVector<T>& v)
+    {
+        for (int i = v.size() - 1; i > 0; --i)
+            std::swap(v[i], v[below(i + 1)]);
+    }
+
+private:
+    std::uint64_t m_state;
+};
+
+// ------------------------------------------------------------ SQL literals
+QString lit(const QString& s)
+{
+    QString out;
+    out.reserve(s.size() + 2);
+    out += '\'';
+    for (QChar c : s) {
+        if (c == '\'' || c == '\\')
+            out += c;
+        out += c;
+    }
+    out += '\'';
+    return out;
+}
+QString lit(int n) { return QString::number(n); }
+QString lit(const QDate& d) { return d.isValid() ? QLatin1Char('\'') + d.toString(Qt::ISODate) + QLatin1Char('\'') : QStringLiteral("NULL"); }
+QString nul() { return QStringLiteral("NULL"); }
+
+void run(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw DataError(q.lastError().text() + QStringLiteral("\n") + sql.left(300));
+}
+
+// Collects rows of one table and sends them as multi-row inserts.
+class Inserter {
+public:
+    Inserter(QSqlDatabase db, const QString& table, const QStringList& columns, Counts* counts)
+        : m_db(db), m_table(table), m_counts(counts)
+    {
+        QStringList quoted;
+        for (const QString& c : columns)
+            quoted << QLatin1Char('`') + c + QLatin1Char('`');
+        m_head = QStringLiteral("INSERT INTO `%1` (%2) VALUES ").arg(table, quoted.join(','));
+    }
+    // Rows still collected are sent unless an error is already on its way.
+    ~Inserter() noexcept(false)
+    {
+        if (std::uncaught_exceptions() == 0)
+            flush();
+    }
+
+    void row(const QStringList& literals)
+    {
+        if (m_buf.isEmpty())
+            m_buf = m_head;
+        else
+            m_buf += ',';
+        m_buf += '(' + literals.join(',') + ')';
+        ++(*m_counts)[m_table];
+        if (m_buf.size() > 512 * 1024)
+            flush();
+    }
+    void flush()
+    {
+        if (m_buf.isEmpty())
+            return;
+        const QString sql = m_buf;
+        m_buf.clear();
+        run(m_db, sql);
+    }
+
+private:
+    QSqlDatabase m_db;
+    QString m_table;
+    QString m_head;
+    QString m_buf;
+    Counts* m_counts;
+};
+
+// ------------------------------------------------------------ word lists
+const QVector<QString> kMaleNames = {
+    "AGUS", "BUDI", "DEDI", "EKO", "FAJAR", "HENDRA", "IWAN", "JOKO", "RUDI", "ANDI", "BAYU", "DIMAS",
+    "RIZKI", "YOGA", "ARIF", "TAUFIK", "HADI", "WAHYU", "AHMAD", "IRFAN", "ASEP", "UJANG", "DADANG",
+    "CECEP", "YUSUF", "RAHMAT", "ILHAM", "GILANG", "ADITYA", "FIRMAN", "HERI", "ROBBY"};
+const QVector<QString> kFemaleNames = {
+    "SITI", "DEWI", "SRI", "RINA", "AYU", "FITRI", "INTAN", "LESTARI", "WULAN", "NURUL", "INDAH",
+    "RATNA", "YUNI", "PUTRI", "DIAN", "RINI", "EUIS", "NENENG", "LIA", "MEGA", "ANISA", "NADIA",
+    "FITRIANI", "SUSI", "YANTI", "ELIS"};
+const QVector<QString> kMiddleNames = {"NUR", "SRI", "DWI", "TRI", "EKA", "MUHAMMAD", "RAHMA", "PUTRA", "INDRA", "SARI"};
+const QVector<QString> kFamilyNames = {
+    "SANTOSO", "WIJAYA", "SAPUTRA", "HIDAYAT", "KURNIAWAN", "SETIAWAN", "PRATAMA", "NUGRAHA", "PERMANA",
+    "RAMADHAN", "GUNAWAN", "SUSANTO", "FIRMANSYAH", "HERMAWAN", "SURYANA", "SUTISNA", "RAHAYU", "MAULANA",
+    "HAKIM", "KUSUMA", "NURHAYATI", "PURNAMA", "SULAEMAN", "SYAHPUTRA", "SOBARI", "MULYANA", "HARDIANSYAH",
+    "SETIADI", "WIBOWO", "SAEFULLOH"};
+const QVector<QString> kPlaces = {"Cisarani", "Bandung", "Garut", "Tasikmalaya", "Ciamis", "Sumedang", "Cianjur",
+                                  "Sukabumi", "Bogor", "Jakarta", "Cirebon", "Kuningan", "Majalengka", "Subang"};
+const QVector<QString> kStreets = {"Jl. Merdeka", "Jl. Siliwangi", "Jl. Ahmad Yani", "Jl. Sudirman", "Jl. Pahlawan",
+                                   "Jl. Veteran", "Jl. Diponegoro", "Jl. Cipaganti", "Kp. Babakan", "Kp. Sukamaju"};
+const QVector<QString> kSchools = {"SMA NEGERI 1", "SMA NEGERI 2", "SMA NEGERI 3", "SMK NEGERI 1", "SMK NEGERI 2",
+                                   "SMA PASUNDAN", "MA NEGERI 1", "SMK TELKOM", "SMA MUHAMMADIYAH"};
+const QVector<QString> kJobs = {"Petani", "Wiraswasta", "PNS", "Pedagang", "Guru", "Buruh", "Karyawan Swasta",
+                                "TNI/POLRI", "Pensiunan"};
+
+struct CourseName {
+    const char* id;
+    const char* en;
+};
+const CourseName kCourseNames[] = {
+    {"Algoritma dan Pemrograman", "Algorithms and Programming"},
+    {"Struktur Data", "Data Structures"},
+    {"Basis Data", "Databases"},
+    {"Sistem Operasi", "Operating Systems"},
+    {"Jaringan Komputer", "Computer Networks"},
+    {"Matematika Diskrit", "Discrete Mathematics"},
+    {"Kalkulus", "Calculus"},
+    {"Aljabar Linier", "Linear Algebra"},
+    {"Statistika", "Statistics"},
+    {"Pemrograman Web", "Web Programming"},
+    {"Pemrograman Berorientasi Objek", "Object-Oriented Programming"},
+    {"Rekayasa Perangkat Lunak", "Software Engineering"},
+    {"Sistem Informasi Manajemen", "Management Information Systems"},
+    {"Analisis dan Perancangan Sistem", "Systems Analysis and Design"},
+    {"Kecerdasan Buatan", "Artificial Intelligence"},
+    {"Grafika Komputer", "Computer Graphics"},
+    {"Interaksi Manusia dan Komputer", "Human-Computer Interaction"},
+    {"Arsitektur Komputer", "Computer Architecture"},
+    {"Sistem Digital", "Digital Systems"},
+    {"Bahasa Inggris", "English"},
+    {"Pendidikan Agama", "Religious Education"},
+    {"Pendidikan Pancasila", "Pancasila Education"},
+    {"Kewarganegaraan", "Civics"},
+    {"Bahasa Indonesia", "Indonesian Language"},
+    {"Akuntansi Dasar", "Basic Accounting"},
+    {"Manajemen Proyek", "Project Management"},
+    {"Keamanan Komputer", "Computer Security"},
+    {"Pemrograman Mobile", "Mobile Programming"},
+    {"Data Mining", "Data Mining"},
+    {"Riset Operasi", "Operations Research"},
+    {"Metode Numerik", "Numerical Methods"},
+    {"Teori Bahasa dan Otomata", "Formal Languages and Automata"},
+    {"Kewirausahaan", "Entrepreneurship"},
+    {"Etika Profesi", "Professional Ethics"},
+    {"Metodologi Penelitian", "Research Methodology"},
+    {"Multimedia", "Multimedia"},
+    {"Aplikasi Perkantoran", "Office Applications"},
+    {"Pengantar Teknologi Informasi", "Introduction to Information Technology"},
+    {"E-Commerce", "E-Commerce"},
+    {"Sistem Pendukung Keputusan", "Decision Support Systems"},
+    {"Komputasi Awan", "Cloud Computing"},
+    {"Pengolahan Citra", "Image Processing"},
+    {"Sistem Terdistribusi", "Distributed Systems"},
+    {"Pemrograman Visual", "Visual Programming"},
+    {"Manajemen Basis Data", "Database Management"},
+    {"Logika Informatika", "Logic for Computing"},
+    {"Sistem Pakar", "Expert Systems"},
+    {"Testing dan Implementasi Sistem", "System Testing and Implementation"},
+};
+constexpr int kCourseNameCount = int(sizeof(kCourseNames) / sizeof(kCourseNames[0]));
+const char* const kRoman[] = {"", " II", " III", " IV", " V", " VI", " VII", " VIII", " IX", " X"};
+
+const QString MI = QStringLiteral("Manajemen Informatika");
+const QString TI = QStringLiteral("Teknik Informatika");
+
+struct Course {
+    QString code;
+    int sks = 3;
+    int semester = 0;   // catalogue semester; 0 for a short-semester course
+    bool ti = false;
+};
+
+QString personName(Rng& r, bool male)
+{
+    QString n = male ? r.pick(kMaleNames) : r.pick(kFemaleNames);
+    if (r.chance(30))
+        n += ' ' + r.pick(kMiddleNames);
+    n += ' ' + r.pick(kFamilyNames);
+    return n;
+}
+
+QString titleCase(const QString& upper)
+{
+    QStringList words = upper.toLower().split(' ');
+    for (QString& w : words)
+        if (!w.isEmpty())
+            w[0] = w[0].toUpper();
+    return words.join(' ');
+}
+
+QString address(Rng& r)
+{
+    return QStringLiteral("%1 No. %2\nRT %3/RW %4\n%5")
+        .arg(r.pick(kStreets))
+        .arg(r.between(1, 250))
+        .arg(r.between(1, 12), 2, 10, QLatin1Char('0'))
+        .arg(r.between(1, 9), 2, 10, QLatin1Char('0'))
+        .arg(r.pick(kPlaces));
+}
+
+QString phone(Rng& r)
+{
+    return QStringLiteral("08%1%2").arg(r.between(11, 59)).arg(r.between(1000000, 9999999));
+}
+
+QString academicYear(int first) { return QStringLiteral("%1/%2").arg(first).arg(first + 1); }
+
+int weightOf(const QString& letter)
+{
+    if (letter == QLatin1String("A")) return 4;
+    if (letter == QLatin1String("B")) return 3;
+    if (letter == QLatin1String("C")) return 2;
+    if (letter == QLatin1String("D")) return 1;
+    return 0;
+}
+
+QString gradeLetter(Rng& r)
+{
+    const int x = r.below(100);
+    if (x < 22) return QStringLiteral("A");
+    if (x < 52) return QStringLiteral("B");
+    if (x < 76) return QStringLiteral("C");
+    if (x < 85) return QStringLiteral("D");
+    if (x < 91) return QStringLiteral("E");
+    if (x < 95) return QStringLiteral("T");
+    return QString();   // prepared by the grade sheet, not graded yet
+}
+
+// Courses of one catalogue for one programme: semesters 1-6 (MI) or 1-8 (TI),
+// spread evenly, 2-4 credits, and a few short-semester courses.
+QVector<Course> makeCourses(Rng& r, int count, bool ti, bool withShortSemester)
+{
+    QVector<Course> out;
+    const int semesters = ti ? 8 : 6;
+    const int shortCount = withShortSemester ? std::max(1, count / 50) : 0;
+    for (int i = 0; i < count; ++i) {
+        Course c;
+        c.ti = ti;
+        const int x = r.below(10);
+        c.sks = x < 3 ? 2 : (x < 8 ? 3 : 4);
+        c.semester = i < count - shortCount ? (i % semesters) + 1 : 0;
+        out << c;
+    }
+    return out;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ sizes
+
+QStringList sizeNames() { return {"demo", "S", "M", "L"}; }
+
+bool sizeByName(const QString& name, Size* out)
+{
+    Size s;
+    const QString n = name.trimmed().toLower();
+    if (n == QLatin1String("demo")) {
+        s = {QStringLiteral("demo"), 40, 4, 60, 6, 6, 6, 4, false};
+    } else if (n == QLatin1String("s")) {
+        s = {QStringLiteral("S"), 300, 3, 120, 120, 40, 10, 5, true};
+    } else if (n == QLatin1String("m")) {
+        s = {QStringLiteral("M"), 3000, 10, 200, 200, 200, 75, 30, true};
+    } else if (n == QLatin1String("l")) {
+        s = {QStringLiteral("L"), 10000, 20, 400, 400, 400, 250, 100, true};
+    } else {
+        return false;
+    }
+    if (out)
+        *out = s;
+    return true;
+}
+
+QStringList filledTables()
+{
+    return {"mahasiswa", "mata_kuliah", "matakuliah_karyawan", "matakuliah_malam", "dosen", "pegawai", "frs",
+            "penilaian", "sp", "cuti", "tugas_akhir", "alumni", "tbl_jmlcetakkhs"};
+}
+
+QSqlDatabase openDatabase(const QString& connectionName, const QString& host, int port, const QString& user,
+                          const QString& password, const QString& database)
+{
+    if (database.isEmpty() || database.contains('`'))
+        throw DataError(QStringLiteral("Invalid database name: %1").arg(database));
+    {
+        QSqlDatabase server = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName + "_server");
+        server.setHostName(host);
+        server.setPort(port > 0 ? port : -1);
+        server.setUserName(user);
+        server.setPassword(password);
+        if (!server.open())
+            throw DataError(server.lastError().text());
+        run(server, QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
+                        .arg(database));
+        server.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName + "_server");
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
+    db.setHostName(host);
+    db.setPort(port > 0 ? port : -1);
+    db.setUserName(user);
+    db.setPassword(password);
+    db.setDatabaseName(database);
+    if (!db.open())
+        throw DataError(db.lastError().text());
+    CreateSchema(db);
+    return db;
+}
+
+// ------------------------------------------------------------ the college
+
+Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
+{
+    Counts counts;
+    Rng r(0x5EED0000ULL + std::uint64_t(size.students) * 7919ULL + std::uint64_t(size.intakes));
+
+    QStringList tables = filledTables();
+    if (!adminPassword.isEmpty())
+        tables << QStringLiteral("login");
+    for (const QString& t : tables)
+        run(db, QStringLiteral("TRUNCATE TABLE `%1`").arg(t));
+    run(db, QStringLiteral("SET SESSION unique_checks=0"));
+    if (!db.transaction())
+        throw DataError(db.lastError().text());
+
+    try {
+        // ---- lecturers
+        QStringList lecturerNames;
+        {
+            Inserter ins(db, "dosen",
+                         {"No_induk", "Nm_dosen", "Status_dosen", "Jabatan", "Honor_teori", "Honor_praktek",
+                          "Jabatan_fungsional", "Pendidikan"},
+                         &counts);
+            const QStringList positions = {"PUKET I", "PUKET II", "Ketua Juruan TI", "Ketua Jurusan MI", "UPT Lab-Kom"};
+            const QStringList ranks = {"Asisten Ahli", "Lektor", "Lektor Kepala", "Guru Besar"};
+            for (int i = 0; i < size.lecturers; ++i) {
+                const bool male = r.chance(60);
+                const QString edu = r.chance(10) ? "S3" : (r.chance(85) ? "S2" : "S1");
+                QString name = titleCase(personName(r, male));
+                if (edu == QLatin1String("S3"))
+                    name = "Dr. " + name + ", M.Kom.";
+                else if (edu == QLatin1String("S2"))
+                    name += r.chance(50) ? ", S.Kom., M.Kom." : (r.chance(50) ? ", S.T., M.T." : ", S.E., M.M.");
+                else
+                    name += r.chance(50) ? ", S.Kom." : ", S.T.";
+                // Names must stay distinct: the catalogues refer to lecturers by name.
+                if (lecturerNames.contains(name))
+                    name.replace(", ", QStringLiteral(" %1, ").arg(QChar('A' + i % 26)));
+                lecturerNames << name;
+                const int rankIdx = edu == QLatin1String("S3") ? r.between(2, 3) : r.between(0, 2);
+                ins.row({lit(QStringLiteral("0401%1").arg(i + 1, 6, 10, QLatin1Char('0'))), lit(name),
+                         lit(r.chance(60) ? "Tetap" : "Tidak Tetap"), lit(i < positions.size() ? positions[i] : "Dosen"),
+                         lit(r.between(10, 30) * 5000), lit(r.between(8, 24) * 5000), lit(ranks[rankIdx]), lit(edu)});
+            }
+        }
+
+        // ---- catalogues
+        QVector<Course> miCourses, tiCourses;
+        auto writeCatalogue = [&](const QString& table, const QVector<Course>& courses, const QString& kelasMain,
+                                  const QString& kelasOther, int otherPercent, bool evening) {
+            Inserter ins(db, table,
+                         {"Kd_matakuliah", "Nm_matakuliah", "matakuliah_english", "SKS", "Nm_dosen", "Semester",
+                          "Status", "Jurusan", "Keterangan", "Kelas"},
+                         &counts);
+            int k = 0;
+            for (const Course& c : courses) {
+                const CourseName& cn = kCourseNames[k % kCourseNameCount];
+                const char* suffix = kRoman[(k / kCourseNameCount) % 10];
+                ++k;
+                QString status;
+                if (c.semester == 0)
+                    status = r.chance(50) ? "SP I" : "SP II";
+                else
+                    status = ParityOfSemester(QString::number(c.semester));
+                ins.row({lit(c.code), lit(QString::fromUtf8(cn.id) + suffix), lit(QString::fromUtf8(cn.en) + suffix),
+                         lit(c.sks), lit(lecturerNames.isEmpty() ? QString() : lecturerNames[r.below(lecturerNames.size())]),
+                         lit(c.semester ? QString::number(c.semester) : QString()), lit(status), lit(c.ti ? TI : MI),
+                         lit(r.chance(25) ? "P" : "T"), lit(r.chance(otherPercent) ? kelasOther : kelasMain)});
+                Q_UNUSED(evening);
+            }
+        };
+        {
+            const int perProgramme = size.courses / 2;
+            miCourses = makeCourses(r, size.courses - perProgramme, false, true);
+            tiCourses = makeCourses(r, perProgramme, true, true);
+            int serial = 0;
+            for (Course& c : miCourses)
+                c.code = QStringLiteral("MI%1%2").arg(c.semester).arg(++serial, 5, 10, QLatin1Char('0'));
+            for (Course& c : tiCourses)
+                c.code = QStringLiteral("TI%1%2").arg(c.semester).arg(++serial, 5, 10, QLatin1Char('0'));
+            writeCatalogue("mata_kuliah", miCourses + tiCourses, "Reguler", "Reguler", 0, false);
+
+            // The employee class follows the regular curriculum under the same codes.
+            QVector<Course> karyawan;
+            for (int i = 0; i < size.karyawanCourses; ++i) {
+                const QVector<Course>& from = (i % 2) ? tiCourses : miCourses;
+                if (i / 2 < from.size())
+                    karyawan << from[i / 2];
+            }
+            writeCatalogue("matakuliah_karyawan", karyawan, "Karyawan", "Karyawan", 0, false);
+
+            QVector<Course> malam = makeCourses(r, size.malamCourses / 2, false, false)
+                                  + makeCourses(r, size.malamCourses - size.malamCourses / 2, true, false);
+            serial = 0;
+            for (Course& c : malam)
+                c.code = QStringLiteral("%1M%2%3").arg(c.ti ? "TI" : "MI").arg(c.semester).arg(++serial, 4, 10, QLatin1Char('0'));
+            writeCatalogue("matakuliah_malam", malam, "Malam", "Reguler", 20, true);
+        }
+
+        // ---- staff
+        {
+            Inserter ins(db, "pegawai",
+                         {"NIK", "Nama", "Tempat_lahir", "Tanggal_lahir", "Alamat", "Jenis_kelamin", "Telepon",
+                          "Pendidikan_awal", "Pendidikan_akhir", "Golongan_awal", "Golongan_akhir",
+                          "Jabatan_struk_awal", "Jabatan_struk_akhir", "Jabatan_fung_awal", "Jabatan_fung_akhir",
+                          "TMT", "No_SK", "Status_pegawai", "Status_aktif"},
+                         &counts);
+            const QStringList groups = {"IVA", "IVB", "IIIA", "IIIB", "IIA", "IIB", "IA", "IB", "IC"};
+            const QStringList edu = {"S3", "S2", "S1", "D3", "D2", "D1", "SMU/Sederajat", "SMP", "SD"};
+            const QStringList struk = {"Staf Akademik", "Kepala Bagian Akademik", "Staf Keuangan", "Kepala Bagian Keuangan",
+                                       "Staf Perpustakaan", "Teknisi Laboratorium", "Staf Umum"};
+            for (int i = 0; i < size.staff; ++i) {
+                const bool male = r.chance(55);
+                const int startYear = r.between(1995, CurrentYear - 1);
+                const int e0 = r.between(1, 6);
+                const int e1 = std::max(1, e0 - r.between(0, 1));
+                const int g0 = r.between(3, 8);
+                const int g1 = std::max(0, g0 - r.between(0, 2));
+                const QString gol0 = groups[g0] + '.' + QString::number(r.below(5));
+                const QString gol1 = groups[g1] + '.' + QString::number(r.below(5));
+                const QString s0 = struk[r.below(struk.size())];
+                const QString s1 = r.chance(20) ? struk[r.below(struk.size())] : s0;
+                ins.row({lit(QStringLiteral("%1%2").arg(startYear).arg(i + 1, 4, 10, QLatin1Char('0'))),
+                         lit(titleCase(personName(r, male))), lit(r.pick(kPlaces)),
+                         lit(QDate(startYear - r.between(22, 35), r.between(1, 12), r.between(1, 28))), lit(address(r)),
+                         lit(male ? "L" : "P"), lit(phone(r)), lit(edu[e0]), lit(edu[e1]), lit(gol0), lit(gol1), lit(s0),
+                         lit(s1), lit("Pelaksana"), lit(r.chance(30) ? "Penata" : "Pelaksana"),
+                         lit(QDate(startYear, r.between(1, 12), 1)),
+                         lit(QStringLiteral("%1/SK/YNC/%2").arg(r.between(1, 300), 3, 10, QLatin1Char('0')).arg(startYear)),
+                         lit(r.chance(70) ? "Yayasan" : "Lembaga"),
+                         lit(r.chance(90) ? "Aktif" : (r.chance(50) ? "Cuti" : "Keluar"))});
+            }
+        }
+
+        // ---- students, plans, grades, short semesters, leave, final projects
+        Inserter mhs(db, "mahasiswa",
+                     {"NIM", "Nm_mhs", "Tempat_lahir", "Tgl_lahir", "Jenis_kelamin", "Alamat", "Telepon_mhs", "Nm_ortu",
+                      "Alamat_ortu", "Pekerjaan", "Telepon_ortu", "Status", "Photo", "Asal_sekolah"},
+                     &counts);
+        Inserter frs(db, "frs",
+                     {"NIM", "Kd_matakuliah", "Semester", "Thn_akademik", "Jml_SKS", "Jml_matakuliah", "Tgl_FRS",
+                      "Tgl_PRS", "Jurusan", "Keterangan", "Status_kelas"},
+                     &counts);
+        Inserter nilai(db, "penilaian", {"NIM", "Kd_matakuliah", "Thn_akademik", "Semester", "Nilai", "Bobot"}, &counts);
+        Inserter spIns(db, "sp", {"NIM", "Kd_matakuliah", "Thn_akademik", "Jurusan", "Kelas"}, &counts);
+        Inserter cuti(db, "cuti",
+                      {"NIM", "Tgl_cuti", "Semester_berjalan", "Thn_akademik", "Thn_angkatan", "Batas_max_semester"},
+                      &counts);
+        Inserter ta(db, "tugas_akhir", {"NIM", "Judul_SK_TA", "Judul_KP", "Tgl_lulus", "Thn_akademik", "Nilai", "Jurusan"},
+                    &counts);
+        Inserter alumni(db, "alumni", {"NIM", "Tahun_lulus", "Pekerjaan", "Jabatan", "Instansi", "Jurusan", "Alamat_instansi"},
+                        &counts);
+
+        QHash<QString, int> sksOf;
+        for (const Course& c : miCourses + tiCourses)
+            sksOf.insert(c.code, c.sks);
+
+        const int firstIntake = CurrentYear - size.intakes + 1;
+        const int perIntake = size.students / size.intakes;
+        int written = 0;
+        for (int intakeIdx = 0; intakeIdx < size.intakes; ++intakeIdx) {
+            const int intake = firstIntake + intakeIdx;
+            const int count = intakeIdx == size.intakes - 1 ? size.students - written : perIntake;
+            written += count;
+            int serialMI = 0, serialTI = 0, serialTInr = 0;
+            for (int k = 0; k < count; ++k) {
+                // Programme and class: "32" MI, "11" TI regular, "13" TI non-regular.
+                QString code;
+                int serial;
+                const int x = r.below(100);
+                if (x < 45) {
+                    code = "32";
+                    serial = ++serialMI;
+                } else if (x < 95 || !size.karyawanStudents) {
+                    code = "11";
+                    serial = ++serialTI;
+                } else {
+                    code = "13";
+                    serial = ++serialTInr;
+                }
+                const QString nim = code + QStringLiteral("%1").arg(intake % 100, 2, 10, QLatin1Char('0'))
+                                  + QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0'));
+                const bool ti = code != QLatin1String("32");
+                const QString jurusan = ti ? TI : MI;
+                const bool karyawan = size.karyawanStudents && (code == QLatin1String("13") || (!ti && r.chance(15)));
+                const QString kelas = karyawan ? "Karyawan" : "Reguler";
+                const QVector<Course>& courses = ti ? tiCourses : miCourses;
+                const int lastSemester = ti ? 7 : 6;
+
+                // How far the student got: the current term, or an earlier one for a drop-out.
+                const int reached = std::min(2 * (CurrentYear - intake) + 1, lastSemester);
+                const bool dropout = reached > 1 && r.chance(8);
+                const int plans = dropout ? r.between(1, reached - 1) : reached;
+                const bool finished = !dropout && 2 * (CurrentYear - intake) + 1 > lastSemester;
+                const bool graduated = finished && r.chance(85);
+                const bool onLeave = !dropout && !finished && plans > 1 && r.chance(3);
+                QString status = dropout ? "Keluar" : (graduated ? "Lulus" : (onLeave ? "Cuti" : "Aktif"));
+
+                const bool male = r.chance(ti ? 70 : 55);
+                const QString name = personName(r, male);
+                const QString parent = personName(r, true);
+                const QString place = r.pick(kPlaces);
+                mhs.row({lit(nim), lit(name), lit(place),
+                         lit(QDate(intake - r.between(18, 20), r.between(1, 12), r.between(1, 28))), lit(male ? "L" : "P"),
+                         lit(address(r)), lit(phone(r)), lit(parent), lit(address(r)), lit(r.pick(kJobs)),
+                         lit(phone(r)), lit(status), nul(),
+                         lit(r.pick(kSchools) + ' ' + place.toUpper())});
+
+                // Plans, one per semester; the last is the current term's when still studying.
+                QSet<QString> taken;
+                QVector<QPair<QString, int>> failed;   // course, academic year
+                for (int s = 1; s <= plans; ++s) {
+                    if (onLeave && s == plans)
+                        break;   // on leave this term: no plan
+                    const int year = intake + (s - 1) / 2;
+                    const bool odd = s % 2 == 1;
+                    const bool current = year == CurrentYear && odd;
+                    const QString thn = academicYear(year);
+                    const QString parity = odd ? "Ganjil" : "Genap";
+
+                    // This semester's courses first, then others not taken yet, then retakes.
+                    QVector<const Course*> same, other, again;
+                    for (const Course& c : courses) {
+                        if (c.semester == 0)
+                            continue;
+                        if (taken.contains(c.code))
+                            again << &c;
+                        else if (c.semester == s)
+                            same << &c;
+                        else
+                            other << &c;
+                    }
+                    r.shuffle(same);
+                    r.shuffle(other);
+                    r.shuffle(again);
+                    const int target = r.between(18, 24);
+                    int total = 0;
+                    QVector<const Course*> chosen;
+                    for (const QVector<const Course*>* pool : {&same, &other, &again}) {
+                        for (const Course* c : *pool) {
+                            if (total >= target)
+                                break;
+                            if (total + c->sks > 24)
+                                continue;
+                            chosen << c;
+                            total += c->sks;
+                        }
+                    }
+                    const QDate tgl = odd ? QDate(year, 8, 20).addDays(r.below(25)) : QDate(year + 1, 2, 1).addDays(r.below(25));
+                    for (const Course* c : chosen) {
+                        taken.insert(c->code);
+                        frs.row({lit(nim), lit(c->code), lit(QString::number(s)), lit(thn), lit(QString::number(total)),
+                                 lit(QString::number(chosen.size())), lit(tgl), nul(), lit(jurusan), lit(parity), lit(kelas)});
+                        QString letter = current && r.chance(70) ? QString() : gradeLetter(r);
+                        if (letter == QLatin1String("D") || letter == QLatin1String("E"))
+                            failed << qMakePair(c->code, year);
+                        nilai.row({lit(nim), lit(c->code), lit(thn), lit(QString::number(s)), lit(letter),
+                                   letter.isEmpty() ? nul() : lit(QString::number(c->sks * weightOf(letter)))});
+                    }
+                }
+
+                // A short semester to retake some failed courses, the year after.
+                if (!failed.isEmpty() && r.chance(40)) {
+                    const int year = failed.first().second + 1;
+                    if (year < CurrentYear) {
+                        const QString thn = academicYear(year);
+                        const int n = std::min<int>(failed.size(), r.between(1, 3));
+                        for (int i = 0; i < n; ++i) {
+                            spIns.row({lit(nim), lit(failed[i].first), lit(thn), lit(jurusan), lit(kelas)});
+                            const QString letter = r.chance(60) ? "B" : "C";
+                            nilai.row({lit(nim), lit(failed[i].first), lit(thn), lit(QString()), lit(letter),
+                                       lit(QString::number(sksOf.value(failed[i].first) * weightOf(letter)))});
+                        }
+                    }
+                }
+
+                // Leave in the current term.
+                if (onLeave) {
+                    const int sem = plans;
+                    cuti.row({lit(nim), lit(QDate(CurrentYear, 9, 1).addDays(r.below(30))), lit(QString::number(sem)),
+                              lit(academicYear(CurrentYear)), lit(QStringLiteral("20") + nim.mid(2, 2)),
+                              lit(QString::number(sem + 2))});
+                }
+                // An older leave, long since over, for some who went on.
+                if (!onLeave && plans > 3 && r.chance(2)) {
+                    const int sem = r.between(2, plans - 1);
+                    const int year = intake + (sem - 1) / 2;
+                    cuti.row({lit(nim), lit(QDate(year, sem % 2 ? 9 : 2, 10)), lit(QString::number(sem)),
+                              lit(academicYear(year)), lit(QStringLiteral("20") + nim.mid(2, 2)),
+                              lit(QString::number(sem + 2))});
+                }
+
+                // Final project and graduation.
+                if (graduated) {
+                    const int gradYear = intake + (lastSemester + 1) / 2;   // in the academic year after the last plan
+                    const int y = std::min(gradYear, CurrentYear - 1);
+                    const CourseName& topic = kCourseNames[r.below(kCourseNameCount)];
+                    const QDate lulus = QDate(y + 1, r.chance(50) ? 3 : 8, r.between(1, 28));
+                    const QString letter = r.chance(40) ? "A" : (r.chance(70) ? "B" : "C");
+                    ta.row({lit(nim),
+                            lit(QStringLiteral("Sistem Informasi %1 Berbasis Web pada %2 %3")
+                                    .arg(QString::fromUtf8(topic.id), r.pick(kSchools), r.pick(kPlaces).toUpper())),
+                            lit(QStringLiteral("Laporan Kerja Praktek di Dinas Pendidikan Kabupaten %1").arg(r.pick(kPlaces))),
+                            lit(lulus), lit(academicYear(y)), lit(letter), lit(jurusan)});
+                    if (r.chance(30))
+                        alumni.row({lit(nim), lit(QString::number(lulus.year())), lit(r.chance(70) ? "Karyawan Swasta" : "PNS"),
+                                    lit(r.chance(50) ? "Programmer" : "Staf IT"),
+                                    lit(QStringLiteral("PT %1 %2").arg(r.pick(kFamilyNames), r.pick(kPlaces).toUpper())),
+                                    lit(jurusan), lit(address(r))});
+                }
+            }
+        }
+        mhs.flush();
+        frs.flush();
+        nilai.flush();
+        spIns.flush();
+        cuti.flush();
+        ta.flush();
+        alumni.flush();
+
+        if (!adminPassword.isEmpty()) {
+            Inserter login(db, "login", {"User", "Password", "Hak_akses"}, &counts);
+            login.row({lit("Admin"), lit(HashPassword(adminPassword)), lit("Admin")});
+        }
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit())
+        throw DataError(db.lastError().text());
+    return counts;
+}
+
+} // namespace Generator
