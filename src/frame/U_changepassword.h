@@ -1,0 +1,31 @@
+#pragma once
+#include "Form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The logged-in user changes his own password. The old user name and
+// password come from the main window's log-in boxes.
+class Tfrmchangepassword : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmchangepassword(QWidget* parent = nullptr);
+
+    QGroupBox* GroupBox1;   // "Password Lama"
+    QLabel* Label1;
+    QLineEdit* eduserold;
+    QLabel* Label2;
+    QLineEdit* edpasswordold;
+    QGroupBox* GroupBox2;   // "Password Baru"
+    QLabel* Label3;
+    QLineEdit* ednewpassword;
+    QPushButton* xpButton1;
+    QPushButton* xpButton2;
+
+public slots:
+    void FormActivate() override;
+    void xpButton1Click();
+    void xpButton2Click();
+};
