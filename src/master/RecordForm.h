@@ -34,6 +34,15 @@ public:
     QWidget* panel() const { return m_panel; }          // the titled panel (objectName xpPanel1)
     QLabel* panelTitle() const { return m_title; }
 
+    // The command buttons "Save", "Edit", "Cancel", "Delete", "Close", and the
+    // name search box of "Pencarian Data" (null until made).
+    QPushButton* xpBitBtn1 = nullptr;
+    QPushButton* xpBitBtn2 = nullptr;
+    QPushButton* xpBitBtn3 = nullptr;
+    QPushButton* xpBitBtn4 = nullptr;
+    QPushButton* xpBitBtn5 = nullptr;
+    QLineEdit* edcarinama = nullptr;
+
 protected:
     // The area inside the panel below its title; the window lays its controls here.
     QWidget* body() const { return m_body; }
@@ -41,17 +50,11 @@ protected:
     // The command buttons "Save", "Edit", "Cancel", "Delete", "Close"
     // (xpBitBtn1..xpBitBtn5), made in the new state. Returns a row holding them.
     QWidget* makeButtons();
-    QPushButton* xpBitBtn1 = nullptr;
-    QPushButton* xpBitBtn2 = nullptr;
-    QPushButton* xpBitBtn3 = nullptr;
-    QPushButton* xpBitBtn4 = nullptr;
-    QPushButton* xpBitBtn5 = nullptr;
 
     // The group "Pencarian Data" with one check box per (name, caption), in
     // order, and below them the name search box edcarinama, hidden.
     QGroupBox* makeSearchGroup(const QList<QPair<QString, QString>>& boxes);
     QCheckBox* searchBox(const QString& name) const;
-    QLineEdit* edcarinama = nullptr;
 
     // A labelled check box; its handler runs on every change of its tick,
     // whether made by the user or by the program, like a click handler.
