@@ -24,9 +24,12 @@ akd_install_deps() {
   fi
 }
 
+# akd_build [TARGET...]: configures and builds (every target when none is named).
 akd_build() {
   cmake -S "$AKD_ROOT" -B "$AKD_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$AKD_BUILD" -j"$(nproc)"
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build "$AKD_BUILD" -j"$(nproc)" "${targets[@]}"
 }
 
 # A free TCP port on the loopback interface, starting the search at $1.
