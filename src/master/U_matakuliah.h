@@ -36,12 +36,6 @@ public:
     QCheckBox* ckpraktek = nullptr;
     QCheckBox* ckkaryawan = nullptr;   // none in the employee-class catalogue
     QCheckBox* ckreguler = nullptr;    // none in the employee-class catalogue
-    using RecordForm::xpBitBtn1;       // Save
-    using RecordForm::xpBitBtn2;       // Edit
-    using RecordForm::xpBitBtn3;       // Cancel
-    using RecordForm::xpBitBtn4;       // Delete
-    using RecordForm::xpBitBtn5;       // Close
-    using RecordForm::edcarinama;      // name search
     QCheckBox* xpCheckBox1 = nullptr;  // search by code
     QCheckBox* xpCheckBox2 = nullptr;  // search by name
     DBGrid* DBGrid2 = nullptr;
