@@ -365,6 +365,7 @@ Tfrmmenu::Tfrmmenu(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     showLoggedIn(false);
     resize(1100, 720);
+    m_built = true;
 }
 
 // ------------------------------------------------------------------- menus
@@ -778,6 +779,8 @@ void Tfrmmenu::xpPanel5MouseMove() { hoverLink(nullptr); }
 
 bool Tfrmmenu::eventFilter(QObject* o, QEvent* e)
 {
+    if (!m_built)
+        return QMainWindow::eventFilter(o, e);
     const QEvent::Type t = e->type();
     if (auto* l = qobject_cast<QLabel*>(o); l && links().contains(l)) {
         if (!l->isEnabled())

@@ -152,6 +152,7 @@ private:
     void setLinkColor(QLabel* l, const QColor& c);
     QList<QLabel*> links() const;
 
+    bool m_built = false;   // every control exists
     bool m_activated = false;
     bool m_ending = false;
     quint8 m_failed = 0;
