@@ -99,7 +99,7 @@ void TCourseCatalogueForm::buildUi()
     }
     edkode->setMaximumWidth(120);
     edsks->setMaximumWidth(60);
-    cbsemester->setMaximumWidth(60);
+    cbsemester->setFixedWidth(70);
     cbdosen->setMinimumWidth(260);
     cbjurusan->setMinimumWidth(260);
 
@@ -148,7 +148,7 @@ void TCourseCatalogueForm::buildUi()
     grid->setRowStretch(r, 1);
     grid->setColumnStretch(1, 1);
 
-    resize(900, 640);
+    resize(1060, 640);
 }
 
 bool TCourseCatalogueForm::ParseCredits(const QString& text, double* value)
@@ -170,6 +170,7 @@ void TCourseCatalogueForm::QueryListing(const QString& nameFilter)
         c.contains(QStringLiteral("m.Nm_matakuliah"), nameFilter);
     m_ds->setQuery({m_firstLine, QStringLiteral("from %1 as m").arg(m_table), QStringLiteral("where 1=1")}, c);
     m_ds->open();
+    DBGrid2->resizeColumnsToContents();
 }
 
 void TCourseCatalogueForm::ShowCourse()
