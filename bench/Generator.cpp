@@ -553,6 +553,7 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
 
                 // Plans, one per semester; the last is the current term's when still studying.
                 QSet<QString> taken;
+                QSet<QString> takenInYear;   // course + year: one grade row per student, course and year
                 QVector<QPair<QString, int>> failed;   // course, academic year
                 for (int s = 1; s <= plans; ++s) {
                     if (onLeave && s == plans)
@@ -567,6 +568,8 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
                     QVector<const Course*> same, other, again;
                     for (const Course& c : courses) {
                         if (c.semester == 0)
+                            continue;
+                        if (takenInYear.contains(c.code + thn))
                             continue;
                         if (taken.contains(c.code))
                             again << &c;
@@ -594,6 +597,7 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
                     const QDate tgl = odd ? QDate(year, 8, 20).addDays(r.below(25)) : QDate(year + 1, 2, 1).addDays(r.below(25));
                     for (const Course* c : chosen) {
                         taken.insert(c->code);
+                        takenInYear.insert(c->code + thn);
                         frs.row({lit(nim), lit(c->code), lit(QString::number(s)), lit(thn), lit(QString::number(total)),
                                  lit(QString::number(chosen.size())), lit(tgl), nul(), lit(jurusan), lit(parity), lit(kelas)});
                         QString letter = current && r.chance(70) ? QString() : gradeLetter(r);
@@ -611,6 +615,9 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
                         const QString thn = academicYear(year);
                         const int n = std::min<int>(failed.size(), r.between(1, 3));
                         for (int i = 0; i < n; ++i) {
+                            if (takenInYear.contains(failed[i].first + thn))
+                                continue;
+                            takenInYear.insert(failed[i].first + thn);
                             spIns.row({lit(nim), lit(failed[i].first), lit(thn), lit(jurusan), lit(kelas)});
                             const QString letter = r.chance(60) ? "B" : "C";
                             nilai.row({lit(nim), lit(failed[i].first), lit(thn), lit(QString()), lit(letter),
