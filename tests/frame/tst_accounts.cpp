@@ -1,0 +1,213 @@
+// User accounts: adding an account and changing one's own password, seen
+// through the log-in of the main window.
+#include "DialogDriver.h"
+#include "MyUnit.h"
+#include "TestDb.h"
+#include "U_DM.h"
+#include "U_adduser.h"
+#include "U_changepassword.h"
+#include "U_menu.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QtTest>
+
+class TestAccounts : public QObject {
+    Q_OBJECT
+    QPointer<Tfrmmenu> menu;
+    DialogDriver* d = nullptr;
+
+    void addUser(const QString& user, const QString& password, const QString& right)
+    {
+        Tfrmadduser w(menu);
+        w.FormActivate();
+        w.eduser->setText(user);
+        w.edpassword->setText(password);
+        w.cbhak->setEditText(right);
+        w.xpBitBtn2Click();
+        QCOMPARE(w.eduser->text() + w.edpassword->text() + w.cbhak->currentText(), QString());
+    }
+    bool login(const QString& user, const QString& password)
+    {
+        if (menu->loggedIn())
+            menu->LogOFF1->trigger();
+        menu->eduser->setText(user);
+        menu->edpassword->setText(password);
+        d->press(QMessageBox::No);   // to the question of a failure
+        menu->DoLogin();
+        return menu->loggedIn();
+    }
+    QStringList storedPasswords(const QString& user)
+    {
+        QStringList out;
+        QSqlQuery q(TestDb::db());
+        q.prepare("SELECT `Password` FROM login WHERE `User`=?");
+        q.addBindValue(user);
+        q.exec();
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+
+private slots:
+    void initTestCase() { TestDb::init("accounts"); }
+    void cleanupTestCase() { TestDb::cleanup(); }
+    void init()
+    {
+        TestDb::clear({"login"});
+        ResetTerminateRequest();
+        menu = new Tfrmmenu;
+        d = new DialogDriver;
+    }
+    void cleanup()
+    {
+        delete d;
+        delete menu;
+        frmmenu = nullptr;
+    }
+
+    void addedAccountStoresAHashAndLogsIn()
+    {
+        addUser("dosen1", "Abc123", "User");
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM login").toInt(), 1);
+        QCOMPARE(TestDb::scalar("SELECT Hak_akses FROM login WHERE `User`='dosen1'").toString(), QString("User"));
+        const QString stored = storedPasswords("dosen1").value(0);
+        QVERIFY(IsPasswordHash(stored));
+        QVERIFY(!stored.contains("Abc123"));
+        QVERIFY(login("DOSEN1", "Abc123"));
+        QCOMPARE(menu->edhak->text(), QString("User"));
+    }
+
+    // The add window stores the right as typed; the main window then compares it exactly.
+    void rightTypedByHandIsStoredAsTyped()
+    {
+        addUser("tamu", "tamu1", "Tamu");
+        QCOMPARE(TestDb::scalar("SELECT Hak_akses FROM login").toString(), QString("Tamu"));
+    }
+
+    void duplicateUserNameLogsInWithEachPassword()
+    {
+        addUser("ani", "pertama", "Admin");
+        addUser("ani", "kedua", "Client");
+        QCOMPARE(storedPasswords("ani").size(), 2);
+        QVERIFY(login("ani", "pertama"));
+        QCOMPARE(menu->edhak->text(), QString("Admin"));
+        QVERIFY(menu->AddUser1->isEnabled());
+        QVERIFY(login("ani", "kedua"));
+        QCOMPARE(menu->edhak->text(), QString("Client"));
+        QVERIFY(!menu->AddUser1->isEnabled());
+        QVERIFY(!login("ani", "ketiga"));
+        QCOMPARE(menu->failedAttempts(), 1);
+    }
+
+    void twoChangesInOneOpeningBothSucceed()
+    {
+        addUser("budi", "lama1", "User");
+        addUser("budi", "punyalain", "Admin");   // another account of the same name stays as it was
+        QVERIFY(login("budi", "lama1"));
+        Tfrmchangepassword w(menu);
+        w.FormActivate();
+        QCOMPARE(w.eduserold->text(), QString("budi"));
+        QCOMPARE(w.edpasswordold->text(), QString("lama1"));
+        QVERIFY(w.eduserold->isReadOnly() && w.edpasswordold->isReadOnly());
+
+        w.ednewpassword->setText("baru2");
+        w.xpButton1Click();
+        QCOMPARE(w.edpasswordold->text(), QString("baru2"));
+        QCOMPARE(w.ednewpassword->text(), QString());
+        w.ednewpassword->setText("baru3");
+        w.xpButton1Click();
+        QCOMPARE(w.edpasswordold->text(), QString("baru3"));
+        QVERIFY(d->seen.isEmpty());
+
+        QVERIFY(login("budi", "baru3"));
+        QCOMPARE(menu->edhak->text(), QString("User"));
+        QVERIFY(login("budi", "punyalain"));
+        QCOMPARE(menu->edhak->text(), QString("Admin"));
+        QVERIFY(!login("budi", "lama1"));
+        QVERIFY(!login("budi", "baru2"));
+    }
+
+    // Without the right old password nothing is stored and nothing is said.
+    void wrongOldPasswordStoresNothing_data()
+    {
+        QTest::addColumn<QString>("oldUser");
+        QTest::addColumn<QString>("oldPassword");
+        QTest::newRow("wrong password") << "budi" << "salah";
+        QTest::newRow("password in other letters") << "budi" << "LAMA1";
+        QTest::newRow("unknown user") << "orang" << "lama1";
+    }
+    void wrongOldPasswordStoresNothing()
+    {
+        QFETCH(QString, oldUser);
+        QFETCH(QString, oldPassword);
+        addUser("budi", "lama1", "User");
+        const QStringList before = storedPasswords("budi");
+        menu->eduser->setText(oldUser);
+        menu->edpassword->setText(oldPassword);
+        Tfrmchangepassword w(menu);
+        w.FormActivate();
+        w.ednewpassword->setText("baru");
+        w.xpButton1Click();
+        QCOMPARE(storedPasswords("budi"), before);
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM login").toInt(), 1);
+        QVERIFY(d->seen.isEmpty());
+        QCOMPARE(w.edpasswordold->text(), QString("baru"));
+    }
+
+    // Opened again in the same log-in, the window starts from the password typed at log-in, which no longer matches.
+    void reopenedAfterAChangeChangesNothing()
+    {
+        addUser("budi", "lama1", "User");
+        QVERIFY(login("budi", "lama1"));
+        {
+            Tfrmchangepassword w(menu);
+            w.FormActivate();
+            w.ednewpassword->setText("baru");
+            w.xpButton1Click();
+        }
+        Tfrmchangepassword w(menu);
+        w.FormActivate();
+        QCOMPARE(w.edpasswordold->text(), QString("lama1"));
+        w.ednewpassword->setText("lagi");
+        w.xpButton1Click();
+        QVERIFY(login("budi", "baru"));
+    }
+
+    // An account still in the shifted form is verified through it and gets a hash.
+    void changeOfAShiftedAccount()
+    {
+        TestDb::exec("INSERT INTO login (`User`, `Password`, Hak_akses) VALUES ('lama', ?, 'User')",
+                     {EncodePassword("geser1")});
+        menu->eduser->setText("lama");
+        menu->edpassword->setText("geser1");
+        Tfrmchangepassword w(menu);
+        w.FormActivate();
+        w.ednewpassword->setText("hash2");
+        w.xpButton1Click();
+        const QString stored = storedPasswords("lama").value(0);
+        QVERIFY(IsPasswordHash(stored));
+        QVERIFY(VerifyPassword(stored, "hash2"));
+    }
+
+    // An empty new password locks the account: an empty typed password is refused, any other fails.
+    void emptyNewPasswordLocksTheAccount()
+    {
+        addUser("budi", "lama1", "User");
+        QVERIFY(login("budi", "lama1"));
+        Tfrmchangepassword w(menu);
+        w.FormActivate();
+        w.ednewpassword->setText("");
+        w.xpButton1Click();
+        d->clearSeen();
+        QVERIFY(!login("budi", ""));
+        QCOMPARE(d->seen.last().text, QString("Password Harus Diisi"));
+        QVERIFY(!login("budi", "lama1"));
+        QCOMPARE(d->seen.last().text, QString("Password Salah,Mau Coba Lagi?"));
+    }
+};
+
+QTEST_MAIN(TestAccounts)
+#include "tst_accounts.moc"
