@@ -7,8 +7,6 @@
 #include "ReportPreview.h"
 
 #include <QFontMetricsF>
-#include <QLocale>
-#include <QTextBoundaryFinder>
 
 // ---------------------------------------------------------------- elements
 

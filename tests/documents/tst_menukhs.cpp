@@ -2,6 +2,7 @@
 // key filters and the laid-out card.
 #include "DialogDriver.h"
 #include "ReportCapture.h"
+#include "ReportPreview.h"
 #include "TestDb.h"
 #include "U_DM.h"
 #include "documents/U_cetakkhs.h"
@@ -300,6 +301,39 @@ private slots:
         QCOMPARE(d.seen.size(), 1);
         QCOMPARE(d.seen[0].title, QString("Peringatan"));
         QCOMPARE(ReportCapture::count(), 0);
+    }
+
+    // A failure while counting stops the request before the card.
+    void counterErrorStopsBeforePreview()
+    {
+        setGrades(parse("A3"));
+        TestDb::exec("RENAME TABLE tbl_jmlcetakkhs TO tbl_jmlcetakkhs_off");
+        DialogDriver d;
+        preview(d, Nim, "1", "2010");
+        TestDb::exec("RENAME TABLE tbl_jmlcetakkhs_off TO tbl_jmlcetakkhs");
+        QCOMPARE(d.seen.size(), 1);
+        QCOMPARE(d.seen[0].objectName, QString("ErrorBox"));
+        QCOMPARE(ReportCapture::count(), 0);
+    }
+
+    // Shown for real, the card opens in the preview over the window; closing
+    // the preview activates the window again (grade query back on the student).
+    void closingPreviewActivatesAgain()
+    {
+        setGrades(parse("A3 B2"));
+        ReportCapture::end();
+        DialogDriver d;
+        preview(d, Nim, "1", "2010");
+        auto* pv = w->findChild<ReportPreview*>();
+        QVERIFY(pv);
+        QVERIFY(pv->isVisible());
+        QCOMPARE(pv->document().pages.value(0).textOf("lbip"), QString("3,6"));
+        QVERIFY(DM->Qpenilaian->sqlText().contains("n.Semester="));
+        pv->close();
+        QVERIFY(!DM->Qpenilaian->sqlText().contains("n.Semester="));
+        QVERIFY(DM->Qpenilaian->sqlText().contains("AND n.NIM="));
+        QVERIFY(DM->Qpenilaian->active());
+        QCOMPARE(DM->Qpenilaian->recordCount(), 2);
     }
 
     void capturedCard()
