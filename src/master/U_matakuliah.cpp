@@ -186,11 +186,13 @@ void TCourseCatalogueForm::ShowCourse()
     cbsemester->setEditText(m_ds->asString(QStringLiteral("Semester")));
     cbjurusan->setEditText(m_ds->asString(QStringLiteral("Jurusan")));
     edenglish->setText(m_ds->asString(QStringLiteral("matakuliah_english")));
-    // "T" is theory; anything else, empty included, shows as practice.
-    if (m_ds->asString(QStringLiteral("Keterangan")) == QLatin1String("T"))
-        ckteori->setChecked(true);
-    else
-        ckpraktek->setChecked(true);
+    // "T" is theory; anything else, empty included, shows as practice. Both
+    // boxes are set: in the evening catalogue they do not clear each other,
+    // and a box left ticked from the course shown before would be written
+    // back by an edit.
+    const bool teori = m_ds->asString(QStringLiteral("Keterangan")) == QLatin1String("T");
+    ckteori->setChecked(teori);
+    ckpraktek->setChecked(!teori);
     SetClassBoxesFromRow();
 }
 

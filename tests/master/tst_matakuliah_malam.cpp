@@ -180,6 +180,23 @@ private slots:
         QCOMPARE(stored("Kelas", kode), kelas);
     }
 
+    // The theory/practice boxes do not clear each other here, so showing a
+    // course sets both: a theory course shown after a practice course stays
+    // theory when it is edited.
+    void showingACourseSetsBothFlagBoxes()
+    {
+        open();
+        click("MA102");
+        QVERIFY(w->ckpraktek->isChecked() && !w->ckteori->isChecked());
+        click("MA101");
+        QVERIFY(w->ckteori->isChecked());
+        QVERIFY(!w->ckpraktek->isChecked());
+        w->ednama->setText("Pemrograman Dasar");
+        run(w, "xpBitBtn2Click");
+        QCOMPARE(stored("Keterangan", "MA101"), QString("T"));
+        QCOMPARE(stored("Nm_matakuliah", "MA101"), QString("Pemrograman Dasar"));
+    }
+
     void comboBoxesAcceptTyping()
     {
         open();
