@@ -1,11 +1,11 @@
 #include "U_matakuliah.h"
 
+#include "DBGrid.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
-#include "MyUnit.h"
-#include "DBGrid.h"
 #include "KeyFilters.h"
+#include "MyUnit.h"
 #include "U_DM.h"
 
 #include <QCheckBox>
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <cmath>
 
 namespace {
 
@@ -158,6 +159,7 @@ bool TCourseCatalogueForm::ParseCredits(const QString& text, double* value)
     double v = QLocale::system().toDouble(t, &ok);
     if (!ok)
         v = QLocale::c().toDouble(t, &ok);
+    ok = ok && std::isfinite(v);   // "inf" and "nan" are no credits
     if (ok && value)
         *value = v;
     return ok;

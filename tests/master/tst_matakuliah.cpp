@@ -309,6 +309,7 @@ private slots:
         QTest::newRow("letters") << "tiga";
         QTest::newRow("digits and letters") << "3x";
         QTest::newRow("spaces only") << "   ";
+        QTest::newRow("not a finite number") << "inf";
     }
     void creditsThatAreNotANumber()
     {
