@@ -591,6 +591,25 @@ private slots:
         }
     }
 
+    // The window as the staff see it after an Admin logs in; AKD_SCREENSHOT names a PNG to write.
+    void screenshotAfterAdminLogIn()
+    {
+        w->resize(1280, 800);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (bool in : {false, true}) {
+            if (in)
+                login("Admin1", "Rahasia1");
+            QVERIFY(w->loggedIn() == in);
+            QCoreApplication::processEvents();
+            const QPixmap shot = w->grab();
+            QVERIFY(!shot.isNull());
+            const QString path = qEnvironmentVariable("AKD_SCREENSHOT");
+            if (!path.isEmpty())
+                QVERIFY(shot.save(in ? path : QString(path).replace(".png", "-login.png")));
+        }
+    }
+
     void menusHaveTheirCaptionsAndShortCuts_data()
     {
         QTest::addColumn<QString>("item");
