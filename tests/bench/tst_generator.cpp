@@ -171,12 +171,16 @@ void tst_generator::checkCollege(const Generator::Size& size)
     QCOMPARE(TestDb::scalar("select count(*) from (select 1 from penilaian group by NIM, Kd_matakuliah, Thn_akademik "
                             "having count(*) > 1) x").toInt(), 0);
     QSet<QString> letters;
-    for (const QStringList& r : rows("select n.Nilai, n.Bobot, m.SKS, n.Thn_akademik, n.Semester, "
-                                     "(select count(*) from frs f where f.NIM=n.NIM and f.Kd_matakuliah=n.Kd_matakuliah "
-                                     " and f.Thn_akademik=n.Thn_akademik and f.Semester=n.Semester), "
-                                     "(select count(*) from sp p where p.NIM=n.NIM and p.Kd_matakuliah=n.Kd_matakuliah "
-                                     " and p.Thn_akademik=n.Thn_akademik) "
-                                     "from penilaian n left join mata_kuliah m on m.Kd_matakuliah=n.Kd_matakuliah")) {
+    for (const QStringList& r : rows(
+             "select n.Nilai, n.Bobot, m.SKS, n.Thn_akademik, n.Semester, coalesce(f.c, 0), coalesce(p.c, 0) "
+             "from penilaian n left join mata_kuliah m on m.Kd_matakuliah=n.Kd_matakuliah "
+             "left join (select NIM, Kd_matakuliah, Thn_akademik, Semester, count(*) c from frs "
+             "           group by NIM, Kd_matakuliah, Thn_akademik, Semester) f "
+             "  on f.NIM=n.NIM and f.Kd_matakuliah=n.Kd_matakuliah and f.Thn_akademik=n.Thn_akademik "
+             "  and f.Semester=n.Semester "
+             "left join (select NIM, Kd_matakuliah, Thn_akademik, count(*) c from sp "
+             "           group by NIM, Kd_matakuliah, Thn_akademik) p "
+             "  on p.NIM=n.NIM and p.Kd_matakuliah=n.Kd_matakuliah and p.Thn_akademik=n.Thn_akademik")) {
         const QString what = r.join(',');
         QVERIFY2(QStringList({"A", "B", "C", "D", "E", "T", ""}).contains(r[0]), qPrintable(what));
         letters.insert(r[0]);
