@@ -278,6 +278,11 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(f));
             f->findChild<DBGrid*>("DBGrid2")->clickRow(0);
             QVERIFY(f->grab().save(dir + "/" + name + ".png"));
+            if (name == "frmmatakuliah") {
+                f->xpCheckBox2->setChecked(true);
+                f->edcarinama->setText("Data");
+                QVERIFY(f->grab().save(dir + "/" + name + "-search.png"));
+            }
             f->close();
             delete f;
         }
