@@ -75,6 +75,8 @@ struct Figure {
 
 QList<Figure> g_figures;
 int g_repeat = 15;
+QStringList g_only;   // figures to run (empty: all)
+bool wanted(const char* key) { return g_only.isEmpty() || g_only.contains(QLatin1String(key)); }
 
 double nowMs(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
@@ -381,8 +383,12 @@ int main(int argc, char** argv)
     p.addOption({"password", "Database password.", "password", ""});
     p.addOption({"database", "Database holding a generated college.", "name", "akd_bench_s"});
     p.addOption({"repeat", "Runs of each figure (the median is printed).", "n", "15"});
+    p.addOption({"only", "Figures to run, comma-separated: open, student, lecturer, course, student-search, "
+                         "course-search, khs (for profiling one of them).", "list"});
     p.process(app);
     g_repeat = std::max(1, p.value("repeat").toInt());
+    if (p.isSet("only"))
+        g_only = p.value("only").split(',', Qt::SkipEmptyParts);
 
     // A private configuration folder whose akademik.ini reaches the database.
     QTemporaryDir config;
@@ -423,7 +429,7 @@ int main(int argc, char** argv)
     DM = new TDM;
 
     // 1. Opening the shared datasets after connecting.
-    {
+    if (wanted("open")) {
         Figure c{QStringLiteral("ConnectDatabase"), {}, {}, QStringLiteral("reconnect, as every window does")};
         Figure o{QStringLiteral("OpenAllDatasets"), {}, {}, QStringLiteral("after ConnectDatabase")};
         for (int i = 0; i < g_repeat; ++i) {
@@ -444,15 +450,18 @@ int main(int argc, char** argv)
 
     // 2. Window activation until the grid shows its first rows.
 #if AKD_HAVE_STUDENT_WINDOW
-    benchActivation(QStringLiteral("student window activation"), [] { return new Tfrmmahasiswa; });
+    if (wanted("student"))
+        benchActivation(QStringLiteral("student window activation"), [] { return new Tfrmmahasiswa; });
 #else
     std::printf("%-44s %s\n", "student window activation", "NOT MEASURED: Tfrmmahasiswa has not landed");
 #endif
 #if AKD_HAVE_LECTURER_WINDOW
-    benchActivation(QStringLiteral("lecturer window activation"), [] { return new Tfrmdosen; });
+    if (wanted("lecturer"))
+        benchActivation(QStringLiteral("lecturer window activation"), [] { return new Tfrmdosen; });
 #else
     std::printf("%-44s %s\n", "lecturer window activation", "NOT MEASURED: Tfrmdosen has not landed");
 #endif
+    if (wanted("course"))
     benchActivation(QStringLiteral("course window activation"), [] {
         auto* w = new Tfrmmatakuliah;
         w->Edit1->setText(QStringLiteral("Reguler"));
@@ -462,11 +471,13 @@ int main(int argc, char** argv)
 
     // 3. A name typed into the search box.
 #if AKD_HAVE_STUDENT_WINDOW
+    if (wanted("student-search"))
     benchNameSearch(QStringLiteral("student name search"), [] { return new Tfrmmahasiswa; },
                     QStringLiteral("xpCheckBox2"), QStringLiteral("SANTOSO"));
 #else
     std::printf("%-44s %s\n", "student name search", "NOT MEASURED: Tfrmmahasiswa has not landed");
 #endif
+    if (wanted("course-search"))
     benchNameSearch(QStringLiteral("course name search"), [] {
         auto* w = new Tfrmmatakuliah;
         w->Edit1->setText(QStringLiteral("Reguler"));
@@ -474,8 +485,30 @@ int main(int argc, char** argv)
     }, QStringLiteral("xpCheckBox2"), QStringLiteral("Basis"));
     memory("3 (name search)");
 
+    // 1 again: datasets that a grid has shown run their statement when opened,
+    // with the SQL text the last window left them.
+    if (wanted("open")) {
+        Figure o{QStringLiteral("OpenAllDatasets after the windows"), {}, {}, {}};
+        QStringList read;
+        for (int i = 0; i < g_repeat; ++i) {
+            DM->ConnectDatabase();
+            QElapsedTimer t;
+            t.start();
+            OpenAllDatasets();
+            o.ms << nowMs(t);
+            if (i == 0)
+                for (Dataset* ds : DM->allDatasets())
+                    if (ds->active() && ds->fetchedCount() > 0)
+                        read << QStringLiteral("%1 (%2 rows)").arg(ds->objectName()).arg(ds->fetchedCount());
+            CloseAllDatasets();
+        }
+        o.note = read.isEmpty() ? QStringLiteral("no statement run") : QStringLiteral("read at once: ") + read.join(", ");
+        print(o);
+        g_figures << o;
+    }
+
     // 4. The study result card of a student of the oldest intake, third semester.
-    {
+    if (wanted("khs")) {
         QSqlQuery q(g_ref);
         if (!q.exec(QStringLiteral("select NIM, Semester, Thn_akademik from penilaian "
                                    "where Semester='3' and Nilai in ('A','B','C','D') order by NIM limit 1"))
