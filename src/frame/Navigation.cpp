@@ -4,6 +4,11 @@
 #include "U_backup.h"
 #include "U_changepassword.h"
 #include "U_profil.h"
+#include "documents/U_menukhs.h"
+#include "master/U_dosen.h"
+#include "master/U_matakuliah.h"
+#include "master/U_matakuliah_karyawan.h"
+#include "master/U_matakuliah_malam.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -29,6 +34,11 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmchangepassword"), make<Tfrmchangepassword>},
         {QStringLiteral("Tfrmbackup"), make<Tfrmbackup>},
         {QStringLiteral("Tfrmprofil"), make<Tfrmprofil>},
+        {QStringLiteral("Tfrmdosen"), make<Tfrmdosen>},
+        {QStringLiteral("Tfrmmatakuliah"), make<Tfrmmatakuliah>},
+        {QStringLiteral("Tfrmmatakuliahkaryawan"), make<Tfrmmatakuliahkaryawan>},
+        {QStringLiteral("Tfrmmatakuliahmalam"), make<Tfrmmatakuliahmalam>},
+        {QStringLiteral("Tfrmmenukhs"), make<Tfrmmenukhs>},
     };
     return f;
 }

@@ -629,10 +629,8 @@ void Tfrmmenu::applyRight(const QString& right)
         col = 0;
     else if (right == QLatin1String("User"))
         col = 1;
-    else if (right == QLatin1String("Client"))
-        col = 2;
     else
-        return;   // any other right changes no control
+        col = 2;   // "Client", and any right that is not exactly one of the three: the least access
 
     struct Row {
         QObject* control;

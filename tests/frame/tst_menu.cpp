@@ -294,9 +294,9 @@ private slots:
             QVERIFY2(enabledOf(*w, name), name);
     }
 
-    // A right is one of the three only in its exact letters; any other leaves
-    // every control as the previous log-in (or the start) left it.
-    void unknownRightChangesNothing_data()
+    // A right is one of the three only in its exact letters; any other right
+    // gets no more than a Client, from the start and after an Admin.
+    void unknownRightGetsTheLeastAccess_data()
     {
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
@@ -304,18 +304,16 @@ private slots:
         QTest::newRow("CLIENT in capitals") << "besar" << "besar1";
         QTest::newRow("empty right") << "kosong" << "kosong1";
     }
-    void unknownRightChangesNothing()
+    void unknownRightGetsTheLeastAccess()
     {
         QFETCH(QString, user);
         QFETCH(QString, password);
-        // From the start: everything stays enabled.
         login(user, password);
         QVERIFY(w->loggedIn());
         for (const RightRow& r : Rights)
-            QVERIFY2(enabledOf(*w, r.control), r.control);
-        // After a Client: everything stays as the Client left it.
+            QVERIFY2(enabledOf(*w, r.control) == r.client, r.control);
         w->LogOFF1->trigger();
-        login("siswa", "siswa");
+        login("Admin1", "Rahasia1");
         w->LogOFF1->trigger();
         login(user, password);
         QVERIFY(w->loggedIn());
@@ -544,6 +542,12 @@ private slots:
         QTest::newRow("Change Password") << "ChangePassword1" << "frmchangepassword";
         QTest::newRow("Back Up") << "BackUp1" << "frmbackup";
         QTest::newRow("Profil") << "Profil1" << "frmprofil";
+        QTest::newRow("Dosen") << "tmbdosen" << "frmdosen";
+        QTest::newRow("Mata Kuliah") << "MataKuliah1" << "frmmatakuliah";
+        QTest::newRow("Matakuliah Reguler") << "tmbmatareguler" << "frmmatakuliah";
+        QTest::newRow("Matakuliah Krywan") << "xpButton1" << "frmmatakuliahkaryawan";
+        QTest::newRow("Sore/Malam") << "MatakuliahSoreMalam1" << "frmmatakuliahmalam";
+        QTest::newRow("Kartu Hasil Studi") << "KartuHasilStudi1" << "frmmenukhs";
     }
     void ownWindowsOpenFromTheirItems()
     {
@@ -562,7 +566,10 @@ private slots:
                 m->close();
             }
         });
-        w->findChild<QAction*>(control)->trigger();
+        if (auto* a = w->findChild<QAction*>(control))
+            a->trigger();
+        else
+            w->findChild<QPushButton*>(control)->click();
         QCOMPARE(seen, window);
         QCOMPARE(parent, static_cast<QWidget*>(w.data()));
     }
