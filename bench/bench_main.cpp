@@ -461,28 +461,26 @@ int main(int argc, char** argv)
 #else
     std::printf("%-44s %s\n", "lecturer window activation", "NOT MEASURED: Tfrmdosen has not landed");
 #endif
-    if (wanted("course"))
-    benchActivation(QStringLiteral("course window activation"), [] {
+    const auto courseWindow = [] {
         auto* w = new Tfrmmatakuliah;
-        w->Edit1->setText(QStringLiteral("Reguler"));
+        w->Edit1->setText(QStringLiteral("Reguler"));   // regular semesters, as the menu opens it
         return w;
-    });
+    };
+    if (wanted("course"))
+        benchActivation(QStringLiteral("course window activation"), courseWindow);
     memory("2 (window activation)");
 
     // 3. A name typed into the search box.
 #if AKD_HAVE_STUDENT_WINDOW
     if (wanted("student-search"))
-    benchNameSearch(QStringLiteral("student name search"), [] { return new Tfrmmahasiswa; },
-                    QStringLiteral("xpCheckBox2"), QStringLiteral("SANTOSO"));
+        benchNameSearch(QStringLiteral("student name search"), [] { return new Tfrmmahasiswa; },
+                        QStringLiteral("xpCheckBox2"), QStringLiteral("SANTOSO"));
 #else
     std::printf("%-44s %s\n", "student name search", "NOT MEASURED: Tfrmmahasiswa has not landed");
 #endif
     if (wanted("course-search"))
-    benchNameSearch(QStringLiteral("course name search"), [] {
-        auto* w = new Tfrmmatakuliah;
-        w->Edit1->setText(QStringLiteral("Reguler"));
-        return w;
-    }, QStringLiteral("xpCheckBox2"), QStringLiteral("Basis"));
+        benchNameSearch(QStringLiteral("course name search"), courseWindow, QStringLiteral("xpCheckBox2"),
+                        QStringLiteral("Basis"));
     memory("3 (name search)");
 
     // 1 again: datasets that a grid has shown run their statement when opened,
