@@ -1,0 +1,40 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+// The folder window of the student window: picks the folder that holds the
+// students' photographs and writes it into "DirPhoto.txt" beside the program.
+class TFDirectory : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFDirectory(QWidget* parent = nullptr);
+
+    // The folder list: the folder selected in it, and its choice.
+    QString directory() const { return m_dir; }
+    void setDirectory(const QString& path);
+    // The folder last confirmed with "&OK"; empty until then.
+    QString chosenFolder() const { return m_chosen; }
+
+    QLabel* lbfolder;
+    QListWidget* DListBox;
+    QListWidget* FileList;
+    QPushButton* BtnOK;
+    QPushButton* BtnCancel;
+
+public slots:
+    void DListBoxChange();
+    void BtnOKClick();
+    void BtnCancelClick();
+
+private:
+    void enter(QListWidgetItem* item);
+    QString m_dir;
+    QString m_chosen;
+};
+
+// Full name of the folder file beside the program.
+QString PhotoFolderFile();

@@ -1,0 +1,490 @@
+#include "U_mahasiswa.h"
+
+#include "DBGrid.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "KeyFilters.h"
+#include "MyUnit.h"
+#include "U_DM.h"
+#include "U_Directory.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QPlainTextEdit>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+namespace {
+
+QPlainTextEdit* makeMemo(QWidget* parent, const QString& name)
+{
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(name);
+    m->setTabChangesFocus(true);
+    m->setFixedHeight(52);
+    return m;
+}
+
+// Photographs are named by student number; JPEG first, as the staff were told, then PNG.
+const char* const PhotoExtensions[] = {".jpg", ".JPG", ".jpeg", ".JPEG", ".png", ".PNG"};
+
+} // namespace
+
+Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
+    : RecordForm(QStringLiteral("frmmahasiswa"), QStringLiteral("Data MAHASISWA"), parent)
+{
+    QWidget* b = body();
+    auto* top = new QVBoxLayout(b);
+    auto* upper = new QHBoxLayout;
+    top->addLayout(upper);
+
+    // Student's own data.
+    auto* form = new QGridLayout;
+    upper->addLayout(form, 3);
+    ednim = makeEdit(QStringLiteral("ednim"), 8);
+    ednama = makeEdit(QStringLiteral("ednama"));
+    edtempat = makeEdit(QStringLiteral("edtempat"));
+    edtgl = new QDateEdit(QDate::currentDate(), b);
+    edtgl->setObjectName(QStringLiteral("edtgl"));
+    edtgl->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edtgl->setCalendarPopup(true);
+    cklaki = makeCheck(QStringLiteral("cklaki"), QStringLiteral("Laki - laki"), SLOT(cklakiClick()));
+    ckperempuan = makeCheck(QStringLiteral("ckperempuan"), QStringLiteral("Perempuan"), SLOT(ckperempuanClick()));
+    edalamatmhs = makeMemo(b, QStringLiteral("edalamatmhs"));
+    edteleponmhs = makeEdit(QStringLiteral("edteleponmhs"));
+    edasal = makeEdit(QStringLiteral("edasal"));
+    ckaktif = makeCheck(QStringLiteral("ckaktif"), QStringLiteral("Aktif"), SLOT(ckaktifClick()));
+    cklulus = makeCheck(QStringLiteral("cklulus"), QStringLiteral("Lulus"), SLOT(cklulusClick()));
+    ckcuti = makeCheck(QStringLiteral("ckcuti"), QStringLiteral("Cuti"), SLOT(ckcutiClick()));
+    ckkeluar = makeCheck(QStringLiteral("ckkeluar"), QStringLiteral("Keluar"), SLOT(ckkeluarClick()));
+
+    auto* birth = new QHBoxLayout;
+    birth->addWidget(edtempat, 1);
+    birth->addWidget(makeLabel(QStringLiteral("Tanggal")));
+    birth->addWidget(edtgl);
+    auto* sex = new QHBoxLayout;
+    sex->addWidget(cklaki);
+    sex->addWidget(ckperempuan);
+    sex->addStretch(1);
+    auto* status = new QHBoxLayout;
+    for (QCheckBox* c : {ckaktif, cklulus, ckcuti, ckkeluar})
+        status->addWidget(c);
+    status->addStretch(1);
+
+    int r = 0;
+    form->addWidget(makeLabel(QStringLiteral("~ NIM")), r, 0);
+    form->addWidget(ednim, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("~ Nama ")), r, 0);
+    form->addWidget(ednama, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("~ Tempat Lahir")), r, 0);
+    form->addLayout(birth, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("~ Jenis Kelamin")), r, 0);
+    form->addLayout(sex, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("~ Alamat")), r, 0, Qt::AlignTop);
+    form->addWidget(edalamatmhs, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("~ Telepon")), r, 0);
+    form->addWidget(edteleponmhs, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("~ Asal Sekolah")), r, 0);
+    form->addWidget(edasal, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("~ Status Mahasiswa")), r, 0);
+    form->addLayout(status, r++, 1);
+    form->setColumnMinimumWidth(1, 300);
+
+    // Parents.
+    auto* parents = new QGroupBox(QStringLiteral("Data Orang Tua"), b);
+    parents->setObjectName(QStringLiteral("gbortu"));
+    auto* pg = new QGridLayout(parents);
+    ednmortu = makeEdit(QStringLiteral("ednmortu"));
+    edalamatortu = makeMemo(parents, QStringLiteral("edalamatortu"));
+    edpekerjaan = makeEdit(QStringLiteral("edpekerjaan"));
+    edteleponortu = makeEdit(QStringLiteral("edteleponortu"));
+    r = 0;
+    pg->addWidget(new QLabel(QStringLiteral("~ Nama "), parents), r, 0);
+    pg->addWidget(ednmortu, r++, 1);
+    pg->addWidget(new QLabel(QStringLiteral("~ Alamat"), parents), r, 0, Qt::AlignTop);
+    pg->addWidget(edalamatortu, r++, 1);
+    pg->addWidget(new QLabel(QStringLiteral("~ Pekerjaan"), parents), r, 0);
+    pg->addWidget(edpekerjaan, r++, 1);
+    pg->addWidget(new QLabel(QStringLiteral("~ Telepon"), parents), r, 0);
+    pg->addWidget(edteleponortu, r++, 1);
+    pg->setColumnMinimumWidth(1, 220);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(parents);
+    QGroupBox* search = makeSearchGroup({{QStringLiteral("xpCheckBox1"), QStringLiteral("Berdasarkan Kode")},
+                                         {QStringLiteral("xpCheckBox2"), QStringLiteral("Berdasarkan Nama Mahasiswa")}});
+    xpCheckBox1 = searchBox(QStringLiteral("xpCheckBox1"));
+    xpCheckBox2 = searchBox(QStringLiteral("xpCheckBox2"));
+    middle->addWidget(search);
+    middle->addStretch(1);
+    upper->addLayout(middle, 2);
+
+    // Photograph.
+    auto* photo = new QGroupBox(QStringLiteral("Photo"), b);
+    photo->setObjectName(QStringLiteral("gbphoto"));
+    auto* phl = new QVBoxLayout(photo);
+    Image1 = new QLabel(photo);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setFixedSize(150, 190);
+    Image1->setFrameShape(QFrame::StyledPanel);
+    phl->addWidget(Image1);
+    xpBitBtn6 = makeButton(QStringLiteral("xpBitBtn6"), QStringLiteral("<< Setting Direktori Photo"), SLOT(xpBitBtn6Click()));
+    phl->addWidget(xpBitBtn6);
+    phl->addStretch(1);
+    photo->setFixedWidth(190);
+    upper->addWidget(photo);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(makeButtons(), 1);
+    xpBitBtn7 = makeButton(QStringLiteral("xpBitBtn7"), QStringLiteral("Refresh Data Mahasiswa"), SLOT(xpBitBtn7Click()));
+    buttons->addWidget(xpBitBtn7);
+    top->addLayout(buttons);
+
+    DBGrid1 = new DBGrid(b);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setMinimumHeight(200);
+    DBGrid1->setRowColour([this](int row) { return DBGrid1DrawColumnCell(row); });
+    top->addWidget(DBGrid1, 1);
+
+    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmmahasiswa::xpBitBtn1Click);
+    connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmmahasiswa::xpBitBtn2Click);
+    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmahasiswa::xpBitBtn3Click);
+    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmmahasiswa::xpBitBtn4Click);
+    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmmahasiswa::xpBitBtn5Click);
+    connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmmahasiswa::DBGrid1CellClick);
+    connect(xpCheckBox1, &QCheckBox::toggled, this, &Tfrmmahasiswa::xpCheckBox1Click);
+    connect(xpCheckBox2, &QCheckBox::toggled, this, &Tfrmmahasiswa::xpCheckBox2Click);
+    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmmahasiswa::edcarinamaChange);
+    // The name is kept in capitals, whatever is typed or pasted.
+    connect(ednama, &QLineEdit::textChanged, this, [this](const QString& t) {
+        const QString up = t.toUpper();
+        if (up != t) {
+            const int pos = ednama->cursorPosition();
+            ednama->setText(up);
+            ednama->setCursorPosition(pos);
+        }
+    });
+    OnKeyPress(ednim, [this](QChar& k) { ednimKeyPress(k); });
+    OnKeyPress(ednama, [this](QChar& k) { ednamaKeyPress(k); });
+
+    resize(1040, 700);
+}
+
+QString Tfrmmahasiswa::ReadPhotoFolder()
+{
+    QFile f(PhotoFolderFile());
+    if (!f.exists()) {
+        MessageDlg(QStringLiteral("Tentukan Directory File Photo !"), QString::fromLatin1(DefaultCaption), QMessageBox::Warning);
+        return QString();
+    }
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream in(&f);
+    return in.readLine().trimmed();
+}
+
+QString Tfrmmahasiswa::photoFile(const QString& nim) const
+{
+    const QString base = m_photoFolder + QLatin1Char('/') + nim;
+    for (const char* ext : PhotoExtensions) {
+        const QString name = base + QLatin1String(ext);
+        if (QFileInfo(name).isFile())
+            return name;
+    }
+    return QString();
+}
+
+void Tfrmmahasiswa::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+        DBGrid1->setDataset(DM->Qmahasiswa);
+        QueryMahasiswa(Condition().orderBy(QStringLiteral("NIM")));
+        DatasetModel* m = DM->Qmahasiswa->model();
+        m->setVisibleFields({"NIM", "Nm_mhs", "Tempat_lahir", "Tgl_lahir", "Jenis_kelamin", "Alamat", "Telepon_mhs",
+                             "Asal_sekolah", "Nm_ortu", "Alamat_ortu", "Pekerjaan", "Telepon_ortu", "Status"});
+        m->setTitle(QStringLiteral("Nm_mhs"), QStringLiteral("Nama Mahasiswa"));
+        m->setTitle(QStringLiteral("Tempat_lahir"), QStringLiteral("Tempat Lahir"));
+        m->setTitle(QStringLiteral("Tgl_lahir"), QStringLiteral("Tanggal Lahir"));
+        m->setTitle(QStringLiteral("Jenis_kelamin"), QStringLiteral("L/P"));
+        m->setTitle(QStringLiteral("Telepon_mhs"), QStringLiteral("Telepon"));
+        m->setTitle(QStringLiteral("Asal_sekolah"), QStringLiteral("Asal Sekolah"));
+        m->setTitle(QStringLiteral("Nm_ortu"), QStringLiteral("Nama Orang Tua"));
+        m->setTitle(QStringLiteral("Alamat_ortu"), QStringLiteral("Alamat Orang Tua"));
+        m->setTitle(QStringLiteral("Telepon_ortu"), QStringLiteral("Telepon Orang Tua"));
+        DBGrid1->resizeColumnsToContents();
+    });
+    // The folder is read even when the server could not be reached.
+    m_photoFolder = ReadPhotoFolder();
+}
+
+void Tfrmmahasiswa::FormClose()
+{
+    Guarded([&] { CloseAllDatasets(); });
+}
+
+void Tfrmmahasiswa::WriteStudentFields()
+{
+    Dataset* q = DM->Qmahasiswa;
+    q->setValue(QStringLiteral("Nm_mhs"), ednama->text());
+    q->setValue(QStringLiteral("Tempat_lahir"), edtempat->text());
+    q->setValue(QStringLiteral("Tgl_lahir"), edtgl->date());
+    q->setValue(QStringLiteral("Jenis_kelamin"), cklaki->isChecked() ? QStringLiteral("L") : QStringLiteral("P"));
+    q->setValue(QStringLiteral("Alamat"), edalamatmhs->toPlainText());
+    q->setValue(QStringLiteral("Telepon_mhs"), edteleponmhs->text());
+    q->setValue(QStringLiteral("Nm_ortu"), ednmortu->text());
+    q->setValue(QStringLiteral("Alamat_ortu"), edalamatortu->toPlainText());
+    q->setValue(QStringLiteral("Pekerjaan"), edpekerjaan->text());
+    q->setValue(QStringLiteral("Telepon_ortu"), edteleponortu->text());
+    if (cklulus->isChecked())
+        q->setValue(QStringLiteral("Status"), QStringLiteral("Lulus"));
+    else if (ckcuti->isChecked())
+        q->setValue(QStringLiteral("Status"), QStringLiteral("Cuti"));
+    else if (ckaktif->isChecked())
+        q->setValue(QStringLiteral("Status"), QStringLiteral("Aktif"));
+    else if (ckkeluar->isChecked())
+        q->setValue(QStringLiteral("Status"), QStringLiteral("Keluar"));
+    q->setValue(QStringLiteral("Asal_sekolah"), edasal->text());
+}
+
+void Tfrmmahasiswa::SaveNewStudent()
+{
+    Dataset* q = DM->Qmahasiswa;
+    if (q->locate(QStringLiteral("NIM"), ednim->text())) {
+        ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
+        return;
+    }
+    q->append();
+    q->setValue(QStringLiteral("NIM"), ednim->text());
+    WriteStudentFields();
+    q->post();
+}
+
+void Tfrmmahasiswa::SaveEditedStudent()
+{
+    Dataset* q = DM->Qmahasiswa;
+    if (!q->locate(QStringLiteral("NIM"), ednim->text()))
+        return;
+    q->edit();
+    WriteStudentFields();
+    q->post();
+}
+
+void Tfrmmahasiswa::ShowStudent()
+{
+    Dataset* q = DM->Qmahasiswa;
+    if (q->isEmpty()) {
+        ShowMessage(QStringLiteral("Data Kosong, Tidak Bisa Ditampilkan"));
+        return;
+    }
+    ednim->setText(q->asString(QStringLiteral("NIM")));
+    ednama->setText(q->asString(QStringLiteral("Nm_mhs")));
+    edtempat->setText(q->asString(QStringLiteral("Tempat_lahir")));
+    const QDate born = q->asDate(QStringLiteral("Tgl_lahir"));
+    if (born.isValid())
+        edtgl->setDate(born);
+    edalamatmhs->setPlainText(q->asString(QStringLiteral("Alamat")));
+    edteleponmhs->setText(q->asString(QStringLiteral("Telepon_mhs")));
+    edasal->setText(q->asString(QStringLiteral("Asal_sekolah")));
+    ednmortu->setText(q->asString(QStringLiteral("Nm_ortu")));
+    edalamatortu->setPlainText(q->asString(QStringLiteral("Alamat_ortu")));
+    edpekerjaan->setText(q->asString(QStringLiteral("Pekerjaan")));
+    edteleponortu->setText(q->asString(QStringLiteral("Telepon_ortu")));
+    if (q->asString(QStringLiteral("Jenis_kelamin")) == QLatin1String("L"))
+        cklaki->setChecked(true);
+    else
+        ckperempuan->setChecked(true);
+    if (q->asString(QStringLiteral("Status")) == QLatin1String("Lulus"))
+        cklulus->setChecked(true);
+}
+
+void Tfrmmahasiswa::ClearStudentFields()
+{
+    for (QLineEdit* e : {ednim, ednama, edtempat, edteleponmhs, edasal, ednmortu, edpekerjaan, edteleponortu})
+        e->clear();
+    edalamatmhs->clear();
+    edalamatortu->clear();
+    for (QCheckBox* c : {cklaki, ckperempuan, ckaktif, cklulus, ckcuti, ckkeluar})
+        c->setChecked(false);
+}
+
+void Tfrmmahasiswa::ednimKeyPress(QChar& Key)
+{
+    if (!IsEnterKey(Key))
+        return;
+    Guarded([&] {
+        if (DM->Qmahasiswa->locate(QStringLiteral("NIM"), ednim->text()))
+            ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
+        else
+            ednama->setFocus();
+    });
+}
+
+void Tfrmmahasiswa::ednamaKeyPress(QChar& Key)
+{
+    if (!IsEnterKey(Key))
+        return;
+    Guarded([&] {
+        SaveNewStudent();
+        ednim->setFocus();
+    });
+}
+
+void Tfrmmahasiswa::xpBitBtn1Click()
+{
+    Guarded([&] {
+        SaveNewStudent();
+        SetNewState();
+        ClearStudentFields();
+        ednim->setFocus();
+    });
+}
+
+void Tfrmmahasiswa::xpBitBtn2Click()
+{
+    Guarded([&] {
+        SaveEditedStudent();
+        SetNewState();
+        ClearStudentFields();
+        ednim->setFocus();
+    });
+}
+
+void Tfrmmahasiswa::xpBitBtn3Click()
+{
+    SetNewState();
+    ClearStudentFields();
+    ednim->setFocus();
+}
+
+void Tfrmmahasiswa::xpBitBtn4Click()
+{
+    Guarded([&] {
+        Dataset* q = DM->Qmahasiswa;
+        if (q->isEmpty()) {
+            ShowMessage(QStringLiteral("Data Kosong Tidak Bisa Dihapus"));
+            return;
+        }
+        if (AskYesNo(QStringLiteral("Yakin Data Ini Akan Dihapus?"))) {
+            q->remove();
+            SetNewState();
+            ClearStudentFields();
+        } else {
+            ClearStudentFields();
+            SetNewState();
+        }
+        ednim->setFocus();
+    });
+}
+
+void Tfrmmahasiswa::xpBitBtn5Click()
+{
+    Guarded([&] { QueryMahasiswa(); });
+    close();
+}
+
+void Tfrmmahasiswa::xpBitBtn6Click()
+{
+    TFDirectory dlg(this);
+    dlg.setDirectory(QDir::homePath());
+    dlg.exec();
+    m_photoFolder = dlg.chosenFolder();
+}
+
+void Tfrmmahasiswa::xpBitBtn7Click()
+{
+    Guarded([&] {
+        DM->Qmahasiswa->refresh();
+        QueryMahasiswa();
+    });
+}
+
+void Tfrmmahasiswa::DBGrid1CellClick()
+{
+    Guarded([&] {
+        cklaki->setChecked(false);
+        ckperempuan->setChecked(false);
+        cklulus->setChecked(false);
+        ShowStudent();
+        SetSelectedState();
+        ednim->setFocus();
+        const QString file = photoFile(DM->Qmahasiswa->asString(QStringLiteral("NIM")));
+        QImageReader reader(file);
+        const QImage picture = file.isEmpty() ? QImage() : reader.read();
+        if (!picture.isNull()) {
+            Image1->setPixmap(QPixmap::fromImage(picture));
+            Image1->show();
+        } else {
+            Image1->clear();
+            Image1->hide();
+            ShowMessage(QStringLiteral("Photo Tidak Ada,Pastikan Nama File Photo Sesuai Dengan NIM"));
+        }
+    });
+}
+
+QColor Tfrmmahasiswa::DBGrid1DrawColumnCell(int row)
+{
+    const QString status = DBGrid1->fieldValue(row, QStringLiteral("Status")).toString();
+    if (status == QLatin1String("Lulus"))
+        return QColor(0x00, 0xFF, 0x00);
+    if (status == QLatin1String("Cuti"))
+        return QColor(0xFF, 0xFF, 0x00);
+    if (status == QLatin1String("Keluar"))
+        return QColor(0xFF, 0x00, 0x00);
+    return QColor();
+}
+
+void Tfrmmahasiswa::xpCheckBox1Click()
+{
+    if (!xpCheckBox1->isChecked())
+        return;
+    Guarded([&] {
+        xpCheckBox2->setChecked(false);
+        edcarinama->hide();
+        const QString nim = InputBox(QStringLiteral("PENCARIAN DATA MAHASISWA"), QStringLiteral("Masukkan NIM Mahasiswa : "));
+        if (DM->Qmahasiswa->locate(QStringLiteral("NIM"), nim)) {
+            ShowStudent();
+            ednama->setFocus();
+            xpCheckBox1->setChecked(false);
+        } else {
+            ShowMessage(QStringLiteral("Data Mahasiswa dengan NIM : ") + nim + QStringLiteral(" Tidak Ditemukan"));
+        }
+    });
+}
+
+void Tfrmmahasiswa::xpCheckBox2Click()
+{
+    if (!xpCheckBox2->isChecked())
+        return;
+    xpCheckBox1->setChecked(false);
+    edcarinama->show();
+    edcarinama->setFocus();
+}
+
+void Tfrmmahasiswa::edcarinamaChange()
+{
+    Guarded([&] {
+        const QString text = edcarinama->text();
+        if (!text.isEmpty()) {
+            QueryMahasiswa(Condition().contains(QStringLiteral("s.Nm_mhs"), text));
+            ShowStudent();
+            SetSelectedState();
+        } else {
+            ClearStudentFields();
+            QueryMahasiswa();
+        }
+    });
+}
+
+void Tfrmmahasiswa::cklakiClick() { UntickOthers(cklaki, {cklaki, ckperempuan}); }
+void Tfrmmahasiswa::ckperempuanClick() { UntickOthers(ckperempuan, {cklaki, ckperempuan}); }
+void Tfrmmahasiswa::ckaktifClick() { UntickOthers(ckaktif, {ckaktif, cklulus, ckcuti, ckkeluar}); }
+void Tfrmmahasiswa::cklulusClick() { UntickOthers(cklulus, {ckaktif, cklulus, ckcuti, ckkeluar}); }
+void Tfrmmahasiswa::ckcutiClick() { UntickOthers(ckcuti, {ckaktif, cklulus, ckcuti, ckkeluar}); }
+void Tfrmmahasiswa::ckkeluarClick() { UntickOthers(ckkeluar, {ckaktif, cklulus, ckcuti, ckkeluar}); }
