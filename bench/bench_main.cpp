@@ -87,8 +87,10 @@ void print(const Figure& f)
         std::printf("%-44s %10.2f ms %12s %8s  %s\n", qPrintable(f.name), m, "-", "-", qPrintable(f.note));
     } else {
         const double r = median(f.refMs);
-        std::printf("%-44s %10.2f ms %9.2f ms %7.1fx  %s\n", qPrintable(f.name), m, r, r > 0 ? m / r : 0.0,
-                    qPrintable(f.note));
+        // Within 3 times the bare read, or within 30 ms of it when that is below 10 ms.
+        const bool met = m <= 3 * r || (r < 10 && m <= r + 30);
+        std::printf("%-44s %10.2f ms %9.2f ms %7.1fx %-6s %s\n", qPrintable(f.name), m, r, r > 0 ? m / r : 0.0,
+                    met ? "met" : "MISSED", qPrintable(f.note));
     }
     std::fflush(stdout);
 }
@@ -421,7 +423,7 @@ int main(int argc, char** argv)
                 qPrintable(p.value("database")), scalar("select count(*) from mahasiswa").toLongLong(),
                 scalar("select count(*) from mata_kuliah").toLongLong(), scalar("select count(*) from frs").toLongLong(),
                 scalar("select count(*) from penilaian").toLongLong(), g_repeat);
-    std::printf("%-44s %13s %12s %8s\n", "figure", "program", "bare SQL", "ratio");
+    std::printf("%-44s %13s %12s %8s %-6s\n", "figure", "program", "bare SQL", "ratio", "target");
     memory("start");
 
     g_boxes = new BoxTimer;
