@@ -24,11 +24,12 @@ CREATE TABLE IF NOT EXISTS mahasiswa (
   KEY ix_mahasiswa_nama (Nm_mhs)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
+-- Credits (SKS) may carry a fraction: the catalogue windows write them as floating-point numbers.
 CREATE TABLE IF NOT EXISTS mata_kuliah (
   Kd_matakuliah      VARCHAR(8) NOT NULL,
   Nm_matakuliah      VARCHAR(100),
   matakuliah_english VARCHAR(100),
-  SKS                INT,
+  SKS                DOUBLE,
   Nm_dosen           VARCHAR(100),
   Semester           VARCHAR(1),
   Status             VARCHAR(10),
@@ -43,7 +44,7 @@ CREATE TABLE IF NOT EXISTS matakuliah_karyawan (
   Kd_matakuliah      VARCHAR(8) NOT NULL,
   Nm_matakuliah      VARCHAR(100),
   matakuliah_english VARCHAR(100),
-  SKS                INT,
+  SKS                DOUBLE,
   Nm_dosen           VARCHAR(100),
   Semester           VARCHAR(1),
   Status             VARCHAR(10),
@@ -58,7 +59,7 @@ CREATE TABLE IF NOT EXISTS matakuliah_malam (
   Kd_matakuliah      VARCHAR(8) NOT NULL,
   Nm_matakuliah      VARCHAR(100),
   matakuliah_english VARCHAR(100),
-  SKS                INT,
+  SKS                DOUBLE,
   Nm_dosen           VARCHAR(100),
   Semester           VARCHAR(1),
   Status             VARCHAR(10),

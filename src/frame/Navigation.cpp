@@ -6,6 +6,7 @@
 #include "U_profil.h"
 #include "documents/U_menukhs.h"
 #include "master/U_dosen.h"
+#include "master/U_mahasiswa.h"
 #include "master/U_matakuliah.h"
 #include "master/U_matakuliah_karyawan.h"
 #include "master/U_matakuliah_malam.h"
@@ -35,6 +36,7 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmbackup"), make<Tfrmbackup>},
         {QStringLiteral("Tfrmprofil"), make<Tfrmprofil>},
         {QStringLiteral("Tfrmdosen"), make<Tfrmdosen>},
+        {QStringLiteral("Tfrmmahasiswa"), make<Tfrmmahasiswa>},
         {QStringLiteral("Tfrmmatakuliah"), make<Tfrmmatakuliah>},
         {QStringLiteral("Tfrmmatakuliahkaryawan"), make<Tfrmmatakuliahkaryawan>},
         {QStringLiteral("Tfrmmatakuliahmalam"), make<Tfrmmatakuliahmalam>},

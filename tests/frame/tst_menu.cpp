@@ -543,6 +543,8 @@ private slots:
         QTest::newRow("Back Up") << "BackUp1" << "frmbackup";
         QTest::newRow("Profil") << "Profil1" << "frmprofil";
         QTest::newRow("Dosen") << "tmbdosen" << "frmdosen";
+        QTest::newRow("Mahasiswa") << "Mahasiswa1" << "frmmahasiswa";
+        QTest::newRow("Mahasiswa button") << "tmbmahasiswa" << "frmmahasiswa";
         QTest::newRow("Mata Kuliah") << "MataKuliah1" << "frmmatakuliah";
         QTest::newRow("Matakuliah Reguler") << "tmbmatareguler" << "frmmatakuliah";
         QTest::newRow("Matakuliah Krywan") << "xpButton1" << "frmmatakuliahkaryawan";

@@ -347,6 +347,23 @@ private slots:
         QCOMPARE(DM->Qmatakuliah->asString("Nm_matakuliah"), QString("Algoritma"));
     }
 
+    // Credits may carry a fraction: stored as typed and shown back plainly.
+    void fractionalCreditsAreKept()
+    {
+        open();
+        Entry e;
+        e.kode = "TI778";
+        e.nama = "Etika Profesi";
+        e.sks = "1.5";
+        fill(e);
+        DialogDriver d;
+        run("xpBitBtn1Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(col("SKS", "TI778").toDouble(), 1.5);
+        click("TI778");
+        QVERIFY(w->edsks->text() == "1.5" || w->edsks->text() == "1,5");
+    }
+
     // ---- duplicate codes
 
     void duplicateCodeIsRefusedIgnoringCase_data()
