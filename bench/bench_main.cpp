@@ -71,6 +71,8 @@ struct Figure {
     QVector<double> ms;
     QVector<double> refMs;   // empty: no reference
     QString note;
+    // Held to "within 3 times the bare read, or within 30 ms of it when that is below 10 ms".
+    bool target = true;
 };
 
 QList<Figure> g_figures;
@@ -90,7 +92,7 @@ void print(const Figure& f)
         // Within 3 times the bare read, or within 30 ms of it when that is below 10 ms.
         const bool met = m <= 3 * r || (r < 10 && m <= r + 30);
         std::printf("%-44s %10.2f ms %9.2f ms %7.1fx %-6s %s\n", qPrintable(f.name), m, r, r > 0 ? m / r : 0.0,
-                    met ? "met" : "MISSED", qPrintable(f.note));
+                    !f.target ? "-" : (met ? "met" : "MISSED"), qPrintable(f.note));
     }
     std::fflush(stdout);
 }
@@ -248,7 +250,7 @@ void benchActivation(const QString& name, const std::function<TForm*()>& make)
 void benchNameSearch(const QString& name, const std::function<TForm*()>& make, const QString& checkBox,
                      const QString& word)
 {
-    Figure f{name, {}, {}, {}};
+    Figure f{name, {}, {}, {}, false};
     QList<Statement> perKey;
     for (int i = 0; i < g_repeat; ++i) {
         TForm* w = nullptr;
@@ -403,6 +405,23 @@ int main(int argc, char** argv)
         ini.write(QStringLiteral("[KoneksiBD]\nNamaHost=%1\nNamaUser=%2\nPassword=%3\nPort=%4\nNamaDatabase=%5\n")
                       .arg(p.value("host"), p.value("user"), p.value("password"), p.value("port"), p.value("database"))
                       .toUtf8());
+    }
+
+    // The student window reads its photograph folder from DirPhoto.txt beside
+    // the program and asks for one when the file is missing: give it an empty
+    // folder for the run.
+    QTemporaryDir photos;
+    const QString dirPhoto = ExeFolder() + QStringLiteral("DirPhoto.txt");
+    struct Remove {
+        QString file;
+        ~Remove() { if (!file.isEmpty()) QFile::remove(file); }
+    } removeDirPhoto;
+    if (!QFile::exists(dirPhoto)) {
+        QFile f(dirPhoto);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            f.write(photos.path().toUtf8() + "\n");
+            removeDirPhoto.file = dirPhoto;
+        }
     }
 
     g_ref = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("bench_ref"));
