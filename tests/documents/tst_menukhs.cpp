@@ -46,11 +46,11 @@ void setGrades(const QList<Grade>& grades, const QString& nim = Nim)
 
 // Grades given as "A3 B2 E2" (letter, credits; "-2" is an empty grade, "X" a
 // course missing from the catalogue), optionally "@2" for semester 2 of 2011/2012.
-QList<Grade> parse(const QString& spec)
+QList<Grade> parse(const QString& grades)
 {
     QList<Grade> out;
     int i = 0;
-    for (QString tok : spec.split(' ', Qt::SkipEmptyParts)) {
+    for (QString tok : grades.split(' ', Qt::SkipEmptyParts)) {
         Grade g;
         if (tok.startsWith('@')) {
             tok = tok.mid(1);
@@ -381,10 +381,10 @@ private slots:
     // the first page, the totals close the last.
     void longCardRunsOverPages()
     {
-        QStringList spec;
+        QStringList grades;
         for (int i = 0; i < 60; ++i)
-            spec << "B2";
-        setGrades(parse(spec.join(' ')));
+            grades << "B2";
+        setGrades(parse(grades.join(' ')));
         DialogDriver d;
         preview(d, Nim, "1", "2010");
         const ReportDocument& doc = ReportCapture::last();
