@@ -48,6 +48,8 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent)
     verticalHeader()->setVisible(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
+    // Column widths follow the first rows rather than every row read.
+    horizontalHeader()->setResizeContentsPrecision(50);
     setItemDelegate(new RowColourDelegate(this));
     connect(this, &QTableView::clicked, this, &DBGrid::onCellClicked);
 }
@@ -80,10 +82,8 @@ QVariant DBGrid::fieldValue(int row, const QString& field) const
     if (!m_ds || !m_ds->active() || row < 0 || row >= m_ds->fetchedCount())
         return QVariant();
     try {
-        const QStringList names = m_ds->fieldNames();
-        for (int i = 0; i < names.size(); ++i)
-            if (names[i].compare(field, Qt::CaseInsensitive) == 0)
-                return m_ds->valueAt(row, i);
+        const int i = m_ds->indexOfField(field);
+        return i < 0 ? QVariant() : m_ds->valueAt(row, i);
     } catch (const DataError&) {
     }
     return QVariant();

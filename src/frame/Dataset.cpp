@@ -212,17 +212,6 @@ void Dataset::openDeferred()
         return;
     if (!m_connection || !m_connection->connected())
         throw DataError(QStringLiteral("%1: Not connected to the database server.").arg(m_name));
-    if (m_model) {
-        // A dataset that a grid shows is read at once.
-        m_active = true;
-        try {
-            execute(true);
-        } catch (...) {
-            close();
-            throw;
-        }
-        return;
-    }
     m_active = true;
     m_executed = false;
     m_complete = false;
@@ -586,6 +575,16 @@ int Dataset::fieldIndex(const QString& field)
         if (m_fields[i].name.compare(field, Qt::CaseInsensitive) == 0)
             return i;
     throw DataError(QStringLiteral("%1: Field '%2' not found").arg(m_name, field));
+}
+
+int Dataset::indexOfField(const QString& field)
+{
+    ensureActive();
+    ensureExecuted();
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].name.compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 bool Dataset::hasField(const QString& field)
@@ -986,6 +985,20 @@ DatasetModel::DatasetModel(Dataset* ds) : QAbstractTableModel(ds), m_ds(ds)
         m_shownRows = m_ds->fetchedCount();
         refreshColumns();
         endResetModel();
+        if (m_ds->active() && !m_ds->executed()) {
+            // Opened but not read yet: the grid reads it once control is back
+            // in the event loop, unless the window has re-queried it by then
+            // (most windows rewrite a shared dataset right after opening it).
+            QTimer::singleShot(0, this, [this] {
+                if (!m_ds->active() || m_ds->executed())
+                    return;
+                try {
+                    m_ds->isEmpty();
+                } catch (const DataError& e) {
+                    ShowDataError(e.message());
+                }
+            });
+        }
     });
     connect(ds, &Dataset::rowChanged, this, [this](int row) {
         if (row >= 0 && row < m_shownRows)
@@ -1014,7 +1027,7 @@ void DatasetModel::refreshColumns()
 {
     m_columns.clear();
     m_fieldIndex.clear();
-    if (!m_ds->active())
+    if (!m_ds->active() || !m_ds->executed())
         return;
     QStringList all;
     try {

@@ -48,6 +48,8 @@ public:
     void close();
     void refresh();        // runs the statement again, keeping the SQL text
     bool active() const { return m_active; }
+    // True once the statement of the open dataset has run.
+    bool executed() const { return m_active && m_executed; }
     State state() const { return m_state; }
     // Runs the SQL text as a statement that returns no rows; returns the rows matched.
     int execSql();
@@ -72,6 +74,7 @@ public:
     // ---- fields of the current row
     QStringList fieldNames();
     bool hasField(const QString& field);
+    int indexOfField(const QString& field);   // -1 when the select list has no such field
     QVariant value(const QString& field);
     QString asString(const QString& field);
     double asFloat(const QString& field);

@@ -255,6 +255,38 @@ private slots:
         QCOMPARE(DM->Qmahasiswa->asString("NIM"), QString("32100001"));
     }
 
+    // A dataset that a grid shows is not read by OpenAllDatasets either: a
+    // window that re-queries it at once costs one statement, and a grid over
+    // a dataset nobody re-queries still fills once events are processed.
+    void gridDatasetsOpenLazilyToo()
+    {
+        TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100001','ANI'),('32100002','BUDI')");
+        DM->ConnectDatabase();
+        QueryMahasiswa(Condition().orderBy("NIM"));
+        DatasetModel* m = DM->Qmahasiswa->model();
+        QCOMPARE(m->rowCount(), 2);
+        QSqlQuery st(TestDb::db());
+        auto selects = [&] {
+            st.exec("SHOW GLOBAL STATUS LIKE 'Com_select'");
+            st.next();
+            return st.value(1).toLongLong();
+        };
+        DM->ConnectDatabase();
+        const qint64 s0 = selects();
+        OpenAllDatasets();
+        QueryMahasiswa(Condition().eq("s.NIM", "32100002"));
+        QCoreApplication::processEvents();
+        QCOMPARE(selects() - s0, 1);   // the re-query only
+        QCOMPARE(m->rowCount(), 1);
+
+        DM->ConnectDatabase();
+        QCOMPARE(m->rowCount(), 0);
+        OpenAllDatasets();
+        QCOMPARE(m->rowCount(), 0);
+        QTRY_COMPARE(m->rowCount(), 1);
+        QCOMPARE(m->data(m->index(0, 0)).toString(), QString("32100002"));
+    }
+
     void namedParametersInOwnStatements()
     {
         TestDb::exec("INSERT INTO cuti (NIM, Thn_akademik) VALUES ('32100001','2010/2011'),('32100001','2011/2012')");
