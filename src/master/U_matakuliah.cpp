@@ -102,6 +102,9 @@ void TCourseCatalogueForm::buildUi()
     edsks->setMaximumWidth(60);
     cbsemester->setFixedWidth(70);
     cbdosen->setMinimumWidth(260);
+    // Sized by a fixed text length, not by measuring every lecturer's name.
+    cbdosen->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbdosen->setMinimumContentsLength(24);
     cbjurusan->setMinimumWidth(260);
 
     int r = 0;
