@@ -542,10 +542,8 @@ bool Dataset::locate(const QString& field, const QVariant& value)
     };
     int found = scan(0);
     if (found < 0 && !m_complete) {
-        const int had = m_rows.size();
         fetchAll();
         found = scan(0);
-        Q_UNUSED(had);
     }
     if (found < 0)
         return false;
@@ -844,8 +842,7 @@ void Dataset::cancel()
 QString Dataset::whereOriginal(const QVector<QVariant>& original, QVariantList& binds)
 {
     const QStringList key = m_connection->primaryKey(m_baseTable);
-    QStringList keyFields;  // indexes of fields that hold the key
-    QVector<int> idx;
+    QVector<int> idx;  // fields that hold the key
     bool haveKey = !key.isEmpty();
     for (const QString& k : key) {
         int found = -1;
