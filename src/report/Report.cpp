@@ -354,35 +354,32 @@ private:
             if (!e->enabled)
                 continue;
             const QRectF r = e->rect.translated(m_left, m_y);
-            switch (e->kind()) {
-            case ReportElement::Box: {
+            // A frame, line or picture is placed as it stands.
+            auto shape = [&](ReportItem::Kind kind) {
                 ReportItem f;
-                f.kind = ReportItem::Frame;
+                f.kind = kind;
                 f.rect = r;
-                f.edges = e->frame;
-                f.penWidth = e->penWidth;
                 f.band = bandName;
                 f.element = e->objectName();
+                return f;
+            };
+            switch (e->kind()) {
+            case ReportElement::Box: {
+                ReportItem f = shape(ReportItem::Frame);
+                f.edges = e->frame;
+                f.penWidth = e->penWidth;
                 m_page->items.append(f);
                 break;
             }
             case ReportElement::Line: {
-                ReportItem f;
-                f.kind = ReportItem::Line;
-                f.rect = r;
+                ReportItem f = shape(ReportItem::Line);
                 f.penWidth = e->penWidth;
-                f.band = bandName;
-                f.element = e->objectName();
                 m_page->items.append(f);
                 break;
             }
             case ReportElement::Picture: {
-                ReportItem f;
-                f.kind = ReportItem::Picture;
-                f.rect = r;
+                ReportItem f = shape(ReportItem::Picture);
                 f.image = e->picture;
-                f.band = bandName;
-                f.element = e->objectName();
                 m_page->items.append(f);
                 break;
             }
