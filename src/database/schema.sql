@@ -331,7 +331,7 @@ CREATE TABLE IF NOT EXISTS tbl_jmlcetakkhs (
   NIM          VARCHAR(8),
   Semester     VARCHAR(1),
   Jumlah_cetak INT,
-  KEY ix_jmlcetak_nim (NIM, Semester)
+  UNIQUE KEY ux_jmlcetak_nim (NIM, Semester)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS tempmahasiswa (

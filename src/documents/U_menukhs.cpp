@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "MyUnit.h"
+#include "Transaction.h"
 #include "Report.h"
 #include "U_DM.h"
 #include "U_cetakkhs.h"
@@ -18,51 +19,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
-
-// ---------------------------------------------------------------- grade points
-
-int GradeWeight(const QString& nilai)
-{
-    if (nilai == QLatin1String("A"))
-        return 4;
-    if (nilai == QLatin1String("B"))
-        return 3;
-    if (nilai == QLatin1String("C"))
-        return 2;
-    if (nilai == QLatin1String("D"))
-        return 1;
-    return 0;
-}
-
-void GradeSums::add(const QString& nilai, double sks)
-{
-    ++rows;
-    if (!nilai.isEmpty()) {
-        points += GradeWeight(nilai) * sks;
-        graded += sks;
-    }
-    credits += sks;
-}
-
-double RoundedGpa(double points, double graded)
-{
-    // Whole sums (the usual case) are rounded exactly in integers, so that a
-    // quotient halfway between two hundredths always goes up.
-    if (points >= 0 && graded > 0 && points == std::floor(points) && graded == std::floor(graded)
-        && points < 1e12 && graded < 1e12) {
-        const long long p = (long long)points, g = (long long)graded;
-        const long long hundredths = (200 * p + g) / (2 * g);
-        return hundredths / 100.0;
-    }
-    return std::floor(points / graded * 100.0 + 0.5 + 1e-9) / 100.0;
-}
-
-QString GeneralNumber(double value)
-{
-    QLocale loc = QLocale::system();
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(value, 'f', QLocale::FloatingPointShortest);
-}
 
 // ---------------------------------------------------------------- window
 
@@ -282,10 +238,10 @@ static GradeSums sumRows(Dataset* q)
 bool Tfrmmenukhs::ComputeSemesterGpa()
 {
     const GradeSums s = sumRows(DM->Qpenilaian);
-    if (s.graded == 0)
+    if (s.gradedK == 0)
         return false;
-    edip->setText(GeneralNumber(RoundedGpa(s.points, s.graded)));
-    edsks->setText(GeneralNumber(s.credits));
+    edip->setText(GeneralNumber(RoundedHundredths(s.pointsK, s.gradedK) / 100.0));
+    edsks->setText(GeneralNumber(s.credits()));
     edjmlmatakuliah->setText(QString::number(s.rows));
     return true;
 }
@@ -293,34 +249,32 @@ bool Tfrmmenukhs::ComputeSemesterGpa()
 void Tfrmmenukhs::ComputeCumulativeGpa()
 {
     const GradeSums s = sumRows(DM->Qpenilaian);
-    const double ipk = (s.points != 0 && s.graded != 0) ? RoundedGpa(s.points, s.graded) : 0.0;
+    const double ipk = s.gpa();
     OpenGradeQuery(semesterFilter());
     edipk->setText(GeneralNumber(ipk));
-    edjmlsks->setText(GeneralNumber(s.credits));
+    edjmlsks->setText(GeneralNumber(s.credits()));
 }
 
 void Tfrmmenukhs::CountPrint()
 {
     const QString nim = ednim->text();
     const QString semester = cbsemester2->currentText();
+    // The counter grows on the server, so that two workstations printing the
+    // same card at once count two requests and a first request makes one row
+    // (the table is unique by student and semester). The count read back in
+    // the same transaction is this request's own.
     Dataset* q = DM->Qjmlcetak;
-    q->setSql({QStringLiteral("select * from tbl_jmlcetakkhs"), QStringLiteral("where NIM=:pnim"),
-               QStringLiteral("AND Semester=:psemester")});
-    q->setParam(QStringLiteral("pnim"), nim);
-    q->setParam(QStringLiteral("psemester"), semester);
-    q->open();
-    if (q->locate(QStringLiteral("NIM"), nim)) {
-        q->edit();
-        q->setValue(QStringLiteral("NIM"), nim);
-        q->setValue(QStringLiteral("Jumlah_cetak"), q->asInteger(QStringLiteral("Jumlah_cetak")) + 1);
-        q->setValue(QStringLiteral("Semester"), semester);
-        q->post();
-    } else {
-        q->append();
-        q->setValue(QStringLiteral("NIM"), nim);
-        q->setValue(QStringLiteral("Jumlah_cetak"), 1);
-        q->setValue(QStringLiteral("Semester"), semester);
-        q->post();
+    {
+        Transaction t(DM->Baseakademik);
+        DM->Baseakademik->exec(QStringLiteral("INSERT INTO tbl_jmlcetakkhs (NIM, Semester, Jumlah_cetak) VALUES (:pnim, :psemester, 1)"
+                                              " ON DUPLICATE KEY UPDATE Jumlah_cetak = Jumlah_cetak + 1"),
+                               QVariantMap{{QStringLiteral("pnim"), nim}, {QStringLiteral("psemester"), semester}});
+        q->setSql({QStringLiteral("select * from tbl_jmlcetakkhs"), QStringLiteral("where NIM=:pnim"),
+                   QStringLiteral("AND Semester=:psemester")});
+        q->setParam(QStringLiteral("pnim"), nim);
+        q->setParam(QStringLiteral("psemester"), semester);
+        q->open();
+        t.commit();
     }
     MessageDlg(QStringLiteral("Mahasiswa dengan NIM :  ") + nim + QStringLiteral(" Semester :  ") + semester
                    + QStringLiteral(" Sudah Meminta KHS ke - :  ")

@@ -1,6 +1,7 @@
 #pragma once
 #include "Condition.h"
 #include "Form.h"
+#include "Grades.h"
 
 #include <QString>
 
@@ -9,30 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Tfrmcetakkhs;
-
-// ---- grade points, shared by the study result card and the transcript
-
-// Weight of a grade letter (exact, case-sensitive): A 4, B 3, C 2, D 1, anything else 0.
-int GradeWeight(const QString& nilai);
-
-// Sums over grade rows: weight points, credits of graded rows, all credits.
-struct GradeSums {
-    double points = 0;
-    double graded = 0;
-    double credits = 0;
-    int rows = 0;
-    // Adds one row; an empty grade counts in the credits only. A course
-    // missing from the catalogue has no credits and adds 0.
-    void add(const QString& nilai, double sks);
-};
-
-// points / graded rounded to two decimals, halves upward (3.125 -> 3.13).
-// graded must not be 0.
-double RoundedGpa(double points, double graded);
-
-// A number in general (shortest) decimal form with the workstation's decimal
-// separator: 3.5 -> "3,5" under Indonesian settings, 3.0 -> "3".
-QString GeneralNumber(double value);
 
 // Selection window of the study result card (KHS): student number, semester
 // and academic year; computes the semester and cumulative grade-point

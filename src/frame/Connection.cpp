@@ -35,10 +35,36 @@ bool Connection::connected() const
     return db().isOpen();
 }
 
-void Connection::open()
+const QStringList& Connection::WorkTables()
 {
-    close();
+    static const QStringList tables = {QStringLiteral("tempmahasiswa"), QStringLiteral("temp_hitung_siswa"),
+                                       QStringLiteral("temp_nilai_dikti"), QStringLiteral("temp_lap_ta")};
+    return tables;
+}
+
+bool Connection::isConnectionLost(const QSqlError& e)
+{
+    // Client errors: cannot connect (2002, 2003), server gone or lost
+    // (2006, 2013, 2055); server errors: connection killed (1927),
+    // server shutting down (1053), idle time-out (4031).
+    static const QSet<QString> codes = {"2002", "2003", "2006", "2013", "2055", "1927", "1053", "4031"};
+    return codes.contains(e.nativeErrorCode().trimmed());
+}
+
+void Connection::fail(const QSqlError& e)
+{
+    if (isConnectionLost(e)) {
+        m_lost = m_recovering = true;
+        throw ConnectionLostError(e.text());
+    }
+    throw DataError(e.text());
+}
+
+void Connection::openDatabase()
+{
     QSqlDatabase d = db();
+    if (d.isOpen())
+        d.close();
     if (!d.isValid())
         throw DataError(QStringLiteral("The MySQL driver is not available."));
     d.setHostName(server);
@@ -46,13 +72,47 @@ void Connection::open()
     d.setPassword(password);
     d.setDatabaseName(database);
     d.setPort(port > 0 ? port : -1);
-    d.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;CLIENT_FOUND_ROWS=1").arg(connectTimeout));
+    // Read and write time-outs keep a statement from hanging on a server
+    // that stopped answering; a stopped server is noticed at once anyway.
+    d.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
+                                       "MYSQL_OPT_WRITE_TIMEOUT=%2;CLIENT_FOUND_ROWS=1")
+                            .arg(connectTimeout)
+                            .arg(qMax(connectTimeout, 120)));
     m_columns.clear();
     m_keys.clear();
+    m_txDepth = 0;
+    m_rollbackOnly = false;
+    m_txWriters.clear();
     if (!d.open()) {
-        const QString msg = d.lastError().text();
+        const QSqlError e = d.lastError();
+        if (isConnectionLost(e)) {
+            m_lost = m_recovering = true;
+            throw ConnectionLostError(e.text());
+        }
+        const QString msg = e.text();
         throw DataError(msg.trimmed().isEmpty() ? QStringLiteral("Cannot connect to the database server.") : msg);
     }
+    m_lost = false;
+    makeWorkTables();
+}
+
+void Connection::makeWorkTables()
+{
+    QSqlQuery q(db());
+    for (const QString& t : WorkTables()) {
+        // A temporary table cannot be made LIKE itself: go through a scratch copy.
+        const QString scratch = QStringLiteral("akd_work_") + t;
+        if (!q.exec(QStringLiteral("CREATE TEMPORARY TABLE `%1` LIKE `%2`").arg(scratch, t))
+            || !q.exec(QStringLiteral("CREATE TEMPORARY TABLE `%1` LIKE `%2`").arg(t, scratch))
+            || !q.exec(QStringLiteral("DROP TEMPORARY TABLE `%1`").arg(scratch)))
+            fail(q.lastError());
+    }
+}
+
+void Connection::open()
+{
+    close();
+    openDatabase();
 }
 
 void Connection::close()
@@ -62,6 +122,11 @@ void Connection::close()
     QSqlDatabase d = db();
     if (d.isOpen())
         d.close();
+    m_txDepth = 0;
+    m_rollbackOnly = false;
+    m_txWriters.clear();
+    m_lost = false;
+    m_recovering = false;
 }
 
 void Connection::checkOpen() const
@@ -70,34 +135,57 @@ void Connection::checkOpen() const
         throw DataError(QStringLiteral("Not connected to the database server."));
 }
 
+void Connection::ensureAlive()
+{
+    if (!m_lost)
+        return;
+    if (m_txDepth > 0)
+        throw ConnectionLostError(QStringLiteral("The connection was lost inside a transaction."));
+    // Once per action: a failure leaves the flag set for the next one.
+    openDatabase();
+}
+
+void Connection::run(QSqlQuery& q)
+{
+    ++m_statements;
+    if (!q.exec())
+        fail(q.lastError());
+}
+
+void Connection::run(QSqlQuery& q, const QString& text)
+{
+    ++m_statements;
+    if (!q.exec(text))
+        fail(q.lastError());
+}
+
 int Connection::exec(const QString& sql, const QVariantMap& params)
 {
+    ensureAlive();
     checkOpen();
     QSqlQuery q(db());
     if (params.isEmpty()) {
-        if (!q.exec(sql))
-            throw DataError(q.lastError().text());
+        run(q, sql);
     } else {
         if (!q.prepare(sql))
-            throw DataError(q.lastError().text());
+            fail(q.lastError());
         for (auto it = params.begin(); it != params.end(); ++it)
             q.bindValue(it.key().startsWith(':') ? it.key() : ':' + it.key(), it.value());
-        if (!q.exec())
-            throw DataError(q.lastError().text());
+        run(q);
     }
     return q.numRowsAffected();
 }
 
 int Connection::exec(const QString& sql, const QVariantList& positional)
 {
+    ensureAlive();
     checkOpen();
     QSqlQuery q(db());
     if (!q.prepare(sql))
-        throw DataError(q.lastError().text());
+        fail(q.lastError());
     for (int i = 0; i < positional.size(); ++i)
         q.bindValue(i, positional[i]);
-    if (!q.exec())
-        throw DataError(q.lastError().text());
+    run(q);
     return q.numRowsAffected();
 }
 
@@ -107,6 +195,7 @@ QStringList Connection::tableColumns(const QString& table)
     auto it = m_columns.find(k);
     if (it != m_columns.end())
         return *it;
+    ensureAlive();
     checkOpen();
     const QSqlRecord rec = db().record(table);
     QStringList cols;
@@ -124,6 +213,7 @@ QStringList Connection::primaryKey(const QString& table)
     auto it = m_keys.find(k);
     if (it != m_keys.end())
         return *it;
+    ensureAlive();
     checkOpen();
     const QSqlIndex idx = db().primaryIndex(table);
     QStringList cols;
@@ -131,6 +221,78 @@ QStringList Connection::primaryKey(const QString& table)
         cols << idx.fieldName(i);
     m_keys.insert(k, cols);
     return cols;
+}
+
+// ---------------------------------------------------------------- transactions
+
+void Connection::beginTransaction()
+{
+    if (m_txDepth == 0) {
+        ensureAlive();
+        checkOpen();
+        QSqlQuery q(db());
+        run(q, QStringLiteral("START TRANSACTION"));
+        m_rollbackOnly = false;
+        m_txWriters.clear();
+    }
+    ++m_txDepth;
+}
+
+void Connection::commitTransaction()
+{
+    if (m_txDepth <= 0)
+        throw DataError(QStringLiteral("No transaction to commit."));
+    if (m_txDepth > 1) {
+        --m_txDepth;
+        return;
+    }
+    if (m_rollbackOnly) {
+        rollbackTransaction();
+        throw DataError(QStringLiteral("An inner step of the transaction failed; nothing was written."));
+    }
+    QSqlQuery q(db());
+    m_txDepth = 0;
+    m_txWriters.clear();
+    run(q, QStringLiteral("COMMIT"));
+}
+
+void Connection::rollbackTransaction()
+{
+    if (m_txDepth <= 0)
+        return;
+    if (m_txDepth > 1) {
+        --m_txDepth;
+        m_rollbackOnly = true;
+        return;
+    }
+    m_txDepth = 0;
+    m_rollbackOnly = false;
+    const QSet<Dataset*> writers = std::exchange(m_txWriters, {});
+    if (!m_lost && connected()) {
+        QSqlQuery q(db());
+        ++m_statements;
+        if (!q.exec(QStringLiteral("ROLLBACK")) && isConnectionLost(q.lastError()))
+            m_lost = m_recovering = true;
+    }
+    // Datasets that posted inside the transaction show the server's rows again.
+    for (Dataset* ds : writers) {
+        if (!m_datasets.contains(ds))
+            continue;
+        try {
+            if (!m_lost && ds->active())
+                ds->refresh();
+            else
+                ds->close();
+        } catch (...) {
+            ds->close();
+        }
+    }
+}
+
+void Connection::noteWrite(Dataset* ds)
+{
+    if (m_txDepth > 0)
+        m_txWriters.insert(ds);
 }
 
 void Connection::registerDataset(Dataset* ds)
@@ -142,4 +304,5 @@ void Connection::registerDataset(Dataset* ds)
 void Connection::unregisterDataset(Dataset* ds)
 {
     m_datasets.removeAll(ds);
+    m_txWriters.remove(ds);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QStringList>
@@ -8,9 +9,21 @@
 #include <QVector>
 
 class Dataset;
+class QSqlQuery;
+class QSqlError;
 
 // The one database connection of the program. Closing it closes every
 // dataset bound to it; the datasets keep their SQL text.
+//
+// Every statement of the program goes through here or through a dataset
+// bound here, so that three things hold everywhere:
+// - a lost server is reported in one clear message (ConnectionLostError),
+//   and the next statement reconnects once by itself;
+// - transactions nest (Transaction, src/frame/Transaction.h): the outermost
+//   one commits or rolls back, an inner one that is left without commit makes
+//   the whole rollback;
+// - the working tables of the printouts are this connection's own temporary
+//   tables (WorkTables), made whenever the connection opens.
 class Connection : public QObject {
     Q_OBJECT
 public:
@@ -35,18 +48,60 @@ public:
     int exec(const QString& sql, const QVariantMap& params = {});
     int exec(const QString& sql, const QVariantList& positional);
 
+    // Runs a prepared query (bound by the caller) or a plain text; on failure
+    // throws DataError, or ConnectionLostError when the server went away.
+    void run(QSqlQuery& q);
+    void run(QSqlQuery& q, const QString& text);
+    // Before a statement: reconnects once when the server was lost earlier.
+    void ensureAlive();
+    // True from a lost server until the next explicit open() or close(): a
+    // dataset closed meanwhile reopens by itself on its next use.
+    bool recovering() const { return m_recovering; }
+
     // Columns of a table and its primary key, as the server declares them.
     QStringList tableColumns(const QString& table);
     QStringList primaryKey(const QString& table);
+
+    // ---- transactions (use the RAII Transaction, not these)
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+    int transactionDepth() const { return m_txDepth; }
+    bool inTransaction() const { return m_txDepth > 0; }
+    // A dataset that wrote a row inside the running transaction; it is read
+    // again if the transaction rolls back, so that it never shows what the
+    // server does not hold.
+    void noteWrite(Dataset* ds);
+
+    // The working tables of the printouts: made as temporary tables of this
+    // connection (same names and columns as the shared tables of the schema),
+    // so that two workstations printing at once never see or delete each
+    // other's rows. Filled, read and emptied through this connection only.
+    static const QStringList& WorkTables();
+
+    // True when the error means the server cannot be reached.
+    static bool isConnectionLost(const QSqlError& e);
 
     void registerDataset(Dataset* ds);
     void unregisterDataset(Dataset* ds);
     const QVector<Dataset*>& datasets() const { return m_datasets; }
 
+    // Statements run since the connection was made (for tests and benchmarks).
+    qint64 statementCount() const { return m_statements; }
+
 private:
     void checkOpen() const;
+    void openDatabase();
+    void makeWorkTables();
+    [[noreturn]] void fail(const QSqlError& e);
     QString m_name;
     QVector<Dataset*> m_datasets;
     QHash<QString, QStringList> m_columns;
     QHash<QString, QStringList> m_keys;
+    int m_txDepth = 0;
+    bool m_rollbackOnly = false;
+    bool m_lost = false;
+    bool m_recovering = false;
+    QSet<Dataset*> m_txWriters;
+    qint64 m_statements = 0;
 };

@@ -4,9 +4,31 @@
 
 // An error of the data layer (connection, statement, field access, posting).
 // It stops the handler that met it and is shown by the standard error box
-// (ShowDataError); the program then goes on.
+// (ShowDataError); the program then goes on. `detail` holds the driver's own
+// text where the message is ours; the error box shows it under "Detail".
 class DataError : public std::runtime_error {
 public:
-    explicit DataError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit DataError(const QString& message, const QString& detail = QString())
+        : std::runtime_error(message.toStdString()), m_detail(detail) {}
     QString message() const { return QString::fromStdString(what()); }
+    QString detail() const { return m_detail; }
+
+private:
+    QString m_detail;
+};
+
+// The row to be written or deleted was changed or deleted by another
+// workstation since it was read: nothing was written.
+class StaleRowError : public DataError {
+public:
+    StaleRowError();
+    static const char* const Text;
+};
+
+// The database server cannot be reached (stopped, restarted, network gone).
+// The next statement reconnects once by itself.
+class ConnectionLostError : public DataError {
+public:
+    explicit ConnectionLostError(const QString& driverText);
+    static const char* const Text;
 };

@@ -70,43 +70,6 @@ bool equalIgnoringCase(const QVariant& a, const QVariant& b)
     return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
 }
 
-// Splits at commas that are not inside brackets or quotes.
-QStringList splitTopLevel(const QString& s)
-{
-    QStringList out;
-    int depth = 0;
-    QChar quote;
-    int start = 0;
-    for (int i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == '\'' || c == '"' || c == '`')
-            quote = c;
-        else if (c == '(')
-            ++depth;
-        else if (c == ')')
-            --depth;
-        else if (c == ',' && depth == 0) {
-            out << s.mid(start, i - start).trimmed();
-            start = i + 1;
-        }
-    }
-    out << s.mid(start).trimmed();
-    return out;
-}
-
-QString unquoteIdent(QString s)
-{
-    s = s.trimmed();
-    if (s.size() >= 2 && s.startsWith('`') && s.endsWith('`'))
-        s = s.mid(1, s.size() - 2);
-    return s;
-}
-
 } // namespace
 
 QString DisplayText(const QVariant& v)
@@ -149,6 +112,10 @@ void Dataset::setSql(const QStringList& lines)
 {
     close();
     m_lines = lines;
+    m_updateTable.clear();
+    m_updateAlias.clear();
+    m_updateKeys.clear();
+    m_baseResolved = false;
 }
 
 void Dataset::clearSql()
@@ -160,6 +127,14 @@ void Dataset::addSql(const QString& line)
 {
     close();
     m_lines << line;
+}
+
+void Dataset::setUpdateTable(const QString& table, const QStringList& keyColumns, const QString& alias)
+{
+    m_updateTable = table;
+    m_updateKeys = keyColumns;
+    m_updateAlias = alias.isEmpty() ? table : alias;
+    m_baseResolved = false;
 }
 
 void Dataset::setParam(const QString& name, const QVariant& value)
@@ -187,10 +162,18 @@ void Dataset::setQuery(const QStringList& lines, const Condition& condition)
         setParam(QStringLiteral("c%1").arg(i), condition.values()[i]);
 }
 
-void Dataset::ensureActive() const
+void Dataset::ensureActive()
 {
-    if (!m_active)
-        throw DataError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(m_name));
+    if (m_active)
+        return;
+    // Closed because the server went away while a window was open: the next
+    // action reconnects and reopens, as the window's activation would have.
+    if (m_connection && m_connection->recovering() && !m_lines.isEmpty()) {
+        m_connection->ensureAlive();
+        openDeferred();
+        return;
+    }
+    throw DataError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(m_name));
 }
 
 void Dataset::open()
@@ -210,6 +193,8 @@ void Dataset::openDeferred()
 {
     if (m_active)
         return;
+    if (m_connection)
+        m_connection->ensureAlive();
     if (!m_connection || !m_connection->connected())
         throw DataError(QStringLiteral("%1: Not connected to the database server.").arg(m_name));
     m_active = true;
@@ -256,42 +241,63 @@ void Dataset::ensureExecuted()
 {
     if (!m_executed) {
         ensureActive();
-        execute(true);
+        execute();
     }
 }
 
-void Dataset::bindAndRun(QSqlQuery& q, const QString& text)
+void Dataset::bindAndRun(QSqlQuery& q, const QString& text, const QVariantMap& extra)
 {
+    m_connection->ensureAlive();
     q.setForwardOnly(true);
     const QStringList names = placeholders(text);
-    bool ok;
     if (names.isEmpty()) {
-        ok = q.exec(text);
-    } else {
-        ok = q.prepare(text);
-        if (ok) {
-            for (const QString& n : names) {
-                auto it = m_params.constFind(n);
-                if (it == m_params.constEnd())
-                    throw DataError(QStringLiteral("%1: Parameter '%2' not found").arg(m_name, n));
-                q.bindValue(':' + n, *it);
-            }
-            ok = q.exec();
-        }
+        m_connection->run(q, text);
+        return;
     }
-    if (!ok)
+    if (!q.prepare(text))
         throw DataError(q.lastError().text());
+    for (const QString& n : names) {
+        auto it = extra.constFind(n);
+        if (it == extra.constEnd()) {
+            it = m_params.constFind(n);
+            if (it == m_params.constEnd())
+                throw DataError(QStringLiteral("%1: Parameter '%2' not found").arg(m_name, n));
+        }
+        q.bindValue(':' + n, *it);
+    }
+    m_connection->run(q);
 }
 
-void Dataset::execute(bool firstPageOnly)
+bool Dataset::pageable() const
 {
-    if (!m_connection || !m_connection->connected())
-        throw DataError(QStringLiteral("%1: Not connected to the database server.").arg(m_name));
-    QString text = sqlText();
     static const QRegularExpression selectRe(QStringLiteral("^\\s*\\(?\\s*select\\b"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression limitRe(QStringLiteral("\\blimit\\b|\\bfor\\s+update\\b|\\block\\s+in\\b|\\binto\\b"), QRegularExpression::CaseInsensitiveOption);
-    const bool pageable = firstPageOnly && selectRe.match(text).hasMatch() && !limitRe.match(unquoted(text)).hasMatch();
-    if (pageable)
+    static const QRegularExpression limitRe(QStringLiteral("\\blimit\\b|\\bfor\\s+update\\b|\\block\\s+in\\b|\\binto\\b|\\bprocedure\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString text = sqlText();
+    return selectRe.match(text).hasMatch() && !limitRe.match(unquoted(text)).hasMatch();
+}
+
+// The statement as a named sub-query whose columns carry the dataset's
+// unique field names (a column shown twice would otherwise be refused).
+QString Dataset::wrapped(const QString& outerSelect, const QString& outerWhere) const
+{
+    QStringList cols;
+    for (const Field& f : m_fields)
+        cols << QStringLiteral("`%1`").arg(QString(f.name).replace('`', QStringLiteral("``")));
+    return QStringLiteral("WITH akd_q(%1) AS (\n%2\n) SELECT %3 FROM akd_q%4")
+        .arg(cols.join(','), sqlText(), outerSelect, outerWhere.isEmpty() ? QString() : QStringLiteral(" WHERE ") + outerWhere);
+}
+
+void Dataset::execute()
+{
+    if (!m_connection)
+        throw DataError(QStringLiteral("%1: Not connected to the database server.").arg(m_name));
+    m_connection->ensureAlive();
+    if (!m_connection->connected())
+        throw DataError(QStringLiteral("%1: Not connected to the database server.").arg(m_name));
+    m_pageable = pageable();
+    QString text = sqlText();
+    if (m_pageable)
         text += QStringLiteral("\nLIMIT %1").arg(pageSize + 1);
 
     QSqlQuery q(m_connection->db());
@@ -310,7 +316,7 @@ void Dataset::execute(bool firstPageOnly)
         if (n > 0)
             name = QStringLiteral("%1_%2").arg(base).arg(n);
         seen.insert(key, n + 1);
-        fields.append({name, QString()});
+        fields.append({name, base, rec.field(i).tableName(), QString()});
     }
     QVector<QVector<QVariant>> rows;
     const int cols = rec.count();
@@ -320,16 +326,15 @@ void Dataset::execute(bool firstPageOnly)
             r[c] = q.value(c);
         rows.append(std::move(r));
     }
+    m_rowsRead += rows.size();
     bool complete = true;
-    if (pageable && rows.size() > pageSize) {
+    if (m_pageable && rows.size() > pageSize) {
         rows.resize(pageSize);
         complete = false;
     }
 
-    const bool sameFields = m_executed && m_fields.size() == fields.size();
     m_fields = fields;
-    if (!sameFields)
-        m_baseResolved = false;
+    m_baseResolved = false;
     m_executed = true;
     m_complete = complete;
     m_rows = std::move(rows);
@@ -347,55 +352,72 @@ void Dataset::execute(bool firstPageOnly)
     emit currentRowChanged(m_cur);
 }
 
-void Dataset::fetchAll()
+void Dataset::fetchMore(const std::function<bool(const QVector<QVariant>&)>& until)
 {
     ensureExecuted();
     if (m_complete)
         return;
-    const QVector<QVector<QVariant>> before = m_rows;
-    const int cur = m_cur;
-    const bool eof = m_eof, bof = m_bof;
-    const QVector<QVariant> current = (cur >= 0 && cur < before.size()) ? before[cur] : QVector<QVariant>();
-
-    QString text = sqlText();
+    // Continues after the rows held: the same statement from the next row on.
+    const QString text = sqlText() + QStringLiteral("\nLIMIT 18446744073709551615 OFFSET %1").arg(m_rows.size());
     QSqlQuery q(m_connection->db());
     bindAndRun(q, text);
     const int cols = m_fields.size();
-    QVector<QVector<QVariant>> rows;
+    const int before = m_rows.size();
+    bool stopped = false;
     while (q.next()) {
         QVector<QVariant> r(cols);
         for (int c = 0; c < cols; ++c)
             r[c] = q.value(c);
-        rows.append(std::move(r));
-    }
-    m_complete = true;
-
-    bool samePrefix = rows.size() >= before.size();
-    for (int i = 0; samePrefix && i < before.size(); ++i)
-        samePrefix = rows[i] == before[i];
-    m_rows = std::move(rows);
-    if (samePrefix) {
-        m_cur = cur;
-        m_eof = eof;
-        m_bof = bof;
-        if (m_rows.size() > before.size())
-            emit rowInserted(-1);
-        return;
-    }
-    // The server ordered rows of equal sort keys differently this time: keep
-    // the cursor on the same row.
-    int found = m_rows.isEmpty() ? -1 : 0;
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i] == current) {
-            found = i;
+        m_rows.append(std::move(r));
+        ++m_rowsRead;
+        if (until && until(m_rows.last())) {
+            stopped = true;
             break;
         }
     }
-    m_cur = found;
-    m_eof = m_rows.isEmpty() ? true : eof;
-    m_bof = m_rows.isEmpty() ? true : bof;
-    emit reset();
-    emit currentRowChanged(m_cur);
+    if (!stopped || !q.next())
+        m_complete = true;
+    else
+        m_complete = false;
+    if (m_rows.size() > before)
+        emit rowInserted(-1);
+}
+
+void Dataset::fetchAll()
+{
+    fetchMore(nullptr);
+}
+
+void Dataset::fetchNextPage()
+{
+    int n = 0;
+    fetchMore([&](const QVector<QVariant>&) { return ++n >= pageSize; });
+}
+
+void Dataset::stream(const std::function<bool(const StreamRow&)>& row)
+{
+    ensureActive();
+    if (m_state != Browse)
+        throw DataError(QStringLiteral("%1: Post or cancel the row being edited before reading on").arg(m_name));
+    QSqlQuery q(m_connection->db());
+    bindAndRun(q, sqlText());
+    const QSqlRecord rec = q.record();
+    QHash<QString, int> index;
+    QHash<QString, int> seen;
+    for (int i = 0; i < rec.count(); ++i) {
+        const QString base = rec.fieldName(i);
+        const int n = seen.value(base.toLower(), 0);
+        seen.insert(base.toLower(), n + 1);
+        index.insert((n > 0 ? QStringLiteral("%1_%2").arg(base).arg(n) : base).toLower(), i);
+    }
+    StreamRow r;
+    r.m_query = &q;
+    r.m_index = &index;
+    r.m_dataset = m_name;
+    while (q.next()) {
+        if (!row(r))
+            break;
+    }
 }
 
 int Dataset::execSql()
@@ -425,8 +447,10 @@ void Dataset::setCurrent(int row)
 
 void Dataset::checkBrowse()
 {
+    // A pending row is never posted by a cursor move: the code that began it
+    // posts or cancels it (RowEdit).
     if (m_state == Edit || m_state == Insert)
-        post();
+        throw DataError(QStringLiteral("%1: A row is being edited; post or cancel it before moving").arg(m_name));
 }
 
 bool Dataset::eof()
@@ -465,8 +489,12 @@ void Dataset::next()
     ensureActive();
     checkBrowse();
     ensureExecuted();
-    if (m_cur + 1 >= m_rows.size() && !m_complete)
-        fetchAll();
+    if (m_cur + 1 >= m_rows.size() && !m_complete) {
+        const int want = m_cur + 1;
+        int n = 0;
+        // The next page, not the rest of the table.
+        fetchMore([&](const QVector<QVariant>&) { return ++n >= pageSize && m_rows.size() > want; });
+    }
     if (m_cur + 1 < m_rows.size()) {
         setCurrent(m_cur + 1);
         m_bof = false;
@@ -513,7 +541,7 @@ void Dataset::setRecNo(int row)
     checkBrowse();
     ensureExecuted();
     if (row >= m_rows.size() && !m_complete)
-        fetchAll();
+        fetchMore([&](const QVector<QVariant>&) { return m_rows.size() > row; });
     if (row < 0 || row >= m_rows.size())
         return;
     m_eof = false;
@@ -524,6 +552,20 @@ void Dataset::setRecNo(int row)
 int Dataset::recordCount()
 {
     ensureActive();
+    ensureExecuted();
+    if (m_complete)
+        return m_rows.size();
+    try {
+        QSqlQuery q(m_connection->db());
+        bindAndRun(q, wrapped(QStringLiteral("COUNT(*)"), QString()));
+        ++m_rowsRead;
+        if (q.next())
+            return q.value(0).toInt();
+    } catch (const ConnectionLostError&) {
+        throw;
+    } catch (const DataError&) {
+        // A statement the server cannot take as a sub-query: count by reading.
+    }
     fetchAll();
     return m_rows.size();
 }
@@ -542,8 +584,24 @@ bool Dataset::locate(const QString& field, const QVariant& value)
     };
     int found = scan(0);
     if (found < 0 && !m_complete) {
-        fetchAll();
-        found = scan(0);
+        bool onServer = true;
+        try {
+            QSqlQuery q(m_connection->db());
+            const QString col = QStringLiteral("`%1`").arg(QString(m_fields[idx].name).replace('`', QStringLiteral("``")));
+            bindAndRun(q, wrapped(QStringLiteral("1"), col + QStringLiteral(" = :akd_locate") + QStringLiteral(" LIMIT 1")),
+                       {{QStringLiteral("akd_locate"), value}});
+            onServer = q.next();
+            m_rowsRead += onServer ? 1 : 0;
+        } catch (const ConnectionLostError&) {
+            throw;
+        } catch (const DataError&) {
+            onServer = true;  // cannot ask: read on
+        }
+        if (onServer) {
+            const int from = m_rows.size();
+            fetchMore([&](const QVector<QVariant>& r) { return equalIgnoringCase(r[idx], value); });
+            found = scan(from);
+        }
     }
     if (found < 0)
         return false;
@@ -685,8 +743,8 @@ void Dataset::setValue(const QString& field, const QVariant& value)
 
 // ---- changes
 
-// Finds the updatable table (the first table of the FROM clause) and, for each
-// field, the column of that table it shows.
+// The fields that come from the declared table, by the origin the server
+// reports for each column (the table or its alias in the FROM clause).
 void Dataset::resolveBaseTable()
 {
     if (m_baseResolved)
@@ -696,97 +754,17 @@ void Dataset::resolveBaseTable()
         f.baseColumn.clear();
     m_baseTable.clear();
     m_baseResolved = true;
-
-    const QString text = sqlText().simplified();
-    static const QRegularExpression selRe(QStringLiteral("^select\\s+(distinct\\s+)?(.*?)\\s+from\\s+(.*)$"),
-                                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const auto sm = selRe.match(text);
-    if (!sm.hasMatch() || !sm.captured(1).isEmpty())
+    if (m_updateTable.isEmpty())
         return;
-    const QString fromPart = sm.captured(3);
-    static const QRegularExpression keyword(QStringLiteral("^(where|left|right|inner|outer|cross|join|natural|straight_join|order|group|having|limit|on|union)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tableRe(QStringLiteral("^(`?[A-Za-z_][A-Za-z0-9_]*`?)(?:\\s+(?:as\\s+)?([A-Za-z_][A-Za-z0-9_]*))?"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const auto tm = tableRe.match(fromPart);
-    if (!tm.hasMatch())
-        return;
-    const QString baseTable = unquoteIdent(tm.captured(1));
-    QString baseAlias = tm.captured(2);
-    if (keyword.match(baseAlias).hasMatch())
-        baseAlias.clear();
-    if (baseAlias.isEmpty())
-        baseAlias = baseTable;
-    if (fromPart.mid(tm.capturedEnd()).trimmed().startsWith(','))
-        return;  // old-style join: read-only
-
-    // alias -> table of every joined table
-    QHash<QString, QString> aliases;
-    QStringList tablesInOrder;
-    aliases.insert(baseAlias.toLower(), baseTable);
-    tablesInOrder << baseTable;
-    static const QRegularExpression joinRe(QStringLiteral("\\bjoin\\s+(`?[A-Za-z_][A-Za-z0-9_]*`?)(?:\\s+(?:as\\s+)?([A-Za-z_][A-Za-z0-9_]*))?"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    auto jit = joinRe.globalMatch(fromPart);
-    bool joined = false;
-    while (jit.hasNext()) {
-        const auto jm = jit.next();
-        joined = true;
-        const QString t = unquoteIdent(jm.captured(1));
-        QString a = jm.captured(2);
-        if (a.isEmpty() || keyword.match(a).hasMatch())
-            a = t;
-        aliases.insert(a.toLower(), t);
-        tablesInOrder << t;
-    }
-
-    QStringList baseCols;   // per result column
-    static const QRegularExpression qualRe(QStringLiteral("^`?([A-Za-z_][A-Za-z0-9_]*)`?\\.`?([A-Za-z_][A-Za-z0-9_]*|\\*)`?(?:\\s+(?:as\\s+)?`?[A-Za-z_][A-Za-z0-9_]*`?)?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression plainRe(QStringLiteral("^`?([A-Za-z_][A-Za-z0-9_]*)`?(?:\\s+(?:as\\s+)?`?[A-Za-z_][A-Za-z0-9_]*`?)?$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    for (const QString& item : splitTopLevel(sm.captured(2))) {
-        if (item == QLatin1String("*")) {
-            for (const QString& t : tablesInOrder) {
-                const QStringList cols = m_connection->tableColumns(t);
-                for (const QString& c : cols)
-                    baseCols << (t == baseTable ? c : QString());
-            }
-            continue;
-        }
-        const auto qm = qualRe.match(item);
-        if (qm.hasMatch()) {
-            const QString alias = qm.captured(1).toLower();
-            const QString col = qm.captured(2);
-            const bool isBase = alias == baseAlias.toLower();
-            if (col == QLatin1String("*")) {
-                const QString t = aliases.value(alias);
-                if (t.isEmpty())
-                    return;
-                for (const QString& c : m_connection->tableColumns(t))
-                    baseCols << (isBase ? c : QString());
-            } else {
-                baseCols << (isBase ? col : QString());
-            }
-            continue;
-        }
-        const auto pm = plainRe.match(item);
-        if (pm.hasMatch() && !joined) {
-            baseCols << pm.captured(1);
-            continue;
-        }
-        baseCols << QString();  // an expression
-    }
-    if (baseCols.size() != m_fields.size())
-        return;
-    // Only columns that the table really has are written.
-    const QStringList tableCols = m_connection->tableColumns(baseTable);
+    const QStringList tableCols = m_connection->tableColumns(m_updateTable);
     bool any = false;
-    for (int i = 0; i < m_fields.size(); ++i) {
-        const QString c = baseCols[i];
+    for (Field& f : m_fields) {
+        if (f.origin.compare(m_updateAlias, Qt::CaseInsensitive) != 0
+            && f.origin.compare(m_updateTable, Qt::CaseInsensitive) != 0)
+            continue;
         for (const QString& tc : tableCols) {
-            if (!c.isEmpty() && tc.compare(c, Qt::CaseInsensitive) == 0) {
-                m_fields[i].baseColumn = tc;
+            if (tc.compare(f.column, Qt::CaseInsensitive) == 0) {
+                f.baseColumn = tc;
                 any = true;
                 break;
             }
@@ -798,14 +776,14 @@ void Dataset::resolveBaseTable()
             if (!m_fields[i].baseColumn.isEmpty() && m_fields[j].baseColumn == m_fields[i].baseColumn)
                 m_fields[i].baseColumn.clear();
     if (any)
-        m_baseTable = baseTable;
+        m_baseTable = m_updateTable;
 }
 
 void Dataset::append()
 {
     ensureActive();
     checkBrowse();
-    fetchAll();
+    ensureExecuted();
     resolveBaseTable();
     if (m_baseTable.isEmpty())
         throw DataError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(m_name));
@@ -839,32 +817,51 @@ void Dataset::cancel()
         emit rowChanged(m_cur);
 }
 
+// Every value of the table's columns as it was read: a change by anyone to
+// any of them makes the statement match nothing.
 QString Dataset::whereOriginal(const QVector<QVariant>& original, QVariantList& binds)
 {
-    const QStringList key = m_connection->primaryKey(m_baseTable);
-    QVector<int> idx;  // fields that hold the key
-    bool haveKey = !key.isEmpty();
-    for (const QString& k : key) {
-        int found = -1;
-        for (int i = 0; i < m_fields.size(); ++i)
-            if (m_fields[i].baseColumn.compare(k, Qt::CaseInsensitive) == 0)
-                found = i;
-        if (found < 0)
-            haveKey = false;
-        idx << found;
-    }
-    if (!haveKey) {
-        idx.clear();
-        for (int i = 0; i < m_fields.size(); ++i)
-            if (!m_fields[i].baseColumn.isEmpty())
-                idx << i;
-    }
     QStringList parts;
-    for (int i : idx) {
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].baseColumn.isEmpty())
+            continue;
         parts << QStringLiteral("`%1` <=> ?").arg(m_fields[i].baseColumn);
         binds << original[i];
     }
     return parts.join(QStringLiteral(" AND "));
+}
+
+// Nothing was written because the row changed on the server: show the
+// server's rows again, on the same row where it still exists, and tell.
+void Dataset::staleRow(const QVector<QVariant>& original)
+{
+    QStringList keys = m_updateKeys;
+    if (keys.isEmpty() && !m_baseTable.isEmpty())
+        keys = m_connection->primaryKey(m_baseTable);
+    QVector<QPair<int, QVariant>> key;
+    for (const QString& k : keys)
+        for (int i = 0; i < m_fields.size(); ++i)
+            if (m_fields[i].baseColumn.compare(k, Qt::CaseInsensitive) == 0) {
+                key.append({i, original[i]});
+                break;
+            }
+    const int oldRow = m_cur;
+    refresh();
+    bool placed = false;
+    if (!key.isEmpty()) {
+        for (int r = 0; r < m_rows.size() && !placed; ++r) {
+            bool same = true;
+            for (const auto& k : key)
+                same = same && equalIgnoringCase(m_rows[r][k.first], k.second);
+            if (same) {
+                setRecNo(r);
+                placed = true;
+            }
+        }
+    }
+    if (!placed && oldRow >= 0 && oldRow < m_rows.size())
+        setRecNo(oldRow);
+    throw StaleRowError();
 }
 
 void Dataset::post()
@@ -873,6 +870,7 @@ void Dataset::post()
     if (m_state != Edit && m_state != Insert)
         return;
     const bool inserting = m_state == Insert;
+    bool stale = false;
     try {
         if (inserting) {
             QStringList cols, marks;
@@ -906,8 +904,7 @@ void Dataset::post()
                 const int n = m_connection->exec(QStringLiteral("UPDATE `%1` SET %2 WHERE %3 LIMIT 1")
                                                      .arg(m_baseTable, sets.join(','), where),
                                                  binds);
-                if (n == 0)
-                    throw DataError(QStringLiteral("%1: The record was changed or deleted by another user").arg(m_name));
+                stale = n == 0;
             }
         }
     } catch (...) {
@@ -915,6 +912,12 @@ void Dataset::post()
         cancel();
         throw;
     }
+    if (stale) {
+        const QVector<QVariant> original = m_rows[m_cur];
+        cancel();
+        staleRow(original);
+    }
+    m_connection->noteWrite(this);
     if (inserting) {
         m_rows.append(m_buffer);
         m_state = Browse;
@@ -949,7 +952,8 @@ void Dataset::remove()
     const QString where = whereOriginal(m_rows[m_cur], binds);
     const int n = m_connection->exec(QStringLiteral("DELETE FROM `%1` WHERE %2 LIMIT 1").arg(m_baseTable, where), binds);
     if (n == 0)
-        throw DataError(QStringLiteral("%1: The record was changed or deleted by another user").arg(m_name));
+        staleRow(m_rows[m_cur]);
+    m_connection->noteWrite(this);
     const int row = m_cur;
     m_rows.remove(row);
     emit rowRemoved(row);
@@ -973,144 +977,85 @@ DatasetModel* Dataset::model()
     return m_model;
 }
 
-// ------------------------------------------------------------- DatasetModel
 
-DatasetModel::DatasetModel(Dataset* ds) : QAbstractTableModel(ds), m_ds(ds)
+// ------------------------------------------------------------------ StreamRow
+
+QVariant StreamRow::value(const QString& field) const
 {
-    connect(ds, &Dataset::reset, this, [this] {
-        beginResetModel();
-        m_shownRows = m_ds->fetchedCount();
-        refreshColumns();
-        endResetModel();
-        if (m_ds->active() && !m_ds->executed()) {
-            // Opened but not read yet: the grid reads it once control is back
-            // in the event loop, unless the window has re-queried it by then
-            // (most windows rewrite a shared dataset right after opening it).
-            QTimer::singleShot(0, this, [this] {
-                if (!m_ds->active() || m_ds->executed())
-                    return;
-                try {
-                    m_ds->isEmpty();
-                } catch (const DataError& e) {
-                    ShowDataError(e.message());
-                }
-            });
-        }
-    });
-    connect(ds, &Dataset::rowChanged, this, [this](int row) {
-        if (row >= 0 && row < m_shownRows)
-            emit dataChanged(index(row, 0), index(row, qMax(0, m_columns.size() - 1)));
-    });
-    connect(ds, &Dataset::rowInserted, this, [this](int) {
-        const int n = m_ds->fetchedCount();
-        if (n > m_shownRows) {
-            beginInsertRows(QModelIndex(), m_shownRows, n - 1);
-            m_shownRows = n;
-            endInsertRows();
-        }
-    });
-    connect(ds, &Dataset::rowRemoved, this, [this](int row) {
-        if (row >= 0 && row < m_shownRows) {
-            beginRemoveRows(QModelIndex(), row, row);
-            m_shownRows = m_ds->fetchedCount();
-            endRemoveRows();
-        }
-    });
-    m_shownRows = ds->fetchedCount();
-    refreshColumns();
+    auto it = m_index->constFind(field.toLower());
+    if (it == m_index->constEnd())
+        throw DataError(QStringLiteral("%1: Field '%2' not found").arg(m_dataset, field));
+    return m_query->value(*it);
 }
 
-void DatasetModel::refreshColumns()
+QString StreamRow::asString(const QString& field) const
 {
-    m_columns.clear();
-    m_fieldIndex.clear();
-    if (!m_ds->active() || !m_ds->executed())
-        return;
-    QStringList all;
-    try {
-        all = m_ds->fieldNames();
-    } catch (const DataError&) {
-        return;
-    }
-    for (int i = 0; i < all.size(); ++i) {
-        if (m_visible.isEmpty()) {
-            m_columns << all[i];
-            m_fieldIndex << i;
-        }
-    }
-    for (const QString& v : m_visible) {
-        for (int i = 0; i < all.size(); ++i) {
-            if (all[i].compare(v, Qt::CaseInsensitive) == 0) {
-                m_columns << all[i];
-                m_fieldIndex << i;
-                break;
-            }
-        }
-    }
+    return DisplayText(value(field));
 }
 
-void DatasetModel::setTitle(const QString& field, const QString& title)
+double StreamRow::asFloat(const QString& field) const
 {
-    m_titles.insert(field.toLower(), title);
-    emit headerDataChanged(Qt::Horizontal, 0, qMax(0, m_columns.size() - 1));
+    const QString s = value(field).toString().trimmed();
+    if (s.isEmpty())
+        return 0;
+    bool ok;
+    const double d = s.toDouble(&ok);
+    if (!ok)
+        throw DataError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+    return d;
 }
 
-void DatasetModel::setVisibleFields(const QStringList& fields)
+qint64 StreamRow::asInteger(const QString& field) const
 {
-    beginResetModel();
-    m_visible = fields;
-    refreshColumns();
-    endResetModel();
+    const QString s = value(field).toString().trimmed();
+    if (s.isEmpty())
+        return 0;
+    bool ok;
+    const qint64 n = s.toLongLong(&ok);
+    if (!ok)
+        throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+    return n;
 }
 
-QString DatasetModel::fieldOfColumn(int column) const
+QDate StreamRow::asDate(const QString& field) const
 {
-    return column >= 0 && column < m_columns.size() ? m_columns[column] : QString();
+    const QVariant v = value(field);
+    if (v.isNull())
+        return QDate();
+    if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
+        return v.toDate();
+    return QDate::fromString(v.toString().trimmed(), Qt::ISODate);
 }
 
-int DatasetModel::rowCount(const QModelIndex& parent) const
+// ------------------------------------------------------------------ RowEdit
+
+RowEdit::RowEdit(Dataset* ds, Mode mode) : m_ds(ds)
 {
-    return parent.isValid() ? 0 : m_shownRows;
+    if (mode == Append)
+        ds->append();
+    else
+        ds->edit();
 }
 
-int DatasetModel::columnCount(const QModelIndex& parent) const
+RowEdit::~RowEdit()
 {
-    return parent.isValid() ? 0 : m_columns.size();
+    if (!m_done)
+        m_ds->cancel();
 }
 
-QVariant DatasetModel::data(const QModelIndex& index, int role) const
+void RowEdit::set(const QString& field, const QVariant& value)
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
-        return QVariant();
-    const QVariant v = m_ds->valueAt(index.row(), m_fieldIndex.value(index.column(), -1));
-    return role == Qt::DisplayRole ? QVariant(DisplayText(v)) : v;
+    m_ds->setValue(field, value);
 }
 
-QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+void RowEdit::post()
 {
-    if (role != Qt::DisplayRole)
-        return QVariant();
-    if (orientation == Qt::Vertical)
-        return section + 1;
-    const QString f = m_columns.value(section);
-    return m_titles.value(f.toLower(), f);
+    m_done = true;
+    m_ds->post();
 }
 
-bool DatasetModel::canFetchMore(const QModelIndex& parent) const
+void RowEdit::cancel()
 {
-    return !parent.isValid() && m_ds->active() && !m_ds->allFetched();
-}
-
-void DatasetModel::fetchMore(const QModelIndex& parent)
-{
-    if (parent.isValid())
-        return;
-    // Runs inside the view's layout: an error is reported once control is
-    // back in the event loop instead of being thrown through the view.
-    try {
-        m_ds->recordCount();
-    } catch (const DataError& e) {
-        const QString msg = e.message();
-        QTimer::singleShot(0, [msg] { ShowDataError(msg); });
-    }
+    m_done = true;
+    m_ds->cancel();
 }

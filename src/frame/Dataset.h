@@ -8,10 +8,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 class Connection;
 class DatasetModel;
 class QSqlQuery;
+class StreamRow;
 
 // A query dataset: SQL text as lines, named parameters, a cursor over the rows
 // the statement returns, field access by name, and row changes written to the
@@ -22,6 +24,16 @@ class QSqlQuery;
 // first page of rows, and the rest only when a caller needs them (a count, a
 // look-up that found nothing in the first page, a move past the page, a grid
 // scrolled down). Callers see the same rows in the same order either way.
+// A count, or a look-up that misses the rows read so far, asks the server
+// instead of reading every row; a walk over every row streams (stream()).
+//
+// Writing: a dataset writes only the table its owner declares
+// (setUpdateTable), and only the fields that come from that table. Updates
+// and deletes match the row on every value it was read with, so a row that
+// another workstation changed meanwhile is never overwritten: nothing is
+// written, StaleRowError is thrown and the dataset shows the server's rows
+// again. A row being appended or edited must be posted or cancelled before
+// the cursor moves (RowEdit does this); moving over it is an error.
 class Dataset : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +53,15 @@ public:
     void clearParams();
     // SQL text := lines + the condition as the last line; its values become parameters.
     void setQuery(const QStringList& lines, const Condition& condition);
+
+    // ---- the table this dataset writes (declared after the SQL text:
+    // setSql, setQuery and clearSql forget it; addSql keeps it).
+    // `alias` is the name the table has in the FROM clause (default: the
+    // table's own name); fields of other tables and expressions stay
+    // read-only. `keyColumns` find the row again after a refresh (default: the
+    // table's primary key). Without a declaration the dataset is read-only.
+    void setUpdateTable(const QString& table, const QStringList& keyColumns = {}, const QString& alias = {});
+    QString updateTable() const { return m_updateTable; }
 
     // ---- opening and closing
     void open();           // runs the statement now
@@ -64,12 +85,28 @@ public:
     void last();
     int recNo();            // 0-based position of the current row, -1 when there is none
     void setRecNo(int row);
-    int recordCount();      // reads every row
+    // Rows of the statement: the rows read when all are, else count(*) on the server.
+    int recordCount();
     int fetchedCount() const { return m_rows.size(); }
     bool allFetched() const { return m_complete; }
     // Moves to the first row whose field equals the value, ignoring letter
-    // case; returns false (and stays put) when no row matches.
+    // case; returns false (and stays put) when no row matches. When the rows
+    // read so far hold no match the server is asked first, and rows are read
+    // on only when it has one.
     bool locate(const QString& field, const QVariant& value);
+    // Reads every row (for callers that really need them all in memory).
+    void fetchAll();
+    // Reads the next page of rows (a grid scrolled to its end).
+    void fetchNextPage();
+
+    // Runs the statement again and calls `row` once per row in order, keeping
+    // no row in memory; `row` returns false to stop. The cursor, the rows
+    // held and the grid are not touched.
+    void stream(const std::function<bool(const StreamRow&)>& row);
+
+    // Rows read from the server into this dataset since it was made (tests
+    // and benchmarks use it to see that a look-up did not read a table).
+    qint64 rowsRead() const { return m_rowsRead; }
 
     // ---- fields of the current row
     QStringList fieldNames();
@@ -83,12 +120,13 @@ public:
     void setValue(const QString& field, const QVariant& value);
     QVariant valueAt(int row, int column);
 
-    // ---- changes, written to the server when posted
+    // ---- changes, written to the server when posted (RowEdit wraps
+    // append/edit so that an abandoned row is always cancelled)
     void append();
     void edit();
     void post();
     void cancel();
-    void remove();
+    void remove();   // deletes the current row; StaleRowError when it changed meanwhile
 
     DatasetModel* model();
     Connection* connection() const { return m_connection; }
@@ -107,19 +145,25 @@ signals:
 private:
     struct Field {
         QString name;         // unique name in this dataset (a repeated name gets "_1", "_2"...)
+        QString column;       // name the server gave the column
+        QString origin;       // table (or its alias) the column comes from; empty for expressions
         QString baseColumn;   // column of the updatable table, empty when read-only
     };
-    void ensureActive() const;
+    void ensureActive();
     void ensureExecuted();
-    void execute(bool firstPageOnly);
-    void fetchAll();
-    void bindAndRun(QSqlQuery& q, const QString& text);
+    void execute();
+    // Reads on after the rows held; stops after the row `until` accepts (all rows when null).
+    void fetchMore(const std::function<bool(const QVector<QVariant>&)>& until);
+    bool pageable() const;
+    QString wrapped(const QString& outerSelect, const QString& outerWhere) const;
+    void bindAndRun(QSqlQuery& q, const QString& text, const QVariantMap& extra = {});
     int fieldIndex(const QString& field);
     void resolveBaseTable();
     void checkBrowse();
     void setCurrent(int row);
     QVariant currentValue(int idx);
     QString whereOriginal(const QVector<QVariant>& original, QVariantList& binds);
+    [[noreturn]] void staleRow(const QVector<QVariant>& original);
 
     QString m_name;
     QPointer<Connection> m_connection;
@@ -139,39 +183,56 @@ private:
     QVector<QVariant> m_buffer;     // row being edited or inserted
     bool m_baseResolved = false;
     QString m_baseTable;
+    QString m_updateTable;
+    QString m_updateAlias;
+    QStringList m_updateKeys;
+    bool m_pageable = false;
+    qint64 m_rowsRead = 0;
     DatasetModel* m_model = nullptr;
 };
 
-// Table model over a dataset for the grids. It shows the rows read so far and
-// asks the dataset for the rest when the view scrolls to the end.
-class DatasetModel : public QAbstractTableModel {
-    Q_OBJECT
+// One row of Dataset::stream(): field access by name, as on the dataset.
+class StreamRow {
 public:
-    explicit DatasetModel(Dataset* ds);
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
-
-    Dataset* dataset() const { return m_ds; }
-    // Column titles shown instead of the field names; fields not listed keep their names.
-    void setTitle(const QString& field, const QString& title);
-    // When set, only these fields are shown, in this order.
-    void setVisibleFields(const QStringList& fields);
-    QString fieldOfColumn(int column) const;
+    QVariant value(const QString& field) const;
+    QString asString(const QString& field) const;
+    double asFloat(const QString& field) const;
+    qint64 asInteger(const QString& field) const;
+    QDate asDate(const QString& field) const;
 
 private:
     friend class Dataset;
-    void refreshColumns();
+    const QSqlQuery* m_query = nullptr;
+    const QHash<QString, int>* m_index = nullptr;
+    QString m_dataset;
+};
+
+// A row being appended or edited, cancelled unless it is posted:
+//
+//     RowEdit row(DM->Qdosen, RowEdit::Append);
+//     row.set("No_induk", code);
+//     if (refused) return;      // the row is cancelled here
+//     row.post();
+class RowEdit {
+public:
+    enum Mode { Append, Edit };
+    RowEdit(Dataset* ds, Mode mode);
+    ~RowEdit();
+    void set(const QString& field, const QVariant& value);
+    void post();
+    void cancel();
+    Dataset* dataset() const { return m_ds; }
+
+    RowEdit(const RowEdit&) = delete;
+    RowEdit& operator=(const RowEdit&) = delete;
+
+private:
     Dataset* m_ds;
-    QStringList m_columns;        // shown fields
-    QVector<int> m_fieldIndex;    // dataset field of each shown column
-    QStringList m_visible;        // requested fields (empty: all)
-    QHash<QString, QString> m_titles;
-    int m_shownRows = 0;
+    bool m_done = false;
 };
 
 // Text of a value as the windows show it: dates as dd/MM/yyyy, numbers plain.
 QString DisplayText(const QVariant& v);
+
+// The grid model lives in its own file; every user of a dataset may show it.
+#include "DatasetModel.h"

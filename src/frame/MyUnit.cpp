@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <sodium.h>
 
@@ -23,13 +24,18 @@ TDM& dm()
     return *DM;
 }
 
-void build(Dataset* ds, const QStringList& select, const QStringList& from, const Condition& c)
+// Rewrites the dataset with the select list, the FROM clause, "where 1=1"
+// and the condition, declares the table it writes (under its alias in the
+// FROM clause) and opens it.
+void build(Dataset* ds, const QStringList& select, const QStringList& from, const Condition& c,
+           const char* table, const char* alias)
 {
     QStringList lines;
     lines << QStringLiteral("select ") + select.join(QStringLiteral(", "));
     lines << from;
     lines << QStringLiteral("where 1=1");
     ds->setQuery(lines, c);
+    ds->setUpdateTable(QString::fromLatin1(table), {}, QString::fromLatin1(alias));
     ds->open();
 }
 
@@ -152,7 +158,7 @@ void QueryPegawai(const Condition& c)
                    "p.Golongan_akhir", "p.Jabatan_struk_awal", "p.Jabatan_struk_akhir", "p.Jabatan_fung_awal",
                    "p.Jabatan_fung_akhir as `Jabatan_fung_akhir`", "p.TMT", "p.No_SK", "p.Status_pegawai",
                    "p.Status_aktif"}),
-          {"from pegawai as p"}, c);
+          {"from pegawai as p"}, c, "pegawai", "p");
 }
 
 void QueryAlumni(const Condition& c)
@@ -160,7 +166,7 @@ void QueryAlumni(const Condition& c)
     build(dm().Qalumni,
           aliased({"c.NIM", "m.Nm_mhs", "m.Alamat", "c.Tahun_lulus", "c.Pekerjaan", "c.Jabatan", "c.Instansi",
                    "c.Jurusan", "c.Alamat_instansi"}),
-          {"from alumni as c", "left outer join mahasiswa as m on (c.NIM=m.NIM)"}, c);
+          {"from alumni as c", "left outer join mahasiswa as m on (c.NIM=m.NIM)"}, c, "alumni", "c");
 }
 
 void QuerySarana(const Condition& c)
@@ -168,7 +174,7 @@ void QuerySarana(const Condition& c)
     build(dm().Qsarana,
           aliased({"s.Kode_sarana", "s.Nama_sarana", "s.Jenis", "s.Jumlah", "s.Tgl_beli", "s.No_sertifikat",
                    "s.Total_luas", "s.Kepemilikan", "s.Kondisi", "s.Utilisasi", "s.Harga", "s.Keterangan"}),
-          {"from sarana as s"}, c);
+          {"from sarana as s"}, c, "sarana", "s");
 }
 
 void QueryListSusulan(const Condition& c)
@@ -176,7 +182,7 @@ void QueryListSusulan(const Condition& c)
     build(dm().Qlistsusulan,
           aliased({"s.NIM", "m.Nm_mhs", "s.Kd_matakuliah", "s.Thn_akademik", "s.Jurusan", "s.Jenis_ujian",
                    "s.Semester", "s.Kelas"}),
-          {"from tb_list_susulan as s", "left outer join mahasiswa as m on(s.NIM=m.NIM)"}, c);
+          {"from tb_list_susulan as s", "left outer join mahasiswa as m on(s.NIM=m.NIM)"}, c, "tb_list_susulan", "s");
 }
 
 void QuerySuratIjin(const Condition& c)
@@ -186,14 +192,14 @@ void QuerySuratIjin(const Condition& c)
                    "i.Thn_akademik", "i.Jurusan"}),
           {"from surat_ijin as i", "left outer join mahasiswa as s on(i.NIM=s.NIM)",
            "left outer join mata_kuliah as m on(i.Kd_matakuliah=m.Kd_matakuliah)"},
-          c);
+          c, "surat_ijin", "i");
 }
 
 void QueryTugasAkhir(const Condition& c)
 {
     build(dm().Qtugasakhir,
           aliased({"t.NIM", "t.Judul_SK_TA", "t.Judul_KP", "t.Tgl_lulus", "t.Thn_akademik", "t.Nilai", "t.Jurusan"}),
-          {"from tugas_akhir as t"}, c);
+          {"from tugas_akhir as t"}, c, "tugas_akhir", "t");
 }
 
 void QueryTugasAkhirMahasiswa(const Condition& c)
@@ -201,7 +207,7 @@ void QueryTugasAkhirMahasiswa(const Condition& c)
     build(dm().Qtugasakhir,
           aliased({"t.NIM", "m.Nm_mhs", "t.Judul_SK_TA", "t.Judul_KP", "t.Tgl_lulus", "t.Thn_akademik", "t.Nilai",
                    "t.Jurusan"}),
-          {"from tugas_akhir as t", "left outer join mahasiswa as m on(t.NIM=m.NIM)"}, c);
+          {"from tugas_akhir as t", "left outer join mahasiswa as m on(t.NIM=m.NIM)"}, c, "tugas_akhir", "t");
 }
 
 void QueryPenilaianDetail(const Condition& c)
@@ -213,7 +219,7 @@ void QueryPenilaianDetail(const Condition& c)
           {"from penilaian as n", "left outer join mahasiswa as s on(n.NIM=s.NIM)",
            "left outer join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)",
            "left outer join tugas_akhir as t on(n.NIM=t.NIM)"},
-          c);
+          c, "penilaian", "n");
 }
 
 void QueryMahasiswa(const Condition& c)
@@ -222,7 +228,7 @@ void QueryMahasiswa(const Condition& c)
           aliased({"s.NIM", "s.Nm_mhs", "s.Tempat_lahir", "s.Tgl_lahir", "s.Jenis_kelamin", "s.Alamat",
                    "s.Telepon_mhs", "s.Nm_ortu", "s.Alamat_ortu", "s.Pekerjaan", "s.Telepon_ortu", "s.Status",
                    "s.Photo", "s.Asal_sekolah"}),
-          {"from mahasiswa as s"}, c);
+          {"from mahasiswa as s"}, c, "mahasiswa", "s");
 }
 
 void QueryFRS(const Condition& c)
@@ -234,7 +240,7 @@ void QueryFRS(const Condition& c)
                    "f.Jurusan", "f.Keterangan", "f.Status_kelas"}),
           {"from frs as f", "left outer join mata_kuliah as m on(f.Kd_matakuliah=m.Kd_matakuliah)",
            "left outer join mahasiswa as s on(f.NIM=s.NIM)"},
-          c);
+          c, "frs", "f");
 }
 
 void QuerySP(const Condition& c)
@@ -244,14 +250,14 @@ void QuerySP(const Condition& c)
                    "p.Thn_akademik", "p.Jurusan", "p.Kelas"}),
           {"from sp as p", "left outer join mahasiswa as s on(p.NIM=s.NIM)",
            "left outer join mata_kuliah as m on(p.Kd_matakuliah=m.Kd_matakuliah)"},
-          c);
+          c, "sp", "p");
 }
 
 void QueryPenilaian(const Condition& c)
 {
     build(dm().Qpenilaian,
           aliased({"n.NIM", "n.Kd_matakuliah", "n.Thn_akademik", "n.Semester", "n.Nilai", "n.Bobot"}),
-          {"from penilaian as n"}, c);
+          {"from penilaian as n"}, c, "penilaian", "n");
 }
 
 void QueryMatakuliah(const Condition& c)
@@ -259,7 +265,7 @@ void QueryMatakuliah(const Condition& c)
     build(dm().Qmatakuliah,
           aliased({"m.Kd_matakuliah", "m.Nm_matakuliah", "m.SKS", "m.Nm_dosen", "m.Semester", "m.Status", "m.Jurusan",
                    "m.matakuliah_english"}),
-          {"from mata_kuliah as m"}, c);
+          {"from mata_kuliah as m"}, c, "mata_kuliah", "m");
 }
 
 void QueryDosen(const Condition& c)
@@ -267,12 +273,12 @@ void QueryDosen(const Condition& c)
     build(dm().Qdosen,
           aliased({"d.No_induk", "d.Nm_dosen", "d.Status_dosen", "d.Jabatan", "d.Honor_teori", "d.Honor_praktek",
                    "d.Jabatan_fungsional", "d.Pendidikan"}),
-          {"from dosen as d"}, c);
+          {"from dosen as d"}, c, "dosen", "d");
 }
 
 void QueryLogin(const Condition& c)
 {
-    build(dm().Qpassword, aliased({"l.User", "l.Password", "l.Hak_akses"}), {"from login as l"}, c);
+    build(dm().Qpassword, aliased({"l.User", "l.Password", "l.Hak_akses"}), {"from login as l"}, c, "login", "l");
 }
 
 // ---------------------------------------------------------------- misc
@@ -366,4 +372,14 @@ QString ParityOfSemester(const QString& semester)
 QString ShortDate(const QDate& d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString KeyOfItem(const QString& item)
+{
+    const QString t = item.trimmed();
+    const int bar = t.indexOf(QLatin1String(" | "));
+    if (bar >= 0)
+        return t.left(bar).trimmed();
+    const int blank = t.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    return blank >= 0 ? t.left(blank) : t;
 }

@@ -73,3 +73,9 @@ QString AcademicYear(const QString& firstYear);
 QString ParityOfSemester(const QString& semester);
 // A date as the program prints it: dd/MM/yyyy.
 QString ShortDate(const QDate& d);
+
+// ---- list items that pair a key and a name ("11220001 | Budi", "KK101   Basis Data")
+// The key: the text before the separator " | ", else before the first blank
+// (keys hold no blanks), else the whole trimmed text. Never a fixed count of
+// characters: a key shorter or longer than usual is read whole.
+QString KeyOfItem(const QString& item);

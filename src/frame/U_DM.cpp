@@ -9,38 +9,38 @@ TDM::TDM(QObject* parent) : QObject(parent)
     Baseakademik = new Connection(QStringLiteral("Baseakademik"), this);
 
     // Design-time SQL of each dataset; builders and windows rewrite it.
-    Qmatakuliah = make("Qmatakuliah", {"select * from mata_kuliah"});
-    Qdosen = make("Qdosen", {"select * from dosen", "order by No_induk"});
-    QSP = make("QSP", {"select * from sp"});
-    QlapTA = make("QlapTA", {"select * from temp_lap_ta"});
-    Qjmlcetak = make("Qjmlcetak", {"select * from tbl_jmlcetakkhs"});
-    Qmahasiswa = make("Qmahasiswa", {"select * from mahasiswa", "order by NIM"});
-    Qpassword = make("Qpassword", {"select * from login"});
-    Qcuti = make("Qcuti", {"select * from cuti", "order by NIM"});
-    Qsuratijin = make("Qsuratijin", {"select * from surat_ijin"});
-    Qfrskaryawan = make("Qfrskaryawan", {"select * from frs"});
-    QFRS = make("QFRS", {"select * from frs"});
-    MyQuery1 = make("MyQuery1", {"select * from frs"});
-    Qtugasakhir = make("Qtugasakhir", {"select * from tugas_akhir", "order by NIM"});
-    Qpenilaian = make("Qpenilaian", {"select * from penilaian", "order by NIM"});
-    Qtempmahasiswa = make("Qtempmahasiswa", {"select * from tempmahasiswa", "order by NIM"});
-    Qtransisi = make("Qtransisi", {"select * from tb_transisi"});
-    Qmatakuliahkaryawan = make("Qmatakuliahkaryawan", {"select * from matakuliah_karyawan"});
-    Qdaftarnilai = make("Qdaftarnilai", {"select * from temp_nilai_dikti"});
-    Qlistsusulan = make("Qlistsusulan", {"select * from tb_list_susulan"});
-    Qtemphitungsiswa = make("Qtemphitungsiswa", {"select * from temp_hitung_siswa"});
-    Qketeranganlulus = make("Qketeranganlulus", {"select * from tb_keterangan_lulus"});
-    Qsarana = make("Qsarana", {"select * from sarana"});
-    Qalumni = make("Qalumni", {"select * from alumni"});
-    Qpegawai = make("Qpegawai", {"select * from pegawai"});
-    Qrekapmhs = make("Qrekapmhs", {"select * from tb_rekap_mhs"});
-    Qkerjasama = make("Qkerjasama", {"select * from tb_kerjasama"});
-    QSK = make("QSK", {"select * from tb_SK"});
-    Qtamu = make("Qtamu", {"select * from tb_tamu"});
-    Qpendaftaran = make("Qpendaftaran", {"select * from tb_pendaftaran"});
-    Qnilaiuts = make("Qnilaiuts", {"select * from tb_nilai_uts"});
-    Qmatakuliahmalam = make("Qmatakuliahmalam", {"select * from matakuliah_malam"});
-    Qfrsmalam = make("Qfrsmalam", {"select * from frs"});
+    Qmatakuliah = make("Qmatakuliah", {"select * from mata_kuliah"}, "mata_kuliah");
+    Qdosen = make("Qdosen", {"select * from dosen", "order by No_induk"}, "dosen");
+    QSP = make("QSP", {"select * from sp"}, "sp");
+    QlapTA = make("QlapTA", {"select * from temp_lap_ta"}, "temp_lap_ta");
+    Qjmlcetak = make("Qjmlcetak", {"select * from tbl_jmlcetakkhs"}, "tbl_jmlcetakkhs");
+    Qmahasiswa = make("Qmahasiswa", {"select * from mahasiswa", "order by NIM"}, "mahasiswa");
+    Qpassword = make("Qpassword", {"select * from login"}, "login");
+    Qcuti = make("Qcuti", {"select * from cuti", "order by NIM"}, "cuti");
+    Qsuratijin = make("Qsuratijin", {"select * from surat_ijin"}, "surat_ijin");
+    Qfrskaryawan = make("Qfrskaryawan", {"select * from frs"}, "frs");
+    QFRS = make("QFRS", {"select * from frs"}, "frs");
+    MyQuery1 = make("MyQuery1", {"select * from frs"}, "frs");
+    Qtugasakhir = make("Qtugasakhir", {"select * from tugas_akhir", "order by NIM"}, "tugas_akhir");
+    Qpenilaian = make("Qpenilaian", {"select * from penilaian", "order by NIM"}, "penilaian");
+    Qtempmahasiswa = make("Qtempmahasiswa", {"select * from tempmahasiswa", "order by NIM"}, "tempmahasiswa");
+    Qtransisi = make("Qtransisi", {"select * from tb_transisi"}, "tb_transisi");
+    Qmatakuliahkaryawan = make("Qmatakuliahkaryawan", {"select * from matakuliah_karyawan"}, "matakuliah_karyawan");
+    Qdaftarnilai = make("Qdaftarnilai", {"select * from temp_nilai_dikti"}, "temp_nilai_dikti");
+    Qlistsusulan = make("Qlistsusulan", {"select * from tb_list_susulan"}, "tb_list_susulan");
+    Qtemphitungsiswa = make("Qtemphitungsiswa", {"select * from temp_hitung_siswa"}, "temp_hitung_siswa");
+    Qketeranganlulus = make("Qketeranganlulus", {"select * from tb_keterangan_lulus"}, "tb_keterangan_lulus");
+    Qsarana = make("Qsarana", {"select * from sarana"}, "sarana");
+    Qalumni = make("Qalumni", {"select * from alumni"}, "alumni");
+    Qpegawai = make("Qpegawai", {"select * from pegawai"}, "pegawai");
+    Qrekapmhs = make("Qrekapmhs", {"select * from tb_rekap_mhs"}, "tb_rekap_mhs");
+    Qkerjasama = make("Qkerjasama", {"select * from tb_kerjasama"}, "tb_kerjasama");
+    QSK = make("QSK", {"select * from tb_SK"}, "tb_SK");
+    Qtamu = make("Qtamu", {"select * from tb_tamu"}, "tb_tamu");
+    Qpendaftaran = make("Qpendaftaran", {"select * from tb_pendaftaran"}, "tb_pendaftaran");
+    Qnilaiuts = make("Qnilaiuts", {"select * from tb_nilai_uts"}, "tb_nilai_uts");
+    Qmatakuliahmalam = make("Qmatakuliahmalam", {"select * from matakuliah_malam"}, "matakuliah_malam");
+    Qfrsmalam = make("Qfrsmalam", {"select * from frs"}, "frs");
 }
 
 TDM::~TDM()
@@ -49,10 +49,11 @@ TDM::~TDM()
         DM = nullptr;
 }
 
-Dataset* TDM::make(const char* name, const QStringList& sql)
+Dataset* TDM::make(const char* name, const QStringList& sql, const char* table)
 {
     auto* ds = new Dataset(QString::fromLatin1(name), Baseakademik, this);
     ds->setSql(sql);
+    ds->setUpdateTable(QString::fromLatin1(table));
     return ds;
 }
 

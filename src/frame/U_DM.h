@@ -54,7 +54,8 @@ public:
     QList<Dataset*> allDatasets() const;
 
 private:
-    Dataset* make(const char* name, const QStringList& sql);
+    // A dataset with its design-time SQL, writing the table it reads.
+    Dataset* make(const char* name, const QStringList& sql, const char* table);
 };
 
 // The data module of the running program (created at start, after the main window).

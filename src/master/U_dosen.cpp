@@ -1,4 +1,5 @@
 #include "U_dosen.h"
+#include "Lookup.h"
 
 #include "DBGrid.h"
 #include "DataError.h"
@@ -162,17 +163,17 @@ void Tfrmdosen::xpBitBtn1Click()
             return;
         }
         Dataset* q = DM->Qdosen;
-        if (q->locate(QStringLiteral("No_induk"), edkode->text())) {
+        if (KeyExists(QStringLiteral("dosen"), QStringLiteral("No_induk"), edkode->text())) {
             ShowMessage(QStringLiteral("Nomor Induk Sudah Terdaftar"));
             return;
         }
         // Rates are read before the row is opened, so that a bad number leaves nothing half-made.
         honourOf(edteori);
         honourOf(edpraktek);
-        q->append();
-        q->setValue(QStringLiteral("No_induk"), edkode->text());
+        RowEdit row(q, RowEdit::Append);
+        row.set(QStringLiteral("No_induk"), edkode->text());
         WriteLecturerFields();
-        q->post();
+        row.post();
         ClearLecturerFields();
         edkode->setFocus();
     });
@@ -185,9 +186,9 @@ void Tfrmdosen::xpBitBtn2Click()
         if (q->locate(QStringLiteral("No_induk"), edkode->text())) {
             honourOf(edteori);
             honourOf(edpraktek);
-            q->edit();
+            RowEdit row(q, RowEdit::Edit);
             WriteLecturerFields();
-            q->post();
+            row.post();
         }
         SetNewState();
         ClearLecturerFields();

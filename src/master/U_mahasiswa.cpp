@@ -1,4 +1,5 @@
 #include "U_mahasiswa.h"
+#include "Lookup.h"
 
 #include "DBGrid.h"
 #include "Dialogs.h"
@@ -256,14 +257,14 @@ void Tfrmmahasiswa::WriteStudentFields()
 void Tfrmmahasiswa::SaveNewStudent()
 {
     Dataset* q = DM->Qmahasiswa;
-    if (q->locate(QStringLiteral("NIM"), ednim->text())) {
+    if (KeyExists(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), ednim->text())) {
         ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
         return;
     }
-    q->append();
-    q->setValue(QStringLiteral("NIM"), ednim->text());
+    RowEdit row(q, RowEdit::Append);
+    row.set(QStringLiteral("NIM"), ednim->text());
     WriteStudentFields();
-    q->post();
+    row.post();
 }
 
 void Tfrmmahasiswa::SaveEditedStudent()
@@ -271,9 +272,9 @@ void Tfrmmahasiswa::SaveEditedStudent()
     Dataset* q = DM->Qmahasiswa;
     if (!q->locate(QStringLiteral("NIM"), ednim->text()))
         return;
-    q->edit();
+    RowEdit row(q, RowEdit::Edit);
     WriteStudentFields();
-    q->post();
+    row.post();
 }
 
 void Tfrmmahasiswa::ShowStudent()
@@ -319,7 +320,7 @@ void Tfrmmahasiswa::ednimKeyPress(QChar& Key)
     if (!IsEnterKey(Key))
         return;
     Guarded([&] {
-        if (DM->Qmahasiswa->locate(QStringLiteral("NIM"), ednim->text()))
+        if (KeyExists(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), ednim->text()))
             ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
         else
             ednama->setFocus();

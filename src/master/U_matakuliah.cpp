@@ -1,4 +1,5 @@
 #include "U_matakuliah.h"
+#include "Lookup.h"
 
 #include "DBGrid.h"
 #include "Dataset.h"
@@ -174,6 +175,7 @@ void TCourseCatalogueForm::QueryListing(const QString& nameFilter)
     if (!nameFilter.isEmpty())
         c.contains(QStringLiteral("m.Nm_matakuliah"), nameFilter);
     m_ds->setQuery({m_firstLine, QStringLiteral("from %1 as m").arg(m_table), QStringLiteral("where 1=1")}, c);
+    m_ds->setUpdateTable(m_table, {QStringLiteral("Kd_matakuliah")}, QStringLiteral("m"));
     m_ds->open();
     DBGrid2->resizeColumnsToContents();
 }
@@ -360,7 +362,7 @@ void TCourseCatalogueForm::edkodeKeyPress(QChar& Key)
     if (!IsEnterKey(Key))
         return;
     Guarded([&] {
-        if (m_ds->locate(QStringLiteral("Kd_matakuliah"), edkode->text()))
+        if (KeyExists(m_table, QStringLiteral("Kd_matakuliah"), edkode->text()))
             ShowMessage(QStringLiteral("Kode Mata Kuliah Sudah Terdaftar"));
         else
             ednama->setFocus();
@@ -375,7 +377,7 @@ void TCourseCatalogueForm::xpBitBtn1Click()
             ShowMessage(QStringLiteral("Data Belum Lengkap, Silahkan Lengkapi Terlebih Dahulu !"));
             return;
         }
-        if (m_ds->locate(QStringLiteral("Kd_matakuliah"), edkode->text())) {
+        if (KeyExists(m_table, QStringLiteral("Kd_matakuliah"), edkode->text())) {
             ShowMessage(QStringLiteral("Kode Mata Kuliah  : ") + edkode->text() + QStringLiteral("  Sudah Terdaftar"));
             return;
         }
@@ -387,21 +389,15 @@ void TCourseCatalogueForm::xpBitBtn1Click()
             edsks->setFocus();
             return;
         }
-        Dataset* q = m_ds;
-        q->append();
-        try {
-            q->setValue(QStringLiteral("Kd_matakuliah"), edkode->text());
-            q->setValue(QStringLiteral("Nm_matakuliah"), ednama->text());
-            q->setValue(QStringLiteral("matakuliah_english"), edenglish->text());
-            q->setValue(QStringLiteral("SKS"), sks);
-            q->setValue(QStringLiteral("Nm_dosen"), cbdosen->currentText());
-            q->setValue(QStringLiteral("Semester"), cbsemester->currentText());
-            WriteRules(true);
-            q->post();
-        } catch (...) {
-            q->cancel();
-            throw;
-        }
+        RowEdit row(m_ds, RowEdit::Append);
+        row.set(QStringLiteral("Kd_matakuliah"), edkode->text());
+        row.set(QStringLiteral("Nm_matakuliah"), ednama->text());
+        row.set(QStringLiteral("matakuliah_english"), edenglish->text());
+        row.set(QStringLiteral("SKS"), sks);
+        row.set(QStringLiteral("Nm_dosen"), cbdosen->currentText());
+        row.set(QStringLiteral("Semester"), cbsemester->currentText());
+        WriteRules(true);
+        row.post();
         ClearEntry();
         edkode->setFocus();
         SetNewState();
@@ -419,19 +415,14 @@ void TCourseCatalogueForm::xpBitBtn2Click()
                 edsks->setFocus();
                 return;
             }
-            q->edit();
-            try {
-                q->setValue(QStringLiteral("Nm_matakuliah"), ednama->text());
-                q->setValue(QStringLiteral("matakuliah_english"), edenglish->text());
-                q->setValue(QStringLiteral("SKS"), sks);
-                q->setValue(QStringLiteral("Nm_dosen"), cbdosen->currentText());
-                q->setValue(QStringLiteral("Semester"), cbsemester->currentText());
-                WriteRules(false);
-                q->post();
-            } catch (...) {
-                q->cancel();
-                throw;
-            }
+            RowEdit row(q, RowEdit::Edit);
+            row.set(QStringLiteral("Nm_matakuliah"), ednama->text());
+            row.set(QStringLiteral("matakuliah_english"), edenglish->text());
+            row.set(QStringLiteral("SKS"), sks);
+            row.set(QStringLiteral("Nm_dosen"), cbdosen->currentText());
+            row.set(QStringLiteral("Semester"), cbsemester->currentText());
+            WriteRules(false);
+            row.post();
         }
         SetNewState();
         edkode->setFocus();

@@ -142,6 +142,7 @@ private slots:
                      "('32100002', '2011-01-05', '2', NULL)");
         Dataset* q = DM->Qcuti;
         q->setSql({"select * from cuti", "order by NIM"});
+        q->setUpdateTable("cuti");
         q->open();
         q->edit();
         q->setValue("Semester_berjalan", "4");
@@ -317,8 +318,12 @@ private slots:
         QCOMPARE(m->columnCount(), 14);
         QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QString("NIM"));
         QVERIFY(m->canFetchMore(QModelIndex()));
+        m->fetchMore(QModelIndex());   // a page at a time, not the whole table
+        QCOMPARE(m->rowCount(), 10);
+        QVERIFY(m->canFetchMore(QModelIndex()));
         m->fetchMore(QModelIndex());
         QCOMPARE(m->rowCount(), 12);
+        QVERIFY(!m->canFetchMore(QModelIndex()));
         QCOMPARE(m->data(m->index(11, 0)).toString(), QString("32100011"));
     }
 };

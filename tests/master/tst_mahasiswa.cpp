@@ -187,23 +187,20 @@ private slots:
     }
 
     // Another workstation stored the same number after this window listed its
-    // rows: the table's key refuses the row, the standard error box says so,
-    // and the window goes on working with what was typed still in place.
+    // rows: the check asks the table and refuses with the window's message;
+    // nothing is overwritten.
     void sameNumberFromAnotherWorkstation()
     {
         TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32110009','FROM OTHER DESK')");
         DialogDriver d;
         fillNew("32110009", "FROM THIS DESK");
         run("xpBitBtn1Click");
-        QCOMPARE(d.seen.size(), 1);
-        QCOMPARE(d.seen.first().objectName, QString("ErrorBox"));
+        QCOMPARE(d.messages(), QStringList{"Nomor Induk Mahasiswa Sudah Terdaftar"});
         QCOMPARE(col("Nm_mhs", "32110009").toString(), QString("FROM OTHER DESK"));
-        QCOMPARE(w->ednim->text(), QString("32110009"));
-        QCOMPARE(w->ednama->text(), QString("FROM THIS DESK"));
         QCOMPARE(DM->Qmahasiswa->state(), Dataset::Browse);
 
         d.clearSeen();
-        w->ednim->setText("32110010");
+        fillNew("32110010", "FROM THIS DESK");
         run("xpBitBtn1Click");
         QCOMPARE(d.messages(), QStringList());
         QCOMPARE(col("Nm_mhs", "32110010").toString(), QString("FROM THIS DESK"));

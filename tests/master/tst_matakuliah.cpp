@@ -406,8 +406,8 @@ private slots:
         QCOMPARE(count(), 2);   // Enter stores nothing
     }
 
-    // The check looks at the listed rows only: a code hidden by a name search
-    // passes it, and the table's key refuses it through the standard error box.
+    // The check asks the whole table: a code hidden by a name search is
+    // refused with the window's own message, not by the database.
     void codeHiddenByANameSearchIsRefusedByTheKey()
     {
         open();
@@ -420,9 +420,7 @@ private slots:
         fill(e);
         DialogDriver d;
         run("xpBitBtn1Click");
-        QCOMPARE(d.seen.size(), 1);
-        QCOMPARE(d.seen.first().objectName, QString("ErrorBox"));
-        QCOMPARE(d.seen.first().icon, QMessageBox::Critical);
+        QCOMPARE(d.messages(), QStringList{"Kode Mata Kuliah  : ti101  Sudah Terdaftar"});
         QCOMPARE(text("Nm_matakuliah", "TI101"), QString("Algoritma"));
         QCOMPARE(count(), 2);
         QCOMPARE(DM->Qmatakuliah->state(), Dataset::Browse);
@@ -430,7 +428,7 @@ private slots:
     }
 
     // Another workstation stores the same code after this window listed its
-    // rows: the key refuses the second, nothing is lost, the window goes on.
+    // rows: the check sees it, nothing is lost, the window goes on.
     void secondWorkstationInsertingTheSameCode()
     {
         open();
@@ -442,8 +440,7 @@ private slots:
         fill(e);
         DialogDriver d;
         run("xpBitBtn1Click");
-        QCOMPARE(d.seen.size(), 1);
-        QCOMPARE(d.seen.first().objectName, QString("ErrorBox"));
+        QCOMPARE(d.messages(), QStringList{"Kode Mata Kuliah  : TI400  Sudah Terdaftar"});
         QCOMPARE(text("Nm_matakuliah", "TI400"), QString("Jaringan"));
         QCOMPARE(col("SKS", "TI400").toInt(), 2);
         QCOMPARE(DM->Qmatakuliah->state(), Dataset::Browse);

@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(stored("matakuliah_malam", "Kelas", "SAMA01"), QString("Malam"));
     }
 
-    // Another workstation stores the same code after the listing: refused by the key.
+    // Another workstation stores the same code after the listing: the check sees it.
     void secondWorkstationInsertingTheSameCode()
     {
         open();
@@ -247,8 +247,7 @@ private slots:
         fill(w, "MA300", "Robotika Dasar");
         DialogDriver d;
         run(w, "xpBitBtn1Click");
-        QCOMPARE(d.seen.size(), 1);
-        QCOMPARE(d.seen.first().objectName, QString("ErrorBox"));
+        QCOMPARE(d.messages(), QStringList{"Kode Mata Kuliah  : MA300  Sudah Terdaftar"});
         QCOMPARE(stored("Nm_matakuliah", "MA300"), QString("Robotika"));
         QCOMPARE(DM->Qmatakuliahmalam->state(), Dataset::Browse);
         click("MA101");   // the window goes on

@@ -25,6 +25,13 @@ QString env(const char* name, const char* fallback)
     return v.isEmpty() ? QString::fromLatin1(fallback) : v;
 }
 
+// A statement of the fixture that fails stops the test program: a typo in a
+// check must never pass as "0 rows".
+[[noreturn]] void stop(const QString& sql, const QString& error)
+{
+    qFatal("TestDb: %s: %s", qPrintable(sql), qPrintable(error));
+}
+
 QSqlDatabase serverConnection(const QString& connName, const QString& database)
 {
     QSqlDatabase d = QSqlDatabase::contains(connName) ? QSqlDatabase::database(connName, false)
@@ -116,19 +123,18 @@ void exec(const QString& sql, const QVariantList& values)
         ok = ok && q.exec();
     }
     if (!ok)
-        QFAIL(qPrintable(QStringLiteral("%1: %2").arg(sql, q.lastError().text())));
+        stop(sql, q.lastError().text());
 }
 
 QVariant scalar(const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(db());
-    q.prepare(sql);
+    if (!q.prepare(sql))
+        stop(sql, q.lastError().text());
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values[i]);
-    if (!q.exec()) {
-        qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        return QVariant();
-    }
+    if (!q.exec())
+        stop(sql, q.lastError().text());
     return q.next() ? q.value(0) : QVariant();
 }
 

@@ -1,0 +1,33 @@
+#include "Transaction.h"
+#include "Connection.h"
+
+Transaction::Transaction(Connection* connection) : m_connection(connection)
+{
+    m_connection->beginTransaction();
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done) {
+        try {
+            m_connection->rollbackTransaction();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    m_connection->commitTransaction();
+}
+
+void Transaction::rollback()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    m_connection->rollbackTransaction();
+}
