@@ -54,6 +54,9 @@ public:
     void run(QSqlQuery& q, const QString& text);
     // Before a statement: reconnects once when the server was lost earlier.
     void ensureAlive();
+    // Throws the error of a failed statement: ConnectionLostError when the
+    // server went away (and the next statement reconnects), else DataError.
+    [[noreturn]] void raise(const QSqlError& e) { fail(e); }
     // True from a lost server until the next explicit open() or close(): a
     // dataset closed meanwhile reopens by itself on its next use.
     bool recovering() const { return m_recovering; }

@@ -255,7 +255,7 @@ void Dataset::bindAndRun(QSqlQuery& q, const QString& text, const QVariantMap& e
         return;
     }
     if (!q.prepare(text))
-        throw DataError(q.lastError().text());
+        m_connection->raise(q.lastError());
     for (const QString& n : names) {
         auto it = extra.constFind(n);
         if (it == extra.constEnd()) {
