@@ -362,6 +362,69 @@ void memory(const QString& after)
     std::fflush(stdout);
 }
 
+
+// ------------------------------------------------------------ dataset layer
+
+// A count and look-ups on the shared plan dataset holding every plan row (the
+// largest table): the server answers, the rows are not read into memory.
+void benchDatasetLayer()
+{
+    DM->ConnectDatabase();
+    OpenAllDatasets();
+    QSqlQuery q(g_ref);
+    if (!q.exec(QStringLiteral("select NIM from frs order by NIM desc limit 1")) || !q.next())
+        fail(QStringLiteral("no plan rows"));
+    const QString lastNim = q.value(0).toString();
+
+    Figure count{QStringLiteral("frs: recordCount of every plan row"), {}, {}, {}};
+    Figure missed{QStringLiteral("frs: missed locate"), {}, {}, {}};
+    Figure found{QStringLiteral("frs: locate of a late row"), {}, {}, {}};
+    qint64 rowsRead = 0;
+    long rssBefore = peakRssKb();
+    for (int i = 0; i < g_repeat; ++i) {
+        QueryFRS(Condition().orderBy(QStringLiteral("f.Thn_akademik")));
+        Dataset* ds = DM->QFRS;
+        const qint64 before = ds->rowsRead();
+        QElapsedTimer t;
+        t.start();
+        const int n = ds->recordCount();
+        count.ms << nowMs(t);
+        t.restart();
+        if (ds->locate(QStringLiteral("NIM"), QStringLiteral("00000000")))
+            fail(QStringLiteral("a locate found a student who does not exist"));
+        missed.ms << nowMs(t);
+        rowsRead = ds->rowsRead() - before;
+        t.restart();
+        bareRead(QStringLiteral("select count(*) from frs"));
+        count.refMs << nowMs(t);
+        t.restart();
+        bareRead(QStringLiteral("select * from frs where NIM = :n limit 1"), {{QStringLiteral("n"), QStringLiteral("00000000")}});
+        missed.refMs << nowMs(t);
+        if (n <= 0)
+            fail(QStringLiteral("no plan rows counted"));
+    }
+    count.note = QStringLiteral("count(*) on the server; ") + QString::number(rowsRead) + QStringLiteral(" rows read by count and missed locate");
+    missed.note = QStringLiteral("asks the server before reading on");
+    print(count);
+    print(missed);
+    // A match far down the listing is read up to that row only.
+    for (int i = 0; i < std::max(1, g_repeat / 5); ++i) {
+        QueryFRS(Condition().orderBy(QStringLiteral("f.NIM")));
+        QElapsedTimer t;
+        t.start();
+        if (!DM->QFRS->locate(QStringLiteral("NIM"), lastNim))
+            fail(QStringLiteral("the last student was not found"));
+        found.ms << nowMs(t);
+        t.restart();
+        bareRead(QStringLiteral("select * from frs order by NIM"));
+        found.refMs << nowMs(t);
+    }
+    found.note = QStringLiteral("the last student in NIM order; reads on up to the row (bare: every row)");
+    print(found);
+    g_figures << count << missed << found;
+    std::printf("%-44s %10.1f MB\n", "  peak memory growth in these figures", (peakRssKb() - rssBefore) / 1024.0);
+    CloseAllDatasets();
+}
 } // namespace
 
 // The offscreen platform's notes about window hints say nothing about the program.
@@ -388,7 +451,7 @@ int main(int argc, char** argv)
     p.addOption({"database", "Database holding a generated college.", "name", "akd_bench_s"});
     p.addOption({"repeat", "Runs of each figure (the median is printed).", "n", "15"});
     p.addOption({"only", "Figures to run, comma-separated: open, student, lecturer, course, student-search, "
-                         "course-search, khs (for profiling one of them).", "list"});
+                         "course-search, khs, dataset (for profiling one of them).", "list"});
     p.process(app);
     g_repeat = std::max(1, p.value("repeat").toInt());
     if (p.isSet("only"))
@@ -536,6 +599,11 @@ int main(int argc, char** argv)
         benchKhs(q.value(0).toString(), q.value(1).toString(), q.value(2).toString().left(4));
     }
     memory("4 (KHS)");
+
+    // 5. The dataset layer on the largest table.
+    if (wanted("dataset"))
+        benchDatasetLayer();
+    memory("5 (dataset layer)");
 
     delete DM;
     DM = nullptr;
