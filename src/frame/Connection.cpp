@@ -5,16 +5,52 @@
 #include <QSqlError>
 #include <QSqlIndex>
 #include <QSqlQuery>
+#include <QSysInfo>
+
+namespace {
+QString g_sessionUser;
+QList<Connection*> g_connections;
+} // namespace
+
+void Connection::setSessionUser(const QString& user)
+{
+    g_sessionUser = user;
+    for (Connection* c : g_connections) {
+        if (c->connected() && !c->m_lost) {
+            try {
+                c->tellSessionUser();
+            } catch (const DataError&) {
+            }
+        }
+    }
+}
+
+QString Connection::sessionUser()
+{
+    return g_sessionUser;
+}
+
+void Connection::tellSessionUser()
+{
+    QSqlQuery q(db());
+    if (!q.prepare(QStringLiteral("SET @akd_user = ?, @akd_host = ?")))
+        fail(q.lastError());
+    q.addBindValue(g_sessionUser.isEmpty() ? QVariant() : QVariant(g_sessionUser));
+    q.addBindValue(QSysInfo::machineHostName());
+    run(q);
+}
 
 Connection::Connection(const QString& name, QObject* parent) : QObject(parent), m_name(name)
 {
     setObjectName(name);
+    g_connections.append(this);
     if (!QSqlDatabase::contains(m_name))
         QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
 }
 
 Connection::~Connection()
 {
+    g_connections.removeAll(this);
     for (Dataset* ds : m_datasets)
         ds->detachConnection();
     {
@@ -94,6 +130,7 @@ void Connection::openDatabase()
     }
     m_lost = false;
     makeWorkTables();
+    tellSessionUser();
 }
 
 void Connection::makeWorkTables()

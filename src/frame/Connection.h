@@ -89,6 +89,12 @@ public:
     void unregisterDataset(Dataset* ds);
     const QVector<Dataset*>& datasets() const { return m_datasets; }
 
+    // Who works on this workstation: the log-in name (empty before a log-in)
+    // and the machine. Every connection tells the server, so that the change
+    // log names them; set at log-in and log-off.
+    static void setSessionUser(const QString& user);
+    static QString sessionUser();
+
     // Statements run since the connection was made (for tests and benchmarks).
     qint64 statementCount() const { return m_statements; }
 
@@ -96,6 +102,7 @@ private:
     void checkOpen() const;
     void openDatabase();
     void makeWorkTables();
+    void tellSessionUser();
     [[noreturn]] void fail(const QSqlError& e);
     QString m_name;
     QVector<Dataset*> m_datasets;

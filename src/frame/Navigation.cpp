@@ -3,6 +3,7 @@
 #include "U_adduser.h"
 #include "U_backup.h"
 #include "U_changepassword.h"
+#include "U_logperubahan.h"
 #include "U_profil.h"
 #include "documents/U_menukhs.h"
 #include "master/U_dosen.h"
@@ -35,6 +36,7 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmchangepassword"), make<Tfrmchangepassword>},
         {QStringLiteral("Tfrmbackup"), make<Tfrmbackup>},
         {QStringLiteral("Tfrmprofil"), make<Tfrmprofil>},
+        {QStringLiteral("Tfrmlogperubahan"), make<Tfrmlogperubahan>},
         {QStringLiteral("Tfrmdosen"), make<Tfrmdosen>},
         {QStringLiteral("Tfrmmahasiswa"), make<Tfrmmahasiswa>},
         {QStringLiteral("Tfrmmatakuliah"), make<Tfrmmatakuliah>},
@@ -59,6 +61,7 @@ const std::vector<Route>& routes()
         // menu "Sistem"
         r("AddUser1", "Tfrmadduser"),
         r("ChangePassword1", "Tfrmchangepassword"),
+        r("LogPerubahan1", "Tfrmlogperubahan"),
         // menu "Data Master"
         r("Mahasiswa1", "Tfrmmahasiswa"),
         r("MataKuliah1", "Tfrmmatakuliah"),  // the mode box keeps its initial text
