@@ -30,7 +30,8 @@ Tfrmalumni::Tfrmalumni(QWidget* parent)
     auto* upper = new QHBoxLayout;
     top->addLayout(upper);
     auto* form = new QGridLayout;
-    upper->addLayout(form, 1);
+    upper->addLayout(form);
+    upper->addStretch(1);
 
     ckti = makeCheck(QStringLiteral("ckti"), QStringLiteral("Teknik Informatika"), SLOT(cktiClick()));
     ckmi = makeCheck(QStringLiteral("ckmi"), QStringLiteral("Manajemen Informatika"), SLOT(ckmiClick()));

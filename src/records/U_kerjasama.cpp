@@ -48,7 +48,8 @@ Tfrmkerjasama::Tfrmkerjasama(QWidget* parent)
     auto* upper = new QHBoxLayout;
     top->addLayout(upper);
     auto* form = new QGridLayout;
-    upper->addLayout(form, 1);
+    upper->addLayout(form);
+    upper->addStretch(1);
 
     edno = makeEdit(QStringLiteral("edno"));
     edinstansi = makeEdit(QStringLiteral("edinstansi"));
@@ -243,7 +244,8 @@ Tfrmsk::Tfrmsk(QWidget* parent) : RecordForm(QStringLiteral("frmsk"), QStringLit
     auto* upper = new QHBoxLayout;
     top->addLayout(upper);
     auto* form = new QGridLayout;
-    upper->addLayout(form, 1);
+    upper->addLayout(form);
+    upper->addStretch(1);
     edno = makeEdit(QStringLiteral("edno"));
     edtentang = MakeMemo(b, QStringLiteral("edtentang"), 70);
     tglsk = MakeDatePicker(b, QStringLiteral("tglsk"));

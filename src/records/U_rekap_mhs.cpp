@@ -20,7 +20,8 @@ Tfrmrekapmahasiswa::Tfrmrekapmahasiswa(QWidget* parent)
     auto* upper = new QHBoxLayout;
     top->addLayout(upper);
     auto* form = new QGridLayout;
-    upper->addLayout(form, 1);
+    upper->addLayout(form);
+    upper->addStretch(1);
 
     edtahun1 = makeEdit(QStringLiteral("edtahun1"), 8);
     edtahun2 = makeEdit(QStringLiteral("edtahun2"), 8);

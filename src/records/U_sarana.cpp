@@ -32,7 +32,8 @@ Tfrmsarana::Tfrmsarana(QWidget* parent)
     auto* upper = new QHBoxLayout;
     top->addLayout(upper);
     auto* form = new QGridLayout;
-    upper->addLayout(form, 1);
+    upper->addLayout(form);
+    upper->addStretch(1);
 
     edkode = makeEdit(QStringLiteral("edkode"));
     ednama = makeEdit(QStringLiteral("ednama"));
