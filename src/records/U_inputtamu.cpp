@@ -107,7 +107,8 @@ QWidget* Tfrminputtamu::makeGuestPage()
     auto* upper = new QHBoxLayout;
     v->addLayout(upper);
     auto* form = new QGridLayout;
-    upper->addLayout(form, 1);
+    upper->addLayout(form);
+    upper->addStretch(1);
     cbtahun = MakeEditableList(page, QStringLiteral("cbtahun"),
                                {"2008/2009", "2009/2010", "2011/2012", "2013/2014", "2014/2015", "2015/2016",
                                 "2016/2017", "2017/2018", "2018/2019", "2019/2020", "2020/2021", "2021/2022",
@@ -200,6 +201,7 @@ QWidget* Tfrminputtamu::makeRegistrationPage()
     ednmsiswa = edit(page, QStringLiteral("ednmsiswa"));
     edtempat = edit(page, QStringLiteral("edtempat"));
     edlahir = MakeDatePicker(page, QStringLiteral("edlahir"), QStringLiteral("dddd, dd MMMM yyyy"));
+    edlahir->setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));   // day and month names in Indonesian
     edalamatsiswa = edit(page, QStringLiteral("edalamatsiswa"));
     eddesasiswa = edit(page, QStringLiteral("eddesasiswa"));
     edrtsiswa = edit(page, QStringLiteral("edrtsiswa"));
@@ -367,7 +369,8 @@ QWidget* Tfrminputtamu::makeCardPage()
     auto* upper = new QHBoxLayout;
     v->addLayout(upper);
     auto* form = new QGridLayout;
-    upper->addLayout(form, 1);
+    upper->addLayout(form);
+    upper->addStretch(1);
     edth1 = edit(page, QStringLiteral("edth1"), 4);
     edth2 = edit(page, QStringLiteral("edth2"));
     edth2->setReadOnly(true);
@@ -831,20 +834,20 @@ void Tfrminputtamu::makeCard()
         "9. Setelah test berakhir, lembaran soal dan lembar jawaban diserahkan kepada Pengawas test.",
         "10. Dilarang menulisi atau memberi tanda-tanda apapun pada lembaran soal."};
     for (int i = 0; i < 10; ++i)
-        d->addLabel(QStringLiteral("QRLabel%1").arg(18 + i), QRectF(6, 76 + i * 4.1, W - 12, 4.1),
+        d->addLabel(QStringLiteral("QRLabel%1").arg(18 + i), QRectF(6, 76 + i * 3.9, W - 12, 3.9),
                     QLatin1String(rules[i]), text);
 
     // 5. Announcement of the results.
-    const double ay = 118.5;
+    const double ay = 116;
     ReportElement* annHead = d->addLabel(QStringLiteral("QRLabel28"), QRectF(6, ay, 50, 5.5),
                                          QStringLiteral("PENGUMUMAN TEST"), heading, Qt::AlignCenter);
     annHead->frame = Qt::Edges(0xF);
-    line("QRLabel29", "QRLabel30", ay + 7, QStringLiteral("Hari"));
-    lbhariumum = d->addLabel(QStringLiteral("lbhariumum"), QRectF(25, ay + 7, 60, 4.5), QString(), text);
-    line("QRLabel31", "QRLabel32", ay + 11.5, QStringLiteral("Waktu"));
-    d->addLabel(QStringLiteral("QRLabel33"), QRectF(25, ay + 11.5, 60, 4.5), QStringLiteral("09.00 WIB"), text);
-    line("QRLabel34", "QRLabel35", ay + 16, QStringLiteral("Tempat"));
-    d->addLabel(QStringLiteral("QRLabel36"), QRectF(25, ay + 16, 60, 4.5), QStringLiteral("Kampus STMIK KTZ"), text);
+    line("QRLabel29", "QRLabel30", ay + 6.5, QStringLiteral("Hari"));
+    lbhariumum = d->addLabel(QStringLiteral("lbhariumum"), QRectF(25, ay + 6.5, 60, 4.5), QString(), text);
+    line("QRLabel31", "QRLabel32", ay + 10.5, QStringLiteral("Waktu"));
+    d->addLabel(QStringLiteral("QRLabel33"), QRectF(25, ay + 10.5, 60, 4.5), QStringLiteral("09.00 WIB"), text);
+    line("QRLabel34", "QRLabel35", ay + 14.5, QStringLiteral("Tempat"));
+    d->addLabel(QStringLiteral("QRLabel36"), QRectF(25, ay + 14.5, 60, 4.5), QStringLiteral("Kampus STMIK KTZ"), text);
 
     // 6. Place, date and the chair's signature.
     const double sx = W - 70;
