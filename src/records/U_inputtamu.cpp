@@ -87,13 +87,13 @@ Tfrminputtamu::Tfrminputtamu(QWidget* parent)
     PageControl1->addTab(makeTransferPage(), QStringLiteral("TRANSFER TO DATA MAHASISWA"));
     PageControl1->addTab(makeCardPage(), QStringLiteral("CETAK KARTU UJIAN SARINGAN MASUK ( USM )"));
     PageControl1->setCurrentIndex(2);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { SizeShownGrid(); });
 
     // The window's own pop-up menu is the transfer menu.
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
 
-    makeCard();
     resize(1200, 720);
 }
 
@@ -441,10 +441,21 @@ void Tfrminputtamu::FormActivate()
         DBGrid2->setDataset(q);
         MakeGridEditable(DBGrid2);
         DBGrid3->setDataset(q);
-        DBGrid1->resizeColumnsToContents();
-        DBGrid2->resizeColumnsToContents();
-        DBGrid3->resizeColumnsToContents();
+        m_sized.clear();
+        SizeShownGrid();
     });
+}
+
+// Column widths are fitted to the rows of the grid on the tab shown, and of
+// the other grids when their tab is first shown.
+void Tfrminputtamu::SizeShownGrid()
+{
+    QWidget* page = PageControl1->currentWidget();
+    for (DBGrid* g : {DBGrid1, DBGrid2, DBGrid3})
+        if (page && page->isAncestorOf(g) && !m_sized.contains(g)) {
+            g->resizeColumnsToContents();
+            m_sized.insert(g);
+        }
 }
 
 // Every lecturer in number order, asked of the table itself (another window
@@ -747,6 +758,8 @@ void Tfrminputtamu::CetakKartuUSM1Click()
         q->setParam(QStringLiteral("pno"), no);
         q->setUpdateTable(QStringLiteral("tb_pendaftaran"), {QStringLiteral("No_daftar")});
         q->open();
+        if (!QuickRep1)
+            makeCard();   // the card template is made on the first print
         QuickRep1->preview(this);
     });
 }

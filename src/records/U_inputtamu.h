@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 
 class DBGrid;
 class QAction;
@@ -102,17 +103,18 @@ public:
     QMenu* PopupMenu2;
     QAction* CetakKartuUSM1;
 
-    // The card template and the elements its before-print step fills.
-    Report* QuickRep1;
-    ReportElement* lbtahun;
-    ReportElement* lbgelombang;
-    ReportElement* lbhari;
-    ReportElement* lbwaktu;
-    ReportElement* lbhariumum;
-    ReportElement* lbtanggal;
-    ReportElement* lbketua;
-    ReportElement* QRDBText1;   // Nama_siswa
-    ReportElement* QRDBText2;   // No_daftar
+    // The card template (made on the first print) and the elements its
+    // before-print step fills.
+    Report* QuickRep1 = nullptr;
+    ReportElement* lbtahun = nullptr;
+    ReportElement* lbgelombang = nullptr;
+    ReportElement* lbhari = nullptr;
+    ReportElement* lbwaktu = nullptr;
+    ReportElement* lbhariumum = nullptr;
+    ReportElement* lbtanggal = nullptr;
+    ReportElement* lbketua = nullptr;
+    ReportElement* QRDBText1 = nullptr;   // Nama_siswa
+    ReportElement* QRDBText2 = nullptr;   // No_daftar
 
     // The date printed beside "Cisarani" (today unless a caller fixes it).
     QDate printDate;
@@ -146,5 +148,7 @@ private:
     void ClearRegistration();
     void ListApplicants(const QString& nameStart);
     void FillChairs();
+    void SizeShownGrid();
     QList<QWidget*> m_registrationBoxes;
+    QSet<DBGrid*> m_sized;
 };
