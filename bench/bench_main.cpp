@@ -435,6 +435,10 @@ QString makeCopy(const QString& source)
     for (const char* t : {"mahasiswa", "dosen", "pegawai", "alumni", "tugas_akhir"})
         exec(QStringLiteral("INSERT INTO `%1`.%2 SELECT * FROM `%3`.%2").arg(copy, QLatin1String(t), source));
     const QString c = QStringLiteral("`%1`.").arg(copy);
+    // A small college may have no graduates yet: the first 200 students become graduates of the copy.
+    exec("INSERT IGNORE INTO " + c + "alumni SELECT NIM, '2020', 'Programmer', 'Staf', 'PT CONTOH', "
+         "IF(LEFT(NIM, 2) = '32', 'Manajemen Informatika', 'Teknik Informatika'), 'Jl. Contoh' FROM " + c +
+         "mahasiswa WHERE (SELECT COUNT(*) FROM " + c + "alumni) = 0 ORDER BY NIM LIMIT 200");
     exec("INSERT INTO " + c + "sarana SELECT CONCAT('SR', LPAD(seq, 6, '0')), CONCAT(ELT(1 + seq % 5, 'KOMPUTER ', "
          "'MEJA ', 'KURSI ', 'PROYEKTOR ', 'GEDUNG '), seq), IF(seq % 5 = 4, 'Prasarana', 'Sarana'), seq % 40, "
          "DATE_ADD('2000-01-01', INTERVAL seq DAY), '', seq % 900, IF(seq % 3, 'SD', 'SW'), 'Terawat', seq % 60, "

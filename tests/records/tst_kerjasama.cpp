@@ -2,6 +2,7 @@
 // tables tb_kerjasama and tb_SK are checked on the server.
 #include "DBGrid.h"
 #include "DialogDriver.h"
+#include "Navigation.h"
 #include "TestDb.h"
 #include "U_DM.h"
 #include "records/U_kerjasama.h"
@@ -351,6 +352,38 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(s, "DBGrid1CellClick"));
         QCOMPARE(d.messages(), QStringList{"MAAF,DATA KOSONG,TIDAK BISA DITAMPILKAN"});
         QCOMPARE(d.seen.first().icon, QMessageBox::Warning);
+    }
+
+    // Each menu entry of the institutional records reaches its window.
+    void wiredIntoMainWindow_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Pegawai") << "Pegawai1" << "Tfrmpegawai" << "frmpegawai";
+        QTest::newRow("Lulusan") << "Alumni1" << "Tfrmalumni" << "frmalumni";
+        QTest::newRow("Sarana") << "SaranadanPrasarana1" << "Tfrmsarana" << "frmsarana";
+        QTest::newRow("Rekap") << "RekapMahasiswa1" << "Tfrmrekapmahasiswa" << "frmrekapmahasiswa";
+        QTest::newRow("Kerjasama") << "KerjasamaInstansi1" << "Tfrmkerjasama" << "frmkerjasama";
+        QTest::newRow("Data SK") << "DataSK1" << "Tfrmsk" << "frmsk";
+        QTest::newRow("Tamu") << "PengunjungTamu1" << "Tfrminputtamu" << "frminputtamu";
+    }
+    void wiredIntoMainWindow()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        const Navigation::Route* r = Navigation::routeOf(control);
+        QVERIFY(r);
+        QCOMPARE(r->windowClass, window);
+        const Navigation::Factory make = Navigation::factoryOf(window);
+        QVERIFY(make);
+        QWidget owner;
+        QDialog* d = make(&owner);
+        QCOMPARE(QString(d->metaObject()->className()), window);
+        QCOMPARE(d->objectName(), name);
+        QCOMPARE(d->parentWidget(), &owner);
+        delete d;
     }
 
     void screenshots()
