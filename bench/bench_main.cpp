@@ -435,6 +435,344 @@ void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& 
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, ctx, msg)));
 }
 
+// ------------------------------------------------------------ institutional records (src/records)
+// Activation of the record windows and their "already registered" checks, on a
+// copy of the college (<database>_records) whose administrative tables are
+// filled with synthetic rows, so the college itself is never written.
+#include "records/U_alumni.h"
+#include "records/U_inputtamu.h"
+#include "records/U_kerjasama.h"
+#include "records/U_pegawai.h"
+#include "records/U_rekap_mhs.h"
+#include "records/U_sarana.h"
+
+namespace records_bench {
+
+void exec(const QString& sql)
+{
+    QSqlQuery q(g_ref);
+    if (!q.exec(sql))
+        fail(q.lastError().text() + "\n" + sql);
+}
+
+QVariant scalarOf(const QString& sql)
+{
+    QSqlQuery q(g_ref);
+    if (!q.exec(sql) || !q.next())
+        fail(q.lastError().text() + "\n" + sql);
+    return q.value(0);
+}
+
+// Points akademik.ini at another database of the same server.
+void useDatabase(const QString& db)
+{
+    const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/akademik/akademik.ini");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        fail(QStringLiteral("cannot read %1").arg(path));
+    QString text = QString::fromUtf8(f.readAll());
+    f.close();
+    text.replace(QRegularExpression(QStringLiteral("NamaDatabase=[^\n]*")), QStringLiteral("NamaDatabase=") + db);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        fail(QStringLiteral("cannot write %1").arg(path));
+    f.write(text.toUtf8());
+}
+
+// The copy: every table of the college, the people and graduates copied, and
+// the administrative registers filled (sizes of a large college's files).
+QString makeCopy(const QString& source)
+{
+    const QString copy = source + QStringLiteral("_records");
+    exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
+    exec(QStringLiteral("CREATE DATABASE `%1`").arg(copy));
+    QStringList tables;
+    {
+        QSqlQuery q(g_ref);
+        if (!q.exec(QStringLiteral("SHOW TABLES FROM `%1`").arg(source)))
+            fail(q.lastError().text());
+        while (q.next())
+            tables << q.value(0).toString();
+    }
+    for (const QString& t : tables)
+        exec(QStringLiteral("CREATE TABLE `%1`.`%2` LIKE `%3`.`%2`").arg(copy, t, source));
+    for (const char* t : {"mahasiswa", "dosen", "pegawai", "alumni", "tugas_akhir"})
+        exec(QStringLiteral("INSERT INTO `%1`.%2 SELECT * FROM `%3`.%2").arg(copy, QLatin1String(t), source));
+    const QString c = QStringLiteral("`%1`.").arg(copy);
+    // A small college may have no graduates yet: the first 200 students become graduates of the copy.
+    exec("INSERT IGNORE INTO " + c + "alumni SELECT NIM, '2020', 'Programmer', 'Staf', 'PT CONTOH', "
+         "IF(LEFT(NIM, 2) = '32', 'Manajemen Informatika', 'Teknik Informatika'), 'Jl. Contoh' FROM " + c +
+         "mahasiswa WHERE (SELECT COUNT(*) FROM " + c + "alumni) = 0 ORDER BY NIM LIMIT 200");
+    exec("INSERT INTO " + c + "sarana SELECT CONCAT('SR', LPAD(seq, 6, '0')), CONCAT(ELT(1 + seq % 5, 'KOMPUTER ', "
+         "'MEJA ', 'KURSI ', 'PROYEKTOR ', 'GEDUNG '), seq), IF(seq % 5 = 4, 'Prasarana', 'Sarana'), seq % 40, "
+         "DATE_ADD('2000-01-01', INTERVAL seq DAY), '', seq % 900, IF(seq % 3, 'SD', 'SW'), 'Terawat', seq % 60, "
+         "seq * 1000, LPAD(MONTH(DATE_ADD('2000-01-01', INTERVAL seq DAY)), 2, '0'), "
+         "YEAR(DATE_ADD('2000-01-01', INTERVAL seq DAY)), '' FROM seq_1_to_10000");
+    exec("INSERT INTO " + c + "tb_SK SELECT CONCAT('SK/', seq, '/STMIK'), CONCAT('Keputusan tentang hal ', seq), "
+         "DATE_ADD('2000-01-01', INTERVAL seq DAY) FROM seq_1_to_5000");
+    exec("INSERT INTO " + c + "tb_kerjasama SELECT CONCAT('MOU/', seq), CONCAT('INSTANSI ', seq), 'Magang', "
+         "DATE_ADD('2005-01-01', INTERVAL seq DAY), 'Tempat magang', IF(seq % 4, 'Dalam Negeri', 'Luar Negeri') "
+         "FROM seq_1_to_2000");
+    exec("INSERT INTO " + c + "tb_rekap_mhs SELECT CONCAT(1990 + seq % 40, '/', 1991 + seq % 40), "
+         "IF(seq % 2, 'MI', 'TI'), IF(seq % 3, 'Reguler', 'Non Reguler'), IF(seq % 5, 'Non Transfer', 'Transfer'), "
+         "seq % 500, seq % 400, seq % 20, seq % 30, seq % 100 FROM seq_1_to_2000");
+    exec("INSERT INTO " + c + "tb_tamu SELECT CONCAT(2000 + seq % 25, '/', 2001 + seq % 25), "
+         "DATE_ADD('2000-01-01', INTERVAL seq % 9000 DAY), CONCAT('TAMU ', seq), CONCAT('SMA ', seq % 90), '08', "
+         "'Brosur', 'Panitia' FROM seq_1_to_20000");
+    exec("INSERT INTO " + c + "tb_pendaftaran (No_daftar, Nama_siswa, Tgl_lahir, Alamat_sekarang, Jenis_kelamin, "
+         "Asal_sekolah, Tgl_daftar, Uang_daftar) SELECT CONCAT('PMB-', LPAD(seq, 6, '0')), CONCAT('PENDAFTAR ', seq), "
+         "'2000-01-01', 'Jl. Kini', IF(seq % 2, 'L', 'P'), 'SMA', '2020-07-01', 150000 FROM seq_1_to_10000");
+    return copy;
+}
+
+// CPU time of this thread: unlike the wall time, it hardly moves with the
+// load that other work puts on the machine.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Window activation as benchActivation measures it, with the CPU time of the
+// activation in the note.
+void activation(const QString& name, const std::function<TForm*()>& make)
+{
+    Figure f{name, {}, {}, {}};
+    QVector<double> cpu;
+    Statement st;
+    int rows = 0;
+    for (int i = 0; i < g_repeat; ++i) {
+        TForm* w = nullptr;
+        const double c0 = threadCpuMs();
+        f.ms << activate(make, &w);
+        cpu << threadCpuMs() - c0;
+        auto* grid = w->findChild<DBGrid*>();
+        if (i == 0) {
+            st = statementOf(grid->dataset());
+            rows = grid->model()->rowCount();
+        }
+        closeWindow(w);
+    }
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        bareRead(firstPage(st.sql), st.params);
+        f.refMs << nowMs(t);
+    }
+    f.note = QStringLiteral("%1 rows shown; CPU %2 ms").arg(rows).arg(median(cpu), 0, 'f', 1);
+    print(f);
+    g_figures << f;
+}
+
+// Runs a handler of an open window with the boxes answered; the time the
+// boxes stay open is the user's and is taken off.
+double timeHandler(QObject* w, const char* slot, const std::function<void(DialogDriver&)>& answers)
+{
+    DialogDriver d;
+    answers(d);
+    const double before = g_boxes->openMs;
+    QElapsedTimer t;
+    t.start();
+    QMetaObject::invokeMethod(w, slot);
+    return nowMs(t) - (g_boxes->openMs - before);
+}
+
+// One key check through its window, beside the bare statement of the same question.
+struct KeyCheck {
+    QString name;
+    std::function<TForm*()> make;
+    std::function<void(TForm*)> prepare;    // fills the boxes (after a search that narrows the grid)
+    const char* slot;
+    std::function<void(DialogDriver&)> answers;
+    QString expect;                          // the message that must come
+    QStringList bare;                        // the statements of the same question
+    QVariantMap params;
+    Dataset* listing;                        // the dataset whose rows must not be walked
+};
+
+void benchKeyCheck(const KeyCheck& k)
+{
+    Figure f{k.name, {}, {}, {}};
+    qint64 walked = 0;
+    for (int i = 0; i < g_repeat; ++i) {
+        TForm* w = nullptr;
+        activate(k.make, &w);
+        k.prepare(w);
+        QCoreApplication::processEvents();
+        const qint64 readBefore = k.listing->rowsRead();
+        f.ms << timeHandler(w, k.slot, k.answers);
+        walked = std::max(walked, k.listing->rowsRead() - readBefore);
+        closeWindow(w);
+    }
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        for (const QString& sql : k.bare)
+            bareRead(sql, k.params);
+        f.refMs << nowMs(t);
+    }
+    f.note = QStringLiteral("%1 rows of %2 read").arg(walked).arg(k.listing->objectName());
+    print(f);
+    g_figures << f;
+}
+
+// The message a handler gives, to check that a key check really refused.
+QStringList messagesOf(TForm* w, const char* slot, const std::function<void(DialogDriver&)>& answers)
+{
+    DialogDriver d;
+    answers(d);
+    QMetaObject::invokeMethod(w, slot);
+    return d.messages();
+}
+
+void run(const QString& source)
+{
+    QElapsedTimer made;
+    made.start();
+    const QString copy = makeCopy(source);
+    std::printf("records: copy %s made in %.1f s (sarana 10000, tb_SK 5000, tb_kerjasama 2000, tb_rekap_mhs 2000, "
+                "tb_tamu 20000, tb_pendaftaran 10000 rows)\n",
+                qPrintable(copy), made.elapsed() / 1000.0);
+    useDatabase(copy);
+    exec(QStringLiteral("USE `%1`").arg(copy));   // the bare reads ask the copy too
+    DM->ConnectDatabase();
+
+    const QString nik = scalarOf(QStringLiteral("select max(NIK) from `%1`.pegawai").arg(copy)).toString();
+    const QString graduate = scalarOf(QStringLiteral("select max(NIM) from `%1`.alumni").arg(copy)).toString();
+    const QString student = scalarOf(QStringLiteral("select max(NIM) from `%1`.mahasiswa").arg(copy)).toString();
+
+    activation(QStringLiteral("records: staff window activation"), [] { return new Tfrmpegawai; });
+    activation(QStringLiteral("records: graduate window activation"), [] { return new Tfrmalumni; });
+    activation(QStringLiteral("records: facility window activation"), [] { return new Tfrmsarana; });
+    activation(QStringLiteral("records: head-count window activation"), [] { return new Tfrmrekapmahasiswa; });
+    activation(QStringLiteral("records: partnership window activation"), [] { return new Tfrmkerjasama; });
+    activation(QStringLiteral("records: decree window activation"), [] { return new Tfrmsk; });
+    activation(QStringLiteral("records: admissions desk activation"), [] { return new Tfrminputtamu; });
+#if AKD_HAVE_STUDENT_WINDOW
+    activation(QStringLiteral("records: (student window, for comparison)"), [] { return new Tfrmmahasiswa; });
+#endif
+
+    const auto ok = [](DialogDriver& d) { d.press(QMessageBox::Ok); };
+    auto edit = [](TForm* w, const char* name, const QString& text) {
+        auto* e = w->findChild<QLineEdit*>(QLatin1String(name));
+        if (!e)
+            fail(QStringLiteral("%1 has no %2").arg(w->objectName(), QLatin1String(name)));
+        e->setText(text);
+    };
+    const QString one = QStringLiteral("select 1 from %1 where %2=:k limit 1");
+    QList<KeyCheck> checks;
+    checks << KeyCheck{QStringLiteral("records: staff number taken (grid narrowed)"),
+                       [] {
+                           // The staff window reopens with the last search of the run: start from all staff.
+                           DM->Qpegawai->setSql({QStringLiteral("select * from pegawai")});
+                           DM->Qpegawai->setUpdateTable(QStringLiteral("pegawai"));
+                           return new Tfrmpegawai;
+                       },
+                       [&](TForm* w) {
+                           w->findChild<QCheckBox*>(QStringLiteral("xpCheckBox2"))->setChecked(true);
+                           edit(w, "edcarinama", QStringLiteral("ZZZ"));
+                           edit(w, "ednik", nik);
+                           edit(w, "ednama", QStringLiteral("X"));
+                       },
+                       "btnsaveClick", ok, QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"),
+                       {one.arg("pegawai", "NIK")}, {{"k", nik}}, DM->Qpegawai};
+    checks << KeyCheck{QStringLiteral("records: facility code taken"),
+                       [] { return new Tfrmsarana; },
+                       [&](TForm* w) {
+                           edit(w, "edkode", QStringLiteral("SR009999"));
+                           edit(w, "ednama", QStringLiteral("X"));
+                       },
+                       "xpBitBtn1Click", ok,
+                       QStringLiteral("MAAF,KODE SARANA DAN PRASARANA SUDAH TERDAFTAR,SILAHKAN GANTI"),
+                       {one.arg("sarana", "Kode_sarana")}, {{"k", QStringLiteral("SR009999")}}, DM->Qsarana};
+    checks << KeyCheck{QStringLiteral("records: agreement number taken"),
+                       [] { return new Tfrmkerjasama; },
+                       [&](TForm* w) { edit(w, "edno", QStringLiteral("MOU/1999")); },
+                       "xpBitBtn1Click", ok, QStringLiteral("MAAF,NOMOR MOU SUDAH TERDAFTAR,SILAHKAN GANTI"),
+                       {one.arg("tb_kerjasama", "No_MOU")}, {{"k", QStringLiteral("MOU/1999")}}, DM->Qkerjasama};
+    checks << KeyCheck{QStringLiteral("records: decree number taken"),
+                       [] { return new Tfrmsk; },
+                       [&](TForm* w) {
+                           edit(w, "edno", QStringLiteral("SK/4999/STMIK"));
+                           w->findChild<QPlainTextEdit*>(QStringLiteral("edtentang"))->setPlainText(QStringLiteral("X"));
+                       },
+                       "xpBitBtn1Click", ok, QStringLiteral("MAAF,NOMOR SK SUDAH TERDAFTAR"),
+                       {one.arg("tb_SK", "No_SK")}, {{"k", QStringLiteral("SK/4999/STMIK")}}, DM->QSK};
+    checks << KeyCheck{QStringLiteral("records: registration number taken"),
+                       [] { return new Tfrminputtamu; },
+                       [&](TForm* w) { edit(w, "edno", QStringLiteral("PMB-009999")); },
+                       "BitBtn1Click", ok, QStringLiteral("MAAF,NOMOR PENDAFTARAN SUDAH TERDAFTAR,SILAHKAN GANTI"),
+                       {one.arg("tb_pendaftaran", "No_daftar")}, {{"k", QStringLiteral("PMB-009999")}},
+                       DM->Qpendaftaran};
+    checks << KeyCheck{QStringLiteral("records: graduate already registered"),
+                       [] { return new Tfrmalumni; },
+                       [&](TForm* w) {
+                           w->findChild<QComboBox*>(QStringLiteral("cbnim"))->setEditText(graduate);
+                           edit(w, "edtahun", QStringLiteral("2020"));
+                       },
+                       "xpBitBtn1Click", ok, QStringLiteral("MAAF,DATA MAHASISWA SUDAH TERDAFTAR DI DATA ALUMNI"),
+                       {QStringLiteral("select * from mahasiswa where NIM=:k limit 1"),
+                        QStringLiteral("select * from alumni where NIM=:k")},
+                       {{"k", graduate}}, DM->Qmahasiswa};
+    checks << KeyCheck{QStringLiteral("records: To Registrasi, number taken"),
+                       [] { return new Tfrminputtamu; },
+                       [](TForm*) {},
+                       "oRegistrasi1Click", [&](DialogDriver& d) { d.type(student); d.press(QMessageBox::Ok); },
+                       QStringLiteral("MAAF,NIM SUDAH TERDAFTAR,SILAHKAN GANTI"),
+                       {QStringLiteral("select * from mahasiswa where NIM=:k")}, {{"k", student}}, DM->Qmahasiswa};
+    for (const KeyCheck& k : checks) {
+        TForm* w = nullptr;
+        activate(k.make, &w);
+        k.prepare(w);
+        const QStringList said = messagesOf(w, k.slot, k.answers);
+        closeWindow(w);
+        if (!said.contains(k.expect))
+            fail(QStringLiteral("%1: expected \"%2\", got: %3").arg(k.name, k.expect, said.join(" | ")));
+        benchKeyCheck(k);
+    }
+
+    // A student made from an applicant: the new number is checked and written
+    // without walking the student table.
+    {
+        Figure f{QStringLiteral("records: To Registrasi, new student written"), {}, {}, {}};
+        qint64 walked = 0;
+        for (int i = 0; i < g_repeat; ++i) {
+            const QString nim = QStringLiteral("99%1").arg(i, 6, 10, QLatin1Char('0'));
+            TForm* w = nullptr;
+            activate([] { return new Tfrminputtamu; }, &w);
+            const qint64 before = DM->Qmahasiswa->rowsRead();
+            f.ms << timeHandler(w, "oRegistrasi1Click", [&](DialogDriver& d) { d.type(nim); });
+            walked = std::max(walked, DM->Qmahasiswa->rowsRead() - before);
+            closeWindow(w);
+            if (scalarOf(QStringLiteral("select count(*) from `%1`.mahasiswa where NIM='%2'").arg(copy, nim)).toInt() != 1)
+                fail(QStringLiteral("To Registrasi did not write %1").arg(nim));
+        }
+        exec(QStringLiteral("DELETE FROM `%1`.mahasiswa WHERE NIM LIKE '99%%'").arg(copy));
+        for (int i = 0; i < g_repeat; ++i) {
+            QElapsedTimer t;
+            t.start();
+            bareRead(QStringLiteral("select * from mahasiswa where NIM=:k"), {{"k", QStringLiteral("99999999")}});
+            QSqlQuery q(g_ref);
+            q.prepare(QStringLiteral("insert into `%1`.mahasiswa (NIM, Nm_mhs, Status) values (:k, 'X', 'Aktif')").arg(copy));
+            q.bindValue(QStringLiteral(":k"), QStringLiteral("98%1").arg(i, 6, 10, QLatin1Char('0')));
+            if (!q.exec())
+                fail(q.lastError().text());
+            f.refMs << nowMs(t);
+        }
+        exec(QStringLiteral("DELETE FROM `%1`.mahasiswa WHERE NIM LIKE '98%%'").arg(copy));
+        f.note = QStringLiteral("%1 rows of Qmahasiswa read; bare: look-up and insert").arg(walked);
+        print(f);
+        g_figures << f;
+    }
+
+    DM->Baseakademik->close();
+    useDatabase(source);
+    exec(QStringLiteral("USE `%1`").arg(source));
+    exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
+}
+
+} // namespace records_bench
+
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietHandler);
@@ -451,7 +789,7 @@ int main(int argc, char** argv)
     p.addOption({"database", "Database holding a generated college.", "name", "akd_bench_s"});
     p.addOption({"repeat", "Runs of each figure (the median is printed).", "n", "15"});
     p.addOption({"only", "Figures to run, comma-separated: open, student, lecturer, course, student-search, "
-                         "course-search, khs, dataset (for profiling one of them).", "list"});
+                         "course-search, khs, dataset, records (for profiling one of them).", "list"});
     p.process(app);
     g_repeat = std::max(1, p.value("repeat").toInt());
     if (p.isSet("only"))
@@ -604,6 +942,10 @@ int main(int argc, char** argv)
     if (wanted("dataset"))
         benchDatasetLayer();
     memory("5 (dataset layer)");
+
+    // 6. Institutional records, on a copy of the college.
+    if (wanted("records"))
+        records_bench::run(p.value("database"));
 
     delete DM;
     DM = nullptr;

@@ -11,6 +11,13 @@
 #include "master/U_matakuliah.h"
 #include "master/U_matakuliah_karyawan.h"
 #include "master/U_matakuliah_malam.h"
+// Institutional records
+#include "records/U_alumni.h"
+#include "records/U_inputtamu.h"
+#include "records/U_kerjasama.h"
+#include "records/U_pegawai.h"
+#include "records/U_rekap_mhs.h"
+#include "records/U_sarana.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -43,6 +50,15 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmmatakuliahkaryawan"), make<Tfrmmatakuliahkaryawan>},
         {QStringLiteral("Tfrmmatakuliahmalam"), make<Tfrmmatakuliahmalam>},
         {QStringLiteral("Tfrmmenukhs"), make<Tfrmmenukhs>},
+        // Institutional records: staff, graduates, facilities, head counts,
+        // partnerships, decrees, guest book and enrolment.
+        {QStringLiteral("Tfrmpegawai"), make<Tfrmpegawai>},
+        {QStringLiteral("Tfrmalumni"), make<Tfrmalumni>},
+        {QStringLiteral("Tfrmsarana"), make<Tfrmsarana>},
+        {QStringLiteral("Tfrmrekapmahasiswa"), make<Tfrmrekapmahasiswa>},
+        {QStringLiteral("Tfrmkerjasama"), make<Tfrmkerjasama>},
+        {QStringLiteral("Tfrmsk"), make<Tfrmsk>},
+        {QStringLiteral("Tfrminputtamu"), make<Tfrminputtamu>},
     };
     return f;
 }
