@@ -5,6 +5,10 @@
 #include "U_changepassword.h"
 #include "U_profil.h"
 #include "documents/U_menukhs.h"
+// transcript, grade list per course, lecturer attendance form
+#include "documents/U_menuhadirdosen.h"
+#include "documents/U_menutranskrip.h"
+#include "documents/U_nilaiall.h"
 #include "master/U_dosen.h"
 #include "master/U_mahasiswa.h"
 #include "master/U_matakuliah.h"
@@ -41,6 +45,10 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmmatakuliahkaryawan"), make<Tfrmmatakuliahkaryawan>},
         {QStringLiteral("Tfrmmatakuliahmalam"), make<Tfrmmatakuliahmalam>},
         {QStringLiteral("Tfrmmenukhs"), make<Tfrmmenukhs>},
+        // transcript, grade list per course, lecturer attendance form
+        {QStringLiteral("Tfrmmenutranskrip"), make<Tfrmmenutranskrip>},
+        {QStringLiteral("Tfrmnilaiall"), make<Tfrmnilaiall>},
+        {QStringLiteral("Tfrmmenuhadirdosen"), make<Tfrmmenuhadirdosen>},
     };
     return f;
 }
