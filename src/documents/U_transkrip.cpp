@@ -176,7 +176,7 @@ void Tfrmtranskrip::buildFull()
 
     const double y0 = 47;
     // Left column: caption pairs (Indonesian over English), ":", value.
-    const double lCapW = 44, lValX = 47, lValW = 56;
+    const double lCapW = 44, lValX = 47, lValW = 49;
     auto leftPair = [&](double y, const char* id, const char* en) {
         title->addLabel(n.nextLabel(), QRectF(0, y, lCapW, 4.5), QString::fromLatin1(id), capId);
         title->addLabel(n.nextLabel(), QRectF(0, y + 4, lCapW, 4.5), QString::fromLatin1(en), capEn);
@@ -203,7 +203,7 @@ void Tfrmtranskrip::buildFull()
         title->addLabel(QStringLiteral("lbtgllulusenglish"), QRectF(lValX, y0 + 31, lValW, 4.5), QString(), base));
 
     // Right column: one caption a line, ":", value.
-    const double rCapX = 106, rCapW = 28, rValX = 137, rValW = W - rValX;
+    const double rCapX = 98, rCapW = 31, rValX = rCapX + rCapW + 3, rValW = W - rValX;
     auto rightLine = [&](int line, const char* caption, bool english, const char* name, const QString& text) {
         const double y = y0 + line * 4.5;
         title->addLabel(n.nextLabel(), QRectF(rCapX, y, rCapW, 4.5), QString::fromLatin1(caption),
@@ -226,7 +226,7 @@ void Tfrmtranskrip::buildFull()
 
     // ---- column headers, every page: who the sheet belongs to (from the
     // second page on), the table's title and its headings
-    ReportBand* heads = r->addBand(ReportBand::ColumnHeader, 25, QStringLiteral("ColumnHeaderBand1"));
+    ReportBand* heads = r->addBand(ReportBand::ColumnHeader, 24, QStringLiteral("ColumnHeaderBand1"));
     QRLblNim = heads->addLabel(QStringLiteral("QRLblNim"), QRectF(0, 0.5, 68, 9), QString(), base);
     heads->addLabel(n.nextLabel(), QRectF(70, 1, W - 140, 5.5), QStringLiteral("DAFTAR NILAI"),
                     base.withSize(12).withBold(), Qt::AlignHCenter);
@@ -344,7 +344,7 @@ void Tfrmtranskrip::buildTemporary()
                               val.withSize(8.5));
 
     // ---- headings, every page
-    ReportBand* heads = r->addBand(ReportBand::ColumnHeader, 12, QStringLiteral("ColumnHeaderBand1"));
+    ReportBand* heads = r->addBand(ReportBand::ColumnHeader, 11, QStringLiteral("ColumnHeaderBand1"));
     addHeadings(heads, 1, val, n);
 
     // ---- grade rows
