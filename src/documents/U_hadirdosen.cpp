@@ -55,7 +55,7 @@ Tfrmhadirdosen::Tfrmhadirdosen(Tfrmmenuhadirdosen* owner) : QWidget(owner, Qt::W
 
     // ---- title: emblem, title, academic year over its dots, the course
     ReportBand* title = r->addBand(ReportBand::Title, 31, QStringLiteral("TitleBand1"));
-    title->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, 20, 20), ReportPictures::emblem());
+    title->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, 17, 17), ReportPictures::emblem());
     title->addLabel(next(), QRectF(22, 1.5, W - 44, 7), QStringLiteral("FORM KEHADIRAN MENGAJAR DOSEN - STMIK KTZ"),
                     base.withSize(14).withBold(), Qt::AlignHCenter);
     // "Tahun Akademik............. /................": the years are printed over the two runs of dots.

@@ -145,7 +145,7 @@ void Tfrmnilaiall::buildReport()
     title->addLine(QStringLiteral("QRShape1"), QPointF(0, 24.5), QPointF(W, 24.5), 0.8);
 
     // ---- column header, every page: the course, then the headings
-    ReportBand* heads = r->addBand(ReportBand::ColumnHeader, 26, QStringLiteral("ColumnHeaderBand1"));
+    ReportBand* heads = r->addBand(ReportBand::ColumnHeader, 25, QStringLiteral("ColumnHeaderBand1"));
     auto pair = [&](double x, double capW, double valW, int line, const QString& text, const char* name) {
         const double y = 1 + line * 5;
         heads->addLabel(next(), QRectF(x, y, capW, 4.5), text, cap);
