@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -75,6 +76,8 @@ Tfrmmenutranskrip::Tfrmmenutranskrip(QWidget* parent) : TForm(parent)
     cbnim->setEditable(true);
     cbnim->setInsertPolicy(QComboBox::NoInsert);
     cbnim->setMaxVisibleItems(20);
+    m_students = new QStringListModel(cbnim);
+    cbnim->setModel(m_students);
     cbnim->setMinimumContentsLength(36);
 
     datetgl = new QDateEdit(QDate::currentDate(), this);
@@ -210,13 +213,12 @@ void Tfrmmenutranskrip::FillStudentList()
     while (q.next())
         items << q.value(0).toString() + QStringLiteral(" | ") + q.value(1).toString();
 
+    // One list model swapped in whole (thousands of items added one by one
+    // cost far more).
     const QString typed = cbnim->currentText();
-    cbnim->setUpdatesEnabled(false);
-    cbnim->clear();
-    cbnim->addItems(items);
+    m_students->setStringList(items);
     cbnim->setCurrentIndex(-1);
     cbnim->setEditText(typed);
-    cbnim->setUpdatesEnabled(true);
     m_listSignature = signature;
     ++m_listFills;
 }

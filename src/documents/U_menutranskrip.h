@@ -9,6 +9,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStringListModel;
 class QToolButton;
 class Tfrmtranskrip;
 
@@ -84,5 +85,6 @@ private:
 
     QString m_tempatLahir;
     QString m_listSignature;
+    QStringListModel* m_students = nullptr;
     int m_listFills = 0;
 };
