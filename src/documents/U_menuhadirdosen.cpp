@@ -40,9 +40,11 @@ Tfrmmenuhadirdosen::Tfrmmenuhadirdosen(QWidget* parent) : TForm(parent)
     edth1 = new QLineEdit(this);
     edth1->setObjectName(QStringLiteral("edth1"));
     edth1->setMaxLength(4);
+    edth1->setMaximumWidth(80);
     edth2 = new QLineEdit(this);
     edth2->setObjectName(QStringLiteral("edth2"));
     edth2->setReadOnly(true);
+    edth2->setMaximumWidth(80);
     cbmatakuliah = new QComboBox(this);
     cbmatakuliah->setObjectName(QStringLiteral("cbmatakuliah"));
     cbmatakuliah->setMinimumContentsLength(36);

@@ -307,6 +307,8 @@ bool Tfrmmenutranskrip::ChooseStudent(const QString& nim, bool orderByCourseName
         ShowMessage(QStringLiteral("Data Mahasiswa Tidak Ditemukan"));
         return false;
     }
+    m_nim = student.value(QStringLiteral("NIM")).toString();
+    m_nama = student.value(QStringLiteral("Nm_mhs")).toString();
     m_tempatLahir = student.value(QStringLiteral("Tempat_lahir")).toString();
     // A missing or unreadable birth date stays empty.
     edtgllahir->setText(ShortDate(student.value(QStringLiteral("Tgl_lahir")).toDate()));

@@ -48,7 +48,9 @@ public:
     QLineEdit* edjurusan;
     QLineEdit* edjenjang;
 
-    // Birth place of the student last chosen.
+    // The student last chosen: number, name and birth place.
+    QString nim() const { return m_nim; }
+    QString namaMahasiswa() const { return m_nama; }
     QString tempatLahir() const { return m_tempatLahir; }
 
     // The report form of the last preview (each preview makes a new one, owned by this window).
@@ -83,6 +85,8 @@ private:
     void ComputeTranscriptGpa();
     void ComputeWeights(const QString& nim);
 
+    QString m_nim;
+    QString m_nama;
     QString m_tempatLahir;
     QString m_listSignature;
     QStringListModel* m_students = nullptr;

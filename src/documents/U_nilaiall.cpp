@@ -65,9 +65,11 @@ Tfrmnilaiall::Tfrmnilaiall(QWidget* parent) : TForm(parent)
     edth1 = new QLineEdit(this);
     edth1->setObjectName(QStringLiteral("edth1"));
     edth1->setMaxLength(4);
+    edth1->setMaximumWidth(80);
     edth2 = new QLineEdit(this);
     edth2->setObjectName(QStringLiteral("edth2"));
     edth2->setReadOnly(true);
+    edth2->setMaximumWidth(80);
     xpButton1 = new QPushButton(QStringLiteral("Cetak"), this);
     xpButton1->setObjectName(QStringLiteral("xpButton1"));
     xpButton2 = new QPushButton(QStringLiteral("Close"), this);

@@ -188,15 +188,14 @@ void Tfrmtranskrip::buildFull()
         return e;
     };
     leftPair(y0, "NAMA", "Name");
-    ReportElement* nama = title->addField(QStringLiteral("QRDBText1"), QRectF(lValX, y0, lValW, 8.5),
-                                          QStringLiteral("Nm_mhs"), base.withBold());
-    nama->wordWrap = true;   // a long name takes the second line
+    lbnama = title->addLabel(QStringLiteral("lbnama"), QRectF(lValX, y0, lValW, 8.5), QString(), base.withBold());
+    lbnama->wordWrap = true;   // a long name takes the second line
     leftPair(y0 + 9, "TEMPAT, TANGGAL LAHIR", "Place and Date of Birth");
     lblahir = oneLine(title->addLabel(QStringLiteral("lblahir"), QRectF(lValX, y0 + 9, lValW, 4.5), QString(), base));
     lblahirenglish = oneLine(
         title->addLabel(QStringLiteral("lblahirenglish"), QRectF(lValX, y0 + 13, lValW, 4.5), QString(), base));
     leftPair(y0 + 18, "NPM", "Registration Number");
-    title->addField(QStringLiteral("QRDBText2"), QRectF(lValX, y0 + 18, lValW, 4.5), QStringLiteral("NIM"), base);
+    lbnpm = title->addLabel(QStringLiteral("lbnpm"), QRectF(lValX, y0 + 18, lValW, 4.5), QString(), base);
     leftPair(y0 + 27, "TANGGAL LULUS", "Date of Completion");
     lbtanggal = oneLine(title->addLabel(QStringLiteral("lbtanggal"), QRectF(lValX, y0 + 27, lValW, 4.5), QString(), base));
     lbtgllulusenglish = oneLine(
@@ -329,11 +328,11 @@ void Tfrmtranskrip::buildTemporary()
         title->addLabel(n.nextLabel(), QRectF(x + capW, y, 3, 4.5), QStringLiteral(":"), cap);
     };
     line(0, 42, y0, "Nama");
-    ReportElement* nama = title->addField(QStringLiteral("QRDBText1"), QRectF(45, y0, 53, 4.5), QStringLiteral("Nm_mhs"), val);
-    nama->wordWrap = true;
-    nama->maxLines = 1;
+    lbnama2 = title->addLabel(QStringLiteral("lbnama"), QRectF(45, y0, 53, 4.5), QString(), val);
+    lbnama2->wordWrap = true;
+    lbnama2->maxLines = 1;
     line(0, 42, y0 + 5, "Nomor Pokok Mahasiswa");
-    title->addField(QStringLiteral("QRDBText2"), QRectF(45, y0 + 5, 53, 4.5), QStringLiteral("NIM"), val);
+    lbnpm2 = title->addLabel(QStringLiteral("lbnpm"), QRectF(45, y0 + 5, 53, 4.5), QString(), val);
     const double rx = 100, rCapW = 34, rValX = rx + rCapW + 3;
     line(rx, rCapW, y0, "Program Pendidikan");
     lbprogram = title->addLabel(QStringLiteral("lbprogram"), QRectF(rValX, y0, W - rValX, 4.5), QString(), val);
@@ -417,14 +416,14 @@ void Tfrmtranskrip::QuickRep1BeforePrint()
     QuickRep1->dataset = q;
     QuickRep2->dataset = q;
 
-    // Whose transcript it is, for the headers of the later pages.
-    m_nim.clear();
-    m_name.clear();
-    if (q->active() && !q->isEmpty()) {
-        q->first();
-        m_nim = q->asString(QStringLiteral("NIM"));
-        m_name = q->asString(QStringLiteral("Nm_mhs"));
-    }
+    // Whose transcript it is: the student read by the selection window, so
+    // that a student without grade rows still has a name and a number on it.
+    m_nim = w->nim();
+    m_name = w->namaMahasiswa();
+    for (ReportElement* e : {lbnama, lbnama2})
+        e->setCaption(m_name);
+    for (ReportElement* e : {lbnpm, lbnpm2})
+        e->setCaption(m_nim);
 
     const QString tempat = w->tempatLahir();
     lblahir->setCaption(placeAndDate(tempat, IndonesianWords(w->edtgllahir->text())));

@@ -20,6 +20,8 @@ public:
     Report* QuickRep2;
 
     // ---- full transcript
+    ReportElement* lbnama;
+    ReportElement* lbnpm;
     ReportElement* lblahir;
     ReportElement* lblahirenglish;
     ReportElement* lbtanggal;
@@ -45,6 +47,8 @@ public:
     ReportElement* lbpk;
 
     // ---- temporary transcript
+    ReportElement* lbnama2;
+    ReportElement* lbnpm2;
     ReportElement* lbprogram;
     ReportElement* lbnomor;
     ReportElement* lbsks;

@@ -61,6 +61,8 @@ private slots:
     void windowAndCourseList()
     {
         QCOMPARE(w->objectName(), QString("frmmenuhadirdosen"));
+        if (!qEnvironmentVariableIsEmpty("AKD_PAGE_DIR"))   // a picture of the window, to look at
+            w->grab().save(QDir(qEnvironmentVariable("AKD_PAGE_DIR")).filePath("frmmenuhadirdosen.png"));
         QCOMPARE(w->windowTitle(), QString("Menu Cetak Form Kehadiran Dosen"));
         QCOMPARE(w->ckmanejemen->text(), QString("Manajemen Informatika"));
         QCOMPARE(w->ckteknik->text(), QString("Teknik Informatika"));

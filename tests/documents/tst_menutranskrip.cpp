@@ -171,6 +171,8 @@ private slots:
     void windowAndActivation()
     {
         QCOMPARE(w->objectName(), QString("frmmenutranskrip"));
+        if (!qEnvironmentVariableIsEmpty("AKD_PAGE_DIR"))   // a picture of the window, to look at
+            w->grab().save(QDir(qEnvironmentVariable("AKD_PAGE_DIR")).filePath("frmmenutranskrip.png"));
         QCOMPARE(w->xpPanel1->text(), QString("Menu Cetak Transkrip"));
         QCOMPARE(w->cksementara->text(), QString("Transkrip Sementara"));
         QCOMPARE(w->ckpenuh->text(), QString("Transkrip Penuh"));
@@ -281,6 +283,8 @@ private slots:
         QCOMPARE(last.textOf("lbjmlsks"), sks);
         QCOMPARE(last.textOf("lbyudisum"), predicate);
         QCOMPARE(last.textOf("lbjmlmatakuliah"), QString::number(parse(grades).size()));
+        QCOMPARE(doc.pages[0].textOf("lbnama"), QString("BUDI SANTOSO"));   // also without grade rows
+        QCOMPARE(doc.pages[0].textOf("lbnpm"), QString(NimTi));
         print(false);
         const ReportPage& temp = ReportCapture::last().pages.last();
         QCOMPARE(temp.textOf("lbprestasi"), ipk);
@@ -331,6 +335,21 @@ private slots:
                  before);
     }
 
+    // A weight that cannot be stored stops the printing with the error
+    // report, and no row of the student is changed.
+    void weightErrorStopsPrinting()
+    {
+        addGrades(NimTi, parse("A3 B2"));
+        TestDb::exec("INSERT INTO mata_kuliah (Kd_matakuliah, Nm_matakuliah, SKS) VALUES ('BIG1', 'TERLALU BESAR', 5000)");
+        TestDb::exec("INSERT INTO penilaian (NIM, Kd_matakuliah, Nilai) VALUES (?, 'BIG1', 'A')", {NimTi});
+        choose(NimTi);
+        print(true);
+        QCOMPARE(d->seen.size(), 1);
+        QCOMPARE(d->seen[0].objectName, QString("ErrorBox"));
+        QCOMPARE(ReportCapture::count(), 0);
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM penilaian WHERE NIM=? AND Bobot IS NOT NULL", {NimTi}).toInt(), 0);
+    }
+
     // The student printed is the one in the box, also when the number was
     // typed after another student had been chosen.
     void typedNimIsComputed()
@@ -343,8 +362,8 @@ private slots:
         w->cbnim->setEditText(NimMi);
         print(true, false);
         const ReportDocument& doc = ReportCapture::last();
-        QCOMPARE(doc.pages[0].textOf("QRDBText1"), QString("SITI AMINAH"));
-        QCOMPARE(doc.pages[0].textOf("QRDBText2"), QString(NimMi));
+        QCOMPARE(doc.pages[0].textOf("lbnama"), QString("SITI AMINAH"));
+        QCOMPARE(doc.pages[0].textOf("lbnpm"), QString(NimMi));
         QCOMPARE(doc.pages.last().textOf("lbipk"), QString(" 2.00"));
         QCOMPARE(doc.pages.last().textOf("lbjmlsks"), QString("2"));
         QCOMPARE(doc.pages[0].textOf("lbpendidikan"), QString("Diploma III"));
@@ -585,8 +604,8 @@ private slots:
                               "Index Prestasi Komulatif", "Grade Point Average", "Yudisium", "Yudicium", "Cisarani,",
                               "Ketua STMIK KTZ", "(Chairman of STMIK KTZ)", "Halaman", "Page"})
             QVERIFY2(t.contains(QString::fromLatin1(s)), s);
-        QCOMPARE(p.textOf("QRDBText1"), QString("BUDI SANTOSO"));
-        QCOMPARE(p.textOf("QRDBText2"), QString(NimTi));
+        QCOMPARE(p.textOf("lbnama"), QString("BUDI SANTOSO"));
+        QCOMPARE(p.textOf("lbnpm"), QString(NimTi));
         // Rows in course-name order, numbered, with both names.
         QCOMPARE(p.textsOf("QRSysData1"), QStringList({"1", "2", "3"}));
         QCOMPARE(p.textsOf("QRDBText4"), QStringList({"ALGORITMA", "MATAKULIAH MK001", "MATAKULIAH MK002"}));
@@ -661,7 +680,7 @@ private slots:
                               "Lembar  :"})
             QVERIFY2(t.contains(QString::fromLatin1(s)), s);
         QVERIFY(!t.contains("TRANSKRIP NILAI"));
-        QCOMPARE(p.textOf("QRDBText1"), QString("BUDI SANTOSO"));
+        QCOMPARE(p.textOf("lbnama"), QString("BUDI SANTOSO"));
         QCOMPARE(p.textsOf("QRDBText6"), QStringList({"A", "B", ""}));
         QCOMPARE(p.textOf("lbsks"), QString("5"));
         QCOMPARE(p.textOf("lbbobot"), QString("18"));

@@ -62,6 +62,8 @@ private slots:
     void windowAndCourseList()
     {
         QCOMPARE(w->objectName(), QString("frmnilaiall"));
+        if (!qEnvironmentVariableIsEmpty("AKD_PAGE_DIR"))   // a picture of the window, to look at
+            w->grab().save(QDir(qEnvironmentVariable("AKD_PAGE_DIR")).filePath("frmnilaiall.png"));
         QCOMPARE(w->windowTitle(), QString("Cetak Nilai Per Matakuliah"));
         QCOMPARE(w->ckteknik->text(), QString("Teknik Informatika"));
         QCOMPARE(w->ckmanajemen->text(), QString("Manajemen Informatika"));
