@@ -26,7 +26,7 @@ constexpr Cell ColNilai{148.5, 14};
 constexpr Cell ColSks{162.5, 14};
 constexpr Cell ColBobot{176.5, 14};
 // Inside the course-name cell: the Indonesian name at the left, the English one at the right.
-constexpr double NamaSplit = 60;
+constexpr double NamaSplit = 54;
 
 constexpr double DetailHeight = 5.5;
 
@@ -67,7 +67,7 @@ void addHeadings(ReportBand* band, double y, const ReportFont& base, Names& n)
 }
 
 // The six cells of one grade row.
-void addDetailCells(ReportBand* band, const ReportFont& base, Names& n)
+void addDetailCells(ReportBand* band, const ReportFont& base, const ReportFont& names, Names& n)
 {
     const double h = DetailHeight;
     const Qt::Edges sides = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
@@ -82,12 +82,12 @@ void addDetailCells(ReportBand* band, const ReportFont& base, Names& n)
     band->addBox(n.nextShape(), QRectF(ColNama.x, 0, ColNama.w, h), sides);
     // A name longer than its half of the cell is cut at a word, never drawn over the next one.
     ReportElement* id = band->addField(QStringLiteral("QRDBText4"), QRectF(ColNama.x + 1, 0, NamaSplit - 2, h),
-                                       QStringLiteral("Nm_matakuliah"), base, Qt::AlignLeft | Qt::AlignVCenter);
+                                       QStringLiteral("Nm_matakuliah"), names, Qt::AlignLeft | Qt::AlignVCenter);
     id->wordWrap = true;
     id->maxLines = 1;
     ReportElement* en =
         band->addField(QStringLiteral("QRDBText5"), QRectF(ColNama.x + NamaSplit, 0, ColNama.w - NamaSplit - 1, h),
-                       QStringLiteral("matakuliah_english"), base.withItalic(), Qt::AlignLeft | Qt::AlignVCenter);
+                       QStringLiteral("matakuliah_english"), names.withItalic(), Qt::AlignLeft | Qt::AlignVCenter);
     en->wordWrap = true;
     en->maxLines = 1;
     cell(band->addField(QStringLiteral("QRDBText6"), QRectF(ColNilai.x, 0, ColNilai.w, h), QStringLiteral("Nilai"),
@@ -235,7 +235,7 @@ void Tfrmtranskrip::buildFull()
 
     // ---- one row per grade, in course-name order
     ReportBand* detail = r->addBand(ReportBand::Detail, DetailHeight, QStringLiteral("DetailBand1"));
-    addDetailCells(detail, base, n);
+    addDetailCells(detail, base, base, n);
 
     // ---- summary: titles, totals and the chairman's signature
     ReportBand* sum = r->addBand(ReportBand::Summary, 68, QStringLiteral("SummaryBand1"));
@@ -348,7 +348,7 @@ void Tfrmtranskrip::buildTemporary()
 
     // ---- grade rows
     ReportBand* detail = r->addBand(ReportBand::Detail, DetailHeight, QStringLiteral("DetailBand1"));
-    addDetailCells(detail, val, n);
+    addDetailCells(detail, val, val.withSize(8), n);
 
     // ---- summary: totals under the table, titles, legend, signature
     ReportBand* sum = r->addBand(ReportBand::Summary, 66, QStringLiteral("SummaryBand1"));

@@ -584,6 +584,11 @@ private slots:
         addGrades(NimTi, parse("A3 B2 E2"));
         TestDb::exec("UPDATE mata_kuliah SET Nm_matakuliah='ALGORITMA', matakuliah_english='ALGORITHMS' "
                      "WHERE Kd_matakuliah='MK003'");
+        // The longest names of the catalogue fit their halves of the cell whole.
+        TestDb::exec("UPDATE mata_kuliah SET Nm_matakuliah='Pengantar Teknologi Informasi VIII', "
+                     "matakuliah_english='Introduction to Information Technology VIII' WHERE Kd_matakuliah='MK002'");
+        TestDb::exec("UPDATE mata_kuliah SET Nm_matakuliah='Testing dan Implementasi Sistem VIII', "
+                     "matakuliah_english='System Testing and Implementation VIII' WHERE Kd_matakuliah='MK001'");
         addFinalProject(NimTi, QDate(2012, 8, 15), "SISTEM PAKAR", "APLIKASI GUDANG");
         choose(NimTi);
         print(true);
@@ -608,12 +613,14 @@ private slots:
         QCOMPARE(p.textOf("lbnpm"), QString(NimTi));
         // Rows in course-name order, numbered, with both names.
         QCOMPARE(p.textsOf("QRSysData1"), QStringList({"1", "2", "3"}));
-        QCOMPARE(p.textsOf("QRDBText4"), QStringList({"ALGORITMA", "MATAKULIAH MK001", "MATAKULIAH MK002"}));
-        QCOMPARE(p.textsOf("QRDBText5"), QStringList({"ALGORITHMS", "COURSE MK001", "COURSE MK002"}));
-        QCOMPARE(p.textsOf("QRDBText3"), QStringList({"MK003", "MK001", "MK002"}));
-        QCOMPARE(p.textsOf("QRDBText6"), QStringList({"E", "A", "B"}));
-        QCOMPARE(p.textsOf("QRDBText7"), QStringList({"2", "3", "2"}));
-        QCOMPARE(p.textsOf("QRDBText8"), QStringList({"0", "12", "6"}));
+        QCOMPARE(p.textsOf("QRDBText4"),
+                 QStringList({"ALGORITMA", "Pengantar Teknologi Informasi VIII", "Testing dan Implementasi Sistem VIII"}));
+        QCOMPARE(p.textsOf("QRDBText5"), QStringList({"ALGORITHMS", "Introduction to Information Technology VIII",
+                                                      "System Testing and Implementation VIII"}));
+        QCOMPARE(p.textsOf("QRDBText3"), QStringList({"MK003", "MK002", "MK001"}));
+        QCOMPARE(p.textsOf("QRDBText6"), QStringList({"E", "B", "A"}));
+        QCOMPARE(p.textsOf("QRDBText7"), QStringList({"2", "2", "3"}));
+        QCOMPARE(p.textsOf("QRDBText8"), QStringList({"0", "6", "12"}));
         QCOMPARE(p.textOf("lbjmlmatakuliah"), QString("3"));
         QCOMPARE(p.textOf("QRLblNim"), QString());
         QCOMPARE(p.textsOf("QRSysData2"), QStringList({"1"}));
@@ -662,6 +669,9 @@ private slots:
     void temporaryTranscript()
     {
         addGrades(NimTi, parse("A3 B2 -2"));
+        TestDb::exec("UPDATE mata_kuliah SET Nm_matakuliah='Pengantar Teknologi Informasi VIII', "
+                     "matakuliah_english='Introduction to Information Technology VIII' WHERE Kd_matakuliah='MK003'");
+        TestDb::exec("UPDATE mata_kuliah SET Nm_matakuliah='Testing dan Implementasi Sistem VIII' WHERE Kd_matakuliah='MK002'");
         addFinalProject(NimTi, QVariant(QMetaType(QMetaType::QDate)), "SISTEM PAKAR", "APLIKASI GUDANG");
         choose(NimTi);
         print(false);
@@ -681,7 +691,11 @@ private slots:
             QVERIFY2(t.contains(QString::fromLatin1(s)), s);
         QVERIFY(!t.contains("TRANSKRIP NILAI"));
         QCOMPARE(p.textOf("lbnama"), QString("BUDI SANTOSO"));
-        QCOMPARE(p.textsOf("QRDBText6"), QStringList({"A", "B", ""}));
+        // Course-name order; the longest names fit whole.
+        QCOMPARE(p.textsOf("QRDBText4"), QStringList({"MATAKULIAH MK001", "Pengantar Teknologi Informasi VIII",
+                                                      "Testing dan Implementasi Sistem VIII"}));
+        QCOMPARE(p.textsOf("QRDBText5")[1], QString("Introduction to Information Technology VIII"));
+        QCOMPARE(p.textsOf("QRDBText6"), QStringList({"A", "", "B"}));
         QCOMPARE(p.textOf("lbsks"), QString("5"));
         QCOMPARE(p.textOf("lbbobot"), QString("18"));
         QCOMPARE(p.textOf("lbprestasi"), QString(" 3.60"));
