@@ -772,6 +772,158 @@ void run(const QString& source)
 }
 
 } // namespace records_bench
+// ------------------------------------------------------------ transcript
+// The academic transcript of one student ("Cetak", full transcript, report
+// captured), and the selection window's activation with its student list.
+#include "documents/U_menutranskrip.h"
+#include <QToolButton>
+
+namespace {
+
+// The student's grade rows as they stand, to put back if a run changed them.
+struct TranscriptRows {
+    QString nim;
+    QList<QVariantList> rows;
+    QString sum;
+};
+QString transcriptSum(const QString& nim)
+{
+    QSqlQuery q(g_ref);
+    q.prepare(QStringLiteral("select count(*), coalesce(bit_xor(crc32(concat_ws('|', Kd_matakuliah, Thn_akademik, "
+                             "Semester, Nilai, Bobot))), 0) from penilaian where NIM=:n"));
+    q.bindValue(QStringLiteral(":n"), nim);
+    if (!q.exec() || !q.next())
+        fail(q.lastError().text());
+    return q.value(0).toString() + '/' + q.value(1).toString();
+}
+TranscriptRows transcriptSave(const QString& nim)
+{
+    TranscriptRows t{nim, {}, transcriptSum(nim)};
+    QSqlQuery q(g_ref);
+    q.prepare(QStringLiteral("select NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai, Bobot from penilaian where NIM=:n"));
+    q.bindValue(QStringLiteral(":n"), nim);
+    if (!q.exec())
+        fail(q.lastError().text());
+    while (q.next())
+        t.rows << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)};
+    return t;
+}
+// Puts the rows back when the weight points written differ from the stored ones.
+bool transcriptRestore(const TranscriptRows& t)
+{
+    if (transcriptSum(t.nim) == t.sum)
+        return false;
+    g_ref.transaction();
+    QSqlQuery q(g_ref);
+    q.prepare(QStringLiteral("delete from penilaian where NIM=:n"));
+    q.bindValue(QStringLiteral(":n"), t.nim);
+    q.exec();
+    q.prepare(QStringLiteral("insert into penilaian (NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai, Bobot) "
+                             "values (?, ?, ?, ?, ?, ?)"));
+    for (const QVariantList& r : t.rows) {
+        for (int i = 0; i < r.size(); ++i)
+            q.bindValue(i, r[i]);
+        if (!q.exec())
+            fail(q.lastError().text());
+    }
+    g_ref.commit();
+    return true;
+}
+
+void benchTranscript()
+{
+    // The student with the most grade rows.
+    QSqlQuery pick(g_ref);
+    if (!pick.exec(QStringLiteral("select NIM from penilaian group by NIM order by count(*) desc, NIM limit 1"))
+        || !pick.next())
+        fail(QStringLiteral("no grades in the college"));
+    const QString nim = pick.value(0).toString();
+    const TranscriptRows saved = transcriptSave(nim);
+
+    // Activation (the student list filled) and re-activation (nothing changed).
+    Figure first{QStringLiteral("transcript window activation (list filled)"), {}, {}, {}};
+    Figure again{QStringLiteral("transcript re-activation, students unchanged"), {}, {}, {}};
+    Figure print1{QStringLiteral("full transcript of one student (Cetak)"), {}, {}, {}};
+    int items = 0, fills = 0, pages = 0, rows = 0;
+    for (int i = 0; i < g_repeat; ++i) {
+        DialogDriver driver;
+        double before = g_boxes->openMs;
+        QElapsedTimer t;
+        t.start();
+        auto* w = new Tfrmmenutranskrip;
+        w->show();
+        QCoreApplication::processEvents();
+        first.ms << nowMs(t) - (g_boxes->openMs - before);
+        before = g_boxes->openMs;
+        t.restart();
+        w->reactivate();
+        again.ms << nowMs(t) - (g_boxes->openMs - before);
+
+        w->ckpenuh->setChecked(true);
+        w->ckteknik->click();
+        w->cbnim->setEditText(nim);
+        ReportCapture::begin();
+        before = g_boxes->openMs;
+        t.restart();
+        QMetaObject::invokeMethod(w, "xpBitBtn2Click");
+        print1.ms << nowMs(t) - (g_boxes->openMs - before);
+        if (ReportCapture::count() != 1 || driver.messages().size() != 2)
+            fail(QStringLiteral("transcript of %1: %2").arg(nim, driver.messages().join(" | ")));
+        if (i == 0) {
+            items = w->cbnim->count();
+            fills = w->studentListFills();
+            pages = ReportCapture::last().pageCount();
+            rows = DM->Qpenilaian->recordCount();
+        }
+        ReportCapture::end();
+        closeWindow(w);
+    }
+    // Bare: the student, the weight points written by one statement, the rows read.
+    const QString update = QStringLiteral(
+        "UPDATE penilaian AS n INNER JOIN mata_kuliah AS m ON (n.Kd_matakuliah = m.Kd_matakuliah) "
+        "SET n.Bobot = CAST(CAST(FLOOR(COALESCE(m.SKS, 0) + 0.5) AS SIGNED) * "
+        "(CASE WHEN BINARY n.Nilai = 'A' THEN 4 WHEN BINARY n.Nilai = 'B' THEN 3 "
+        "WHEN BINARY n.Nilai = 'C' THEN 2 WHEN BINARY n.Nilai = 'D' THEN 1 ELSE 0 END) AS CHAR) WHERE n.NIM = :n");
+    const QString detail = QStringLiteral(
+        "select n.NIM, n.Kd_matakuliah, n.Thn_akademik, n.Nilai, n.Bobot, s.Nm_mhs, s.Tempat_lahir, s.Tgl_lahir, "
+        "t.Judul_SK_TA, t.Judul_KP, t.Tgl_lulus, m.Nm_matakuliah, m.Semester, m.matakuliah_english, m.SKS, m.Jurusan "
+        "from penilaian as n left outer join mahasiswa as s on(n.NIM=s.NIM) "
+        "left outer join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah) "
+        "left outer join tugas_akhir as t on(n.NIM=t.NIM) where n.NIM=:n order by Nm_matakuliah");
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        bareRead(QStringLiteral("select * from mahasiswa where NIM=:n"), {{"n", nim}});
+        QSqlQuery u(g_ref);
+        u.prepare(update);
+        u.bindValue(QStringLiteral(":n"), nim);
+        if (!u.exec())
+            fail(u.lastError().text());
+        bareRead(detail, {{"n", nim}});
+        print1.refMs << nowMs(t);
+        t.restart();
+        bareRead(QStringLiteral("SELECT NIM, Nm_mhs FROM mahasiswa ORDER BY NIM"));
+        first.refMs << nowMs(t);
+    }
+    const bool restored = transcriptRestore(saved);
+    first.note = QStringLiteral("%1 items").arg(items);
+    again.note = QStringLiteral("list filled %1 time(s) in two activations").arg(fills);
+    // The targets of the work are the transcript's and that the list is not
+    // rebuilt when nothing changed; activation reconnects as every window does.
+    first.target = false;
+    again.target = false;
+    print1.note = QStringLiteral("%1: %2 rows, %3 page(s)%4")
+                      .arg(nim)
+                      .arg(rows)
+                      .arg(pages)
+                      .arg(restored ? QStringLiteral(", weight points put back") : QString());
+    print(first);
+    print(again);
+    print(print1);
+    g_figures << first << again << print1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -788,8 +940,7 @@ int main(int argc, char** argv)
     p.addOption({"password", "Database password.", "password", ""});
     p.addOption({"database", "Database holding a generated college.", "name", "akd_bench_s"});
     p.addOption({"repeat", "Runs of each figure (the median is printed).", "n", "15"});
-    p.addOption({"only", "Figures to run, comma-separated: open, student, lecturer, course, student-search, "
-                         "course-search, khs, dataset, records (for profiling one of them).", "list"});
+    p.addOption({"only", "Figures to run, comma-separated (the names are listed in bench/README.md).", "list"});
     p.process(app);
     g_repeat = std::max(1, p.value("repeat").toInt());
     if (p.isSet("only"))
@@ -946,6 +1097,11 @@ int main(int argc, char** argv)
     // 6. Institutional records, on a copy of the college.
     if (wanted("records"))
         records_bench::run(p.value("database"));
+
+    // 7. The transcript: the selection window and one student's full transcript.
+    if (wanted("transcript"))
+        benchTranscript();
+    memory("7 (transcript)");
 
     delete DM;
     DM = nullptr;

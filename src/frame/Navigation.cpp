@@ -6,6 +6,10 @@
 #include "U_logperubahan.h"
 #include "U_profil.h"
 #include "documents/U_menukhs.h"
+// transcript, grade list per course, lecturer attendance form
+#include "documents/U_menuhadirdosen.h"
+#include "documents/U_menutranskrip.h"
+#include "documents/U_nilaiall.h"
 #include "master/U_dosen.h"
 #include "master/U_mahasiswa.h"
 #include "master/U_matakuliah.h"
@@ -59,6 +63,10 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmkerjasama"), make<Tfrmkerjasama>},
         {QStringLiteral("Tfrmsk"), make<Tfrmsk>},
         {QStringLiteral("Tfrminputtamu"), make<Tfrminputtamu>},
+        // transcript, grade list per course, lecturer attendance form
+        {QStringLiteral("Tfrmmenutranskrip"), make<Tfrmmenutranskrip>},
+        {QStringLiteral("Tfrmnilaiall"), make<Tfrmnilaiall>},
+        {QStringLiteral("Tfrmmenuhadirdosen"), make<Tfrmmenuhadirdosen>},
     };
     return f;
 }
