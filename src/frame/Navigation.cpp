@@ -10,6 +10,10 @@
 #include "master/U_matakuliah.h"
 #include "master/U_matakuliah_karyawan.h"
 #include "master/U_matakuliah_malam.h"
+// study plans, their search, short-semester registration
+#include "perwalian/U_FRS.h"
+#include "perwalian/U_SP.h"
+#include "perwalian/U_carifrs.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -41,6 +45,10 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmmatakuliahkaryawan"), make<Tfrmmatakuliahkaryawan>},
         {QStringLiteral("Tfrmmatakuliahmalam"), make<Tfrmmatakuliahmalam>},
         {QStringLiteral("Tfrmmenukhs"), make<Tfrmmenukhs>},
+        // study plans, their search, short-semester registration
+        {QStringLiteral("TfrmFRS"), make<TfrmFRS>},
+        {QStringLiteral("Tfrmcarifrs"), make<Tfrmcarifrs>},
+        {QStringLiteral("Tfrmsp"), make<Tfrmsp>},
     };
     return f;
 }
