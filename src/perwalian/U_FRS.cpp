@@ -428,6 +428,7 @@ void TfrmFRS::QueryPlans(const Condition& c)
     q->setQuery(PlanLines, c);
     q->setUpdateTable(QStringLiteral("frs"), {QStringLiteral("NIM")}, QStringLiteral("f"));
     q->open();
+    DBGrid2->resizeColumnsToContents();
 }
 
 // ---------------------------------------------------------------- header
@@ -616,7 +617,8 @@ void TfrmFRS::FillPackageLists()
     const QString parity = cbsemester->currentText();
     QueryCourses(Condition()
                      .eq(QStringLiteral("m.Jurusan"), cbjurusan->currentText())
-                     .eq(QStringLiteral("m.Status"), parity));
+                     .eq(QStringLiteral("m.Status"), parity)
+                     .orderBy(QStringLiteral("m.Kd_matakuliah")));
     const QStringList& sems = parity == Ganjil ? OddSemesters : EvenSemesters;
     DM->Qmatakuliah->stream([&](const StreamRow& row) {
         const int at = sems.indexOf(row.value(QStringLiteral("Semester")).toString());
@@ -1020,7 +1022,7 @@ void TfrmFRS::LoadPlanForRevision()
     // The lists of the panel's programme and parity, unticked: the operator
     // ticks the courses of the revised plan.
     const QStringList& sems = ckganjil->isChecked() ? OddSemesters : EvenSemesters;
-    QueryCourses(Condition().eq(QStringLiteral("m.Jurusan"), PanelProgramme));
+    QueryCourses(Condition().eq(QStringLiteral("m.Jurusan"), PanelProgramme).orderBy(QStringLiteral("m.Kd_matakuliah")));
     bool filled[4] = {false, false, false, false};
     DM->Qmatakuliah->stream([&](const StreamRow& row) {
         const int at = sems.indexOf(row.value(QStringLiteral("Semester")).toString());

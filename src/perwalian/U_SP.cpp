@@ -270,6 +270,7 @@ void Tfrmsp::FormActivate()
         OpenAllDatasets();
         DBGrid2->setDataset(DM->QSP);
         QuerySP();
+        DBGrid2->resizeColumnsToContents();
         EnableEntryArea(false);
     });
 }
@@ -365,7 +366,9 @@ void Tfrmsp::FillSpLists()
 {
     emptyList(list1);
     emptyList(list2);
-    QueryMatakuliah(Condition().eq(QStringLiteral("m.Jurusan"), cbjurusan->currentText()));
+    QueryMatakuliah(Condition()
+                        .eq(QStringLiteral("m.Jurusan"), cbjurusan->currentText())
+                        .orderBy(QStringLiteral("m.Kd_matakuliah")));
     DM->Qmatakuliah->stream([&](const StreamRow& row) {
         const QString status = row.value(QStringLiteral("Status")).toString();
         QListWidget* target = status == QLatin1String("SP I") ? list1 : status == QLatin1String("SP II") ? list2 : nullptr;
@@ -505,6 +508,7 @@ void Tfrmsp::xpBitBtn1Click()
             t.commit();
         }
         DM->QSP->refresh();
+        DBGrid2->resizeColumnsToContents();
         ClearSpEntry();
         finish();
     });
@@ -579,6 +583,7 @@ void Tfrmsp::edcarinimChange()
     Guarded([&] {
         const QString t = edcarinim->text();
         QuerySP(t.isEmpty() ? Condition() : Condition().eq(QStringLiteral("p.NIM"), t));
+        DBGrid2->resizeColumnsToContents();
     });
 }
 
@@ -587,12 +592,16 @@ void Tfrmsp::edcarinamaChange()
     Guarded([&] {
         const QString t = edcarinama->text();
         QuerySP(t.isEmpty() ? Condition() : Condition().contains(QStringLiteral("s.Nm_mhs"), t));
+        DBGrid2->resizeColumnsToContents();
     });
 }
 
 void Tfrmsp::xpBitBtn3Click()
 {
-    Guarded([&] { QuerySP(); });
+    Guarded([&] {
+        QuerySP();
+        DBGrid2->resizeColumnsToContents();
+    });
 }
 
 void Tfrmsp::xpBitBtn5Click()

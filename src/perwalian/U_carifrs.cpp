@@ -150,11 +150,11 @@ void Tfrmcarifrs::FormActivate()
         QueryPlanSearch(Condition().eq(QStringLiteral("f.NIM"), ednpm->text()));
         cbmatakuliah->clear();
         QStringList names;
-        // Every course name of the catalogue, read in one pass.
+        // Every course name, in the catalogue's order (by code), read in one pass.
         Dataset* q = DM->Qmatakuliah;
         q->setQuery({QStringLiteral("select m.Nm_matakuliah as `Nm_matakuliah`"), QStringLiteral("from mata_kuliah as m"),
                      QStringLiteral("where 1=1")},
-                    Condition());
+                    Condition().orderBy(QStringLiteral("m.Kd_matakuliah")));
         q->openDeferred();
         q->stream([&](const StreamRow& row) {
             names << row.asString(QStringLiteral("Nm_matakuliah"));
@@ -175,6 +175,7 @@ void Tfrmcarifrs::QueryPlanSearch(const Condition& c)
     Dataset* q = DM->QFRS;
     q->setQuery(SearchLines, c);
     q->open();
+    DBGrid2->resizeColumnsToContents();
 }
 
 // Either box sets its programme, whether it ends up ticked or not.
