@@ -782,7 +782,9 @@ void TfrmFRS::LockPlanKey(bool locked)
 void TfrmFRS::FinishEntry()
 {
     xpBitBtn1->setText(QStringLiteral("Save"));
-    DM->Qmahasiswa->refresh();
+    // The student dataset shows the new status at its next read (nothing here shows it now).
+    DM->Qmahasiswa->close();
+    DM->Qmahasiswa->openDeferred();
     EntryMode = 1;
     LockPlanKey(false);
 }
