@@ -324,7 +324,6 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     connect(edtahun1, &QLineEdit::textChanged, this, &TfrmFRS::edtahun1Change);
     OnKeyPress(ednim, [this](QChar& k) { ednimKeyPress(k); });
     OnKeyPress(edth1, [this](QChar& k) { edth1KeyPress(k); });
-    OnKeyPress(edtahun1, [](QChar& k) { DigitsOnlyKey(k); });
     OnKeyPress(cbsemester, [this](QChar& k) { cbsemesterKeyPress(k); });
     OnKeyPress(cbberjalan, [this](QChar& k) { cbberjalanKeyPress(k); });
     OnKeyPress(cbsem, [](QChar& k) { PickOnlyKey(k); });
@@ -663,9 +662,11 @@ void TfrmFRS::RecountTotals()
 
 void TfrmFRS::listClicked(int list)
 {
-    SumPackageCredits(list);
-    RecountTotals();
-    xpBitBtn1->setEnabled(true);
+    Guarded([&] {
+        SumPackageCredits(list);
+        RecountTotals();
+        xpBitBtn1->setEnabled(true);
+    });
 }
 
 void TfrmFRS::list1Click() { listClicked(0); }
@@ -675,13 +676,15 @@ void TfrmFRS::list4Click() { listClicked(3); }
 
 void TfrmFRS::packageClicked(int list)
 {
-    QListWidget* l = listAt(list);
-    {
-        const QSignalBlocker quiet(l);
-        for (int i = 0; i < l->count(); ++i)
-            l->item(i)->setCheckState(Qt::Checked);
-    }
-    listClicked(list);
+    Guarded([&] {
+        QListWidget* l = listAt(list);
+        {
+            const QSignalBlocker quiet(l);
+            for (int i = 0; i < l->count(); ++i)
+                l->item(i)->setCheckState(Qt::Checked);
+        }
+        listClicked(list);
+    });
 }
 
 void TfrmFRS::xpButton1Click() { packageClicked(0); }
@@ -900,72 +903,84 @@ void TfrmFRS::xpBitBtn2Click()
 
 void TfrmFRS::xpBitBtn6Click()
 {
-    if (clientAccess()) {
-        ShowMessage(QStringLiteral("Anda Tidak Punya Akses Untuk PRS") + QLatin1Char('\n')
-                    + QStringLiteral("Silahkan Hubungi Ketua Jurusan"));
-        return;
-    }
-    if (xpBitBtn6->text() == QLatin1String("PRS")) {
-        xpBitBtn6->setText(QStringLiteral("FRS"));
-        showPanel(QStringLiteral("PERUBAHAN RENCANA STUDI (PRS)"));
-    } else {
-        xpBitBtn6->setText(QStringLiteral("PRS"));
-    }
+    Guarded([&] {
+        if (clientAccess()) {
+            ShowMessage(QStringLiteral("Anda Tidak Punya Akses Untuk PRS") + QLatin1Char('\n')
+                        + QStringLiteral("Silahkan Hubungi Ketua Jurusan"));
+            return;
+        }
+        if (xpBitBtn6->text() == QLatin1String("PRS")) {
+            xpBitBtn6->setText(QStringLiteral("FRS"));
+            showPanel(QStringLiteral("PERUBAHAN RENCANA STUDI (PRS)"));
+        } else {
+            xpBitBtn6->setText(QStringLiteral("PRS"));
+        }
+    });
 }
 
 void TfrmFRS::xpBitBtn4Click()
 {
-    showPanel(DeleteTitle);
+    Guarded([&] {
+        showPanel(DeleteTitle);
+    });
 }
 
 void TfrmFRS::ckganjilClick()
 {
-    if (!ckganjil->isChecked())
-        return;
-    {
-        const QSignalBlocker quiet(ckgenap);
-        ckgenap->setChecked(false);
-    }
-    PanelParity = Ganjil;
-    cbsem->clear();
-    cbsem->addItems(OddSemesters);
-    clearCombo(cbsem);
+    Guarded([&] {
+        if (!ckganjil->isChecked())
+            return;
+        {
+            const QSignalBlocker quiet(ckgenap);
+            ckgenap->setChecked(false);
+        }
+        PanelParity = Ganjil;
+        cbsem->clear();
+        cbsem->addItems(OddSemesters);
+        clearCombo(cbsem);
+    });
 }
 
 void TfrmFRS::ckgenapClick()
 {
-    if (!ckgenap->isChecked())
-        return;
-    {
-        const QSignalBlocker quiet(ckganjil);
-        ckganjil->setChecked(false);
-    }
-    PanelParity = Genap;
-    cbsem->clear();
-    cbsem->addItems(EvenSemesters);
-    clearCombo(cbsem);
+    Guarded([&] {
+        if (!ckgenap->isChecked())
+            return;
+        {
+            const QSignalBlocker quiet(ckganjil);
+            ckganjil->setChecked(false);
+        }
+        PanelParity = Genap;
+        cbsem->clear();
+        cbsem->addItems(EvenSemesters);
+        clearCombo(cbsem);
+    });
 }
 
 void TfrmFRS::ckmanajemenClick()
 {
-    if (!ckmanajemen->isChecked())
-        return;
-    {
-        const QSignalBlocker quiet(ckteknik);
-        ckteknik->setChecked(false);
-    }
-    PanelProgramme = MI;
+    Guarded([&] {
+        if (!ckmanajemen->isChecked())
+            return;
+        {
+            const QSignalBlocker quiet(ckteknik);
+            ckteknik->setChecked(false);
+        }
+        PanelProgramme = MI;
+    });
 }
 
 void TfrmFRS::ckteknikClick()
 {
-    if (!ckteknik->isChecked())
-        return;
-    {
-        const QSignalBlocker quiet(ckmanajemen);
-        ckmanajemen->setChecked(false);
-    }
-    PanelProgramme = TI;
+    Guarded([&] {
+        if (!ckteknik->isChecked())
+            return;
+        {
+            const QSignalBlocker quiet(ckmanajemen);
+            ckmanajemen->setChecked(false);
+        }
+        PanelProgramme = TI;
+    });
 }
 
 void TfrmFRS::xpBitBtn7Click()
@@ -1057,27 +1072,31 @@ void TfrmFRS::ClearHeader()
 
 void TfrmFRS::xpBitBtn8Click()
 {
-    paneledit->hide();
-    ClearWorkArea();
-    xpBitBtn2->setEnabled(true);
-    EntryMode = 1;
-    LockPlanKey(false);
-    xpBitBtn1->setText(QStringLiteral("Save"));
-    xpBitBtn1->setEnabled(false);
-    // A student keeps the own NIM, which comes from the user name.
-    ClearHeader();
+    Guarded([&] {
+        paneledit->hide();
+        ClearWorkArea();
+        xpBitBtn2->setEnabled(true);
+        EntryMode = 1;
+        LockPlanKey(false);
+        xpBitBtn1->setText(QStringLiteral("Save"));
+        xpBitBtn1->setEnabled(false);
+        // A student keeps the own NIM, which comes from the user name.
+        ClearHeader();
+    });
 }
 
 void TfrmFRS::xpBitBtn3Click()
 {
-    ClearWorkArea();
-    xpBitBtn2->setEnabled(true);
-    EntryMode = 1;
-    LockPlanKey(false);
-    xpBitBtn1->setText(QStringLiteral("Save"));
-    xpBitBtn1->setEnabled(false);
-    if (!clientAccess())
-        ClearHeader();
+    Guarded([&] {
+        ClearWorkArea();
+        xpBitBtn2->setEnabled(true);
+        EntryMode = 1;
+        LockPlanKey(false);
+        xpBitBtn1->setText(QStringLiteral("Save"));
+        xpBitBtn1->setEnabled(false);
+        if (!clientAccess())
+            ClearHeader();
+    });
 }
 
 void TfrmFRS::xpBitBtn5Click()

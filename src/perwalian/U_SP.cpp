@@ -239,8 +239,6 @@ Tfrmsp::Tfrmsp(QWidget* parent) : RecordForm(QStringLiteral("frmsp"), QStringLit
     connect(edth1, &QLineEdit::textChanged, this, &Tfrmsp::edth1Change);
     connect(edtahun1, &QLineEdit::textChanged, this, &Tfrmsp::edtahun1Change);
     OnKeyPress(ednim, [this](QChar& k) { ednimKeyPress(k); });
-    OnKeyPress(edth1, [](QChar& k) { DigitsOnlyKey(k); });
-    OnKeyPress(edtahun1, [](QChar& k) { DigitsOnlyKey(k); });
     OnKeyPress(ednim2, [this](QChar& k) {
         if (IsEnterKey(k)) {
             k = QChar();
@@ -341,15 +339,17 @@ void Tfrmsp::cbjurusanChange()
 
 void Tfrmsp::classClicked(QCheckBox* box)
 {
-    if (!box->isChecked())
-        return;
-    cbjurusan->setFocus();
-    {
-        QCheckBox* other = box == ckreguler ? ckkaryawan : ckreguler;
-        const QSignalBlocker quiet(other);
-        other->setChecked(false);
-    }
-    SetProgrammeCode();
+    Guarded([&] {
+        if (!box->isChecked())
+            return;
+        cbjurusan->setFocus();
+        {
+            QCheckBox* other = box == ckreguler ? ckkaryawan : ckreguler;
+            const QSignalBlocker quiet(other);
+            other->setChecked(false);
+        }
+        SetProgrammeCode();
+    });
 }
 
 void Tfrmsp::ckregulerClick()
@@ -418,14 +418,18 @@ void Tfrmsp::edtahun1Change()
 
 void Tfrmsp::xpButton1Click()
 {
-    for (int i = 0; i < list1->count(); ++i)
-        list1->item(i)->setCheckState(Qt::Checked);
+    Guarded([&] {
+        for (int i = 0; i < list1->count(); ++i)
+            list1->item(i)->setCheckState(Qt::Checked);
+    });
 }
 
 void Tfrmsp::xpButton2Click()
 {
-    for (int i = 0; i < list2->count(); ++i)
-        list2->item(i)->setCheckState(Qt::Checked);
+    Guarded([&] {
+        for (int i = 0; i < list2->count(); ++i)
+            list2->item(i)->setCheckState(Qt::Checked);
+    });
 }
 
 // ---------------------------------------------------------------- saving
@@ -518,15 +522,17 @@ void Tfrmsp::xpBitBtn1Click()
 
 void Tfrmsp::xpBitBtn2Click()
 {
-    ednim2->clear();
-    ednm->clear();
-    edtahun1->clear();
-    edtahun2->clear();
-    pnedit->adjustSize();
-    pnedit->move((width() - pnedit->width()) / 2, (height() - pnedit->height()) / 2);
-    pnedit->raise();
-    pnedit->show();
-    ednim2->setFocus();
+    Guarded([&] {
+        ednim2->clear();
+        ednm->clear();
+        edtahun1->clear();
+        edtahun2->clear();
+        pnedit->adjustSize();
+        pnedit->move((width() - pnedit->width()) / 2, (height() - pnedit->height()) / 2);
+        pnedit->raise();
+        pnedit->show();
+        ednim2->setFocus();
+    });
 }
 
 void Tfrmsp::ednim2KeyDown()
@@ -569,11 +575,13 @@ void Tfrmsp::xpBitBtn7Click()
 
 void Tfrmsp::xpBitBtn8Click()
 {
-    ednim2->clear();
-    ednm->clear();
-    edtahun1->clear();
-    edtahun2->clear();
-    pnedit->hide();
+    Guarded([&] {
+        ednim2->clear();
+        ednm->clear();
+        edtahun1->clear();
+        edtahun2->clear();
+        pnedit->hide();
+    });
 }
 
 // ---------------------------------------------------------------- searches

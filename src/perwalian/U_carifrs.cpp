@@ -6,7 +6,6 @@
 #include "ErrorBox.h"
 #include "MyUnit.h"
 #include "U_DM.h"
-#include "master/KeyFilters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,8 +134,6 @@ Tfrmcarifrs::Tfrmcarifrs(QWidget* parent) : TForm(parent)
     connect(xpButton2, &QPushButton::clicked, this, &Tfrmcarifrs::xpButton2Click);
     connect(cbmatakuliah, &QComboBox::activated, this, &Tfrmcarifrs::cbmatakuliahClick);
     connect(edtahun1, &QLineEdit::textChanged, this, &Tfrmcarifrs::edtahun1Change);
-    OnKeyPress(edtahun1, [](QChar& k) { DigitsOnlyKey(k); });
-    OnKeyPress(cbsemester, [](QChar& k) { PickOnlyKey(k); });
 
     resize(1100, 650);
 }
@@ -181,20 +178,24 @@ void Tfrmcarifrs::QueryPlanSearch(const Condition& c)
 // Either box sets its programme, whether it ends up ticked or not.
 void Tfrmcarifrs::ckmanajemenClick()
 {
-    {
-        const QSignalBlocker quiet(ckteknik);
-        ckteknik->setChecked(false);
-    }
-    Programme = QStringLiteral("Manajemen Informatika");
+    Guarded([&] {
+        {
+            const QSignalBlocker quiet(ckteknik);
+            ckteknik->setChecked(false);
+        }
+        Programme = QStringLiteral("Manajemen Informatika");
+    });
 }
 
 void Tfrmcarifrs::ckteknikClick()
 {
-    {
-        const QSignalBlocker quiet(ckmanajemen);
-        ckmanajemen->setChecked(false);
-    }
-    Programme = QStringLiteral("Teknik Informatika");
+    Guarded([&] {
+        {
+            const QSignalBlocker quiet(ckmanajemen);
+            ckmanajemen->setChecked(false);
+        }
+        Programme = QStringLiteral("Teknik Informatika");
+    });
 }
 
 void Tfrmcarifrs::xpButton1Click()
