@@ -4,6 +4,7 @@
 // and mahasiswa tables checked on the server.
 #include "DBGrid.h"
 #include "DialogDriver.h"
+#include "Grades.h"
 #include "MyUnit.h"
 #include "Navigation.h"
 #include "TestDb.h"
@@ -40,6 +41,7 @@ const char* const Catalogue =
     "('MI302','Statistika',3,'X','3','Ganjil','Manajemen Informatika'),"
     "('MI401','Sistem Operasi',2,'X','4','Genap','Manajemen Informatika'),"
     "('MI501','Pemrograman Web',3,'X','5','Ganjil','Manajemen Informatika'),"
+    "('MI502','Seminar',1.5,'X','5','Ganjil','Manajemen Informatika'),"
     "('MI601','Etika Profesi',2,'X','6','Genap','Manajemen Informatika'),"
     "('MI701','Kerja Praktek',2,'X','7','Ganjil','Manajemen Informatika'),"
     "('MI801','Tugas Akhir',6,'X','8','','Manajemen Informatika'),"
@@ -234,7 +236,7 @@ private slots:
         pick(w->cbsemester, "Ganjil");
         QCOMPARE(items(w->list1), SixOfSemester1 + QStringList{"Olahraga"});   // not the SP course of the same name twice
         QCOMPARE(items(w->list2), (QStringList{"Jaringan", "Statistika"}));
-        QCOMPARE(items(w->list3), QStringList{"Pemrograman Web"});
+        QCOMPARE(items(w->list3), (QStringList{"Pemrograman Web", "Seminar"}));
         QCOMPARE(items(w->list4), QStringList{"Kerja Praktek"});
         QCOMPARE(w->xpButton1->text(), QString("Paket Semester 1"));
         QCOMPARE(w->xpButton4->text(), QString("Paket Semester 7"));
@@ -418,6 +420,18 @@ private slots:
         QCOMPARE(planRows("Jml_SKS='3' and Jml_matakuliah='1'"), 1);
     }
 
+    // A course of one and a half credits counts as such; the plan is stored.
+    void fractionalCredits()
+    {
+        DialogDriver d;
+        header(MI, "2010", "Ganjil", "5", "100001");
+        QTest::mouseClick(w->xpButton3, Qt::LeftButton);
+        QCOMPARE(w->edjum3->text(), GeneralNumber(4.5));
+        run("xpBitBtn1Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(planRows("NIM='32100001' and Jml_SKS='" + GeneralNumber(4.5) + "'"), 2);
+    }
+
     // A plan with no course ticked stores nothing and leaves the status.
     void newPlanWithNothingTickedStoresNothing()
     {
@@ -562,6 +576,21 @@ private slots:
         QCOMPARE(w->EntryMode, 1);
         QCOMPARE(w->xpBitBtn1->text(), QString("Save"));
         QVERIFY(!w->ednim->isReadOnly() && w->cbsemester->isEnabled());
+    }
+
+    // A revision with nothing ticked removes the plan and leaves the status.
+    void revisionWithNothingTicked()
+    {
+        storedPlan();
+        DialogDriver d;
+        run("xpBitBtn2Click");
+        QCOMPARE(DM->QFRS->recordCount(), 2);   // Edit lists every plan row
+        run("xpBitBtn8Click");
+        loadForRevision("32100001", "2010", true, MI, "1");
+        run("xpBitBtn1Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(planRows(), 0);
+        QCOMPARE(status("32100001"), QString("Cuti"));
     }
 
     // A failure while the revised rows are written leaves the old plan.
