@@ -297,16 +297,18 @@ QString Tfrmsp::spYear() const
 
 void Tfrmsp::EnableEntryArea(bool on)
 {
-    for (QLineEdit* e : {edkdjurusan, ednim, ednama, edth1, edth2}) {
-        e->setEnabled(on);
-        e->setStyleSheet(on ? QStringLiteral("QLineEdit { background: white; }")
-                            : QStringLiteral("QLineEdit { background: silver; }"));
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{list1, list2, xpButton1, xpButton2})
+    // White fields when open, silver when shut (through the palette: cheaper to paint than style sheets).
+    const QColor base = on ? QColor(Qt::white) : QColor(0xc0, 0xc0, 0xc0);
+    for (QWidget* w : std::initializer_list<QWidget*>{edkdjurusan, ednim, ednama, edth1, edth2, list1, list2}) {
         w->setEnabled(on);
-    list1->setStyleSheet(on ? QStringLiteral("QListWidget { background: white; }")
-                            : QStringLiteral("QListWidget { background: silver; }"));
-    list2->setStyleSheet(list1->styleSheet());
+        QPalette p = w->palette();
+        p.setColor(QPalette::Active, QPalette::Base, base);
+        p.setColor(QPalette::Inactive, QPalette::Base, base);
+        p.setColor(QPalette::Disabled, QPalette::Base, base);
+        w->setPalette(p);
+    }
+    xpButton1->setEnabled(on);
+    xpButton2->setEnabled(on);
     // The registration being revised keeps its student and year: its rows are
     // the ones replaced.
     const bool locked = on && revising();
