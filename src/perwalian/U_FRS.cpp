@@ -227,6 +227,7 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     commands->addWidget(makeButtons());
     xpBitBtn6 = makeButton(QStringLiteral("xpBitBtn6"), QStringLiteral("PRS"));
     xpBitBtn6->setMinimumWidth(80);
+    xpBitBtn1->setMinimumWidth(100);   // room for "Save Kembali"
     commands->addWidget(xpBitBtn6);
     commands->addStretch(1);
     totals->addLayout(commands);

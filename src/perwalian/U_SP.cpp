@@ -160,7 +160,7 @@ Tfrmsp::Tfrmsp(QWidget* parent) : RecordForm(QStringLiteral("frmsp"), QStringLit
     xpBitBtn2 = makeButton(QStringLiteral("xpBitBtn2"), QStringLiteral("Edit"));
     xpBitBtn5 = makeButton(QStringLiteral("xpBitBtn5"), QStringLiteral("Close"));
     for (QPushButton* p : {xpBitBtn1, xpBitBtn2, xpBitBtn5}) {
-        p->setMinimumWidth(90);
+        p->setMinimumWidth(100);
         commands->addWidget(p);
     }
     commands->addStretch(1);
