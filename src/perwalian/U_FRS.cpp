@@ -501,11 +501,13 @@ void TfrmFRS::SetProgrammeCode()
 {
     if (clientAccess() || EntryMode == 2)
         return;
-    const bool ti = cbjurusan->currentText() == TI;
-    if (!ti) {
+    const QString programme = cbjurusan->currentText();
+    if (programme == MI) {
         edkdjurusan->setText(QStringLiteral("32"));
         return;
     }
+    if (programme != TI)
+        return;
     const bool noClass = !ckreguler->isChecked() && !ckkaryawan->isChecked();
     edkdjurusan->setText(noClass ? QStringLiteral("13") : QStringLiteral("11"));
 }

@@ -321,7 +321,11 @@ void Tfrmsp::SetProgrammeCode()
 {
     if (revising())
         return;
-    edkdjurusan->setText(cbjurusan->currentText() == TI ? QStringLiteral("11") : QStringLiteral("32"));
+    const QString programme = cbjurusan->currentText();
+    if (programme == MI)
+        edkdjurusan->setText(QStringLiteral("32"));
+    else if (programme == TI)
+        edkdjurusan->setText(QStringLiteral("11"));
 }
 
 void Tfrmsp::cbjurusanChange()
