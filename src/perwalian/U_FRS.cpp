@@ -410,7 +410,11 @@ void TfrmFRS::FormActivate()
 
 void TfrmFRS::FormClose()
 {
-    Guarded([&] { CloseAllDatasets(); });
+    Guarded([&] {
+        // The plan dataset is left with the empty listing, not Edit's listing of every plan.
+        DM->QFRS->setQuery(PlanLines, Condition().eq(QStringLiteral("f.NIM"), QStringLiteral("1")));
+        CloseAllDatasets();
+    });
 }
 
 // ---------------------------------------------------------------- queries

@@ -164,7 +164,12 @@ void Tfrmcarifrs::FormActivate()
 
 void Tfrmcarifrs::FormClose()
 {
-    Guarded([&] { CloseAllDatasets(); });
+    Guarded([&] {
+        // The plan dataset is left with the empty listing, not the last search:
+        // a later window that opens it unread never re-runs a search over every plan.
+        DM->QFRS->setQuery(SearchLines, Condition().eq(QStringLiteral("f.NIM"), QString()));
+        CloseAllDatasets();
+    });
 }
 
 void Tfrmcarifrs::QueryPlanSearch(const Condition& c)

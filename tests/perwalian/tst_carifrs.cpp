@@ -150,6 +150,21 @@ private slots:
         QCOMPARE(listed("Nm_mhs"), (QStringList{"ANI", ""}));   // a plan of an unregistered student is listed
     }
 
+    // Closed after a search by course, the window leaves the plan dataset
+    // on the empty listing: a later window opening it unread reads nothing.
+    void closingLeavesTheEmptyListing()
+    {
+        const int i = w->cbmatakuliah->findText("Algoritma");
+        w->cbmatakuliah->setCurrentIndex(i);
+        emit w->cbmatakuliah->activated(i);
+        QCOMPARE(DM->QFRS->recordCount(), 3);
+        run("xpButton2Click");
+        QVERIFY(!w->isVisible());
+        OpenAllDatasets();
+        QCOMPARE(DM->QFRS->recordCount(), 0);
+        CloseAllDatasets();
+    }
+
     void yearFields()
     {
         w->edtahun1->setText("2014");
