@@ -83,10 +83,13 @@ void followFirstYear(const QLineEdit* first, QLineEdit* second)
     second->setText(QString::number(year + 1));
 }
 
+// Read-only boxes are grey, the others white (through the palette).
 void setReadOnlyLook(QLineEdit* e, bool readOnly)
 {
     e->setReadOnly(readOnly);
-    e->setStyleSheet(readOnly ? QStringLiteral("QLineEdit { background: #e8e8e8; }") : QString());
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, readOnly ? QColor(0xe8, 0xe8, 0xe8) : QColor(Qt::white));
+    e->setPalette(p);
 }
 
 } // namespace

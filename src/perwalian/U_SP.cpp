@@ -46,7 +46,9 @@ void emptyList(QListWidget* list)
 void readOnlyLook(QLineEdit* e)
 {
     e->setReadOnly(true);
-    e->setStyleSheet(QStringLiteral("QLineEdit { background: #e8e8e8; }"));
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, QColor(0xe8, 0xe8, 0xe8));
+    e->setPalette(p);
 }
 
 } // namespace

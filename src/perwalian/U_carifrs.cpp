@@ -66,7 +66,9 @@ Tfrmcarifrs::Tfrmcarifrs(QWidget* parent) : TForm(parent)
     edtahun2->setObjectName(QStringLiteral("edtahun2"));
     edtahun2->setReadOnly(true);
     edtahun2->setFixedWidth(70);
-    edtahun2->setStyleSheet(QStringLiteral("QLineEdit { background: #e8e8e8; }"));
+    QPalette grey = edtahun2->palette();
+    grey.setColor(QPalette::Base, QColor(0xe8, 0xe8, 0xe8));
+    edtahun2->setPalette(grey);
     ckmanajemen = new QCheckBox(QStringLiteral("Manajemen Informatika"), gbpencarian);
     ckmanajemen->setObjectName(QStringLiteral("ckmanajemen"));
     ckteknik = new QCheckBox(QStringLiteral("Teknik Informatika"), gbpencarian);
