@@ -12,6 +12,11 @@
 #include "ReportCapture.h"
 #include "documents/U_menukhs.h"
 #include "master/U_matakuliah.h"
+#include "U_menu.h"
+#include "perwalian/U_FRS.h"
+#include "perwalian/U_SP.h"
+#include "perwalian/U_carifrs.h"
+#include <QListWidget>
 
 #if __has_include("master/U_mahasiswa.h")
 #include "master/U_mahasiswa.h"
@@ -45,6 +50,7 @@
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
+#include <ctime>
 
 namespace {
 
@@ -925,6 +931,402 @@ void benchTranscript()
 
 } // namespace
 
+// ------------------------------------------------------------ study plans, plan search, short semester
+//
+// Figures of TfrmFRS, Tfrmcarifrs and Tfrmsp. The plan save writes, so these
+// figures run on a copy of the college (<database>_frs: every table's
+// structure, and the rows of the tables these windows read), dropped after.
+namespace perwalian {
+
+QSqlDatabase g_copy;   // bare connection to the copy
+
+// CPU time of this thread, ms: on a loaded machine it tells the program's own
+// work from the time it waited for a core.
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+struct Cpu {
+    QVector<double> ms;
+    double at = 0;
+    void start() { at = cpuMs(); }
+    void stop() { ms << cpuMs() - at; }
+    QString note() const { return QStringLiteral("cpu %1 ms").arg(median(ms), 0, 'f', 2); }
+};
+
+QSqlQuery must(QSqlDatabase& db, const QString& sql, const QVariantList& binds = {})
+{
+    QSqlQuery q(db);
+    bool ok = binds.isEmpty() ? q.exec(sql) : q.prepare(sql);
+    if (!binds.isEmpty()) {
+        for (int i = 0; i < binds.size(); ++i)
+            q.bindValue(i, binds[i]);
+        ok = ok && q.exec();
+    }
+    if (!ok)
+        fail(q.lastError().text() + "\n" + sql);
+    return q;
+}
+
+void readAll(QSqlQuery& q)
+{
+    const int cols = q.record().count();
+    while (q.next())
+        for (int c = 0; c < cols; ++c)
+            (void)q.value(c);
+}
+
+// Makes <database>_frs from the college and points akademik.ini at it.
+QString makeCopy(const QString& iniPath, const QString& iniText, const QString& original)
+{
+    const QString copy = original + QStringLiteral("_frs");
+    must(g_ref, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
+    must(g_ref, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(copy));
+    QSqlQuery tables = must(g_ref, QStringLiteral("SHOW TABLES"));
+    const QStringList withRows = {"mahasiswa", "mata_kuliah", "frs", "sp", "login"};
+    while (tables.next()) {
+        const QString t = tables.value(0).toString();
+        must(g_ref, QStringLiteral("CREATE TABLE `%1`.`%2` LIKE `%3`.`%2`").arg(copy, t, original));
+        if (withRows.contains(t, Qt::CaseInsensitive))
+            must(g_ref, QStringLiteral("INSERT INTO `%1`.`%2` SELECT * FROM `%3`.`%2`").arg(copy, t, original));
+    }
+    QFile ini(iniPath);
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
+        fail(QStringLiteral("cannot write %1").arg(iniPath));
+    ini.write(QString(iniText).replace(QStringLiteral("NamaDatabase=") + original, QStringLiteral("NamaDatabase=") + copy).toUtf8());
+    ini.close();
+    g_copy = QSqlDatabase::cloneDatabase(g_ref, QStringLiteral("bench_copy"));
+    g_copy.setDatabaseName(copy);
+    if (!g_copy.open())
+        fail(g_copy.lastError().text());
+    return copy;
+}
+
+void dropCopy(const QString& iniPath, const QString& iniText, const QString& copy)
+{
+    g_copy.close();
+    g_copy = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_copy"));
+    must(g_ref, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
+    QFile ini(iniPath);
+    if (ini.open(QIODevice::WriteOnly | QIODevice::Text))
+        ini.write(iniText.toUtf8());
+}
+
+void pick(QComboBox* cb, const QString& text)
+{
+    const int i = cb->findText(text);
+    if (i < 0)
+        fail(QStringLiteral("%1 has no item %2").arg(cb->objectName(), text));
+    cb->setCurrentIndex(i);
+    emit cb->activated(i);
+}
+
+struct Reads {
+    qint64 frs = 0, students = 0;
+    void start() { frs = DM->QFRS->rowsRead(); students = DM->Qmahasiswa->rowsRead(); }
+    QString note() const
+    {
+        return QStringLiteral("dataset rows read: frs %1, mahasiswa %2")
+            .arg(DM->QFRS->rowsRead() - frs)
+            .arg(DM->Qmahasiswa->rowsRead() - students);
+    }
+};
+
+// Window activation: created, shown (FormActivate runs), painted once.
+template <class W>
+void benchOpen(const QString& name, const std::function<void(QVector<double>&)>& bare)
+{
+    Figure f{name, {}, {}, {}};
+    Reads r;
+    Cpu cpu;
+    for (int i = 0; i < g_repeat; ++i) {
+        DialogDriver driver;
+        if (i == 0)
+            r.start();
+        QElapsedTimer t;
+        t.start();
+        cpu.start();
+        auto* w = new W;
+        w->show();
+        QCoreApplication::processEvents();
+        cpu.stop();
+        f.ms << nowMs(t);
+        if (!driver.messages().isEmpty())
+            fail(QStringLiteral("%1 said: %2").arg(w->objectName(), driver.messages().join(" | ")));
+        if (i == 0)
+            f.note = r.note();
+        closeWindow(w);
+    }
+    bare(f.refMs);
+    f.note = cpu.note() + QStringLiteral("; ") + f.note;
+    print(f);
+    g_figures << f;
+}
+
+const QString PlanSelect = QStringLiteral(
+    "select f.NIM as `NIM`, f.Kd_matakuliah as `Kd_matakuliah`, m.Nm_matakuliah as `Nm_matakuliah`, "
+    "f.Semester as `Semester`, f.Thn_akademik as `Thn_akademik`, f.Jml_SKS as `Jml_SKS`, "
+    "f.Jml_matakuliah as `Jml_matakuliah`, f.Tgl_FRS as `Tgl_FRS`, f.Tgl_PRS as `Tgl_PRS`, "
+    "f.Jurusan as `Jurusan`, f.Keterangan as `Keterangan`, f.Status_kelas as `Status_kelas`\n"
+    "from frs as f\nleft outer join mata_kuliah as m on f.Kd_matakuliah = m.Kd_matakuliah\nwhere 1=1\n");
+
+void timeBare(QVector<double>& out, const std::function<void()>& body)
+{
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        body();
+        out << nowMs(t);
+    }
+}
+
+void run(const QString& iniPath, const QString& iniText, const QString& original)
+{
+    auto* menu = new Tfrmmenu;   // the access right the plan window reads
+    menu->edhak->setText(QStringLiteral("Admin"));
+    menu->eduser->setText(QStringLiteral("admin"));
+    const QString copy = makeCopy(iniPath, iniText, original);
+
+    // Students of MI without a plan in 2030/2031 (the save figure), and a stored plan to revise.
+    QStringList students;
+    {
+        QSqlQuery q = must(g_copy, QStringLiteral("select NIM from mahasiswa where NIM like '32%' order by NIM limit %1")
+                                       .arg(g_repeat + 1));
+        while (q.next())
+            students << q.value(0).toString();
+    }
+    QSqlQuery stored = must(g_copy, QStringLiteral("select NIM, Thn_akademik, Semester, Keterangan, Jurusan from frs "
+                                                   "where NIM like '32%' and Keterangan='Ganjil' order by NIM limit 1"));
+    if (!stored.next() || students.size() < g_repeat)
+        fail(QStringLiteral("the college has no plans of Manajemen Informatika"));
+    const QString planNim = stored.value(0).toString(), planYear = stored.value(1).toString(),
+                  planSem = stored.value(2).toString();
+
+    // ---- activation of the three windows
+    benchOpen<TfrmFRS>(QStringLiteral("plan window (FRS) activation"), [&](QVector<double>& ref) {
+        timeBare(ref, [&] {
+            bareRead(firstPage(PlanSelect + QStringLiteral("AND f.NIM=:c0")), {{"c0", "1"}});
+            bareRead(firstPage(QStringLiteral("select s.NIM, s.Nm_mhs, s.Tempat_lahir, s.Tgl_lahir, s.Jenis_kelamin, "
+                                              "s.Alamat, s.Telepon_mhs, s.Nm_ortu, s.Alamat_ortu, s.Pekerjaan, "
+                                              "s.Telepon_ortu, s.Status, s.Photo, s.Asal_sekolah from mahasiswa as s "
+                                              "where 1=1 ORDER BY NIM")));
+        });
+    });
+    benchOpen<Tfrmcarifrs>(QStringLiteral("plan search window activation"), [&](QVector<double>& ref) {
+        timeBare(ref, [&] {
+            bareRead(firstPage(QStringLiteral("select f.NIM, s.Nm_mhs from frs as f left outer join mahasiswa as s "
+                                              "on f.NIM = s.NIM where 1=1 AND f.NIM=:c0")),
+                     {{"c0", QString()}});
+            bareRead(QStringLiteral("select m.Nm_matakuliah from mata_kuliah as m where 1=1 ORDER BY m.Kd_matakuliah"));
+        });
+    });
+    benchOpen<Tfrmsp>(QStringLiteral("short-semester window activation"), [&](QVector<double>& ref) {
+        timeBare(ref, [&] {
+            bareRead(firstPage(QStringLiteral(
+                "select p.NIM, s.Nm_mhs, p.Kd_matakuliah, m.Nm_matakuliah, m.Nm_dosen, m.Semester, m.SKS, "
+                "p.Thn_akademik, p.Jurusan, p.Kelas from sp as p left outer join mahasiswa as s on(p.NIM=s.NIM) "
+                "left outer join mata_kuliah as m on(p.Kd_matakuliah=m.Kd_matakuliah) where 1=1")));
+        });
+    });
+    memory("plan windows' activation");
+
+    auto* w = new TfrmFRS;
+    w->show();
+    QCoreApplication::processEvents();
+
+    // ---- a student looked up by NIM (Enter in the NIM box)
+    {
+        Figure f{QStringLiteral("plan window: student look-up by NIM"), {}, {}, {}};
+        Reads r;
+        Cpu cpu;
+        r.start();
+        const QString nim = students.last();
+        for (int i = 0; i < g_repeat; ++i) {
+            DialogDriver driver;
+            w->ednama->clear();
+            w->edkdjurusan->setText(nim.left(2));
+            w->ednim->setText(nim.mid(2));
+            w->ednim->setFocus();
+            QElapsedTimer t;
+            t.start();
+            cpu.start();
+            QTest::keyClick(w->ednim, Qt::Key_Return);
+            cpu.stop();
+            f.ms << nowMs(t);
+            if (w->ednama->text().isEmpty() || !driver.messages().isEmpty())
+                fail(QStringLiteral("look-up of %1 found nothing").arg(nim));
+        }
+        f.note = cpu.note() + QStringLiteral("; ") + r.note();
+        timeBare(f.refMs, [&] { bareRead(QStringLiteral("SELECT * FROM mahasiswa WHERE NIM = :n LIMIT 1"), {{"n", nim}}); });
+        print(f);
+        g_figures << f;
+    }
+
+    // ---- a new plan of 10 courses saved (a different student each run)
+    {
+        Figure f{QStringLiteral("plan window: saving a 10-course plan"), {}, {}, {}};
+        Reads r;
+        Cpu cpu;
+        for (int i = 0; i < g_repeat; ++i) {
+            DialogDriver driver;
+            const QString nim = students[i];
+            pick(w->cbjurusan, QStringLiteral("Manajemen Informatika"));
+            w->edth1->setText(QStringLiteral("2030"));
+            pick(w->cbsemester, QStringLiteral("Ganjil"));
+            pick(w->cbberjalan, QStringLiteral("1"));
+            w->edkdjurusan->setText(nim.left(2));
+            w->ednim->setText(nim.mid(2));
+            // The ten courses of fewest credits.
+            QList<QListWidgetItem*> all;
+            for (QListWidget* l : {w->list1, w->list2, w->list3, w->list4})
+                for (int j = 0; j < l->count(); ++j)
+                    all << l->item(j);
+            std::stable_sort(all.begin(), all.end(), [](QListWidgetItem* a, QListWidgetItem* b) {
+                return a->data(TfrmFRS::PlanItemCredits).toDouble() < b->data(TfrmFRS::PlanItemCredits).toDouble();
+            });
+            for (int j = 0; j < 10; ++j)
+                all[j]->setCheckState(Qt::Checked);
+            if (i == 0)
+                r.start();
+            QElapsedTimer t;
+            t.start();
+            cpu.start();
+            QMetaObject::invokeMethod(w, "xpBitBtn1Click");
+            cpu.stop();
+            f.ms << nowMs(t);
+            if (i == 0)
+                f.note = r.note();
+            QSqlQuery n = must(g_copy, QStringLiteral("select count(*) from frs where NIM=? and Thn_akademik='2030/2031'"), {nim});
+            n.next();
+            if (n.value(0).toInt() != 10 || !driver.messages().isEmpty())
+                fail(QStringLiteral("plan of %1: %2 rows stored; %3").arg(nim).arg(n.value(0).toInt()).arg(driver.messages().join(" | ")));
+        }
+        // Bare: the same statements on the same rows (another year, so that nothing collides).
+        QStringList codes;
+        {
+            QSqlQuery q = must(g_copy, QStringLiteral("select Kd_matakuliah from mata_kuliah where Jurusan='Manajemen Informatika' "
+                                                      "and Status='Ganjil' order by SKS, Kd_matakuliah limit 10"));
+            while (q.next())
+                codes << q.value(0).toString();
+        }
+        int run = 0;
+        timeBare(f.refMs, [&] {
+            const QString nim = students[run++ % students.size()];
+            const QVariantList key{nim, QStringLiteral("2040/2041"), QStringLiteral("Ganjil"), QStringLiteral("1")};
+            QSqlQuery a = must(g_copy, PlanSelect + QStringLiteral("AND f.NIM=? AND f.Thn_akademik=? AND f.Keterangan=? AND f.Semester=? LIMIT 201"), key);
+            readAll(a);
+            QSqlQuery e = must(g_copy, QStringLiteral("SELECT 1 FROM frs WHERE NIM=? AND Thn_akademik=? AND Keterangan=? AND Semester=? LIMIT 1"), key);
+            readAll(e);
+            g_copy.transaction();
+            for (const QString& c : codes)
+                must(g_copy, QStringLiteral("INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jml_SKS, Jml_matakuliah, "
+                                            "Tgl_FRS, Jurusan, Keterangan, Status_kelas) VALUES (?,?,?,?,?,?,?,?,?,?)"),
+                     {nim, c, QStringLiteral("1"), QStringLiteral("2040/2041"), QStringLiteral("20"), QStringLiteral("10"),
+                      QDate::currentDate(), QStringLiteral("Manajemen Informatika"), QStringLiteral("Ganjil"), QStringLiteral("Reguler")});
+            must(g_copy, QStringLiteral("update mahasiswa set Status = ? where NIM = ?"), {QStringLiteral("Aktif"), nim});
+            g_copy.commit();
+            QSqlQuery b = must(g_copy, PlanSelect + QStringLiteral("AND f.NIM=? AND f.Thn_akademik=? AND f.Keterangan=? AND f.Semester=? LIMIT 201"), key);
+            readAll(b);
+            must(g_copy, QStringLiteral("delete from frs where Thn_akademik='2040/2041'"));
+        });
+        f.note = cpu.note() + QStringLiteral("; ") + f.note;
+        print(f);
+        g_figures << f;
+    }
+    memory("plan saves");
+
+    // ---- a stored plan loaded for revision (Edit, the panel filled, OK)
+    {
+        Figure f{QStringLiteral("plan window: loading a plan for revision"), {}, {}, {}};
+        Reads r;
+        Cpu cpu;
+        for (int i = 0; i < g_repeat; ++i) {
+            DialogDriver driver;
+            QMetaObject::invokeMethod(w, "xpBitBtn2Click");
+            w->ednim2->setText(planNim);
+            w->edtahun1->setText(planYear.left(4));
+            w->ckganjil->setChecked(true);
+            w->ckmanajemen->setChecked(true);
+            pick(w->cbsem, planSem);
+            if (i == 0)
+                r.start();
+            QElapsedTimer t;
+            t.start();
+            cpu.start();
+            QMetaObject::invokeMethod(w, "xpBitBtn7Click");
+            QCoreApplication::processEvents();
+            cpu.stop();
+            f.ms << nowMs(t);
+            if (i == 0)
+                f.note = QStringLiteral("%1 %2 sem %3: %4 rows, %5 courses listed; %6")
+                             .arg(planNim, planYear, planSem)
+                             .arg(DM->QFRS->recordCount())
+                             .arg(w->list1->count() + w->list2->count() + w->list3->count() + w->list4->count())
+                             .arg(r.note());
+            if (w->EntryMode != 2 || !driver.messages().isEmpty() || w->ednama->text().isEmpty())
+                fail(QStringLiteral("plan of %1 not loaded: %2").arg(planNim, driver.messages().join(" | ")));
+            QMetaObject::invokeMethod(w, "xpBitBtn8Click");
+        }
+        timeBare(f.refMs, [&] {
+            bareRead(firstPage(PlanSelect + QStringLiteral("AND f.NIM=:a AND f.Thn_akademik=:b AND f.Semester=:c")),
+                     {{"a", planNim}, {"b", planYear}, {"c", planSem}});
+            bareRead(QStringLiteral("SELECT * FROM mahasiswa WHERE NIM = :n LIMIT 1"), {{"n", planNim}});
+            bareRead(QStringLiteral("select m.Kd_matakuliah, m.Nm_matakuliah, m.SKS, m.Nm_dosen, m.Semester, m.Status, "
+                                    "m.Jurusan from mata_kuliah as m where 1=1 AND m.Jurusan=:j ORDER BY m.Kd_matakuliah"),
+                     {{"j", QStringLiteral("Manajemen Informatika")}});
+        });
+        f.note = cpu.note() + QStringLiteral("; ") + f.note;
+        print(f);
+        g_figures << f;
+    }
+    closeWindow(w);
+
+    // ---- the plan search by course name
+    {
+        Figure f{QStringLiteral("plan search by course name"), {}, {}, {}};
+        auto* s = new Tfrmcarifrs;
+        s->show();
+        QCoreApplication::processEvents();
+        QSqlQuery c = must(g_copy, QStringLiteral("select m.Nm_matakuliah from frs as f join mata_kuliah as m "
+                                                  "on f.Kd_matakuliah = m.Kd_matakuliah group by m.Nm_matakuliah "
+                                                  "order by count(*) desc limit 1"));
+        c.next();
+        const QString course = c.value(0).toString();
+        Reads r;
+        r.start();
+        Cpu cpu;
+        Statement st;
+        for (int i = 0; i < g_repeat; ++i) {
+            QElapsedTimer t;
+            t.start();
+            cpu.start();
+            pick(s->cbmatakuliah, course);
+            QCoreApplication::processEvents();
+            cpu.stop();
+            f.ms << nowMs(t);
+            if (i == 0) {
+                st = statementOf(DM->QFRS);
+                f.note = QStringLiteral("\"%1\", %2 rows in all; %3").arg(course).arg(DM->QFRS->recordCount()).arg(r.note());
+            }
+        }
+        timeBare(f.refMs, [&] { bareRead(firstPage(st.sql), st.params); });
+        f.note = cpu.note() + QStringLiteral("; ") + f.note;
+        print(f);
+        g_figures << f;
+        closeWindow(s);
+    }
+    memory("plan windows");
+
+    dropCopy(iniPath, iniText, copy);
+    delete menu;
+    frmmenu = nullptr;
+}
+
+} // namespace perwalian
+
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietHandler);
@@ -950,13 +1352,14 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QDir().mkpath(config.path() + "/akademik");
+    const QString iniPath = config.path() + "/akademik/akademik.ini";
+    const QString iniText = QStringLiteral("[KoneksiBD]\nNamaHost=%1\nNamaUser=%2\nPassword=%3\nPort=%4\nNamaDatabase=%5\n")
+                                .arg(p.value("host"), p.value("user"), p.value("password"), p.value("port"), p.value("database"));
     {
-        QFile ini(config.path() + "/akademik/akademik.ini");
+        QFile ini(iniPath);
         if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
             fail(QStringLiteral("cannot write %1").arg(ini.fileName()));
-        ini.write(QStringLiteral("[KoneksiBD]\nNamaHost=%1\nNamaUser=%2\nPassword=%3\nPort=%4\nNamaDatabase=%5\n")
-                      .arg(p.value("host"), p.value("user"), p.value("password"), p.value("port"), p.value("database"))
-                      .toUtf8());
+        ini.write(iniText.toUtf8());
     }
 
     // The student window reads its photograph folder from DirPhoto.txt beside
@@ -1102,6 +1505,10 @@ int main(int argc, char** argv)
     if (wanted("transcript"))
         benchTranscript();
     memory("7 (transcript)");
+
+    // 8. Study plans, their search and the short semester (on a copy of the college).
+    if (wanted("frs"))
+        perwalian::run(iniPath, iniText, p.value("database"));
 
     delete DM;
     DM = nullptr;

@@ -22,6 +22,10 @@
 #include "records/U_pegawai.h"
 #include "records/U_rekap_mhs.h"
 #include "records/U_sarana.h"
+// study plans, their search, short-semester registration
+#include "perwalian/U_FRS.h"
+#include "perwalian/U_SP.h"
+#include "perwalian/U_carifrs.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -67,6 +71,10 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmmenutranskrip"), make<Tfrmmenutranskrip>},
         {QStringLiteral("Tfrmnilaiall"), make<Tfrmnilaiall>},
         {QStringLiteral("Tfrmmenuhadirdosen"), make<Tfrmmenuhadirdosen>},
+        // study plans, their search, short-semester registration
+        {QStringLiteral("TfrmFRS"), make<TfrmFRS>},
+        {QStringLiteral("Tfrmcarifrs"), make<Tfrmcarifrs>},
+        {QStringLiteral("Tfrmsp"), make<Tfrmsp>},
     };
     return f;
 }
