@@ -5,6 +5,12 @@
 #include "U_changepassword.h"
 #include "U_profil.h"
 #include "documents/U_menukhs.h"
+// attendance lists, exam lists, exam cards, student lists
+#include "documents/U_cetakmahasiswa.h"
+#include "documents/U_kartu_sp.h"
+#include "documents/U_menuabsensi.h"
+#include "documents/U_menuabsensi_uts.h"
+#include "documents/U_menucetakkartu.h"
 #include "master/U_dosen.h"
 #include "master/U_mahasiswa.h"
 #include "master/U_matakuliah.h"
@@ -41,6 +47,12 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmmatakuliahkaryawan"), make<Tfrmmatakuliahkaryawan>},
         {QStringLiteral("Tfrmmatakuliahmalam"), make<Tfrmmatakuliahmalam>},
         {QStringLiteral("Tfrmmenukhs"), make<Tfrmmenukhs>},
+        // attendance lists, exam lists, exam cards, student lists
+        {QStringLiteral("Tfrmmenuabsensi"), make<Tfrmmenuabsensi>},
+        {QStringLiteral("Tfrmmenuabsensiuts"), make<Tfrmmenuabsensiuts>},
+        {QStringLiteral("Tfrmmenucetakkartu"), make<Tfrmmenucetakkartu>},
+        {QStringLiteral("Tfrmkartusp"), make<Tfrmkartusp>},
+        {QStringLiteral("Tfrmcetakmahasiswa"), make<Tfrmcetakmahasiswa>},
     };
     return f;
 }
