@@ -56,7 +56,7 @@ Report* Tfrmcetakuas::build(const QString& name, Dataset* ds, const QStringList&
     t->addLine(QStringLiteral("QRShape1"), QPointF(0, 25), QPointF(W, 25), 0.5);
 
     // ---- columns
-    const double wNo = 9, wNim = 20, wNama = 50, wParaf = 22, wNilai = 42, wAngka = 14;
+    const double wNo = 9, wNim = 20, wNama = 47, wParaf = 22, wNilai = 45, wAngka = 14;
     const double wHuruf = W - wNo - wNim - wNama - wParaf - wNilai - wAngka;
     const double xNim = wNo, xNama = xNim + wNim, xParaf = xNama + wNama, xNilai = xParaf + wParaf,
                  xAngka = xNilai + wNilai, xHuruf = xAngka + wAngka;
