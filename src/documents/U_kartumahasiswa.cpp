@@ -72,7 +72,7 @@ ExamCardLayout BuildExamCard(Report* r, Dataset* ds, bool shortSemester)
 
     // ---- columns
     const double x0 = 4;
-    const double widths[] = {28, 74, 14, 30, W - 8 - 146};
+    const double widths[] = {26, 68, 12, 30, W - 8 - 136};
     double xs[5];
     xs[0] = x0;
     for (int i = 1; i < 5; ++i)
