@@ -25,3 +25,14 @@ inline void RenderForPeople(const ReportDocument& doc, const QString& name, int 
     QDir().mkpath(dir);
     doc.renderPage(page, 100).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
+
+#include <QWidget>
+
+inline void RenderWindowForPeople(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("AKD_RENDER_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}

@@ -164,6 +164,9 @@ private slots:
         QCOMPARE(Tfrmmenuabsensi::kelas, QString("Khusus"));
         w->cktransisi->setChecked(true);
         QVERIFY(!w->boxsemester->isHidden());
+        w->ckabnormal->setChecked(true);
+        RenderWindowForPeople(w, "win_absensi_normal");
+        w->ckabnormal->setChecked(false);
         w->cknormal->setChecked(true);
         QVERIFY(w->boxsemester->isHidden() && !w->cktransisi->isChecked());
         // The years.
@@ -207,6 +210,7 @@ private slots:
         QCOMPARE(items(w->cbmtkuliah), QStringList({"MI101   Algoritma", "MI301   Sistem Basis Data"}));
         w->ckkar->setChecked(true);
         QCOMPARE(items(w->cbmtkuliah), QStringList({"KR201   Jaringan Komputer"}));
+        RenderWindowForPeople(w, "win_absensi_sp");
         QCOMPARE(Tfrmmenuabsensi::jurusan, TI);
         w->cksore->setChecked(true);
         QVERIFY(!w->ckkar->isChecked());

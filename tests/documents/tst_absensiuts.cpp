@@ -175,6 +175,7 @@ private slots:
         QCOMPARE(w->edsemester->text(), QString("2"));
         QCOMPARE(w->edsks->text(), QString("3"));
         w->ckmalam->setChecked(true);
+        RenderWindowForPeople(w, "win_absensiuts");
         QCOMPARE(items(w->cbmatakuliah), QStringList({"ML301 | Sistem Operasi"}));
         // A regular course chosen while the evening class is ticked is not in
         // that catalogue: the boxes keep their text.

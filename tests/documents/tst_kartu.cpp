@@ -91,11 +91,13 @@ private slots:
         QCOMPARE(w.cbsemester2->count(), 7);
         w.edtahun1->setText("2010");
         QCOMPARE(w.edtahun2->text(), QString("2011"));
+        RenderWindowForPeople(&w, "win_kartu");
         w.close();
 
         Tfrmkartusp sp;
         sp.show();
         QCOMPARE(sp.xpPanel1->text(), QString("Menu Cetak Kartu Ujian SP"));
+        RenderWindowForPeople(&sp, "win_kartusp");
         QCOMPARE(items(sp.ednim), QStringList({"11100001 | DODI PERMANA", "13100001 | FAJAR NUGRAHA",
                                                "32100001 | ANI LESTARI", "32100002 | BUDI HARTONO"}));
         sp.close();
