@@ -194,65 +194,68 @@ void Tfrmcetakmahasiswa::previewList(const QString& title)
     frmprintmahasiswa->QuickRep1->preview(this);
 }
 
-void Tfrmcetakmahasiswa::rbaktifClick()
+QString Tfrmcetakmahasiswa::CollectList(List list)
 {
-    Guarded([&] {
-        if (ckreguler->isChecked()) {
-            collect(QStringLiteral("select s.NIM, s.Nm_mhs, 'Aktif', s.Jenis_kelamin from mahasiswa as s where 1=1"),
-                    cohort(QStringLiteral("s.NIM")), QString(), wholePrefix());
-            previewList(QStringLiteral("DATA MAHASISWA AKTIF"));
-        } else {
-            // Every student with an employee-class plan row, once, whatever
-            // the programme, intake or status; the sex from the student.
-            collect(QStringLiteral("select f.NIM, max(s.Nm_mhs), 'Aktif', max(s.Jenis_kelamin) from frs as f "
-                                   "left outer join mahasiswa as s on(f.NIM=s.NIM) where f.NIM is not null"),
-                    Condition().eq(QStringLiteral("f.Status_kelas"), QStringLiteral("Karyawan")),
-                    QStringLiteral(" group by f.NIM"));
-            previewList(QStringLiteral("DATA MAHASISWA AKTIF ( KARYAWAN )"));
-        }
-    });
-}
-
-void Tfrmcetakmahasiswa::rbnonClick()
-{
-    Guarded([&] {
+    switch (list) {
+    case Active:
+        collect(QStringLiteral("select s.NIM, s.Nm_mhs, 'Aktif', s.Jenis_kelamin from mahasiswa as s where 1=1"),
+                cohort(QStringLiteral("s.NIM")), QString(), wholePrefix());
+        return QStringLiteral("DATA MAHASISWA AKTIF");
+    case ActiveEmployee:
+        // Every student with an employee-class plan row, once, whatever the
+        // programme, intake or status; the sex from the student.
+        collect(QStringLiteral("select f.NIM, max(s.Nm_mhs), 'Aktif', max(s.Jenis_kelamin) from frs as f "
+                               "left outer join mahasiswa as s on(f.NIM=s.NIM) where f.NIM is not null"),
+                Condition().eq(QStringLiteral("f.Status_kelas"), QStringLiteral("Karyawan")),
+                QStringLiteral(" group by f.NIM"));
+        return QStringLiteral("DATA MAHASISWA AKTIF ( KARYAWAN )");
+    case NonActive:
         // A student who never registered has no status: empty or NULL.
         collect(QStringLiteral("select s.NIM, s.Nm_mhs, 'Non Aktif', NULL from mahasiswa as s "
                                "where (s.Status is null or s.Status = '')"),
                 cohort(QStringLiteral("s.NIM")), QString(), wholePrefix());
-        previewList(QStringLiteral("DATA MAHASISWA NON AKTIF"));
-    });
+        return QStringLiteral("DATA MAHASISWA NON AKTIF");
+    case OnLeave:
+        collect(QStringLiteral("select s.NIM, s.Nm_mhs, 'Cuti', NULL from mahasiswa as s where 1=1"),
+                cohort(QStringLiteral("s.NIM")).eq(QStringLiteral("s.Status"), QStringLiteral("Cuti")), QString(),
+                wholePrefix());
+        return QStringLiteral("DATA MAHASISWA CUTI");
+    case DropOut:
+        break;
+    }
+    // Study time: this year less the intake year, over 5 years for the D3
+    // programme ("32") and over 7 for the S1 programme ("11").
+    bool ok = false;
+    const int intake = edtahun->text().trimmed().toInt(&ok);
+    if (!ok)
+        throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(edtahun->text()));
+    const int now = tglsistem->text().mid(6, 4).toInt();
+    const int limit = cohortPrefix().startsWith(QLatin1String("32")) ? 5 : 7;
+    // Neither an active student nor a graduate has dropped out.
+    collect(QStringLiteral("select s.NIM, s.Nm_mhs, 'Drop Out', NULL from mahasiswa as s "
+                           "where (s.Status is null or s.Status not in ('Aktif', 'Lulus'))"),
+            cohort(QStringLiteral("s.NIM")), QString(), wholePrefix() && now - intake > limit);
+    return QStringLiteral("DATA MAHASISWA DROP OUT");
+}
+
+void Tfrmcetakmahasiswa::rbaktifClick()
+{
+    Guarded([&] { previewList(CollectList(ckreguler->isChecked() ? Active : ActiveEmployee)); });
+}
+
+void Tfrmcetakmahasiswa::rbnonClick()
+{
+    Guarded([&] { previewList(CollectList(NonActive)); });
 }
 
 void Tfrmcetakmahasiswa::rbcutiClick()
 {
-    Guarded([&] {
-        collect(QStringLiteral("select s.NIM, s.Nm_mhs, 'Cuti', NULL from mahasiswa as s where 1=1"),
-                cohort(QStringLiteral("s.NIM")).eq(QStringLiteral("s.Status"), QStringLiteral("Cuti")), QString(),
-                wholePrefix());
-        previewList(QStringLiteral("DATA MAHASISWA CUTI"));
-    });
+    Guarded([&] { previewList(CollectList(OnLeave)); });
 }
 
 void Tfrmcetakmahasiswa::rbdoClick()
 {
-    Guarded([&] {
-        // Study time: this year less the intake year, over 5 years for the
-        // D3 programme ("32") and over 7 for the S1 programme ("11").
-        const QString yearText = edtahun->text().trimmed();
-        bool ok = false;
-        const int intake = yearText.toInt(&ok);
-        if (!ok)
-            throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(edtahun->text()));
-        const int now = tglsistem->text().mid(6, 4).toInt();
-        const QString prefix = cohortPrefix();
-        const int limit = prefix.startsWith(QLatin1String("32")) ? 5 : 7;
-        // Neither an active student nor a graduate has dropped out.
-        collect(QStringLiteral("select s.NIM, s.Nm_mhs, 'Drop Out', NULL from mahasiswa as s "
-                               "where (s.Status is null or s.Status not in ('Aktif', 'Lulus'))"),
-                cohort(QStringLiteral("s.NIM")), QString(), wholePrefix() && now - intake > limit);
-        previewList(QStringLiteral("DATA MAHASISWA DROP OUT"));
-    });
+    Guarded([&] { previewList(CollectList(DropOut)); });
 }
 
 void Tfrmcetakmahasiswa::xpButton1Click()

@@ -38,6 +38,11 @@ public:
     // and characters 3 and 4 of the intake year.
     QString cohortPrefix() const;
 
+    // Collects a list into the working table (emptied first, filled with one
+    // statement) and returns its title.
+    enum List { Active, ActiveEmployee, NonActive, OnLeave, DropOut };
+    QString CollectList(List list);
+
 public slots:
     void FormCreate();
     void FormActivate() override;

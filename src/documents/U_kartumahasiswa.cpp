@@ -14,20 +14,24 @@ using namespace Lists;
 
 QImage SignaturePicture()
 {
-    QImage img(360, 140, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(20, 30, 110), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPainterPath path(QPointF(30, 95));
-    path.cubicTo(60, 10, 90, 10, 95, 80);
-    path.cubicTo(100, 120, 130, 40, 150, 60);
-    path.cubicTo(170, 85, 185, 30, 210, 55);
-    path.cubicTo(235, 80, 250, 40, 275, 60);
-    path.cubicTo(295, 75, 310, 50, 335, 45);
-    p.drawPath(path);
-    p.drawLine(QPointF(60, 115), QPointF(300, 105));
-    return img;
+    static const QImage drawn = [] {
+        QImage img(360, 140, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(20, 30, 110), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath path(QPointF(30, 95));
+        path.cubicTo(60, 10, 90, 10, 95, 80);
+        path.cubicTo(100, 120, 130, 40, 150, 60);
+        path.cubicTo(170, 85, 185, 30, 210, 55);
+        path.cubicTo(235, 80, 250, 40, 275, 60);
+        path.cubicTo(295, 75, 310, 50, 335, 45);
+        p.drawPath(path);
+        p.drawLine(QPointF(60, 115), QPointF(300, 105));
+        p.end();
+        return img;
+    }();
+    return drawn;
 }
 
 ExamCardLayout BuildExamCard(Report* r, Dataset* ds, bool shortSemester)
