@@ -6,6 +6,7 @@
 #include "ReportCapture.h"
 #include "TestDb.h"
 #include "U_DM.h"
+#include "Navigation.h"
 #include "U_menu.h"
 #include "documents/U_cetakabsensiuts.h"
 #include "documents/U_cetakuas.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -154,6 +157,43 @@ private slots:
         QVERIFY(!w->ckreguler->isChecked());
         w->ckkaryawan->setChecked(true);
         QVERIFY(!w->ckmalam->isChecked());
+    }
+
+    // The main window opens each list and card window from its items; the
+    // exam-list window takes the kind its item wrote into the main window.
+    void openedFromTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("UTS link") << "lbabsenuts" << "frmmenuabsensiuts" << "Menu Cetak Absensi UTS";
+        QTest::newRow("UAS menu") << "DaftarKehadiranNilaiUAS1" << "frmmenuabsensiuts" << "Menu Cetak Absensi UAS";
+        QTest::newRow("Cetak Absensi") << "CetakAbsensi1" << "frmmenuabsensi" << "Menu Cetak Absensi";
+        QTest::newRow("Kartu UTS & UAS") << "KartuUTSUAS1" << "frmmenucetakkartu" << "Menu Cetak Kartu Ujian";
+        QTest::newRow("Cetak Kartu Ujian") << "lbcetakkartu" << "frmmenucetakkartu" << "Menu Cetak Kartu Ujian";
+        QTest::newRow("Kartu SP") << "KartuSP1" << "frmkartusp" << "Menu Cetak Kartu Ujian SP";
+        QTest::newRow("Cetak Mahasiswa") << "CetakMahasiswa2" << "frmcetakmahasiswa" << "Menu Cetak Mahasiswa";
+    }
+    void openedFromTheMainWindow()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QString seen, panel;
+        QWidget* parent = nullptr;
+        QTimer::singleShot(50, [&] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                seen = m->objectName();
+                parent = m->parentWidget();
+                if (auto* l = m->findChild<QLabel*>("xpPanel1"))
+                    panel = l->text();
+                m->close();
+            }
+        });
+        QVERIFY(Navigation::open(control, menu));
+        QCOMPARE(seen, window);
+        QCOMPARE(parent, static_cast<QWidget*>(menu));
+        QCOMPARE(panel, title);
     }
 
     // Course items are "code | name" from the class's catalogue (read from
