@@ -4,6 +4,7 @@
 #include "DialogDriver.h"
 #include "ListsTestSupport.h"
 #include "ReportCapture.h"
+#include "ReportPreview.h"
 #include "TestDb.h"
 #include "U_DM.h"
 #include "documents/U_absensi2.h"
@@ -427,6 +428,27 @@ private slots:
         // Through the regular catalogue: the employee course has no name there.
         press(d);
         QCOMPARE(d.messages(), QStringList{"Data Tidak Terdaftar"});
+    }
+
+    // Shown for real, the list opens in the preview over the window; closing
+    // it activates the window again: the programme boxes are unticked, the
+    // remembered programme and class stay.
+    void closingPreviewActivatesAgain()
+    {
+        normal(w->ckreguler, w->ckmanejemen, "2010", "Sistem Basis Data");
+        ReportCapture::end();
+        DialogDriver d;
+        press(d);
+        auto* pv = w->findChild<ReportPreview*>();
+        QVERIFY(pv);
+        QVERIFY(pv->isVisible());
+        QCOMPARE(pv->document().pages.value(0).textsOf("QRDBText1").size(), 3);
+        pv->close();
+        QVERIFY(!w->ckmanejemen->isChecked());
+        QCOMPARE(Tfrmmenuabsensi::jurusan, MI);
+        QCOMPARE(Tfrmmenuabsensi::kelas, QString("Reguler"));
+        QVERIFY(DM->Qmatakuliahmalam->active());
+        QCOMPARE(d.seen.size(), 0);
     }
 
     // Without a mode nothing happens.
