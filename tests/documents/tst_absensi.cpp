@@ -320,6 +320,23 @@ private slots:
         QCOMPARE(doc.orientation, QPageLayout::Landscape);
     }
 
+    // A plan row of the evening class (none is stored by the study plans
+    // today) prints on the evening template through the evening catalogue.
+    void eveningTemplate()
+    {
+        plan("11100002", "ML301", "Malam", TI);
+        normal(w->ckmalam, w->ckteknik, "2010", "Sistem Operasi");
+        DialogDriver d;
+        press(d);
+        QCOMPARE(d.seen.size(), 0);
+        const ReportDocument& doc = ReportCapture::last();
+        RenderForPeople(doc, "absensi_malam");
+        QCOMPARE(doc.name, QString("QuickRep5"));
+        QCOMPARE(doc.pages[0].textsOf("QRDBText1"), QStringList{"11100002"});
+        QCOMPARE(doc.pages[0].textOf("QRDBText4"), QString("M. Yusuf, MT"));
+        QCOMPARE(doc.pages[0].textOf("QRLabelKe16"), QString("16"));
+    }
+
     // Short semester: 10 meetings, no remarks column, "SEMESTER PENDEK WAJIB";
     // the employee and evening template leaves the semester blank.
     void shortSemesterLists()
