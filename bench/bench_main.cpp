@@ -453,6 +453,24 @@ void benchExamCard()
         || !q.next())
         fail(QStringLiteral("no plan in the college"));
     const QString nim = q.value(0).toString(), semester = q.value(1).toString(), year = q.value(2).toString();
+    // The window's activation lists every student of the college.
+    // Not held to the bare read: it also reconnects and opens the shared datasets, as every window does.
+    Figure a{QStringLiteral("exam card window activation"), {}, {}, {}, false};
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        auto* w = new Tfrmmenucetakkartu;
+        w->show();
+        QCoreApplication::processEvents();
+        a.ms << nowMs(t);
+        if (i == 0)
+            a.note = QStringLiteral("%1 students listed; with ConnectDatabase").arg(w->ednim->count());
+        closeWindow(w);
+    }
+    timeBare(a, QStringLiteral("select s.NIM, s.Nm_mhs from mahasiswa as s order by s.NIM"));
+    print(a);
+    g_figures << a;
+
     Figure f{QStringLiteral("exam card (query, layout)"), {}, {}, {}};
     auto* w = new Tfrmmenucetakkartu;
     w->show();

@@ -35,6 +35,9 @@ Tfrmkartusp::Tfrmkartusp(QWidget* parent) : TForm(parent)
     ednim->setEditable(true);
     ednim->setInsertPolicy(QComboBox::NoInsert);
     ednim->setMinimumWidth(320);
+    // Sized by a fixed length, not by measuring every student of the college.
+    ednim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ednim->setMinimumContentsLength(40);
     edtahun1 = Edit(this, "edtahun1", 4);
     edtahun2 = Edit(this, "edtahun2", 4);
     edtahun2->setReadOnly(true);

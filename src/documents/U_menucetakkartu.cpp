@@ -69,6 +69,9 @@ Tfrmmenucetakkartu::Tfrmmenucetakkartu(QWidget* parent) : TForm(parent)
     ednim->setEditable(true);
     ednim->setInsertPolicy(QComboBox::NoInsert);
     ednim->setMinimumWidth(320);
+    // Sized by a fixed length, not by measuring every student of the college.
+    ednim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ednim->setMinimumContentsLength(40);
     cbsemester2 = new QComboBox(this);
     cbsemester2->setObjectName(QStringLiteral("cbsemester2"));
     for (int i = 1; i <= 7; ++i)
