@@ -12,6 +12,9 @@
 #include "ReportCapture.h"
 #include "documents/U_menukhs.h"
 #include "master/U_matakuliah.h"
+#include "documents/U_cetakmahasiswa.h"
+#include "documents/U_menuabsensi.h"
+#include "documents/U_menucetakkartu.h"
 #include "U_menu.h"
 #include "perwalian/U_FRS.h"
 #include "perwalian/U_SP.h"
@@ -1327,6 +1330,196 @@ void run(const QString& iniPath, const QString& iniText, const QString& original
 
 } // namespace perwalian
 
+// ------------------------------------------------------------ lists: attendance lists, exam cards, student lists
+// (the class attendance list of the largest class, one exam card, and every
+// student list printout filled set-based into the connection's working table)
+namespace lists_bench {
+
+// Presses a handler `g_repeat` times with the report captured; `prepare` sets
+// the window up before each press. Returns the pages of the first document.
+int timePress(Figure& f, TForm* w, const char* handler, const std::function<void()>& prepare = {})
+{
+    int pages = -1;
+    for (int i = 0; i < g_repeat; ++i) {
+        if (prepare)
+            prepare();
+        ReportCapture::begin();
+        DialogDriver driver;
+        const double boxesBefore = g_boxes->openMs;
+        QElapsedTimer t;
+        t.start();
+        QMetaObject::invokeMethod(w, handler);
+        f.ms << nowMs(t) - (g_boxes->openMs - boxesBefore);
+        if (ReportCapture::count() != 1)
+            fail(QStringLiteral("%1: no document laid out; boxes: %2").arg(f.name, driver.messages().join(" | ")));
+        if (pages < 0)
+            pages = ReportCapture::last().pageCount();
+        ReportCapture::end();
+    }
+    return pages;
+}
+
+int timeBare(Figure& f, const QString& sql, const QVariantMap& params = {})
+{
+    int rows = 0;
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        rows = bareRead(sql, params);
+        f.refMs << nowMs(t);
+    }
+    return rows;
+}
+
+void benchAttendance()
+{
+    // The largest regular class: the course name, programme and year with the most plan rows.
+    QSqlQuery q(g_ref);
+    if (!q.exec(QStringLiteral("select m.Nm_matakuliah, f.Jurusan, f.Thn_akademik, count(*) c from frs f "
+                               "join mata_kuliah m on m.Kd_matakuliah=f.Kd_matakuliah where f.Status_kelas='Reguler' "
+                               "group by m.Nm_matakuliah, f.Jurusan, f.Thn_akademik order by c desc limit 1"))
+        || !q.next())
+        fail(QStringLiteral("no regular class in the college"));
+    const QString name = q.value(0).toString(), jurusan = q.value(1).toString(), year = q.value(2).toString();
+    Figure f{QStringLiteral("attendance list, largest class"), {}, {}, {}};
+    auto* w = new Tfrmmenuabsensi;
+    w->show();
+    QCoreApplication::processEvents();
+    w->ckabnormal->setChecked(true);
+    w->ckreguler->setChecked(true);
+    (jurusan == QLatin1String("Teknik Informatika") ? w->ckteknik : w->ckmanejemen)->setChecked(true);
+    w->edth1->setText(year.left(4));
+    w->cbmatakuliah->setCurrentIndex(w->cbmatakuliah->findText(name));
+    const int pages = timePress(f, w, "xpButton1Click");
+    const Statement st = statementOf(DM->QFRS);
+    const int rows = timeBare(f, st.sql, st.params);
+    f.note = QStringLiteral("\"%1\" %2 %3: %4 students, %5 pages").arg(name, jurusan, year).arg(rows).arg(pages);
+    print(f);
+    g_figures << f;
+    closeWindow(w);
+}
+
+void benchExamCard()
+{
+    QSqlQuery q(g_ref);
+    if (!q.exec(QStringLiteral("select NIM, Semester, Thn_akademik from frs where NIM like '32%' "
+                               "order by Thn_akademik desc, NIM limit 1"))
+        || !q.next())
+        fail(QStringLiteral("no plan in the college"));
+    const QString nim = q.value(0).toString(), semester = q.value(1).toString(), year = q.value(2).toString();
+    // The window's activation lists every student of the college.
+    // Not held to the bare read: it also reconnects and opens the shared datasets, as every window does.
+    Figure a{QStringLiteral("exam card window activation"), {}, {}, {}, false};
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        auto* w = new Tfrmmenucetakkartu;
+        w->show();
+        QCoreApplication::processEvents();
+        a.ms << nowMs(t);
+        if (i == 0)
+            a.note = QStringLiteral("%1 students listed; with ConnectDatabase").arg(w->ednim->count());
+        closeWindow(w);
+    }
+    timeBare(a, QStringLiteral("select s.NIM, s.Nm_mhs from mahasiswa as s order by s.NIM"));
+    print(a);
+    g_figures << a;
+
+    Figure f{QStringLiteral("exam card (query, layout)"), {}, {}, {}};
+    auto* w = new Tfrmmenucetakkartu;
+    w->show();
+    QCoreApplication::processEvents();
+    w->ednim->setEditText(nim);
+    w->cbsemester2->setCurrentIndex(semester.toInt() - 1);
+    w->edtahun1->setText(year.left(4));
+    const int pages = timePress(f, w, "xpBitBtn1Click");
+    const Statement st = statementOf(DM->QFRS);
+    const int rows = timeBare(f, st.sql, st.params);
+    f.note = QStringLiteral("%1 sem %2 %3: %4 courses, %5 page(s)").arg(nim, semester, year).arg(rows).arg(pages);
+    print(f);
+    g_figures << f;
+    closeWindow(w);
+}
+
+void benchStudentLists()
+{
+    auto* w = new Tfrmcetakmahasiswa;
+    w->show();
+    QCoreApplication::processEvents();
+    struct Kind {
+        const char* name;
+        Tfrmcetakmahasiswa::List list;
+        const char* handler;
+        const char* qualifies;   // the students of a cohort that the list holds
+    };
+    const Kind kinds[] = {
+        {"student list, active", Tfrmcetakmahasiswa::Active, "rbaktifClick", "1=1"},
+        {"student list, active employee class", Tfrmcetakmahasiswa::ActiveEmployee, "rbaktifClick", "1=1"},
+        {"student list, non-active", Tfrmcetakmahasiswa::NonActive, "rbnonClick", "(s.Status is null or s.Status='')"},
+        {"student list, on leave", Tfrmcetakmahasiswa::OnLeave, "rbcutiClick", "s.Status='Cuti'"},
+        {"student list, drop-out", Tfrmcetakmahasiswa::DropOut, "rbdoClick",
+         "(s.Status is null or s.Status not in ('Aktif','Lulus')) and substr(s.NIM,3,2) < '18'"},
+    };
+    for (const Kind& k : kinds) {
+        // The Manajemen Informatika intake with the most students of this kind.
+        QSqlQuery q(g_ref);
+        if (!q.exec(QStringLiteral("select substr(s.NIM,3,2) yy, sum(case when %1 then 1 else 0 end) c, count(*) n "
+                                   "from mahasiswa s where s.NIM like '32%' group by yy order by c desc, n desc limit 1")
+                        .arg(QLatin1String(k.qualifies)))
+            || !q.next())
+            fail(QStringLiteral("%1: no intake").arg(QLatin1String(k.name)));
+        const QString yy = q.value(0).toString(), year = QStringLiteral("20") + yy;
+        const bool employee = k.list == Tfrmcetakmahasiswa::ActiveEmployee;
+        auto prepare = [&] {
+            w->edjurusan->setCurrentIndex(w->edjurusan->findText(QStringLiteral("Manajemen Informatika")));
+            w->edtahun->setText(year);
+            w->ckreguler->setChecked(!employee);
+        };
+        const QString bare =
+            employee ? QStringLiteral("select f.NIM, max(s.Nm_mhs), max(s.Jenis_kelamin) from frs f left join mahasiswa s "
+                                      "on s.NIM=f.NIM where f.Status_kelas='Karyawan' and f.NIM is not null "
+                                      "group by f.NIM order by f.NIM")
+                     : (k.list == Tfrmcetakmahasiswa::DropOut
+                            ? QStringLiteral("select s.NIM, s.Nm_mhs from mahasiswa s where (s.Status is null or "
+                                             "s.Status not in ('Aktif','Lulus')) and s.NIM like :p order by s.NIM")
+                            : QStringLiteral("select s.NIM, s.Nm_mhs, s.Jenis_kelamin from mahasiswa s where %1 "
+                                             "and s.NIM like :p order by s.NIM")
+                                  .arg(QLatin1String(k.qualifies)));
+        const QVariantMap params{{QStringLiteral("p"), QStringLiteral("32") + yy + QLatin1Char('%')}};
+
+        // The fill: the working table emptied and filled by the window.
+        Figure fill{QStringLiteral("%1: fill").arg(QLatin1String(k.name)), {}, {}, {}};
+        for (int i = 0; i < g_repeat; ++i) {
+            prepare();
+            QElapsedTimer t;
+            t.start();
+            w->CollectList(k.list);
+            fill.ms << nowMs(t);
+        }
+        DM->Qtempmahasiswa->setSql({QStringLiteral("select * from tempmahasiswa")});
+        DM->Qtempmahasiswa->open();
+        const int listed = DM->Qtempmahasiswa->recordCount();
+        const int rows = timeBare(fill, bare, employee ? QVariantMap() : params);
+        if (rows != listed)
+            fail(QStringLiteral("%1: %2 rows listed, %3 selected bare").arg(fill.name).arg(listed).arg(rows));
+        fill.note = QStringLiteral("%1 students%2").arg(rows).arg(employee ? QString() : QStringLiteral(", intake ") + year);
+        print(fill);
+        g_figures << fill;
+        if (median(fill.ms) >= 1000)
+            std::printf("%-44s %s\n", "", "OVER 1 s");
+
+        // The whole press: fill, then the list laid out (not held to the bare read).
+        Figure press{QStringLiteral("%1: press").arg(QLatin1String(k.name)), {}, {}, {}, false};
+        const int pages = timePress(press, w, k.handler, prepare);
+        press.note = QStringLiteral("fill and layout, %1 page(s)").arg(pages);
+        print(press);
+        g_figures << press;
+    }
+    closeWindow(w);
+}
+
+} // namespace lists_bench
+
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietHandler);
@@ -1509,6 +1702,14 @@ int main(int argc, char** argv)
     // 8. Study plans, their search and the short semester (on a copy of the college).
     if (wanted("frs"))
         perwalian::run(iniPath, iniText, p.value("database"));
+
+    // 9. Lists: the attendance list of the largest class, an exam card, every student list.
+    if (wanted("lists")) {
+        lists_bench::benchAttendance();
+        lists_bench::benchExamCard();
+        lists_bench::benchStudentLists();
+        memory("9 (lists)");
+    }
 
     delete DM;
     DM = nullptr;

@@ -10,6 +10,12 @@
 #include "documents/U_menuhadirdosen.h"
 #include "documents/U_menutranskrip.h"
 #include "documents/U_nilaiall.h"
+// attendance lists, exam lists, exam cards, student lists
+#include "documents/U_cetakmahasiswa.h"
+#include "documents/U_kartu_sp.h"
+#include "documents/U_menuabsensi.h"
+#include "documents/U_menuabsensi_uts.h"
+#include "documents/U_menucetakkartu.h"
 #include "master/U_dosen.h"
 #include "master/U_mahasiswa.h"
 #include "master/U_matakuliah.h"
@@ -75,6 +81,12 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("TfrmFRS"), make<TfrmFRS>},
         {QStringLiteral("Tfrmcarifrs"), make<Tfrmcarifrs>},
         {QStringLiteral("Tfrmsp"), make<Tfrmsp>},
+        // attendance lists, exam lists, exam cards, student lists
+        {QStringLiteral("Tfrmmenuabsensi"), make<Tfrmmenuabsensi>},
+        {QStringLiteral("Tfrmmenuabsensiuts"), make<Tfrmmenuabsensiuts>},
+        {QStringLiteral("Tfrmmenucetakkartu"), make<Tfrmmenucetakkartu>},
+        {QStringLiteral("Tfrmkartusp"), make<Tfrmkartusp>},
+        {QStringLiteral("Tfrmcetakmahasiswa"), make<Tfrmcetakmahasiswa>},
     };
     return f;
 }
