@@ -110,10 +110,17 @@ void Connection::openDatabase()
     d.setPort(port > 0 ? port : -1);
     // Read and write time-outs keep a statement from hanging on a server
     // that stopped answering; a stopped server is noticed at once anyway.
-    d.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
-                                       "MYSQL_OPT_WRITE_TIMEOUT=%2;CLIENT_FOUND_ROWS=1")
-                            .arg(connectTimeout)
-                            .arg(qMax(connectTimeout, 120)));
+    QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
+                                     "MYSQL_OPT_WRITE_TIMEOUT=%2;CLIENT_FOUND_ROWS=1")
+                          .arg(connectTimeout)
+                          .arg(qMax(connectTimeout, 120));
+    if (!tlsCa.trimmed().isEmpty()) {
+        // The driver splits its options at ';': a file name holding one cannot be passed.
+        if (tlsCa.contains(QLatin1Char(';')))
+            throw DataError(QStringLiteral("Nama file sertifikat tidak boleh memuat ';': %1").arg(tlsCa));
+        options += QStringLiteral(";SSL_CA=") + tlsCa.trimmed();
+    }
+    d.setConnectOptions(options);
     m_columns.clear();
     m_keys.clear();
     m_txDepth = 0;
@@ -129,8 +136,30 @@ void Connection::openDatabase()
         throw DataError(msg.trimmed().isEmpty() ? QStringLiteral("Cannot connect to the database server.") : msg);
     }
     m_lost = false;
+    if (tlsRequired && encryption().isEmpty()) {
+        d.close();
+        throw DataError(QStringLiteral("Koneksi ke server basis data tidak terenkripsi, padahal akademik.ini mewajibkannya "
+                                       "(TLS_Wajib). Periksa sertifikat server dan TLS_CA."));
+    }
     makeWorkTables();
     tellSessionUser();
+}
+
+QString Connection::encryption()
+{
+    if (!connected())
+        return QString();
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Ssl_cipher'")))
+        fail(q.lastError());
+    return q.next() ? q.value(1).toString() : QString();
+}
+
+QString Connection::encryptionText()
+{
+    const QString cipher = encryption();
+    return cipher.isEmpty() ? QStringLiteral("Koneksi tidak terenkripsi")
+                            : QStringLiteral("Koneksi terenkripsi (TLS, %1)").arg(cipher);
 }
 
 void Connection::makeWorkTables()

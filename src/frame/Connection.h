@@ -36,12 +36,22 @@ public:
     QString database = QStringLiteral("akademik");
     int port = 0;               // 0: the server's standard port
     int connectTimeout = 60;    // seconds
+    // Encrypted link (TLS): the certificate authority that signed the
+    // server's certificate; with it the link is encrypted. `tlsRequired`
+    // refuses a link that is not encrypted, whatever the server offers.
+    QString tlsCa;
+    bool tlsRequired = false;
 
     void open();                // throws DataError
     void close();
     bool connected() const;
 
     QSqlDatabase db() const;
+
+    // The cipher of an encrypted link; empty when the link is not encrypted.
+    QString encryption();
+    // The text the connection window shows about the link.
+    QString encryptionText();
 
     // Runs a statement that returns no rows, with named or positional
     // parameters; returns the number of rows it matched. Throws DataError.
