@@ -181,16 +181,24 @@ private slots:
         QFETCH(QString, title);
         QString seen, panel;
         QWidget* parent = nullptr;
-        QTimer::singleShot(50, [&] {
-            if (QWidget* m = QApplication::activeModalWidget()) {
+        // Polls until the window is up (a loaded machine may take longer than
+        // any fixed delay), then closes it.
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m && m != menu) {
                 seen = m->objectName();
                 parent = m->parentWidget();
                 if (auto* l = m->findChild<QLabel*>("xpPanel1"))
                     panel = l->text();
+                poll.stop();
                 m->close();
             }
         });
+        poll.start();
         QVERIFY(Navigation::open(control, menu));
+        poll.stop();
         QCOMPARE(seen, window);
         QCOMPARE(parent, static_cast<QWidget*>(menu));
         QCOMPARE(panel, title);
