@@ -96,10 +96,35 @@ void SheetGrid::setSheet(Dataset* ds, const QStringList& editable, const QHash<Q
     for (auto it = widths.begin(); it != widths.end(); ++it)
         m_widths.insert(it.key().toLower(), it.value());
     setDataset(ds);
-    if (!m_proxy)
+    const bool first = !m_proxy;
+    if (first)
         m_proxy = new SheetModel(this);
     m_proxy->setSourceModel(ds ? ds->model() : nullptr);
     setModel(ds ? m_proxy : nullptr);
+    // After the header has taken the new rows (it resets its sections).
+    if (first)
+        connect(m_proxy, &QAbstractItemModel::modelReset, this, &SheetGrid::applyColumnWidths, Qt::QueuedConnection);
+    applyColumnWidths();
+}
+
+void SheetGrid::setColumnWidths(const QHash<QString, int>& pixels)
+{
+    m_pixels.clear();
+    for (auto it = pixels.begin(); it != pixels.end(); ++it)
+        m_pixels.insert(it.key().toLower(), it.value());
+    applyColumnWidths();
+}
+
+void SheetGrid::applyColumnWidths()
+{
+    auto* sm = m_proxy ? qobject_cast<DatasetModel*>(m_proxy->sourceModel()) : nullptr;
+    if (!sm || model() != m_proxy)
+        return;
+    for (int c = 0; c < m_proxy->columnCount(); ++c) {
+        const int px = m_pixels.value(sm->fieldOfColumn(c).toLower(), 0);
+        if (px > 0)
+            setColumnWidth(c, px);
+    }
 }
 
 bool SheetGrid::isEditableField(const QString& field) const

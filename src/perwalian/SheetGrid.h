@@ -30,6 +30,9 @@ public:
         m_check = std::move(check);
     }
 
+    // Column widths in pixels by field, kept whenever the rows are queried again.
+    void setColumnWidths(const QHash<QString, int>& pixels);
+
     bool isEditableField(const QString& field) const;
     int widthOf(const QString& field) const { return m_widths.value(field.toLower(), 0); }
     KeyPressHandler keyFilter() const { return m_keyFilter; }
@@ -42,7 +45,9 @@ signals:
     void cellWritten(int row, const QString& field);
 
 private:
+    void applyColumnWidths();
     QIdentityProxyModel* m_proxy = nullptr;
+    QHash<QString, int> m_pixels;  // lower-case field name -> pixels
     QSet<QString> m_editable;     // lower-case field names
     QHash<QString, int> m_widths;  // lower-case field name -> characters
     KeyPressHandler m_keyFilter;

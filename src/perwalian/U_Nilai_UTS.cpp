@@ -23,6 +23,8 @@ void Tfrmnilaiuts::FormActivate()
         // Every column can be typed into, within the width of its column.
         DBGrid1->setSheet(DM->Qnilaiuts, {"NIM", "Kd_matakuliah", "Semester", "Nilai", "Thn_akademik"},
                           {{"NIM", 8}, {"Kd_matakuliah", 8}, {"Semester", 1}, {"Nilai", 10}, {"Thn_akademik", 9}});
+        DBGrid1->setColumnWidths({{"NIM", 100}, {"Kd_matakuliah", 110}, {"Semester", 80}, {"Nilai", 120},
+                                  {"Thn_akademik", 110}});
         FillCourseCombos();
         QuerySP();
     });

@@ -38,8 +38,8 @@ void Tfrmnilai::FormActivate()
         m->setTitle(QStringLiteral("Nm_mhs"), QStringLiteral("Nama Mahasiswa"));
         m->setTitle(QStringLiteral("Kd_matakuliah"), QStringLiteral("Kode"));
         m->setTitle(QStringLiteral("Nm_matakuliah"), QStringLiteral("Nama Matakuliah"));
-        DBGrid1->horizontalHeader()->resizeSection(1, 260);
-        DBGrid1->horizontalHeader()->resizeSection(3, 300);
+        DBGrid1->setColumnWidths({{"NIM", 90}, {"Nm_mhs", 300}, {"Kd_matakuliah", 90}, {"Nm_matakuliah", 320},
+                                  {"SKS", 50}, {"Nilai", 60}});
         FillCourseCombos();
         QuerySP();
     });

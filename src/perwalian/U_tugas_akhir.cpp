@@ -154,6 +154,7 @@ void Tfrmtugasakhir::FormActivate()
         OpenAllDatasets();
         QueryTugasAkhir();
         DBGrid1->setDataset(DM->Qtugasakhir);
+        fitColumns();
         QStringList items;
         QueryMahasiswa(Condition().orderBy(QStringLiteral("NIM")));
         DM->Qmahasiswa->stream([&](const StreamRow& row) {
@@ -165,6 +166,17 @@ void Tfrmtugasakhir::FormActivate()
         ClearProjectFields();
         SetEntryButtons();
     });
+}
+
+// Titles are long: their columns get room whenever the rows are queried again.
+void Tfrmtugasakhir::fitColumns()
+{
+    DatasetModel* m = DM->Qtugasakhir->model();
+    static const QHash<QString, int> widths{{"nim", 90},          {"nm_mhs", 200},  {"judul_sk_ta", 330},
+                                            {"judul_kp", 260},    {"tgl_lulus", 90}, {"thn_akademik", 100},
+                                            {"nilai", 50},        {"jurusan", 170}};
+    for (int c = 0; c < m->columnCount(); ++c)
+        DBGrid1->setColumnWidth(c, widths.value(m->fieldOfColumn(c).toLower(), 100));
 }
 
 void Tfrmtugasakhir::FormClose()
@@ -286,6 +298,7 @@ void Tfrmtugasakhir::xpBitBtn2Click()
 void Tfrmtugasakhir::UpdateProject()
 {
     QueryTugasAkhir();
+    fitColumns();
     Dataset* q = DM->Qtugasakhir;
     if (!q->locate(QStringLiteral("NIM"), KeyOfItem(cbnim->currentText())))
         return;
@@ -336,9 +349,11 @@ void Tfrmtugasakhir::edcariChange()
         const QString text = edcari->text();
         if (text.isEmpty()) {
             QueryTugasAkhirMahasiswa();
+            fitColumns();
             return;
         }
         QueryTugasAkhirMahasiswa(Condition().startsWith(QStringLiteral("m.Nm_mhs"), text));
+        fitColumns();
         ShowProject();
     });
 }

@@ -46,6 +46,7 @@ private:
     void UpdateProject();
     void ShowProject();
     void ClearProjectFields();
+    void fitColumns();
     void SetEntryButtons() { SetNewState(); }
     void SetBrowseButtons() { SetSelectedState(); }
     QString m_pickedNim;
