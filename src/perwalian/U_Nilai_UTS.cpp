@@ -3,6 +3,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
+#include "Lookup.h"
 #include "MyUnit.h"
 #include "SheetGrid.h"
 #include "Transaction.h"
@@ -52,8 +53,9 @@ void Tfrmnilaiuts::cbmatakuliahClick()
                                     .eq(QStringLiteral("n.Kd_matakuliah"), code)
                                     .eq(QStringLiteral("n.Thn_akademik"), year)
                                     .orderBy(QStringLiteral("n.NIM"));
-        QueryMidtermSheet(sheet);
-        if (!DM->Qnilaiuts->isEmpty()) {
+        // The sheet is made once per course and year (asked of the table; the sheet is read once, below).
+        if (KeyExists(QStringLiteral("tb_nilai_uts"),
+                      {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}})) {
             ShowMessage(QStringLiteral("Mata Kuliah Tersebut Sudah Terdaftar di Data Nilai"));
         } else if (!code.isEmpty()) {
             Transaction t(DM->Baseakademik);

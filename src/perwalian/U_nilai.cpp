@@ -3,6 +3,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
+#include "Lookup.h"
 #include "MyUnit.h"
 #include "Navigation.h"
 #include "SheetGrid.h"
@@ -70,9 +71,11 @@ void Tfrmnilai::cbmatakuliahClick()
                                     .eq(QStringLiteral("n.Kd_matakuliah"), code)
                                     .eq(QStringLiteral("n.Thn_akademik"), year)
                                     .orderBy(QStringLiteral("n.NIM"));
-        QueryGradeSheet(sheet);
-        // Rows are prepared only for a course that already has a grade in this year.
-        if (!code.isEmpty() && !Qnilai->isEmpty()) {
+        // Rows are prepared only for a course that already has a grade in this
+        // year (asked of the table; the sheet is read once, below).
+        if (!code.isEmpty()
+            && KeyExists(QStringLiteral("penilaian"),
+                         {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}})) {
             Transaction t(DM->Baseakademik);
             if (isRegularCourse(code)) {
                 QuerySheetPlans(Condition()
