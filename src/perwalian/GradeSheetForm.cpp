@@ -109,6 +109,8 @@ GradeSheetForm::GradeSheetForm(const QString& name, const QString& title, QWidge
 
 void GradeSheetForm::FormClose()
 {
+    // A grade typed just before the window closed is still written.
+    DBGrid1->flushPendingWrites();
     Guarded([&] { CloseAllDatasets(); });
 }
 

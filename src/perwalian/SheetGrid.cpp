@@ -6,7 +6,6 @@
 
 #include <QIdentityProxyModel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -43,12 +42,7 @@ public:
         const QString text = value.toString();
         if (text == data(index, Qt::EditRole).toString())
             return false;
-        const int row = index.row();
-        QPointer<SheetGrid> grid(m_grid);
-        QTimer::singleShot(0, m_grid, [grid, row, field, text] {
-            if (grid)
-                grid->writeCell(row, field, text);
-        });
+        m_grid->queueWrite(index.row(), field, text);
         return true;
     }
 
@@ -124,6 +118,20 @@ void SheetGrid::applyColumnWidths()
         const int px = m_pixels.value(sm->fieldOfColumn(c).toLower(), 0);
         if (px > 0)
             setColumnWidth(c, px);
+    }
+}
+
+void SheetGrid::queueWrite(int row, const QString& field, const QString& text)
+{
+    m_pending.append({row, field, text});
+    QTimer::singleShot(0, this, &SheetGrid::flushPendingWrites);
+}
+
+void SheetGrid::flushPendingWrites()
+{
+    while (!m_pending.isEmpty()) {
+        const PendingWrite w = m_pending.takeFirst();
+        writeCell(w.row, w.field, w.text);
     }
 }
 

@@ -40,11 +40,22 @@ public:
     // What typing `text` into the cell of `field` in `row` and leaving the
     // cell does: writes it to the row. Returns true when it was written.
     bool writeCell(int row, const QString& field, const QString& text);
+    // Writes the cells finished in the grid and not written yet (they are
+    // written once the editor has closed; a window that closes first calls this).
+    void flushPendingWrites();
+    // Called by the grid's model when an editor has finished a cell.
+    void queueWrite(int row, const QString& field, const QString& text);
 
 signals:
     void cellWritten(int row, const QString& field);
 
 private:
+    struct PendingWrite {
+        int row;
+        QString field;
+        QString text;
+    };
+    QList<PendingWrite> m_pending;
     void applyColumnWidths();
     QIdentityProxyModel* m_proxy = nullptr;
     QHash<QString, int> m_pixels;  // lower-case field name -> pixels

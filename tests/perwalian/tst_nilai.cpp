@@ -287,6 +287,25 @@ private slots:
         QTRY_COMPARE(grade("11100001", "MK101", "2010/2011").toString(), QString("C"));
     }
 
+    void aGradeTypedJustBeforeClosingIsWritten()
+    {
+        addGrade("11100001", "MK101", "2010/2011", "");
+        choose("MK101");
+        SheetGrid* g = w->DBGrid1;
+        const QModelIndex cell = g->model()->index(0, 5);
+        g->setFocus();
+        g->setCurrentIndex(cell);
+        g->edit(cell);
+        auto* ed = g->findChild<QLineEdit*>();
+        QVERIFY(ed);
+        ed->selectAll();
+        QTest::keyClicks(ed, "D");
+        // "Selesai" clicked straight away: the editor hands its letter over as it loses the focus.
+        QTest::mouseClick(w->xpBitBtn1, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(grade("11100001", "MK101", "2010/2011").toString(), QString("D"));
+    }
+
     void secondWorkstationIsToldAndNothingIsLost()
     {
         addGrade("11100001", "MK101", "2010/2011", "");
