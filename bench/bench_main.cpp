@@ -457,8 +457,6 @@ W* openGradeWindow(const QString& programme, const QString& year, const QString&
     w->cbmatakuliah->setCurrentIndex(i);
     t.restart();
     QMetaObject::invokeMethod(w, "cbmatakuliahClick");
-    if (qEnvironmentVariableIsSet("AKD_BENCH_SPLIT"))
-        std::printf("  handler %.2f ms\n", nowMs(t));
     QCoreApplication::processEvents();
     if (chooseMs)
         *chooseMs = nowMs(t);

@@ -24,6 +24,9 @@ QComboBox* pickCombo(QWidget* parent, const QString& name)
     cb->setEditable(true);
     cb->setInsertPolicy(QComboBox::NoInsert);
     cb->setMinimumWidth(320);
+    // Long lists (every student): the box is not sized by measuring every item.
+    cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cb->setMinimumContentsLength(30);
     return cb;
 }
 } // namespace

@@ -39,6 +39,9 @@ Tfrmcuti::Tfrmcuti(QWidget* parent) : RecordForm(QStringLiteral("frmcuti"), QStr
     cbnim->setEditable(true);
     cbnim->setInsertPolicy(QComboBox::NoInsert);
     cbnim->setMinimumWidth(340);
+    // Long lists (every student): the box is not sized by measuring every item.
+    cbnim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbnim->setMinimumContentsLength(30);
     ednama = makeEdit(QStringLiteral("ednama"));
     ednama->setReadOnly(true);
     edtgl = makeEdit(QStringLiteral("edtgl"));

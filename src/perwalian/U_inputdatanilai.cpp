@@ -48,11 +48,17 @@ Tfrminputdatanilai::Tfrminputdatanilai(QWidget* parent) : TForm(parent)
     cbnim->setEditable(true);
     cbnim->setInsertPolicy(QComboBox::NoInsert);
     cbnim->setMinimumWidth(340);
+    // Long lists (every student): the box is not sized by measuring every item.
+    cbnim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbnim->setMinimumContentsLength(30);
     cbmatakuliah = new QComboBox(this);
     cbmatakuliah->setObjectName(QStringLiteral("cbmatakuliah"));
     cbmatakuliah->setEditable(true);
     cbmatakuliah->setInsertPolicy(QComboBox::NoInsert);
     cbmatakuliah->setMinimumWidth(340);
+    // Long lists (every student): the box is not sized by measuring every item.
+    cbmatakuliah->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbmatakuliah->setMinimumContentsLength(30);
     ednilai = new QLineEdit(this);
     ednilai->setObjectName(QStringLiteral("ednilai"));
     ednilai->setMaxLength(1);

@@ -81,6 +81,9 @@ Tfrmtugasakhir::Tfrmtugasakhir(QWidget* parent)
     cbnim->setEditable(true);
     cbnim->setInsertPolicy(QComboBox::NoInsert);
     cbnim->setMinimumWidth(340);
+    // Long lists (every student): the box is not sized by measuring every item.
+    cbnim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbnim->setMinimumContentsLength(30);
     edjudulta = new QPlainTextEdit(b);
     edjudulta->setObjectName(QStringLiteral("edjudulta"));
     edjudulta->setFixedHeight(60);
