@@ -1,6 +1,7 @@
 // Final project records: one per student, kept through the record window.
 #include "DBGrid.h"
 #include "DialogDriver.h"
+#include "Grades.h"
 #include "TestDb.h"
 #include "U_DM.h"
 #include "perwalian/U_tugas_akhir.h"
@@ -67,6 +68,17 @@ private slots:
         QCOMPARE(w->edtanggal->date(), QDate::currentDate());
         QVERIFY(w->inNewState());
         QCOMPARE(DM->Qtugasakhir->recordCount(), 1);
+    }
+
+    // The long date with the program's own month names, whatever the machine's language.
+    void graduationDateShownLong()
+    {
+        w->edtanggal->setDate(QDate(2012, 11, 5));
+        QCOMPARE(w->edtanggal->text(), QString("5 Nopember 2012"));
+        w->edtanggal->setFocus();
+        QTest::keyClick(w->edtanggal, Qt::Key_Up);
+        QVERIFY(w->edtanggal->date().isValid());
+        QCOMPARE(w->edtanggal->text(), IndonesianDate(w->edtanggal->date()));
     }
 
     void saveStoresTheRecord()
