@@ -228,9 +228,16 @@ bool Tfrminputdatanilai::AppendGrade()
         ShowMessage(QStringLiteral("Nilai Harus A, B, C, D, E atau T"));
         return false;
     }
-    // The field Semester after QueryFRS is the course's catalogue semester.
+    // The grade carries the course's catalogue semester (the field Semester
+    // after QueryFRS); a student without a plan row for the course gets it
+    // from the catalogue all the same, so the grade shows on the study card
+    // of that semester.
     QueryFRS(Condition().eq(QStringLiteral("f.NIM"), nim).eq(QStringLiteral("f.Kd_matakuliah"), code));
-    const QString semester = DM->QFRS->isEmpty() ? QString() : DM->QFRS->asString(QStringLiteral("Semester"));
+    QString semester = DM->QFRS->isEmpty() ? QString() : DM->QFRS->asString(QStringLiteral("Semester"));
+    if (DM->QFRS->isEmpty())
+        semester = LookupRow(QStringLiteral("mata_kuliah"), QStringLiteral("Kd_matakuliah"), code)
+                       .value(QStringLiteral("Semester"))
+                       .toString();
     QueryPenilaian(Condition().eq(QStringLiteral("n.NIM"), nim).eq(QStringLiteral("n.Kd_matakuliah"), code));
     // One grade per student and course, whatever the year.
     if (KeyExists(QStringLiteral("penilaian"), {{QStringLiteral("NIM"), nim}, {QStringLiteral("Kd_matakuliah"), code}})) {

@@ -501,6 +501,8 @@ private slots:
         e.BitBtn1Click();
         QCOMPARE(d.messages(), QStringList{"Data Sudah Di Simpan"});
         QCOMPARE(grade("11100002", "KK1", "2010/2011").toString(), QString("A"));
+        // No plan row for the course: the catalogue's semester all the same.
+        QCOMPARE(grade("11100002", "KK1", "2010/2011", "Semester").toString(), QString("2"));
     }
 };
 
