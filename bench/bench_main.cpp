@@ -12,6 +12,10 @@
 #include "ReportCapture.h"
 #include "documents/U_menukhs.h"
 #include "master/U_matakuliah.h"
+#include "perwalian/SheetGrid.h"
+#include "perwalian/U_Nilai_UTS.h"
+#include "perwalian/U_inputdatanilai.h"
+#include "perwalian/U_nilai.h"
 #include "documents/U_cetakmahasiswa.h"
 #include "documents/U_menuabsensi.h"
 #include "documents/U_menucetakkartu.h"
@@ -1520,6 +1524,347 @@ void benchStudentLists()
 
 } // namespace lists_bench
 
+// ------------------------------------------------------------ grades (grade sheet, single entry, midterm sheet)
+//
+// These figures write grade rows, so they run against a copy of the college
+// (<database>_grades, dropped at the end) in which one course has 300
+// students planned in one year.
+namespace {
+
+QSqlDatabase g_gradesRef;
+
+void gradesExec(QSqlDatabase db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(db);
+    bool ok = q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!ok || !q.exec())
+        fail(QStringLiteral("%1\n%2").arg(q.lastError().text(), sql));
+}
+
+QVariant gradesScalar(const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(g_gradesRef);
+    q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec() || !q.next())
+        fail(QStringLiteral("%1\n%2").arg(q.lastError().text(), sql));
+    return q.value(0);
+}
+
+void writeIni(const QString& iniPath, const QCommandLineParser& p, const QString& database)
+{
+    QFile ini(iniPath);
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
+        fail(QStringLiteral("cannot write %1").arg(iniPath));
+    ini.write(QStringLiteral("[KoneksiBD]\nNamaHost=%1\nNamaUser=%2\nPassword=%3\nPort=%4\nNamaDatabase=%5\n")
+                  .arg(p.value("host"), p.value("user"), p.value("password"), p.value("port"), database)
+                  .toUtf8());
+}
+
+// One multi-row insert of the given students into a grade table (the bare reference).
+double bareMultiRowInsert(const QString& table, const QStringList& nims, const QString& code, const QString& year)
+{
+    QStringList marks;
+    QVariantList values;
+    for (const QString& n : nims) {
+        marks << QStringLiteral("(?,?,?)");
+        values << n << code << year;
+    }
+    QElapsedTimer t;
+    t.start();
+    gradesExec(g_gradesRef,
+               QStringLiteral("INSERT INTO %1 (NIM, Kd_matakuliah, Thn_akademik) VALUES %2").arg(table, marks.join(',')),
+               values);
+    return nowMs(t);
+}
+
+// Shows the window (activation), then ticks the programme, types the year and
+// chooses the course; the two parts are timed apart.
+template <class W>
+W* openGradeWindow(const QString& programme, const QString& year, const QString& code, double* activationMs = nullptr,
+                   double* chooseMs = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    auto* w = new W;
+    w->show();
+    QCoreApplication::processEvents();
+    if (activationMs)
+        *activationMs = nowMs(t);
+    if (programme == QLatin1String("Teknik Informatika"))
+        w->ckteknik->setChecked(true);
+    else
+        w->ckmanajemen->setChecked(true);
+    w->edth1->setText(year.left(4));
+    const int i = w->cbmatakuliah->findText(code + QStringLiteral(" | "), Qt::MatchStartsWith);
+    if (i < 0)
+        fail(QStringLiteral("%1 does not list %2").arg(w->objectName(), code));
+    w->cbmatakuliah->setCurrentIndex(i);
+    t.restart();
+    QMetaObject::invokeMethod(w, "cbmatakuliahClick");
+    QCoreApplication::processEvents();
+    if (chooseMs)
+        *chooseMs = nowMs(t);
+    return w;
+}
+
+qint64 rowsReadSoFar(Dataset* own)
+{
+    qint64 n = own ? own->rowsRead() : 0;
+    for (Dataset* ds : DM->allDatasets())
+        n += ds->rowsRead();
+    return n;
+}
+
+void benchGrades(const QCommandLineParser& p, const QString& iniPath)
+{
+    const QString source = p.value("database");
+    const QString copy = source + QStringLiteral("_grades");
+    {
+        QElapsedTimer t;
+        t.start();
+        gradesExec(g_ref, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
+        gradesExec(g_ref, QStringLiteral("CREATE DATABASE `%1`").arg(copy));
+        QSqlQuery tables(g_ref);
+        if (!tables.exec(QStringLiteral("SHOW TABLES")))
+            fail(tables.lastError().text());
+        const QStringList withRows{"mahasiswa", "mata_kuliah", "frs", "penilaian", "sp", "tb_nilai_uts"};
+        while (tables.next()) {
+            const QString table = tables.value(0).toString();
+            gradesExec(g_ref, QStringLiteral("CREATE TABLE `%1`.`%2` LIKE `%3`.`%2`").arg(copy, table, source));
+            if (withRows.contains(table))
+                gradesExec(g_ref, QStringLiteral("INSERT INTO `%1`.`%2` SELECT * FROM `%3`.`%2`").arg(copy, table, source));
+        }
+        std::printf("%-44s %10.0f ms\n", "(grades: copy of the college made)", nowMs(t));
+    }
+    g_gradesRef = QSqlDatabase::cloneDatabase(g_ref, QStringLiteral("bench_grades_ref"));
+    g_gradesRef.setDatabaseName(copy);
+    if (!g_gradesRef.open())
+        fail(g_gradesRef.lastError().text());
+
+    // The largest course of a year, filled up to 300 students of its programme.
+    QSqlQuery big(g_gradesRef);
+    if (!big.exec(QStringLiteral("select Kd_matakuliah, Thn_akademik, Jurusan from frs where Jurusan='Teknik Informatika' "
+                                 "group by Kd_matakuliah, Thn_akademik, Jurusan order by count(distinct NIM) desc limit 1"))
+        || !big.next())
+        fail(QStringLiteral("no plans in the college"));
+    const QString code = big.value(0).toString(), year = big.value(1).toString(), programme = big.value(2).toString();
+    const int planned = gradesScalar(QStringLiteral("select count(distinct NIM) from frs where Kd_matakuliah=? and "
+                                                    "Thn_akademik=? and Jurusan=?"),
+                                     {code, year, programme})
+                            .toInt();
+    gradesExec(g_gradesRef,
+               QStringLiteral("INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jurusan) "
+                              "SELECT m.NIM, ?, '3', ?, ? FROM mahasiswa m WHERE m.NIM LIKE '11%' AND NOT EXISTS "
+                              "(SELECT 1 FROM frs f WHERE f.NIM=m.NIM AND f.Kd_matakuliah=? AND f.Thn_akademik=?) "
+                              "ORDER BY m.NIM LIMIT %1").arg(qMax(0, 300 - planned)),
+               {code, year, programme, code, year});
+    QStringList nims;
+    {
+        QSqlQuery q(g_gradesRef);
+        q.prepare(QStringLiteral("select distinct NIM from frs where Kd_matakuliah=? and Thn_akademik=? and Jurusan=? order by NIM"));
+        q.addBindValue(code);
+        q.addBindValue(year);
+        q.addBindValue(programme);
+        if (!q.exec())
+            fail(q.lastError().text());
+        while (q.next())
+            nims << q.value(0).toString();
+    }
+    const QString keep = nims.value(0);
+    // Before each run: the course has one grade in the year (the first student's), so the sheet makes the rest.
+    const auto resetSheet = [&] {
+        gradesExec(g_gradesRef, QStringLiteral("DELETE FROM penilaian WHERE Kd_matakuliah=? AND Thn_akademik=?"), {code, year});
+        gradesExec(g_gradesRef, QStringLiteral("INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai) "
+                                               "VALUES (?,?,?,'3','A')"),
+                   {keep, code, year});
+    };
+    writeIni(iniPath, p, copy);
+    const QString planSql = QStringLiteral(
+        "select f.NIM, f.Kd_matakuliah, m.Nm_matakuliah, f.Semester, f.Thn_akademik, f.Jml_SKS, f.Jml_matakuliah, "
+        "f.Tgl_FRS, f.Tgl_PRS, f.Jurusan from frs as f left outer join mata_kuliah as m on f.Kd_matakuliah = m.Kd_matakuliah "
+        "where f.Kd_matakuliah=? and f.Thn_akademik=? and f.Jurusan=?");
+    const QString sheetSql = QStringLiteral(
+        "select n.NIM, m.Nm_mhs, n.Kd_matakuliah, a.Nm_matakuliah, a.SKS, n.Nilai, n.Thn_akademik, n.Bobot "
+        "from penilaian as n left outer join mahasiswa as m on n.NIM = m.NIM "
+        "left outer join mata_kuliah as a on n.Kd_matakuliah = a.Kd_matakuliah "
+        "where n.Kd_matakuliah=? and n.Thn_akademik=? order by n.NIM");
+    const auto bareRows = [&](const QString& sql, const QVariantList& values) {
+        QSqlQuery q(g_gradesRef);
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec())
+            fail(q.lastError().text());
+        const int cols = q.record().count();
+        while (q.next())
+            for (int c = 0; c < cols; ++c)
+                (void)q.value(c);
+    };
+
+    // A. The grade sheet opened (activation), then the course chosen and its missing rows made.
+    Tfrmnilai* sheet = nullptr;
+    {
+        Figure act{QStringLiteral("grade sheet: activation"), {}, {}, {}};
+        Figure f{QStringLiteral("grade sheet: choose course, make its rows"), {}, {}, {}};
+        qint64 activationRows = -1;
+        for (int i = 0; i < g_repeat; ++i) {
+            resetSheet();
+            DialogDriver driver;
+            if (i == 0) {
+                auto* probe = new Tfrmnilai;
+                const qint64 before = rowsReadSoFar(probe->Qnilai);
+                probe->show();
+                QCoreApplication::processEvents();
+                activationRows = rowsReadSoFar(probe->Qnilai) - before;
+                closeWindow(probe);
+            }
+            double activationMs = 0, chooseMs = 0;
+            Tfrmnilai* w = openGradeWindow<Tfrmnilai>(programme, year, code, &activationMs, &chooseMs);
+            act.ms << activationMs;
+            f.ms << chooseMs;
+            const int made = gradesScalar(QStringLiteral("select count(*) from penilaian where Kd_matakuliah=? and Thn_akademik=?"),
+                                          {code, year})
+                                 .toInt();
+            if (made != nims.size() || w->Qnilai->recordCount() != nims.size() || !driver.messages().isEmpty())
+                fail(QStringLiteral("the grade sheet holds %1 rows for %2 students").arg(made).arg(nims.size()));
+            if (i + 1 < g_repeat)
+                closeWindow(w);
+            else
+                sheet = w;
+        }
+        for (int i = 0; i < g_repeat; ++i) {
+            resetSheet();
+            QElapsedTimer t;
+            t.start();
+            bareRows(planSql, {code, year, programme});
+            bareRows(sheetSql, {code, year});
+            double ms = nowMs(t);
+            ms += bareMultiRowInsert(QStringLiteral("penilaian"), nims.mid(1), code, year);
+            f.refMs << ms;
+        }
+        act.note = QStringLiteral("read %1 rows (no table read whole)").arg(activationRows);
+        f.note = QStringLiteral("%1 students of %2 %3, %4 rows made").arg(nims.size()).arg(code, year).arg(nims.size() - 1);
+        print(act);
+        print(f);
+        g_figures << act << f;
+    }
+
+    // B. One grade typed into the sheet and written back.
+    {
+        resetSheet();
+        sheet->close();
+        delete sheet;
+        sheet = openGradeWindow<Tfrmnilai>(programme, year, code);
+        Figure f{QStringLiteral("grade sheet: edit one grade"), {}, {}, {}};
+        const QStringList letters{"A", "B", "C", "D", "E", "T"};
+        auto* grid = sheet->findChild<SheetGrid*>(QStringLiteral("DBGrid1"));
+        for (int i = 0; i < g_repeat; ++i) {
+            QElapsedTimer t;
+            t.start();
+            if (!grid->writeCell(1 + i % 50, QStringLiteral("Nilai"), letters[i % letters.size()]))
+                fail(QStringLiteral("a grade was not written"));
+            f.ms << nowMs(t);
+        }
+        for (int i = 0; i < g_repeat; ++i) {
+            QElapsedTimer t;
+            t.start();
+            gradesExec(g_gradesRef,
+                       QStringLiteral("UPDATE penilaian SET Nilai=? WHERE NIM<=>? AND Kd_matakuliah<=>? AND Thn_akademik<=>? "
+                                      "AND Nilai<=>? AND Bobot<=>? LIMIT 1"),
+                       {letters[(i + 1) % letters.size()], nims.value(60 + i), code, year, QVariant(), QVariant()});
+            f.refMs << nowMs(t);
+        }
+        print(f);
+        g_figures << f;
+        closeWindow(sheet);
+    }
+
+    // C. The single entry's student list (every active student): its activation
+    // handler run on the open window (connect, queries, the list filled); the
+    // first show of the window, widgets and painting included, is noted.
+    {
+        Figure f{QStringLiteral("single grade entry: student list"), {}, {}, {}};
+        int listed = 0;
+        QVector<double> shown;
+        for (int i = 0; i < g_repeat; ++i) {
+            DialogDriver driver;
+            QElapsedTimer t;
+            t.start();
+            auto* w = new Tfrminputdatanilai;
+            w->show();
+            QCoreApplication::processEvents();
+            shown << nowMs(t);
+            t.restart();
+            w->FormActivate();
+            f.ms << nowMs(t);
+            listed = w->cbnim->count();
+            closeWindow(w);
+        }
+        for (int i = 0; i < g_repeat; ++i) {
+            QElapsedTimer t;
+            t.start();
+            bareRows(QStringLiteral("select s.NIM, s.Nm_mhs, s.Tempat_lahir, s.Tgl_lahir, s.Jenis_kelamin, s.Alamat, "
+                                    "s.Telepon_mhs, s.Nm_ortu, s.Alamat_ortu, s.Pekerjaan, s.Telepon_ortu, s.Status, s.Photo, "
+                                    "s.Asal_sekolah from mahasiswa as s where s.Status=?"),
+                     {QStringLiteral("Aktif")});
+            f.refMs << nowMs(t);
+        }
+        f.note = QStringLiteral("%1 students listed; first show of the window %2 ms").arg(listed).arg(median(shown), 0, 'f', 1);
+        print(f);
+        g_figures << f;
+    }
+
+    // D. The midterm sheet of the same course, made on its first choice.
+    {
+        Figure f{QStringLiteral("midterm sheet: choose course, make its rows"), {}, {}, {}};
+        const auto resetMidterm = [&] {
+            gradesExec(g_gradesRef, QStringLiteral("DELETE FROM tb_nilai_uts WHERE Kd_matakuliah=? AND Thn_akademik=?"),
+                       {code, year});
+        };
+        for (int i = 0; i < g_repeat; ++i) {
+            resetMidterm();
+            DialogDriver driver;
+            double chooseMs = 0;
+            auto* w = openGradeWindow<Tfrmnilaiuts>(programme, year, code, nullptr, &chooseMs);
+            f.ms << chooseMs;
+            const int made = gradesScalar(QStringLiteral("select count(*) from tb_nilai_uts where Kd_matakuliah=? and "
+                                                         "Thn_akademik=?"),
+                                          {code, year})
+                                 .toInt();
+            if (made != nims.size() || !driver.messages().isEmpty())
+                fail(QStringLiteral("the midterm sheet made %1 rows for %2 students").arg(made).arg(nims.size()));
+            closeWindow(w);
+        }
+        for (int i = 0; i < g_repeat; ++i) {
+            resetMidterm();
+            QElapsedTimer t;
+            t.start();
+            bareRows(planSql, {code, year, programme});
+            double ms = nowMs(t);
+            ms += bareMultiRowInsert(QStringLiteral("tb_nilai_uts"), nims, code, year);
+            f.refMs << ms;
+        }
+        resetMidterm();
+        f.note = QStringLiteral("%1 rows made").arg(nims.size());
+        print(f);
+        g_figures << f;
+    }
+
+    writeIni(iniPath, p, source);
+    DM->ConnectDatabase();
+    g_gradesRef.close();
+    g_gradesRef = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_grades_ref"));
+    gradesExec(g_ref, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietHandler);
@@ -1709,6 +2054,12 @@ int main(int argc, char** argv)
         lists_bench::benchExamCard();
         lists_bench::benchStudentLists();
         memory("9 (lists)");
+    }
+
+    // 10. Grades: the grade sheet, one grade edited, the single entry's list, the midterm sheet (on a copy).
+    if (wanted("grades")) {
+        benchGrades(p, config.path() + QStringLiteral("/akademik/akademik.ini"));
+        memory("10 (grades)");
     }
 
     delete DM;

@@ -32,6 +32,12 @@
 #include "perwalian/U_FRS.h"
 #include "perwalian/U_SP.h"
 #include "perwalian/U_carifrs.h"
+// grades, leave and final projects
+#include "perwalian/U_Nilai_UTS.h"
+#include "perwalian/U_cuti.h"
+#include "perwalian/U_inputdatanilai.h"
+#include "perwalian/U_nilai.h"
+#include "perwalian/U_tugas_akhir.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -39,6 +45,8 @@
 #include <map>
 
 namespace Navigation {
+
+const char* const HandOverProperty = "akdHandOverTo";
 
 namespace {
 
@@ -87,6 +95,12 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmmenucetakkartu"), make<Tfrmmenucetakkartu>},
         {QStringLiteral("Tfrmkartusp"), make<Tfrmkartusp>},
         {QStringLiteral("Tfrmcetakmahasiswa"), make<Tfrmcetakmahasiswa>},
+        // grade sheet and single grade entry (they hand over to each other), midterm sheet, leave, final projects
+        {QStringLiteral("Tfrmnilai"), make<Tfrmnilai>},
+        {QStringLiteral("Tfrminputdatanilai"), make<Tfrminputdatanilai>},
+        {QStringLiteral("Tfrmnilaiuts"), make<Tfrmnilaiuts>},
+        {QStringLiteral("Tfrmcuti"), make<Tfrmcuti>},
+        {QStringLiteral("Tfrmtugasakhir"), make<Tfrmtugasakhir>},
     };
     return f;
 }
@@ -220,9 +234,32 @@ bool open(const QString& control, QWidget* owner)
         setEdit1(w, route->word);
     w->setModal(true);
     w->exec();
+    // A window that hands over to another (handOver) has closed; its
+    // successor opens here, at the opener's level, once the first is gone, so
+    // windows that lead to each other never nest.
+    for (;;) {
+        const QString next = w ? w->property(HandOverProperty).toString() : QString();
+        const Factory nextFactory = next.isEmpty() ? Factory() : factoryOf(next);
+        if (!nextFactory)
+            break;
+        delete w.data();
+        w = nextFactory(owner);
+        if (!w)
+            return true;
+        w->setModal(true);
+        w->exec();
+    }
     if (w)
         w->deleteLater();
     return true;
+}
+
+void handOver(QDialog* closing, const QString& windowClass)
+{
+    if (!closing)
+        return;
+    closing->setProperty(HandOverProperty, windowClass);
+    closing->close();
 }
 
 } // namespace Navigation
