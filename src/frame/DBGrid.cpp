@@ -50,18 +50,49 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setHighlightSections(false);
     // Column widths follow the first rows rather than every row read.
     horizontalHeader()->setResizeContentsPrecision(50);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
     setItemDelegate(new RowColourDelegate(this));
     connect(this, &QTableView::clicked, this, &DBGrid::onCellClicked);
 }
 
 void DBGrid::setDataset(Dataset* ds)
 {
-    if (m_ds)
+    if (m_ds) {
         disconnect(m_ds, nullptr, this, nullptr);
+        disconnect(m_ds->model(), nullptr, this, nullptr);
+    }
     m_ds = ds;
     setModel(ds ? ds->model() : nullptr);
-    if (ds)
+    if (ds) {
         connect(ds, &Dataset::currentRowChanged, this, &DBGrid::followDataset);
+        // After the header view has taken the new listing (it connected first).
+        connect(ds->model(), &QAbstractItemModel::modelReset, this, &DBGrid::listingChanged);
+        listingChanged();
+    }
+}
+
+void DBGrid::listingChanged()
+{
+    // A dataset opened but not read yet has no columns: the fit follows the
+    // reset that brings its rows.
+    if (model() && model()->columnCount() > 0)
+        fitColumns();
+}
+
+void DBGrid::fitColumns()
+{
+    if (!model())
+        return;
+    QHeaderView* h = horizontalHeader();
+    const int cap = fontMetrics().averageCharWidth() * MaxColumnChars;
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        // The wider of the title and the first rows (the precision set above).
+        const int w = qMax(h->sectionSizeHint(c), sizeHintForColumn(c));
+        h->resizeSection(c, qMin(w, qMax(cap, h->sectionSizeHint(c))));
+    }
 }
 
 void DBGrid::setRowColour(RowColour hook)
