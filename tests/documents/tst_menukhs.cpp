@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -419,6 +420,37 @@ private slots:
         for (const ReportPage& p : doc.pages)
             for (const ReportItem& it : p.items)
                 QVERIFY(it.rect.bottom() <= 297 - 12.7 + 1e-6);
+    }
+
+    // "Simpan PDF" proposes the card's kind and key in the user's documents
+    // folder; the PDF carries the card's title.
+    void cardProposesItsFileName()
+    {
+        setGrades(parse("A3 B2"));
+        DialogDriver d;
+        preview(d, Nim, "1", "2010");
+        const ReportDocument& doc = ReportCapture::last();
+        QCOMPARE(doc.title, QString("Kartu Hasil Studi 32100001 Semester 1 2010/2011"));
+        QCOMPARE(doc.pdfFileName(), QString("KHS_32100001_smt1_2010-2011.pdf"));
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        ReportPreview pv(doc, w);
+        const QString path = pv.proposedPdfPath();
+        qputenv("HOME", oldHome);
+        QCOMPARE(path, home.path() + "/Documents/KHS_32100001_smt1_2010-2011.pdf");
+        QVERIFY(pv.savePdfTo(path));
+        const QString tool = QStandardPaths::findExecutable("pdfinfo");
+        if (tool.isEmpty())
+            QSKIP("pdfinfo is not installed");
+        QProcess p;
+        p.start(tool, {path});
+        QVERIFY(p.waitForFinished(30000));
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(info.contains(QRegularExpression("^Title: +Kartu Hasil Studi 32100001 Semester 1 2010/2011$",
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+        QVERIFY(!info.contains("QuickRep1"));
     }
 
     void cardAsPdf()
