@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -19,6 +20,11 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        // A text of several lines (an address) is shown on one line. The
+        // base class has already turned its line feeds into line separators.
+        static const QRegularExpression breaks(QStringLiteral("\\s*[\\r\\n\\x{2028}\\x{2029}]+\\s*"));
+        if (option->text.contains(breaks))
+            option->text = option->text.trimmed().replace(breaks, QStringLiteral(", "));
         const QColor c = m_grid->rowColour(index.row());
         if (!c.isValid())
             return;

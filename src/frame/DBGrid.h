@@ -15,7 +15,8 @@ class Dataset;
 // Columns fit their contents after every new listing (a search, a cleared
 // search, a re-opened dataset): each column is as wide as its title and the
 // widest of the first rows (up to MaxColumnChars characters), cells are not
-// wrapped. Columns the window gives no title get one made from the field name
+// wrapped, and a text of several lines (an address) shows on one line, its
+// lines joined by ", ". Columns the window gives no title get one made from the field name
 // (FieldTitle: "Nm_dosen" -> "Nama Dosen").
 class DBGrid : public QTableView {
     Q_OBJECT

@@ -111,7 +111,7 @@ private slots:
         TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs, Tempat_lahir, Tgl_lahir, Jenis_kelamin, Alamat, "
                      "Telepon_mhs, Asal_sekolah, Nm_ortu, Alamat_ortu, Pekerjaan, Telepon_ortu, Status) VALUES "
                      "('32100001','SITI AMINAH NURHALIZA PUTRI','Cisarani','2001-02-03','P',"
-                     "'Jl. Kenanga Raya No. 122 RT 03 RW 07 Kelurahan Sukamaju','081234567890','SMK Negeri 1 Cisarani',"
+                     "'Jl. Kenanga Raya No. 122\nRT 03/RW 07\nSukamaju','081234567890','SMK Negeri 1 Cisarani',"
                      "'H. AHMAD SUBAGJA','Jl. Kenanga Raya No. 122','Wiraswasta','0262 512345','Aktif'),"
                      "('32100002','ADI','Garut','2000-12-01','L','Jl. Mawar 1','0812','SMA 2','UJANG','Jl. Mawar 1',"
                      "'Petani','-','Aktif')");
@@ -123,6 +123,15 @@ private slots:
         QVERIFY(g);
         checkColumnsReadable(g);
         QVERIFY(titles(g).contains("Nama Mahasiswa"));
+        // An address of several lines shows on one line, wide enough to read.
+        const int alamat = titles(g).indexOf("Alamat");
+        QVERIFY(alamat >= 0);
+        QStyleOptionViewItem opt;
+        opt.initFrom(g);
+        const QModelIndex cell = g->model()->index(g->model()->index(0, 0).data().toString() == "32100001" ? 0 : 1, alamat);
+        const QString shown = "Jl. Kenanga Raya No. 122, RT 03/RW 07, Sukamaju";
+        QCOMPARE(g->itemDelegate()->sizeHint(opt, cell).height(), g->itemDelegate()->sizeHint(opt, g->model()->index(0, 0)).height());
+        QVERIFY(g->columnWidth(alamat) >= QFontMetrics(g->font()).horizontalAdvance(shown));
 
         w.xpCheckBox2->setChecked(true);
         for (const QString& typed : {QString("SITI"), QString("A"), QString()}) {
