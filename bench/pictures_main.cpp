@@ -230,9 +230,20 @@ int main(int argc, char** argv)
         const QString m = readme.filePath(QStringLiteral("main-window.png"));
         const QString c = readme.filePath(QStringLiteral("study-result-card.png"));
         bool ok = mainWindow.scaledToWidth(720, Qt::SmoothTransformation).save(m);
-        if (!card.isNull())
-            ok = card.copy(0, 0, card.width(), card.height() / 2).scaledToWidth(560, Qt::SmoothTransformation).save(c)
-                 && ok;
+        if (!card.isNull()) {
+            // The printed part of the page, without the blank rest of the sheet.
+            int bottom = card.height() - 1;
+            auto blankRow = [&](int y) {
+                for (int x = 0; x < card.width(); ++x)
+                    if (qGray(card.pixel(x, y)) < 250)
+                        return false;
+                return true;
+            };
+            while (bottom > 0 && blankRow(bottom))
+                --bottom;
+            const int h = qMin(card.height(), bottom + 40);
+            ok = card.copy(0, 0, card.width(), h).scaledToWidth(560, Qt::SmoothTransformation).save(c) && ok;
+        }
         std::printf("README pictures %s in %s\n", ok ? "written" : "NOT written", qPrintable(readme.path()));
     }
     std::printf("%d pictures.\n", g_written);
