@@ -43,7 +43,7 @@ public:
     // after every new listing.
     void fitColumns();
     // Widest column, in average characters of the grid's font.
-    static constexpr int MaxColumnChars = 48;
+    static constexpr int MaxColumnChars = 64;
 
 signals:
     // A mouse click on a cell, after the dataset moved to its row.

@@ -175,7 +175,6 @@ void TCourseCatalogueForm::QueryListing(const QString& nameFilter)
         c.contains(QStringLiteral("m.Nm_matakuliah"), nameFilter);
     m_ds->setQuery({m_firstLine, QStringLiteral("from %1 as m").arg(m_table), QStringLiteral("where 1=1")}, c);
     m_ds->open();
-    DBGrid2->resizeColumnsToContents();
 }
 
 void TCourseCatalogueForm::ShowCourse()
