@@ -74,6 +74,8 @@ void DBGrid::setDataset(Dataset* ds)
         connect(ds, &Dataset::currentRowChanged, this, &DBGrid::followDataset);
         // After the header view has taken the new listing (it connected first).
         connect(ds->model(), &QAbstractItemModel::modelReset, this, &DBGrid::listingChanged);
+        // A title given after the listing may be wider than the column.
+        connect(ds->model(), &QAbstractItemModel::headerDataChanged, this, &DBGrid::listingChanged);
         listingChanged();
     }
 }
