@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -22,9 +23,12 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         // A text of several lines (an address) is shown on one line. The
         // base class has already turned its line feeds into line separators.
-        static const QRegularExpression breaks(QStringLiteral("\\s*[\\r\\n\\x{2028}\\x{2029}]+\\s*"));
-        if (option->text.contains(breaks))
+        const QString& t = option->text;
+        if (t.contains(QChar::LineSeparator) || t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))
+            || t.contains(QChar::ParagraphSeparator)) {
+            static const QRegularExpression breaks(QStringLiteral("\\s*[\\r\\n\\x{2028}\\x{2029}]+\\s*"));
             option->text = option->text.trimmed().replace(breaks, QStringLiteral(", "));
+        }
         const QColor c = m_grid->rowColour(index.row());
         if (!c.isValid())
             return;
@@ -74,8 +78,17 @@ void DBGrid::setDataset(Dataset* ds)
         connect(ds, &Dataset::currentRowChanged, this, &DBGrid::followDataset);
         // After the header view has taken the new listing (it connected first).
         connect(ds->model(), &QAbstractItemModel::modelReset, this, &DBGrid::listingChanged);
-        // A title given after the listing may be wider than the column.
-        connect(ds->model(), &QAbstractItemModel::headerDataChanged, this, &DBGrid::listingChanged);
+        // A title given after the listing may be wider than the column: one
+        // refit once the window has given all its titles.
+        connect(ds->model(), &QAbstractItemModel::headerDataChanged, this, [this] {
+            if (m_refitPending)
+                return;
+            m_refitPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_refitPending = false;
+                listingChanged();
+            });
+        });
         listingChanged();
     }
 }

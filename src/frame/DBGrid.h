@@ -63,4 +63,5 @@ private:
     Dataset* m_ds = nullptr;
     RowColour m_colour;
     bool m_syncing = false;
+    bool m_refitPending = false;
 };
