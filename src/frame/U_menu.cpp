@@ -670,9 +670,13 @@ void Tfrmmenu::applyRight(const QString& right)
             m->menuAction()->setEnabled(on);
         else if (auto* a = qobject_cast<QAction*>(row.control))
             a->setEnabled(on);
-        else if (auto* w = qobject_cast<QWidget*>(row.control))
+        else if (auto* w = qobject_cast<QWidget*>(row.control)) {
             w->setEnabled(on);
+            // No hand over a button or link that does nothing for this user.
+            w->setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        }
     }
+    hoverLink(nullptr);
 }
 
 void Tfrmmenu::BitBtn1Click()
@@ -755,19 +759,26 @@ QList<QLabel*> Tfrmmenu::links() const
     return {lbfrs, lbprs, lbnilai, lbcetakabsensi, lbcetakkartu, lbabsenuts, lbabsenuas};
 }
 
+QColor Tfrmmenu::disabledLinkColor()
+{
+    return QColor(0x80, 0x80, 0x80);
+}
+
 void Tfrmmenu::setLinkColor(QLabel* l, const QColor& c)
 {
-    // Disabled links keep the toolkit's grey.
+    // A disabled link is grey whatever its panel's text colour is.
     QPalette pal = l->palette();
     pal.setColor(QPalette::Active, QPalette::WindowText, c);
     pal.setColor(QPalette::Inactive, QPalette::WindowText, c);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, disabledLinkColor());
     l->setPalette(pal);
 }
 
 void Tfrmmenu::hoverLink(QLabel* hovered)
 {
+    // Only a link the user may follow lights up.
     for (QLabel* l : links())
-        setLinkColor(l, l == hovered ? QColor(Qt::white) : linkColor());
+        setLinkColor(l, l == hovered && l->isEnabled() ? QColor(Qt::white) : linkColor());
 }
 
 void Tfrmmenu::lbfrsMouseMove() { hoverLink(lbfrs); }

@@ -107,6 +107,8 @@ public:
     bool loggedIn() const;
     // The link colour of the folder panel (dark blue).
     static QColor linkColor();
+    // The colour of a link the user who logged in may not follow (grey).
+    static QColor disabledLinkColor();
 
 public slots:
     void FormActivate();

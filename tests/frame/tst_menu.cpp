@@ -532,6 +532,19 @@ private slots:
         QTest::mouseClick(w->lbnilai, Qt::LeftButton);
         QVERIFY(g_opened.isEmpty());
         Navigation::setFactory("Tfrmnilai", {});
+        // It looks disabled: grey, no hand, and it does not light up under the mouse.
+        QVERIFY(!w->lbnilai->isEnabled());
+        QCOMPARE(w->lbnilai->palette().color(QPalette::Disabled, QPalette::WindowText), Tfrmmenu::disabledLinkColor());
+        QCOMPARE(w->lbnilai->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(w->tmbdosen->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(w->lbfrs->cursor().shape(), Qt::PointingHandCursor);
+        QMetaObject::invokeMethod(w, "lbnilaiMouseMove");
+        QCOMPARE(w->lbnilai->palette().color(QPalette::Active, QPalette::WindowText), Tfrmmenu::linkColor());
+        // An Admin after them gets the hand back.
+        w->LogOFF1Click();
+        login("Admin1", "Rahasia1");
+        QVERIFY(w->lbnilai->isEnabled());
+        QCOMPARE(w->lbnilai->cursor().shape(), Qt::PointingHandCursor);
     }
 
     void ownWindowsOpenFromTheirItems_data()
