@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(doc.pageSize.id(), QPageSize::A4);
         QCOMPARE(doc.orientation, QPageLayout::Portrait);
         const ReportPage& p = doc.pages[0];
-        QCOMPARE(RectOf(p, "QRLabel1").left(), 12.7);
+        QCOMPARE(RectOf(p, "QRLabel1").left(), 12.7 + Report::CellPadding);   // inside the card's frame
         QCOMPARE(RectOf(p, "QRLabel1").top(), 12.7 + 4);
         QCOMPARE(p.textsOf("QRLabel1"), QStringList{"KARTU TANDA PESERTA UJIAN"});
         QCOMPARE(p.textsOf("QRDBText1"), QStringList{"ANI LESTARI"});
