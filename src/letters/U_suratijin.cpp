@@ -239,12 +239,11 @@ void Tfrmsuratijin::buildCopy(int index, double x0, double w)
         return b->addField(name(nm), QRectF(x0 + x, y, width, 5.5), fieldName, arial);
     };
 
-    b->addBox(name("QRShape"), QRectF(x0, 0, w, 146));
     label(0, 4, w, QStringLiteral("STMIK KTZ CISARANI"), times.withSize(14), Qt::AlignHCenter);
     label(0, 12, w, QStringLiteral("SURAT IJIN IKUT UJIAN"), times.withSize(11).withBold(), Qt::AlignHCenter);
     label(4, 24, w - 8, QStringLiteral("Yang bertanda tangan dibawah ini :"));
 
-    const double capX = 8, valX = 30;
+    const double capX = 8, valX = 32;
     Copy& c = copies[index];
     label(capX, 31, 22, QStringLiteral("Nama"));
     c.issuerName = b->addLabel(name("lbpenerbit"), QRectF(x0 + valX, 31, w - valX - 2, 5.5), QString(), arial);
@@ -271,8 +270,8 @@ void Tfrmsuratijin::buildCopy(int index, double x0, double w)
     label(4, 80, 28, QStringLiteral("Untuk mengikuti"));
     c.ujian = field("lbujian", 32, 80, 11, QStringLiteral("Ujian"));
     c.periode = b->addLabel(name("lbperiode"), QRectF(x0 + 43, 80, w - 45, 5.5), QString(), arial);
-    label(4, 87, 64, QStringLiteral("Surat ini berlaku sampai dengan tanggal"));
-    b->addSystem(ReportElement::PrintDate, name("QRSysData1_"), QRectF(x0 + 68, 87, w - 70, 5.5), QString(), arial);
+    label(4, 87, 68, QStringLiteral("Surat ini berlaku sampai dengan tanggal"));
+    b->addSystem(ReportElement::PrintDate, name("QRSysData1_"), QRectF(x0 + 72, 87, w - 72, 5.5), QString(), arial);
     label(4, 95, w - 8, QStringLiteral("Atas kerja samanya, saya ucapkan terima kasih."));
 
     const double sx = w / 2 - 4, sw = w / 2;
