@@ -136,7 +136,7 @@ int Tfrmdaftarnilai::Compute()
         const QString bobot = QString::number(qint64(course->sks) * GradeWeight(nilai));
         const QVariant stored = r.value(QStringLiteral("Bobot"));
         if (stored.isNull() || stored.toString() != bobot)
-            changes.insert(BobotKey{course->code, nilai}, bobot);
+            changes.insert(BobotKey{course->code, nilai.isEmpty() ? QStringLiteral("") : nilai}, bobot);
         sums[nim].add(nilai, course->sks);
         return true;
     });
