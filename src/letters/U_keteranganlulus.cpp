@@ -150,6 +150,7 @@ void Tfrmketeranganlulus::xpBitBtn2Click()
                      QStringLiteral("left outer join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
                      QStringLiteral("where 1=1")},
                     Condition().eq(QStringLiteral("n.NIM"), values.nim));
+        g->openDeferred();
         GradeSums sums;
         g->stream([&](const StreamRow& row) {
             const QVariant sks = row.value(QStringLiteral("SKS"));
