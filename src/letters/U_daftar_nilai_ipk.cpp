@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -89,7 +90,6 @@ int Tfrmdaftarnilai::Compute()
     // Every student, in NIM order, read here (never from a shared dataset
     // that another window may have narrowed).
     QStringList students;
-    QSet<QString> known;
     Dataset* q = DM->MyQuery1;
     q->setSql({QStringLiteral("select s.NIM as NIM from mahasiswa as s"), QStringLiteral("order by s.NIM")});
     q->openDeferred();
@@ -97,7 +97,6 @@ int Tfrmdaftarnilai::Compute()
         students << r.asString(QStringLiteral("NIM"));
         return true;
     });
-    known = QSet<QString>(students.begin(), students.end());
 
     // The whole catalogue, keyed by its code ignoring letter case.
     QHash<QString, Course> catalogue;
@@ -117,29 +116,44 @@ int Tfrmdaftarnilai::Compute()
 
     // Every grade row once: sums per student (number matched exactly), and
     // the course and grade pairs whose stored Bobot differs from the value due.
+    // One entry per listed student, made before the walk, which then only
+    // looks entries up (so the pointer to the current one stays valid).
     QHash<QString, GradeSums> sums;
     sums.reserve(students.size());
+    for (const QString& nim : students)
+        sums.insert(nim, GradeSums());
     QHash<BobotKey, QString> changes;
-    q->setSql({QStringLiteral("select NIM, Kd_matakuliah, Nilai, Bobot from penilaian")});
-    q->openDeferred();
-    q->stream([&](const StreamRow& r) {
-        const QString nim = r.asString(QStringLiteral("NIM"));
-        if (!known.contains(nim))
-            return true;
-        const auto course = catalogue.constFind(r.asString(QStringLiteral("Kd_matakuliah")).toLower());
-        if (course == catalogue.constEnd())
-            return true;   // not in the catalogue: neither rewritten nor counted
-        if (!course->whole)
-            throw DataError(QStringLiteral("SKS matakuliah %1 bukan bilangan bulat: '%2'. Tidak ada data yang diubah.")
-                                .arg(course->code, course->text));
-        const QString nilai = r.asString(QStringLiteral("Nilai"));
-        const QString bobot = QString::number(qint64(course->sks) * GradeWeight(nilai));
-        const QVariant stored = r.value(QStringLiteral("Bobot"));
-        if (stored.isNull() || stored.toString() != bobot)
-            changes.insert(BobotKey{course->code, nilai.isEmpty() ? QStringLiteral("") : nilai}, bobot);
-        sums[nim].add(nilai, course->sks);
-        return true;
-    });
+    {
+        // Read by column position: this walk visits every grade row of the college.
+        db->ensureAlive();
+        QSqlQuery g(db->db());
+        g.setForwardOnly(true);
+        db->run(g, QStringLiteral("select NIM, Kd_matakuliah, Nilai, Bobot from penilaian"));
+        QString lastNim;
+        GradeSums* current = nullptr;
+        while (g.next()) {
+            const QString nim = g.value(0).toString();
+            if (nim != lastNim || !current) {
+                lastNim = nim;
+                const auto it = sums.find(nim);
+                current = it != sums.end() ? &it.value() : nullptr;
+            }
+            if (!current)
+                continue;
+            const auto course = catalogue.constFind(g.value(1).toString().toLower());
+            if (course == catalogue.constEnd())
+                continue;   // not in the catalogue: neither rewritten nor counted
+            if (!course->whole)
+                throw DataError(QStringLiteral("SKS matakuliah %1 bukan bilangan bulat: '%2'. Tidak ada data yang diubah.")
+                                    .arg(course->code, course->text));
+            const QString nilai = g.value(2).toString();
+            const QString bobot = QString::number(qint64(course->sks) * GradeWeight(nilai));
+            const QVariant stored = g.value(3);
+            if (stored.isNull() || stored.toString() != bobot)
+                changes.insert(BobotKey{course->code, nilai.isEmpty() ? QStringLiteral("") : nilai}, bobot);
+            current->add(nilai, course->sks);
+        }
+    }
 
     // Bobot written only where it changes, one statement per batch of
     // course and grade pairs: rows of listed students (number matched
