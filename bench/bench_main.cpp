@@ -460,8 +460,9 @@ void lettersBareReadWrite(QSqlDatabase db, bool writeBobot)
         q.setForwardOnly(true);
         if (!q.exec(QLatin1String(sql)))
             fail(q.lastError().text());
+        const int cols = q.record().count();
         while (q.next())
-            for (int c = 0; c < q.record().count(); ++c)
+            for (int c = 0; c < cols; ++c)
                 (void)q.value(c);
     }
     lettersExec(db, QStringLiteral("create temporary table if not exists ref_nilai_dikti "
@@ -505,6 +506,7 @@ void benchLetters(const QCommandLineParser& p, const QString& configPath)
         for (const QString& table : Connection::WorkTables())
             lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, table, source));
         std::printf("%-44s %10.0f ms\n", "(copy of the college for the letters)", nowMs(t));
+        std::fflush(stdout);
     }
     lettersWriteIni(configPath, p, copy);
     QSqlDatabase ref = lettersRefDb(p, copy);
