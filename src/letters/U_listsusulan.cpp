@@ -288,11 +288,11 @@ void Tfrmlistsusulan::DeleteEntry(const QString& nim, const QString& tahun, cons
     Dataset* q = DM->MyQuery1;
     q->setSql({QStringLiteral("delete from tb_list_susulan"), QStringLiteral("where NIM=:pnim"),
                QStringLiteral("AND Thn_akademik=:ptahun"), QStringLiteral("AND Jenis_ujian=:pujian"),
-               QStringLiteral("AND Kd_matakuliah=:pkode")});
+               QStringLiteral("AND coalesce(Kd_matakuliah,'')=:pkode")});
     q->setParam(QStringLiteral("pnim"), nim);
     q->setParam(QStringLiteral("ptahun"), tahun);
     q->setParam(QStringLiteral("pujian"), ujian);
-    q->setParam(QStringLiteral("pkode"), kode);
+    q->setParam(QStringLiteral("pkode"), kode.isNull() ? QStringLiteral("") : kode);
     q->execSql();
 }
 

@@ -356,6 +356,13 @@ private slots:
         win.HapusData1Click();
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM tb_list_susulan WHERE NIM=?", {first}).toInt(), 0);
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM tb_list_susulan").toInt(), 1);
+        // An entry stored elsewhere without a course code is deleted too.
+        TestDb::exec("INSERT INTO tb_list_susulan (NIM, Thn_akademik, Jenis_ujian) VALUES ('32100002','2013/2014','UTS')");
+        win.xpBitBtn3Click();
+        QVERIFY(DM->Qlistsusulan->locate("Thn_akademik", "2013/2014"));
+        win.DBGrid2->clickRow(DM->Qlistsusulan->recNo());
+        win.xpBitBtn4Click();
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM tb_list_susulan WHERE Thn_akademik='2013/2014'").toInt(), 0);
         // Empty listing.
         TestDb::clear({"tb_list_susulan"});
         win.xpBitBtn3Click();
