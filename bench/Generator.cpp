@@ -355,6 +355,8 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
     for (const QString& t : tables)
         run(db, QStringLiteral("TRUNCATE TABLE `%1`").arg(t));
     run(db, QStringLiteral("SET SESSION unique_checks=0"));
+    // A synthetic college is no one's change: the change log stays empty.
+    run(db, QStringLiteral("SET @akd_nolog = 1"));
     if (!db.transaction())
         throw DataError(db.lastError().text());
 

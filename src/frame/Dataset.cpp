@@ -72,6 +72,51 @@ bool equalIgnoringCase(const QVariant& a, const QVariant& b)
 
 } // namespace
 
+double FloatOf(const QVariant& v)
+{
+    if (v.isNull())
+        return 0;
+    const QString s = v.toString().trimmed();
+    if (s.isEmpty())
+        return 0;
+    bool ok;
+    const double d = s.toDouble(&ok);
+    if (!ok)
+        throw DataError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+    return d;
+}
+
+qint64 IntegerOf(const QVariant& v)
+{
+    if (v.isNull())
+        return 0;
+    const QString s = v.toString().trimmed();
+    if (s.isEmpty())
+        return 0;
+    bool ok;
+    const qint64 n = s.toLongLong(&ok);
+    if (!ok)
+        throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+    return n;
+}
+
+QDate DateOf(const QVariant& v)
+{
+    if (v.isNull())
+        return QDate();
+    if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
+        return v.toDate();
+    const QString s = v.toString().trimmed();
+    if (s.isEmpty())
+        return QDate();
+    QDate d = QDate::fromString(s, Qt::ISODate);
+    if (!d.isValid())
+        d = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        throw DataError(QStringLiteral("'%1' is not a valid date").arg(s));
+    return d;
+}
+
 QString DisplayText(const QVariant& v)
 {
     if (v.isNull())
@@ -255,7 +300,7 @@ void Dataset::bindAndRun(QSqlQuery& q, const QString& text, const QVariantMap& e
         return;
     }
     if (!q.prepare(text))
-        throw DataError(q.lastError().text());
+        m_connection->raise(q.lastError());
     for (const QString& n : names) {
         auto it = extra.constFind(n);
         if (it == extra.constEnd()) {
@@ -683,50 +728,17 @@ QString Dataset::asString(const QString& field)
 
 double Dataset::asFloat(const QString& field)
 {
-    const QVariant v = value(field);
-    if (v.isNull())
-        return 0;
-    const QString s = v.toString().trimmed();
-    if (s.isEmpty())
-        return 0;
-    bool ok;
-    const double d = s.toDouble(&ok);
-    if (!ok)
-        throw DataError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
-    return d;
+    return FloatOf(value(field));
 }
 
 qint64 Dataset::asInteger(const QString& field)
 {
-    const QVariant v = value(field);
-    if (v.isNull())
-        return 0;
-    const QString s = v.toString().trimmed();
-    if (s.isEmpty())
-        return 0;
-    bool ok;
-    const qint64 n = s.toLongLong(&ok);
-    if (!ok)
-        throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(s));
-    return n;
+    return IntegerOf(value(field));
 }
 
 QDate Dataset::asDate(const QString& field)
 {
-    const QVariant v = value(field);
-    if (v.isNull())
-        return QDate();
-    if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
-        return v.toDate();
-    const QString s = v.toString().trimmed();
-    if (s.isEmpty())
-        return QDate();
-    QDate d = QDate::fromString(s, Qt::ISODate);
-    if (!d.isValid())
-        d = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        throw DataError(QStringLiteral("'%1' is not a valid date").arg(s));
-    return d;
+    return DateOf(value(field));
 }
 
 void Dataset::setValue(const QString& field, const QVariant& value)
@@ -995,36 +1007,17 @@ QString StreamRow::asString(const QString& field) const
 
 double StreamRow::asFloat(const QString& field) const
 {
-    const QString s = value(field).toString().trimmed();
-    if (s.isEmpty())
-        return 0;
-    bool ok;
-    const double d = s.toDouble(&ok);
-    if (!ok)
-        throw DataError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
-    return d;
+    return FloatOf(value(field));
 }
 
 qint64 StreamRow::asInteger(const QString& field) const
 {
-    const QString s = value(field).toString().trimmed();
-    if (s.isEmpty())
-        return 0;
-    bool ok;
-    const qint64 n = s.toLongLong(&ok);
-    if (!ok)
-        throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(s));
-    return n;
+    return IntegerOf(value(field));
 }
 
 QDate StreamRow::asDate(const QString& field) const
 {
-    const QVariant v = value(field);
-    if (v.isNull())
-        return QDate();
-    if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
-        return v.toDate();
-    return QDate::fromString(v.toString().trimmed(), Qt::ISODate);
+    return DateOf(value(field));
 }
 
 // ------------------------------------------------------------------ RowEdit

@@ -231,6 +231,13 @@ private:
     bool m_done = false;
 };
 
+// A field value as a number or a date, as asFloat, asInteger and asDate read
+// it: empty or NULL gives 0 (an invalid date); other text that is no number or
+// date is a DataError.
+double FloatOf(const QVariant& v);
+qint64 IntegerOf(const QVariant& v);
+QDate DateOf(const QVariant& v);
+
 // Text of a value as the windows show it: dates as dd/MM/yyyy, numbers plain.
 QString DisplayText(const QVariant& v);
 

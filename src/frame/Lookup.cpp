@@ -4,6 +4,7 @@
 #include "U_DM.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -55,7 +56,7 @@ void run(Connection* c, QSqlQuery& q, const QString& sql, const QVariantList& bi
         throw DataError(QStringLiteral("Not connected to the database server."));
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw DataError(sql + QStringLiteral(": cannot prepare"));
+        c->raise(q.lastError());
     for (int i = 0; i < binds.size(); ++i)
         q.bindValue(i, binds[i]);
     c->run(q);

@@ -3,6 +3,7 @@
 #include "U_adduser.h"
 #include "U_backup.h"
 #include "U_changepassword.h"
+#include "U_logperubahan.h"
 #include "U_profil.h"
 #include "documents/U_menukhs.h"
 // Letters and ministry reports
@@ -14,11 +15,32 @@
 #include "letters/U_listsusulan.h"
 #include "letters/U_menulapTA.h"
 #include "letters/U_suratijin.h"
+// transcript, grade list per course, lecturer attendance form
+#include "documents/U_menuhadirdosen.h"
+#include "documents/U_menutranskrip.h"
+#include "documents/U_nilaiall.h"
+// attendance lists, exam lists, exam cards, student lists
+#include "documents/U_cetakmahasiswa.h"
+#include "documents/U_kartu_sp.h"
+#include "documents/U_menuabsensi.h"
+#include "documents/U_menuabsensi_uts.h"
+#include "documents/U_menucetakkartu.h"
 #include "master/U_dosen.h"
 #include "master/U_mahasiswa.h"
 #include "master/U_matakuliah.h"
 #include "master/U_matakuliah_karyawan.h"
 #include "master/U_matakuliah_malam.h"
+// Institutional records
+#include "records/U_alumni.h"
+#include "records/U_inputtamu.h"
+#include "records/U_kerjasama.h"
+#include "records/U_pegawai.h"
+#include "records/U_rekap_mhs.h"
+#include "records/U_sarana.h"
+// study plans, their search, short-semester registration
+#include "perwalian/U_FRS.h"
+#include "perwalian/U_SP.h"
+#include "perwalian/U_carifrs.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -44,6 +66,7 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmchangepassword"), make<Tfrmchangepassword>},
         {QStringLiteral("Tfrmbackup"), make<Tfrmbackup>},
         {QStringLiteral("Tfrmprofil"), make<Tfrmprofil>},
+        {QStringLiteral("Tfrmlogperubahan"), make<Tfrmlogperubahan>},
         {QStringLiteral("Tfrmdosen"), make<Tfrmdosen>},
         {QStringLiteral("Tfrmmahasiswa"), make<Tfrmmahasiswa>},
         {QStringLiteral("Tfrmmatakuliah"), make<Tfrmmatakuliah>},
@@ -61,6 +84,29 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmmenulapta"), make<Tfrmmenulapta>},
         {QStringLiteral("Tfrmsyaratijazah"), make<Tfrmsyaratijazah>},
         {QStringLiteral("Tfrmberitaacaraijazah"), make<Tfrmberitaacaraijazah>},
+        // Institutional records: staff, graduates, facilities, head counts,
+        // partnerships, decrees, guest book and enrolment.
+        {QStringLiteral("Tfrmpegawai"), make<Tfrmpegawai>},
+        {QStringLiteral("Tfrmalumni"), make<Tfrmalumni>},
+        {QStringLiteral("Tfrmsarana"), make<Tfrmsarana>},
+        {QStringLiteral("Tfrmrekapmahasiswa"), make<Tfrmrekapmahasiswa>},
+        {QStringLiteral("Tfrmkerjasama"), make<Tfrmkerjasama>},
+        {QStringLiteral("Tfrmsk"), make<Tfrmsk>},
+        {QStringLiteral("Tfrminputtamu"), make<Tfrminputtamu>},
+        // transcript, grade list per course, lecturer attendance form
+        {QStringLiteral("Tfrmmenutranskrip"), make<Tfrmmenutranskrip>},
+        {QStringLiteral("Tfrmnilaiall"), make<Tfrmnilaiall>},
+        {QStringLiteral("Tfrmmenuhadirdosen"), make<Tfrmmenuhadirdosen>},
+        // study plans, their search, short-semester registration
+        {QStringLiteral("TfrmFRS"), make<TfrmFRS>},
+        {QStringLiteral("Tfrmcarifrs"), make<Tfrmcarifrs>},
+        {QStringLiteral("Tfrmsp"), make<Tfrmsp>},
+        // attendance lists, exam lists, exam cards, student lists
+        {QStringLiteral("Tfrmmenuabsensi"), make<Tfrmmenuabsensi>},
+        {QStringLiteral("Tfrmmenuabsensiuts"), make<Tfrmmenuabsensiuts>},
+        {QStringLiteral("Tfrmmenucetakkartu"), make<Tfrmmenucetakkartu>},
+        {QStringLiteral("Tfrmkartusp"), make<Tfrmkartusp>},
+        {QStringLiteral("Tfrmcetakmahasiswa"), make<Tfrmcetakmahasiswa>},
     };
     return f;
 }
@@ -79,6 +125,7 @@ const std::vector<Route>& routes()
         // menu "Sistem"
         r("AddUser1", "Tfrmadduser"),
         r("ChangePassword1", "Tfrmchangepassword"),
+        r("LogPerubahan1", "Tfrmlogperubahan"),
         // menu "Data Master"
         r("Mahasiswa1", "Tfrmmahasiswa"),
         r("MataKuliah1", "Tfrmmatakuliah"),  // the mode box keeps its initial text

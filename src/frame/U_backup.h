@@ -1,40 +1,10 @@
 #pragma once
 #include "Form.h"
 
-#include <QListWidget>
+#include "FolderList.h"
 
 class QLabel;
 class QPushButton;
-
-// A folder list: the chain of folders from the root down to the current
-// folder, then the sub-folders of the current folder. Double-clicking (or
-// Enter on) an item makes it the current folder.
-class TDirectoryListBox : public QListWidget {
-    Q_OBJECT
-public:
-    explicit TDirectoryListBox(QWidget* parent = nullptr);
-    QString directory() const { return m_directory; }
-    void setDirectory(const QString& path);
-
-signals:
-    void changed();
-
-private:
-    void openItem(QListWidgetItem* item);
-    QString m_directory;
-};
-
-// The files of one folder.
-class TFileListBox : public QListWidget {
-    Q_OBJECT
-public:
-    explicit TFileListBox(QWidget* parent = nullptr);
-    QString directory() const { return m_directory; }
-    void setDirectory(const QString& path);
-
-private:
-    QString m_directory;
-};
 
 // Chooses the folder meant for database backups and records it in
 // Backup.txt beside the program.

@@ -426,6 +426,7 @@ void Tfrmmenu::buildMenus()
     Sistem1 = subMenu(MainMenu1, "Sistem1", QStringLiteral("Sistem"));
     AddUser1 = item(Sistem1, "AddUser1", QStringLiteral("Add User"));
     ChangePassword1 = item(Sistem1, "ChangePassword1", QStringLiteral("Change Password"));
+    LogPerubahan1 = item(Sistem1, "LogPerubahan1", QStringLiteral("Log Perubahan Data"));
     Sistem1->addSeparator();
     LogOFF1 = new QAction(QStringLiteral("Log Off"), Sistem1);
     LogOFF1->setObjectName(QStringLiteral("LogOFF1"));
@@ -570,6 +571,7 @@ void Tfrmmenu::DoLogin()
         // the typed one verifies. An account still in the old shifted form is
         // rewritten as a hash once its password is known.
         bool granted = false;
+        QString account;
         QString right;
         for (q->first(); !q->eof(); q->next()) {
             if (q->asString(QStringLiteral("User")).compare(user, Qt::CaseInsensitive) != 0)
@@ -579,6 +581,7 @@ void Tfrmmenu::DoLogin()
                 continue;
             granted = true;
             right = q->asString(QStringLiteral("Hak_akses"));
+            account = q->asString(QStringLiteral("User"));
             if (!IsPasswordHash(stored)) {
                 const QString hash = HashPassword(typed);
                 q->edit();
@@ -597,6 +600,7 @@ void Tfrmmenu::DoLogin()
             loginFailed("Password Salah,Mau Coba Lagi?", edpassword);
             return;
         }
+        Connection::setSessionUser(account);
         showLoggedIn(true);
         applyRight(right);
     });
@@ -646,6 +650,7 @@ void Tfrmmenu::applyRight(const QString& right)
         {Laporan1, {true, true, false}},
         {BackUp1, {true, true, false}},
         {AddUser1, {true, false, false}},
+        {LogPerubahan1, {true, false, false}},
         {tmbmahasiswa, {true, true, false}},
         {tmbmatareguler, {true, false, false}},
         {tmbmatasp, {true, false, false}},
@@ -713,6 +718,7 @@ void Tfrmmenu::Memo1DblClick()
 
 void Tfrmmenu::LogOFF1Click()
 {
+    Connection::setSessionUser(QString());
     eduser->clear();
     edpassword->clear();
     showLoggedIn(false);

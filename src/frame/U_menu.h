@@ -89,6 +89,7 @@ public:
     QMenu* Sistem1;
     QAction* AddUser1;
     QAction* ChangePassword1;
+    QAction* LogPerubahan1;   // the change log, for Admin
     QAction* LogOFF1;
     QAction* Exit1;
     QMenu* DataMaster1;

@@ -1,98 +1,18 @@
 #include "U_profil.h"
+#include "ReportPictures.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtMath>
 
 QPixmap CollegeEmblem(int size)
 {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const qreal s = size;
-    const QPointF c(s / 2, s / 2);
-
-    // Outer ring: dark blue with a gold rim.
-    p.setPen(QPen(QColor(0xc8, 0x9b, 0x1e), s * 0.03));
-    p.setBrush(QColor(0x12, 0x3c, 0x78));
-    p.drawEllipse(c, s * 0.47, s * 0.47);
-    // Inner disc.
-    p.setPen(QPen(QColor(0xc8, 0x9b, 0x1e), s * 0.015));
-    p.setBrush(QColor(0xf4, 0xf1, 0xe6));
-    p.drawEllipse(c, s * 0.31, s * 0.31);
-
-    // Name of the college around the upper ring, city below.
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setBold(true);
-    f.setPixelSize(qMax(6, int(s * 0.085)));
-    p.setFont(f);
-    p.setPen(Qt::white);
-    const QString top = QStringLiteral("STMIK KTZ");
-    const qreal r = s * 0.39;
-    const qreal span = 100.0;   // degrees covered by the text
-    for (int i = 0; i < top.size(); ++i) {
-        const qreal angle = -90.0 - span / 2 + span * (i + 0.5) / top.size();
-        const qreal rad = qDegreesToRadians(angle);
-        p.save();
-        p.translate(c.x() + r * qCos(rad), c.y() + r * qSin(rad));
-        p.rotate(angle + 90);
-        p.drawText(QRectF(-s * 0.06, -s * 0.06, s * 0.12, s * 0.12), Qt::AlignCenter, top.mid(i, 1));
-        p.restore();
-    }
-    const QString bottom = QStringLiteral("CISARANI");
-    for (int i = 0; i < bottom.size(); ++i) {
-        const qreal angle = 90.0 + span / 2 - span * (i + 0.5) / bottom.size();
-        const qreal rad = qDegreesToRadians(angle);
-        p.save();
-        p.translate(c.x() + r * qCos(rad), c.y() + r * qSin(rad));
-        p.rotate(angle - 90);
-        p.drawText(QRectF(-s * 0.06, -s * 0.06, s * 0.12, s * 0.12), Qt::AlignCenter, bottom.mid(i, 1));
-        p.restore();
-    }
-    // Two stars between the texts.
-    p.setBrush(QColor(0xc8, 0x9b, 0x1e));
-    p.setPen(Qt::NoPen);
-    for (int side : {-1, 1}) {
-        const QPointF sc(c.x() + side * r, c.y());
-        QPainterPath star;
-        for (int k = 0; k < 10; ++k) {
-            const qreal rr = (k % 2 ? 0.4 : 1.0) * s * 0.035;
-            const qreal a = qDegreesToRadians(-90.0 + k * 36.0);
-            const QPointF pt(sc.x() + rr * qCos(a), sc.y() + rr * qSin(a));
-            k ? star.lineTo(pt) : star.moveTo(pt);
-        }
-        star.closeSubpath();
-        p.drawPath(star);
-    }
-
-    // Centre: an open book under a screen, for informatics.
-    const QColor blue(0x12, 0x3c, 0x78);
-    p.setPen(QPen(blue, s * 0.015));
-    p.setBrush(QColor(0x6d, 0xa3, 0xe0));
-    const QRectF screen(c.x() - s * 0.15, c.y() - s * 0.2, s * 0.3, s * 0.18);
-    p.drawRoundedRect(screen, s * 0.015, s * 0.015);
-    p.drawLine(QPointF(c.x(), screen.bottom()), QPointF(c.x(), screen.bottom() + s * 0.03));
-    p.setBrush(Qt::white);
-    QPainterPath book;
-    const qreal by = c.y() + s * 0.06;
-    book.moveTo(c.x(), by + s * 0.03);
-    book.cubicTo(c.x() - s * 0.08, by - s * 0.02, c.x() - s * 0.16, by, c.x() - s * 0.2, by);
-    book.lineTo(c.x() - s * 0.2, by + s * 0.13);
-    book.cubicTo(c.x() - s * 0.16, by + s * 0.13, c.x() - s * 0.08, by + s * 0.11, c.x(), by + s * 0.16);
-    book.cubicTo(c.x() + s * 0.08, by + s * 0.11, c.x() + s * 0.16, by + s * 0.13, c.x() + s * 0.2, by + s * 0.13);
-    book.lineTo(c.x() + s * 0.2, by);
-    book.cubicTo(c.x() + s * 0.16, by, c.x() + s * 0.08, by - s * 0.02, c.x(), by + s * 0.03);
-    book.closeSubpath();
-    p.drawPath(book);
-    p.drawLine(QPointF(c.x(), by + s * 0.03), QPointF(c.x(), by + s * 0.16));
-    return pm;
+    // One emblem for the windows and the printed documents.
+    return QPixmap::fromImage(
+        ReportPictures::emblem().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 Tfrmprofil::Tfrmprofil(QWidget* parent) : TForm(parent)

@@ -45,7 +45,7 @@ Tfrmprintdikti::Tfrmprintdikti(Tfrmlapdikti* owner) : QWidget(owner, Qt::Window)
     t->addLabel(QStringLiteral("QRLabel4"), QRectF(0, 19, W, 5),
                 QStringLiteral("Jl. Kenanga No. 22 Telp. (0200) 512301 Fax.(0200) 512302 Cisarani"),
                 arial.withSize(10).withBold(), Qt::AlignHCenter);
-    t->addLabel(QStringLiteral("QRLabel5"), QRectF(0, 24, W, 5), QStringLiteral("http://www.stmik-ktz.ac.id"),
+    t->addLabel(QStringLiteral("QRLabel5"), QRectF(0, 24, W, 5), QStringLiteral("home page : www.stmik-ktz.ac.id"),
                 arial.withSize(10), Qt::AlignHCenter);
     t->addLine(QStringLiteral("QRShape1"), QPointF(0, 30.5), QPointF(W, 30.5), 0.6);
     lbjudul = t->addLabel(QStringLiteral("lbjudul"), QRectF(0, 33, W, 6), QStringLiteral("DATA MAHASISWA"),

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
@@ -30,9 +29,9 @@ TFDirectory::TFDirectory(QWidget* parent) : QDialog(parent)
     l->addWidget(lbfolder);
 
     auto* lists = new QHBoxLayout;
-    DListBox = new QListWidget(this);
+    DListBox = new TDirectoryListBox(this);
     DListBox->setObjectName(QStringLiteral("DListBox"));
-    FileList = new QListWidget(this);
+    FileList = new TFileListBox(this);
     FileList->setObjectName(QStringLiteral("FileList"));
     FileList->setSelectionMode(QAbstractItemView::NoSelection);
     lists->addWidget(DListBox);
@@ -51,42 +50,24 @@ TFDirectory::TFDirectory(QWidget* parent) : QDialog(parent)
     }
     l->addLayout(buttons);
 
-    connect(DListBox, &QListWidget::itemActivated, this, &TFDirectory::enter);
+    connect(DListBox, &TDirectoryListBox::changed, this, &TFDirectory::DListBoxChange);
     connect(BtnOK, &QPushButton::clicked, this, &TFDirectory::BtnOKClick);
     connect(BtnCancel, &QPushButton::clicked, this, &TFDirectory::BtnCancelClick);
     resize(520, 360);
 }
 
-// The folder list shows the way up ("..") and the sub-folders of the
-// selected folder; activating an entry selects that folder.
+// Opening a folder of the list selects it; the file list shows its files.
 void TFDirectory::setDirectory(const QString& path)
 {
-    QDir d(path);
-    m_dir = QDir::toNativeSeparators(d.absolutePath());
-    lbfolder->setText(m_dir);
-    DListBox->clear();
-    if (!d.isRoot())
-        DListBox->addItem(QStringLiteral(".."));
-    DListBox->addItems(d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    DListBox->setDirectory(path);
     DListBoxChange();
-}
-
-void TFDirectory::enter(QListWidgetItem* item)
-{
-    if (!item)
-        return;
-    QDir d(QDir::fromNativeSeparators(m_dir));
-    if (item->text() == QLatin1String(".."))
-        d.cdUp();
-    else
-        d.cd(item->text());
-    setDirectory(d.absolutePath());
 }
 
 void TFDirectory::DListBoxChange()
 {
-    FileList->clear();
-    FileList->addItems(QDir(QDir::fromNativeSeparators(m_dir)).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    m_dir = QDir::toNativeSeparators(DListBox->directory());
+    lbfolder->setText(m_dir);
+    FileList->setDirectory(DListBox->directory());
 }
 
 void TFDirectory::BtnOKClick()

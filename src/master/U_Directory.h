@@ -1,9 +1,9 @@
 #pragma once
+#include "FolderList.h"
+
 #include <QDialog>
 
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
 // The folder window of the student window: picks the folder that holds the
@@ -20,8 +20,8 @@ public:
     QString chosenFolder() const { return m_chosen; }
 
     QLabel* lbfolder;
-    QListWidget* DListBox;
-    QListWidget* FileList;
+    TDirectoryListBox* DListBox;
+    TFileListBox* FileList;
     QPushButton* BtnOK;
     QPushButton* BtnCancel;
 
@@ -31,7 +31,6 @@ public slots:
     void BtnCancelClick();
 
 private:
-    void enter(QListWidgetItem* item);
     QString m_dir;
     QString m_chosen;
 };

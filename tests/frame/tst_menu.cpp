@@ -560,18 +560,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QString seen;
         QWidget* parent = nullptr;
-        QTimer::singleShot(50, [&] {
+        // Polls until the window is up (a loaded machine may take longer than
+        // any fixed delay to build and show it), then closes it.
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
             QWidget* m = QApplication::activeModalWidget();
-            if (m) {
+            if (m && m != w.data()) {
                 seen = m->objectName();
                 parent = m->parentWidget();
+                poll.stop();
                 m->close();
             }
         });
+        poll.start();
         if (auto* a = w->findChild<QAction*>(control))
             a->trigger();
         else
             w->findChild<QPushButton*>(control)->click();
+        poll.stop();
         QCOMPARE(seen, window);
         QCOMPARE(parent, static_cast<QWidget*>(w.data()));
     }

@@ -176,8 +176,12 @@ private slots:
         w.ckganjil->click();
         w.edangkatan->setText("2011");
         w.Button1Click();
-        const ReportPage& p = ReportCapture::last().pages[0];
-        QCOMPARE(p.textOf("lbjudul"), QString("DATA MAHASISWA"));
+        // The student list's template, under its own title.
+        const ReportDocument& doc = ReportCapture::last();
+        render(doc, "lapdikti_proses");
+        const ReportPage& p = doc.pages[0];
+        QCOMPARE(doc.name, QString("QuickRep1"));
+        QCOMPARE(p.textOf("lbtitle"), QString("DATA MAHASISWA"));
         QCOMPARE(p.textsOf("QRDBText1"), QStringList({"32110001"}));
     }
 
