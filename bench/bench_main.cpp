@@ -1526,6 +1526,8 @@ void benchStudentLists()
 // The grade-point list writes penilaian.Bobot, so these figures run on a copy
 // of the college (<database>_letters: mahasiswa, mata_kuliah, penilaian, frs
 // and the working tables' definitions), dropped at the end.
+#include "DataError.h"
+#include "Schema.h"
 #include "letters/U_daftar_nilai_ipk.h"
 #include "letters/U_lapdikti.h"
 
@@ -1658,6 +1660,12 @@ void benchLetters(const QCommandLineParser& p, const QString& configPath)
     }
     lettersWriteIni(configPath, p, copy);
     QSqlDatabase ref = lettersRefDb(p, copy);
+    // The rest of the schema, with the change-log triggers: a Bobot written is logged as in the college.
+    try {
+        CreateSchema(ref);
+    } catch (const DataError& e) {
+        fail(e.message());
+    }
     const int runs = std::max(1, std::min(g_repeat, 5));
 
     // The grade-point list: the computation alone, with Bobot already right
@@ -1670,6 +1678,14 @@ void benchLetters(const QCommandLineParser& p, const QString& configPath)
         Figure all{QStringLiteral("DIKTI IPK list: compute (all Bobot to write)"), {}, {}, {}};
         Figure cetak{QStringLiteral("DIKTI IPK list: Cetak end to end"), {}, {}, {}};
         int students = 0, pages = 0;
+        // A first run brings the generated college's Bobot up to date (not timed).
+        {
+            QElapsedTimer t;
+            t.start();
+            w->Compute();
+            std::printf("%-44s %10.0f ms\n", "(first run of the IPK list on the copy)", nowMs(t));
+            std::fflush(stdout);
+        }
         for (int i = 0; i < runs; ++i) {
             QElapsedTimer t;
             t.start();

@@ -172,7 +172,7 @@ int Tfrmdaftarnilai::Compute()
                                 " join mahasiswa as s on(s.NIM=n.NIM and binary s.NIM=binary n.NIM)"
                                 " join (")
                      + parts.join(QStringLiteral(" union all "))
-                     + QStringLiteral(") as w on(n.Kd_matakuliah=w.code"
+                     + QStringLiteral(") as w on(n.Kd_matakuliah=w.code and binary lower(n.Kd_matakuliah)=binary lower(w.code)"
                                       " and binary coalesce(n.Nilai,'')=binary w.nilai)"
                                       " set n.Bobot=w.bobot"
                                       " where not (n.Bobot <=> w.bobot)"),

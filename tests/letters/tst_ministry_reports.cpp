@@ -190,7 +190,8 @@ private slots:
     void gradePoints_data()
     {
         // Grades "A3 C2": letter and credits; "-" an empty grade, "X" a code
-        // not in the catalogue, "l" the code written in small letters.
+        // not in the catalogue, "l" the code written in small letters, "s" the
+        // code with a trailing blank.
         QTest::addColumn<QString>("grades");
         QTest::addColumn<int>("sks");
         QTest::addColumn<int>("total");
@@ -203,6 +204,7 @@ private slots:
         QTest::newRow("only E and T") << "E3 T2" << 5 << 0 << "" << "0|0";
         QTest::newRow("unknown code untouched") << "A3 XB2" << 3 << 12 << " 4.00" << "12|99";
         QTest::newRow("code in small letters") << "A3 lB2" << 5 << 18 << " 3.60" << "12|6";
+        QTest::newRow("code with a trailing blank is another code") << "A3 sB2" << 3 << 12 << " 4.00" << "12|99";
         QTest::newRow("small grade letter weighs 0") << "a3 B3" << 6 << 9 << " 1.50" << "0|9";
         QTest::newRow("no grades") << "" << 0 << 0 << "" << "";
     }
@@ -223,12 +225,15 @@ private slots:
                 g = g.mid(1);
             } else {
                 const bool small = g.startsWith('l');
-                if (small)
+                const bool blank = g.startsWith('s');
+                if (small || blank)
                     g = g.mid(1);
                 TestDb::exec("INSERT INTO mata_kuliah (Kd_matakuliah, Nm_matakuliah, SKS) VALUES (?,?,?)",
                              {kode, "MATA " + kode, g.mid(1).toInt()});
                 if (small)
                     kode = kode.toLower();
+                if (blank)
+                    kode += ' ';
             }
             TestDb::exec("INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik, Nilai, Bobot) VALUES (?,?,?,?,'99')",
                          {"32100001", kode, QString("201%1/201%2").arg(i).arg(i + 1),
