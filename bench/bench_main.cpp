@@ -1865,6 +1865,290 @@ void benchGrades(const QCommandLineParser& p, const QString& iniPath)
 
 } // namespace
 
+// ------------------------------------------------------------ letters: ministry reports
+//
+// The ministry's grade-point list and student report at the generator's sizes.
+// The grade-point list writes penilaian.Bobot, so these figures run on a copy
+// of the college (<database>_letters: mahasiswa, mata_kuliah, penilaian, frs
+// and the working tables' definitions), dropped at the end.
+#include "DataError.h"
+#include "Schema.h"
+#include "letters/U_daftar_nilai_ipk.h"
+#include "letters/U_lapdikti.h"
+
+namespace {
+
+QSqlDatabase lettersRefDb(const QCommandLineParser& p, const QString& database)
+{
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("letters_ref"));
+    d.setHostName(p.value("host"));
+    d.setPort(p.value("port").toInt());
+    d.setUserName(p.value("user"));
+    d.setPassword(p.value("password"));
+    d.setDatabaseName(database);
+    if (!d.open())
+        fail(d.lastError().text());
+    return d;
+}
+
+void lettersExec(QSqlDatabase db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        fail(QStringLiteral("%1\n%2").arg(q.lastError().text(), sql));
+}
+
+void lettersWriteIni(const QString& configPath, const QCommandLineParser& p, const QString& database)
+{
+    QFile ini(configPath + "/akademik/akademik.ini");
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
+        fail(QStringLiteral("cannot write %1").arg(ini.fileName()));
+    ini.write(QStringLiteral("[KoneksiBD]\nNamaHost=%1\nNamaUser=%2\nPassword=%3\nPort=%4\nNamaDatabase=%5\n")
+                  .arg(p.value("host"), p.value("user"), p.value("password"), p.value("port"), database)
+                  .toUtf8());
+}
+
+// The same job in bare SQL: Bobot brought up to date where it differs, and
+// one row per student with credits, points and the IPK text.
+void lettersBareGradePoints(QSqlDatabase db)
+{
+    const QString weight = QStringLiteral("(case binary n.Nilai when 'A' then 4 when 'B' then 3 when 'C' then 2 "
+                                          "when 'D' then 1 else 0 end)");
+    const QString bobot = QStringLiteral("cast(cast(m.SKS as signed) * %1 as char)").arg(weight);
+    lettersExec(db, QStringLiteral("create temporary table if not exists ref_nilai_dikti "
+                                   "(NIM varchar(8), Jml_sks int, Total_nilai int, IPK varchar(10))"));
+    lettersExec(db, QStringLiteral("delete from ref_nilai_dikti"));
+    lettersExec(db, QStringLiteral("start transaction"));
+    lettersExec(db, QStringLiteral("update penilaian as n join mata_kuliah as m on(m.Kd_matakuliah=n.Kd_matakuliah) "
+                                   "join mahasiswa as s on(s.NIM=n.NIM and binary s.NIM=binary n.NIM) "
+                                   "set n.Bobot=%1 where not (n.Bobot <=> %1)")
+                        .arg(bobot));
+    lettersExec(db, QStringLiteral("insert into ref_nilai_dikti "
+                                   "select s.NIM, coalesce(sum(if(n.Nilai<>'', m.SKS, 0)),0) as G, "
+                                   "coalesce(sum(cast(m.SKS as signed) * %1),0) as P, "
+                                   "if(coalesce(sum(cast(m.SKS as signed) * %1),0)=0, '', "
+                                   "lpad(cast(round(sum(cast(m.SKS as signed) * %1) / sum(if(n.Nilai<>'', m.SKS, 0)), 2) "
+                                   "as decimal(6,2)), 5, ' ')) "
+                                   "from mahasiswa as s left join penilaian as n on(n.NIM=s.NIM and binary n.NIM=binary s.NIM) "
+                                   "left join mata_kuliah as m on(m.Kd_matakuliah=n.Kd_matakuliah) "
+                                   "group by s.NIM order by s.NIM")
+                        .arg(weight));
+    lettersExec(db, QStringLiteral("commit"));
+}
+
+// The bare reads of the rows the list reads (students, catalogue, every
+// grade row) and the bare write of what it writes (one multi-row insert of
+// the result rows; with `writeBobot`, the Bobot update as one statement).
+void lettersBareReadWrite(QSqlDatabase db, bool writeBobot)
+{
+    QStringList nims;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("select s.NIM as NIM from mahasiswa as s order by s.NIM")))
+            fail(q.lastError().text());
+        while (q.next())
+            nims << q.value(0).toString();
+    }
+    for (const char* sql : {"select Kd_matakuliah, SKS from mata_kuliah", "select NIM, Kd_matakuliah, Nilai, Bobot from penilaian"}) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QLatin1String(sql)))
+            fail(q.lastError().text());
+        const int cols = q.record().count();
+        while (q.next())
+            for (int c = 0; c < cols; ++c)
+                (void)q.value(c);
+    }
+    lettersExec(db, QStringLiteral("create temporary table if not exists ref_nilai_dikti "
+                                   "(NIM varchar(8), Jml_sks int, Total_nilai int, IPK varchar(10))"));
+    lettersExec(db, QStringLiteral("start transaction"));
+    if (writeBobot)
+        lettersExec(db, QStringLiteral("update penilaian as n join mata_kuliah as m on(m.Kd_matakuliah=n.Kd_matakuliah) "
+                                       "join mahasiswa as s on(s.NIM=n.NIM and binary s.NIM=binary n.NIM) "
+                                       "set n.Bobot=cast(cast(m.SKS as signed) * (case binary n.Nilai when 'A' then 4 "
+                                       "when 'B' then 3 when 'C' then 2 when 'D' then 1 else 0 end) as char)"));
+    QStringList tuples;
+    QSqlQuery ins(db);
+    for (int i = 0; i < nims.size(); ++i)
+        tuples << QStringLiteral("(?,?,?,?)");
+    if (!ins.prepare(QStringLiteral("insert into ref_nilai_dikti values ") + tuples.join(',')))
+        fail(ins.lastError().text());
+    for (int i = 0; i < nims.size(); ++i) {
+        ins.addBindValue(nims[i]);
+        ins.addBindValue(120);
+        ins.addBindValue(360);
+        ins.addBindValue(QStringLiteral(" 3.00"));
+    }
+    if (!ins.exec())
+        fail(ins.lastError().text());
+    lettersExec(db, QStringLiteral("commit"));
+}
+
+void benchLetters(const QCommandLineParser& p, const QString& configPath)
+{
+    const QString source = p.value("database");
+    const QString copy = source + QStringLiteral("_letters");
+    {
+        QElapsedTimer t;
+        t.start();
+        lettersExec(g_ref, QStringLiteral("drop database if exists `%1`").arg(copy));
+        lettersExec(g_ref, QStringLiteral("create database `%1`").arg(copy));
+        for (const char* table : {"mahasiswa", "mata_kuliah", "penilaian", "frs"}) {
+            lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, QLatin1String(table), source));
+            lettersExec(g_ref, QStringLiteral("insert into `%1`.%2 select * from `%3`.%2").arg(copy, QLatin1String(table), source));
+        }
+        for (const QString& table : Connection::WorkTables())
+            lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, table, source));
+        std::printf("%-44s %10.0f ms\n", "(copy of the college for the letters)", nowMs(t));
+        std::fflush(stdout);
+    }
+    lettersWriteIni(configPath, p, copy);
+    QSqlDatabase ref = lettersRefDb(p, copy);
+    // The rest of the schema, with the change-log triggers: a Bobot written is logged as in the college.
+    try {
+        CreateSchema(ref);
+    } catch (const DataError& e) {
+        fail(e.message());
+    }
+    const int runs = std::max(1, std::min(g_repeat, 5));
+
+    // The grade-point list: the computation alone, with Bobot already right
+    // and with every Bobot to write, then "Cetak" with the preview laid out.
+    {
+        auto* w = new Tfrmdaftarnilai;
+        w->show();
+        QCoreApplication::processEvents();
+        Figure same{QStringLiteral("DIKTI IPK list: compute (Bobot right)"), {}, {}, {}};
+        Figure all{QStringLiteral("DIKTI IPK list: compute (all Bobot to write)"), {}, {}, {}};
+        Figure cetak{QStringLiteral("DIKTI IPK list: Cetak end to end"), {}, {}, {}};
+        int students = 0, pages = 0;
+        // A first run brings the generated college's Bobot up to date (not timed).
+        {
+            QElapsedTimer t;
+            t.start();
+            w->Compute();
+            std::printf("%-44s %10.0f ms\n", "(first run of the IPK list on the copy)", nowMs(t));
+            std::fflush(stdout);
+        }
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            students = w->Compute();
+            same.ms << nowMs(t);
+            lettersExec(ref, QStringLiteral("update penilaian set Bobot=NULL"));
+            t.restart();
+            w->Compute();
+            all.ms << nowMs(t);
+            ReportCapture::begin();
+            DialogDriver driver;
+            t.restart();
+            QMetaObject::invokeMethod(w, "Button1Click");
+            cetak.ms << nowMs(t);
+            if (ReportCapture::count() != 1 || !driver.messages().isEmpty())
+                fail(QStringLiteral("grade-point list: no document; %1").arg(driver.messages().join(" | ")));
+            pages = ReportCapture::last().pageCount();
+            ReportCapture::end();
+        }
+        Figure setBased{QStringLiteral("  the same job as set-based SQL (Bobot right)"), {}, {}, {}, false};
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            lettersBareReadWrite(ref, false);
+            same.refMs << nowMs(t);
+            cetak.refMs << nowMs(t);
+            lettersExec(ref, QStringLiteral("update penilaian set Bobot=NULL"));
+            t.restart();
+            lettersBareReadWrite(ref, true);
+            all.refMs << nowMs(t);
+            t.restart();
+            lettersBareGradePoints(ref);
+            setBased.ms << nowMs(t);
+        }
+        same.note = QStringLiteral("%1 students").arg(students);
+        all.note = QStringLiteral("every grade row's Bobot rewritten");
+        cetak.note = QStringLiteral("compute + layout of %1 pages").arg(pages);
+        setBased.note = QStringLiteral("server-side update and group-by, for comparison");
+        for (Figure* f : {&same, &all, &cetak, &setBased}) {
+            print(*f);
+            g_figures << *f;
+        }
+        memory("the DIKTI grade-point list");
+        closeWindow(w);
+    }
+
+    // The student report: the active list of the current odd term for
+    // Manajemen Informatika, then the non-active list of the same visit.
+    {
+        QSqlQuery q(ref);
+        if (!q.exec(QStringLiteral("select Thn_akademik from frs order by Thn_akademik desc limit 1")) || !q.next())
+            fail(QStringLiteral("no plans in the college"));
+        const QString year = q.value(0).toString().left(4);
+        // Held to an absolute target (under 1 s at L), not to the ratio.
+        Figure active{QStringLiteral("DIKTI student report: active list"), {}, {}, {}, false};
+        Figure inactive{QStringLiteral("DIKTI student report: non-active list"), {}, {}, {}, false};
+        int activeRows = 0, allRows = 0;
+        auto* w = new Tfrmlapdikti;
+        w->show();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < runs; ++i) {
+            w->FormActivate();
+            w->edjurusan->setEditText(QStringLiteral("Manajemen Informatika"));
+            w->edth1->setText(year);
+            w->ckganjil->setChecked(true);
+            w->ckganjilClick();
+            ReportCapture::begin();
+            DialogDriver driver;
+            QElapsedTimer t;
+            t.start();
+            w->rbaktifClick();
+            active.ms << nowMs(t);
+            activeRows = DM->Qtempmahasiswa->recordCount();
+            t.restart();
+            w->rbnonClick();
+            inactive.ms << nowMs(t);
+            allRows = DM->Qtempmahasiswa->recordCount();
+            if (ReportCapture::count() != 2 || !driver.messages().isEmpty())
+                fail(QStringLiteral("student report: %1").arg(driver.messages().join(" | ")));
+            ReportCapture::end();
+        }
+        const QVariantMap plan{{"j", QStringLiteral("Manajemen Informatika")},
+                               {"t", QStringLiteral("%1/%2").arg(year).arg(year.toInt() + 1)},
+                               {"k", QStringLiteral("Ganjil")}};
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            bareRead(QStringLiteral("select f.NIM, s.Nm_mhs, s.Jenis_kelamin, f.Thn_akademik from frs as f "
+                                    "left join mahasiswa as s on(f.NIM=s.NIM) "
+                                    "where f.Jurusan=:j and f.Thn_akademik=:t and f.Keterangan=:k"),
+                     plan);
+            active.refMs << nowMs(t);
+            t.restart();
+            bareRead(QStringLiteral("select s.NIM, s.Nm_mhs, s.Jenis_kelamin from mahasiswa as s where s.NIM like '32%' "
+                                    "and not exists (select 1 from frs as f where f.NIM=s.NIM and f.Jurusan=:j "
+                                    "and f.Thn_akademik=:t and f.Keterangan=:k)"),
+                     plan);
+            inactive.refMs << nowMs(t);
+        }
+        active.note = QStringLiteral("%1 %2/%3 Ganjil: %4 students").arg(QStringLiteral("MI"), year).arg(year.toInt() + 1).arg(activeRows);
+        inactive.note = QStringLiteral("then %1 non-active: %2 rows printed").arg(allRows - activeRows).arg(allRows);
+        print(active);
+        print(inactive);
+        g_figures << active << inactive;
+        closeWindow(w);
+        memory("the DIKTI student report");
+    }
+
+    DM->Baseakademik->close();
+    ref.close();
+    ref = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("letters_ref"));
+    lettersExec(g_ref, QStringLiteral("drop database if exists `%1`").arg(copy));
+    lettersWriteIni(configPath, p, source);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietHandler);
@@ -2061,6 +2345,10 @@ int main(int argc, char** argv)
         benchGrades(p, config.path() + QStringLiteral("/akademik/akademik.ini"));
         memory("10 (grades)");
     }
+
+    // 11. The ministry's grade-point list and student report (letters), on a copy of the college.
+    if (wanted("letters"))
+        benchLetters(p, config.path());
 
     delete DM;
     DM = nullptr;

@@ -6,6 +6,15 @@
 #include "U_logperubahan.h"
 #include "U_profil.h"
 #include "documents/U_menukhs.h"
+// Letters and ministry reports
+#include "letters/U_berita_acara_ijazah.h"
+#include "letters/U_daftar_nilai_ipk.h"
+#include "letters/U_form_ijazah.h"
+#include "letters/U_keteranganlulus.h"
+#include "letters/U_lapdikti.h"
+#include "letters/U_listsusulan.h"
+#include "letters/U_menulapTA.h"
+#include "letters/U_suratijin.h"
 // transcript, grade list per course, lecturer attendance form
 #include "documents/U_menuhadirdosen.h"
 #include "documents/U_menutranskrip.h"
@@ -72,6 +81,17 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmmatakuliahkaryawan"), make<Tfrmmatakuliahkaryawan>},
         {QStringLiteral("Tfrmmatakuliahmalam"), make<Tfrmmatakuliahmalam>},
         {QStringLiteral("Tfrmmenukhs"), make<Tfrmmenukhs>},
+        // Letters and ministry reports: exam permission letters, make-up exam
+        // list, graduation statement, ministry student report and grade-point
+        // list, final-project report, diploma collection forms.
+        {QStringLiteral("Tfrmsuratijin"), make<Tfrmsuratijin>},
+        {QStringLiteral("Tfrmlistsusulan"), make<Tfrmlistsusulan>},
+        {QStringLiteral("Tfrmketeranganlulus"), make<Tfrmketeranganlulus>},
+        {QStringLiteral("Tfrmlapdikti"), make<Tfrmlapdikti>},
+        {QStringLiteral("Tfrmdaftarnilai"), make<Tfrmdaftarnilai>},
+        {QStringLiteral("Tfrmmenulapta"), make<Tfrmmenulapta>},
+        {QStringLiteral("Tfrmsyaratijazah"), make<Tfrmsyaratijazah>},
+        {QStringLiteral("Tfrmberitaacaraijazah"), make<Tfrmberitaacaraijazah>},
         // Institutional records: staff, graduates, facilities, head counts,
         // partnerships, decrees, guest book and enrolment.
         {QStringLiteral("Tfrmpegawai"), make<Tfrmpegawai>},

@@ -1,0 +1,111 @@
+#include "LetterCommon.h"
+
+#include "DataError.h"
+#include "Dataset.h"
+#include "MyUnit.h"
+#include "U_DM.h"
+#include "U_menu.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace Letters {
+
+QLabel* PanelTitle(QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("xpPanel1"));
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() + 2);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("background:#2f5597;color:white;padding:6px;"));
+    return l;
+}
+
+QCheckBox* Check(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(QLatin1String(name));
+    return c;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+int WholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(text));
+    return n;
+}
+
+void FollowYear(QLineEdit* first, QLineEdit* second)
+{
+    const QString t = first->text();
+    if (t.isEmpty()) {
+        second->clear();
+        return;
+    }
+    second->setText(QString::number(WholeNumber(t) + 1));
+}
+
+QStringList StudentItems(const QString& separator)
+{
+    QueryMahasiswa(Condition().orderBy(QStringLiteral("s.NIM")));
+    QStringList items;
+    DM->Qmahasiswa->stream([&](const StreamRow& r) {
+        items << r.asString(QStringLiteral("NIM")) + separator + r.asString(QStringLiteral("Nm_mhs"));
+        return true;
+    });
+    return items;
+}
+
+void Refill(QComboBox* box, const QStringList& items)
+{
+    const QSignalBlocker block(box);
+    const QString typed = box->isEditable() ? box->currentText() : QString();
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    if (box->isEditable())
+        box->setEditText(typed);
+}
+
+QString ItemKey(const QString& item)
+{
+    const int bar = item.indexOf(QLatin1Char('|'));
+    if (bar >= 0)
+        return item.left(bar).trimmed();
+    return KeyOfItem(item);
+}
+
+bool IsClientAccount()
+{
+    return frmmenu && frmmenu->edhak && frmmenu->edhak->text() == QLatin1String("Client");
+}
+
+QString ClientRefusal()
+{
+    return QStringLiteral("Anda Tidak Punya Akses Untuk Merubah Data");
+}
+
+QImage SilverFill(const QSizeF& mm)
+{
+    QImage img(qMax(1, int(mm.width() * 4)), qMax(1, int(mm.height() * 4)), QImage::Format_RGB32);
+    img.fill(QColor(192, 192, 192));
+    return img;
+}
+
+} // namespace Letters

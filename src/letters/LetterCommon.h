@@ -1,0 +1,51 @@
+#pragma once
+#include "Condition.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// Pieces the letter and ministry-report windows share.
+namespace Letters {
+
+// The titled panel at the top of a window (object name xpPanel1).
+QLabel* PanelTitle(QWidget* parent, const QString& text);
+// A named check box.
+QCheckBox* Check(QWidget* parent, const char* name, const QString& caption);
+// A named label.
+QLabel* Caption(QWidget* parent, const char* name, const QString& text);
+
+// The following year of an academic year: second := first + 1, emptied when
+// the first is empty. A first year that is not a whole number is reported
+// (DataError) and the second box is left as it was.
+void FollowYear(QLineEdit* first, QLineEdit* second);
+// The whole number of a text, or a DataError naming the text.
+int WholeNumber(const QString& text);
+
+// Every student, in NIM order, as "NIM<separator>Nm_mhs", read with one
+// statement on the student dataset (whatever another window left on it).
+QStringList StudentItems(const QString& separator);
+// Refills a combo box with the items in one call.
+void Refill(QComboBox* box, const QStringList& items);
+
+// The key of an item "KEY| name" or "KEY  name": the text before the bar,
+// else before the first blank run.
+QString ItemKey(const QString& item);
+
+// True when the user who logged in last holds the access right "Client"
+// (a student's own account).
+bool IsClientAccount();
+// The message shown when a student account tries to store or delete.
+QString ClientRefusal();
+
+// A silver area of a report cell (drawn beneath the cell's texts).
+QImage SilverFill(const QSizeF& millimetres);
+
+} // namespace Letters

@@ -1,0 +1,207 @@
+#include "U_berita_acara_ijazah.h"
+
+#include "DBGrid.h"
+#include "ErrorBox.h"
+#include "LetterCommon.h"
+#include "Report.h"
+#include "U_DM.h"
+#include "U_form_ijazah.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Letters;
+
+Tfrmberitaacaraijazah::Tfrmberitaacaraijazah(QWidget* parent) : TForm(parent)
+{
+    setObjectName(QStringLiteral("frmberitaacaraijazah"));
+    setWindowTitle(QStringLiteral("Berita Acara Pengambilan Ijazah"));
+    xpPanel1 = PanelTitle(this, QStringLiteral("Berita Acara Pengambilan Ijazah"));
+    ckmi = Check(this, "ckmi", QStringLiteral("Manajemen Informatika"));
+    ckti = Check(this, "ckti", QStringLiteral("Teknik Informatika"));
+    GroupBox1 = new QGroupBox(QStringLiteral("Pencarian Data"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    cknama = Check(GroupBox1, "cknama", QStringLiteral("Nama Mahasiswa"));
+    edcarinama = new QLineEdit(GroupBox1);
+    edcarinama->setObjectName(QStringLiteral("edcarinama"));
+    auto* gl = new QHBoxLayout(GroupBox1);
+    gl->addWidget(cknama);
+    gl->addWidget(edcarinama, 1);
+    DBGrid2 = new DBGrid(this);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setMinimumHeight(300);
+    xpBitBtn5 = new QPushButton(QStringLiteral("Close"), this);
+    xpBitBtn5->setObjectName(QStringLiteral("xpBitBtn5"));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    CETAKBERITAACARA1 = PopupMenu1->addAction(QStringLiteral("CETAK BERITA ACARA"));
+    CETAKBERITAACARA1->setObjectName(QStringLiteral("CETAKBERITAACARA1"));
+    DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(p)); });
+
+    auto* jur = new QHBoxLayout;
+    jur->addWidget(Caption(this, "Label1", QStringLiteral("Jurusan")));
+    jur->addWidget(ckmi);
+    jur->addWidget(ckti);
+    jur->addStretch();
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(xpPanel1);
+    lay->addLayout(jur);
+    lay->addWidget(GroupBox1);
+    lay->addWidget(DBGrid2, 1);
+    auto* b = new QHBoxLayout;
+    b->addStretch();
+    b->addWidget(xpBitBtn5);
+    lay->addLayout(b);
+
+    connect(ckmi, &QCheckBox::toggled, this, &Tfrmberitaacaraijazah::ckmiClick);
+    connect(ckti, &QCheckBox::toggled, this, &Tfrmberitaacaraijazah::cktiClick);
+    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmberitaacaraijazah::edcarinamaChange);
+    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmberitaacaraijazah::xpBitBtn5Click);
+    connect(CETAKBERITAACARA1, &QAction::triggered, this, &Tfrmberitaacaraijazah::CETAKBERITAACARA1Click);
+
+    Guarded([&] { ShowStudentListing(DBGrid2); });
+    buildRecord();
+}
+
+void Tfrmberitaacaraijazah::ckmiClick()
+{
+    if (!ckmi->isChecked())
+        return;
+    ckti->setChecked(false);
+    edcarinama->setFocus();
+}
+
+void Tfrmberitaacaraijazah::cktiClick()
+{
+    if (!ckti->isChecked())
+        return;
+    ckmi->setChecked(false);
+    edcarinama->setFocus();
+}
+
+void Tfrmberitaacaraijazah::edcarinamaChange()
+{
+    Guarded([&] { SearchStudentsByName(edcarinama->text()); });
+}
+
+void Tfrmberitaacaraijazah::xpBitBtn5Click()
+{
+    close();
+}
+
+void Tfrmberitaacaraijazah::CETAKBERITAACARA1Click()
+{
+    Guarded([&] {
+        ListSelectedStudent();
+        QuickRep2->preview(this);
+    });
+}
+
+void Tfrmberitaacaraijazah::buildRecord()
+{
+    QuickRep2 = new Report(this, QStringLiteral("QuickRep2"));
+    Report* r = QuickRep2;
+    r->setCustomPageSize(QSizeF(215.9, 165));
+    r->orientation = QPageLayout::Portrait;
+    r->margins = QMarginsF(10, 10, 10, 10);
+    r->printIfEmpty = true;
+    r->dataset = DM->Qmahasiswa;
+    const ReportFont f{QStringLiteral("Times New Roman"), 10};
+    r->font = f;
+    const double W = r->contentWidth();
+    DetailBand1 = r->addBand(ReportBand::Detail, 140, QStringLiteral("DetailBand1"));
+    ReportBand* b = DetailBand1;
+    int n = 0;
+    auto label = [&](double x, double y, double w, const QString& text, const ReportFont& font,
+                     Qt::Alignment a = Qt::AlignLeft) {
+        return b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(x, y, w, 4.5), text, font, a);
+    };
+    const ReportFont bold = f.withBold();
+
+    b->addBox(QStringLiteral("QRShape1"), QRectF(0, 0, W, 17));
+    label(0, 1.5, W, QStringLiteral("BUKTI PENYERAHAN IJAZAH DAN TRANSKRIP NILAI AKADEMIK"), bold, Qt::AlignHCenter);
+    lbjurusan = b->addLabel(QStringLiteral("lbjurusan"), QRectF(0, 6.5, W, 4.5),
+                            QStringLiteral("JURUSAN TEKNIK INFORMATIKA (STRATA-I)"), bold, Qt::AlignHCenter);
+    label(0, 11.5, W, QStringLiteral("STMIK KTZ CISARANI"), bold, Qt::AlignHCenter);
+
+    ReportElement* intro = b->addLabel(
+        QStringLiteral("QRLabel%1").arg(++n), QRectF(0, 21, W, 9),
+        QStringLiteral("Pada hari ini tanggal ........ bulan ..............................tahun..........., yang "
+                       "bertanda tangan dibawah ini :"),
+        f);
+    intro->wordWrap = true;
+
+    const double cx = 8, colon = 38, vx = 41;
+    double y = 31;
+    auto line = [&](const QString& caption) {
+        label(cx, y, colon - cx, caption, f);
+        label(colon, y, 3, QStringLiteral(":"), f);
+        y += 5;
+        return QRectF(vx, y - 5, W - vx, 4.5);
+    };
+    QRDBText1 = b->addField(QStringLiteral("QRDBText1"), line(QStringLiteral("Nama")), QStringLiteral("Nm_mhs"), f);
+    QRDBText2 = b->addField(QStringLiteral("QRDBText2"), line(QStringLiteral("N.I.M")), QStringLiteral("NIM"), f);
+    const QString dots = QStringLiteral("..........................................................................");
+    for (const QString& c : {QStringLiteral("Alamat"), QStringLiteral("No. Handphone"), QStringLiteral("Email")}) {
+        const QRectF v = line(c);
+        label(v.x(), v.y(), v.width(), dots, f);
+    }
+
+    ReportElement* received = b->addLabel(
+        QStringLiteral("QRLabel%1").arg(++n), QRectF(0, y + 2, W, 9),
+        QStringLiteral("Telah menerima dari Sekolah Tinggi Manajemen Informatika dan Komputer KTZ Cisarani dalam keadaan "
+                       "baik berkas-berkas :"),
+        f);
+    received->wordWrap = true;
+    y += 12;
+    const QStringList items = {
+        QStringLiteral("1.   Ijazah Asli dengan Nomor Ijazah ................................"),
+        QStringLiteral("2.   Fotokopi ijazah yang telah dilegalisir sebanyak 11 lembar (1 lbr ke BAAK)"),
+        QStringLiteral("3.   Transkrip Nilai Akademik asli"),
+        QStringLiteral("4.   Fotokopi Transkrip Nilai Akademik sebanyak 11 lembar (1 lbr ke BAAK)")};
+    const double paraf = W - 72;
+    for (const QString& it : items) {
+        label(4, y, paraf - 6, it, f);
+        label(paraf, y, 72, QStringLiteral("Tgl ............................ Paraf.................."), f);
+        y += 5;
+    }
+    y += 2;
+    label(0, y, W, QStringLiteral("Ijazah dan Transkrip Nilai Akademik asli tidak dapat diganti dan dikeluarkan kembali."), f);
+    y += 5;
+    label(0, y, W, QStringLiteral("Demikian bukti ini dibuat, untuk diketahui dan dipergunakan sebagaimana mestinya."), f);
+    y += 8;
+    const double rx = W - 70;
+    label(rx, y, 70, QStringLiteral("Cisarani, ....................................."), f);
+    label(rx, y + 5, 70, QStringLiteral("yang menyerahkan,"), f, Qt::AlignHCenter);
+    label(0, y + 5, 70, QStringLiteral("Penerima,"), f, Qt::AlignHCenter);
+    QRDBText3 = b->addField(QStringLiteral("QRDBText3"), QRectF(0, y + 25, 70, 4.5), QStringLiteral("Nm_mhs"), f,
+                            Qt::AlignHCenter);
+    label(rx, y + 25, 70, QStringLiteral("............................................."), f, Qt::AlignHCenter);
+
+    connect(QuickRep2, &Report::beforePrint, this, &Tfrmberitaacaraijazah::QuickRep2BeforePrint);
+}
+
+void Tfrmberitaacaraijazah::QuickRep2BeforePrint()
+{
+    Dataset* q = DM->Qmahasiswa;
+    QuickRep2->dataset = q;
+    const struct {
+        ReportElement* e;
+        const char* field;
+    } binds[] = {{QRDBText1, "Nm_mhs"}, {QRDBText2, "NIM"}, {QRDBText3, "Nm_mhs"}};
+    for (const auto& bd : binds) {
+        bd.e->dataset = q;
+        bd.e->field = QLatin1String(bd.field);
+    }
+    lbjurusan->setCaption(ckmi->isChecked() ? QStringLiteral("JURUSAN MANAJEMEN INFORMATIKA (DIPLOMA-III)")
+                                            : QStringLiteral("JURUSAN TEKNIK INFORMATIKA (STRATA-I)"));
+}

@@ -1,0 +1,230 @@
+#include "U_form_ijazah.h"
+
+#include "DBGrid.h"
+#include "ErrorBox.h"
+#include "LetterCommon.h"
+#include "MyUnit.h"
+#include "Report.h"
+#include "U_DM.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Letters {
+
+void ShowStudentListing(DBGrid* grid)
+{
+    Dataset* q = DM->Qmahasiswa;
+    // The listing the data module holds, whatever the last window left on it.
+    if (!q->active() && DM->Baseakademik->connected())
+        q->openDeferred();
+    grid->setDataset(q);
+}
+
+void SearchStudentsByName(const QString& text)
+{
+    QueryMahasiswa(text.isEmpty() ? Condition() : Condition().contains(QStringLiteral("s.Nm_mhs"), text));
+}
+
+QString ListSelectedStudent()
+{
+    Dataset* q = DM->Qmahasiswa;
+    const QString nim = q->active() && !q->isEmpty() && q->recNo() >= 0 ? q->asString(QStringLiteral("NIM")) : QString();
+    q->setSql({QStringLiteral("select * from mahasiswa"), QStringLiteral("where NIM=:pnim")});
+    q->setParam(QStringLiteral("pnim"), nim);
+    q->open();
+    return nim;
+}
+
+} // namespace Letters
+
+using namespace Letters;
+
+Tfrmsyaratijazah::Tfrmsyaratijazah(QWidget* parent) : TForm(parent)
+{
+    setObjectName(QStringLiteral("frmsyaratijazah"));
+    setWindowTitle(QStringLiteral("Formulir Pengambilan Ijazah"));
+    xpPanel1 = PanelTitle(this, QStringLiteral("Formulir Pengambilan Ijazah"));
+    GroupBox1 = new QGroupBox(QStringLiteral("Pencarian Data"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    cknama = Check(GroupBox1, "cknama", QStringLiteral("Berdasarkan Nama Mahasiswa"));
+    edcarinama = new QLineEdit(GroupBox1);
+    edcarinama->setObjectName(QStringLiteral("edcarinama"));
+    auto* gl = new QHBoxLayout(GroupBox1);
+    gl->addWidget(cknama);
+    gl->addWidget(edcarinama, 1);
+    DBGrid2 = new DBGrid(this);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setMinimumHeight(300);
+    xpBitBtn5 = new QPushButton(QStringLiteral("Close"), this);
+    xpBitBtn5->setObjectName(QStringLiteral("xpBitBtn5"));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    CetakFormulir1 = PopupMenu1->addAction(QStringLiteral("Cetak Formulir"));
+    CetakFormulir1->setObjectName(QStringLiteral("CetakFormulir1"));
+    CetakFormulir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(CetakFormulir1);
+    DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(p)); });
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(xpPanel1);
+    lay->addWidget(GroupBox1);
+    lay->addWidget(DBGrid2, 1);
+    auto* b = new QHBoxLayout;
+    b->addStretch();
+    b->addWidget(xpBitBtn5);
+    lay->addLayout(b);
+
+    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmsyaratijazah::edcarinamaChange);
+    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmsyaratijazah::xpBitBtn5Click);
+    connect(CetakFormulir1, &QAction::triggered, this, &Tfrmsyaratijazah::CetakFormulir1Click);
+
+    Guarded([&] { ShowStudentListing(DBGrid2); });
+    buildForm();
+}
+
+void Tfrmsyaratijazah::edcarinamaChange()
+{
+    Guarded([&] { SearchStudentsByName(edcarinama->text()); });
+}
+
+void Tfrmsyaratijazah::xpBitBtn5Click()
+{
+    close();
+}
+
+void Tfrmsyaratijazah::CetakFormulir1Click()
+{
+    Guarded([&] {
+        ListSelectedStudent();
+        QuickRep1->preview(this);
+    });
+}
+
+void Tfrmsyaratijazah::buildForm()
+{
+    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    Report* r = QuickRep1;
+    r->setCustomPageSize(QSizeF(215.9, 165));
+    r->orientation = QPageLayout::Portrait;
+    r->margins = QMarginsF(10, 10, 10, 10);
+    r->printIfEmpty = true;
+    r->dataset = DM->Qmahasiswa;
+    const ReportFont f{QStringLiteral("Times New Roman"), 11};
+    r->font = f;
+    const double W = r->contentWidth();
+    DetailBand1 = r->addBand(ReportBand::Detail, 140, QStringLiteral("DetailBand1"));
+    ReportBand* b = DetailBand1;
+    int n = 0;
+    auto label = [&](double x, double y, double w, const QString& text, const ReportFont& font = ReportFont(),
+                     Qt::Alignment a = Qt::AlignLeft) {
+        return b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(x, y, w, 4.8), text,
+                           font.family == QLatin1String("Arial") && font.size == 10 && !font.bold ? ReportFont{QStringLiteral("Times New Roman"), 11} : font,
+                           a);
+    };
+
+    label(0, 0, 34, QStringLiteral("Nama Mahasiswa"));
+    label(34, 0, 3, QStringLiteral(":"));
+    QRDBText1 = b->addField(QStringLiteral("QRDBText1"), QRectF(38, 0, W - 38, 4.8), QStringLiteral("Nm_mhs"), f.withBold());
+    label(0, 5.5, 34, QStringLiteral("NPM"));
+    label(34, 5.5, 3, QStringLiteral(":"));
+    QRDBText2 = b->addField(QStringLiteral("QRDBText2"), QRectF(38, 5.5, W - 38, 4.8), QStringLiteral("NIM"), f.withBold());
+    b->addLine(QStringLiteral("QRShape1"), QPointF(0, 12), QPointF(W, 12), 0.3);
+    b->addLine(QStringLiteral("QRShape2"), QPointF(0, 12.8), QPointF(W, 12.8), 0.3);
+    label(0, 15, W, QStringLiteral("B. PERSYARATAN WISUDA DAN PENGAMBILAN IJAZAH"), f.withSize(12).withBold());
+
+    // The ruled table: number, description, initials.
+    const double cNo = 12, cParaf = 45, xParaf = W - cParaf, top = 22, headH = 7;
+    b->addPicture(QStringLiteral("QRShape3"), QRectF(0, top, W, headH), SilverFill(QSizeF(W, headH)));
+    auto headCell = [&](double x, double w, const QString& text) {
+        ReportElement* e = b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(x, top, w, headH), text, f.withBold(),
+                                       Qt::AlignCenter);
+        e->frame = Qt::Edges(0xF);
+    };
+    headCell(0, cNo, QStringLiteral("NO."));
+    headCell(cNo, xParaf - cNo, QStringLiteral("URAIAN"));
+    headCell(xParaf, cParaf, QStringLiteral("PARAF PETUGAS"));
+    auto rowBoxes = [&](double y, double h) {
+        b->addBox(QStringLiteral("QRShape%1").arg(10 + n), QRectF(0, y, cNo, h));
+        b->addBox(QStringLiteral("QRShape%1").arg(11 + n), QRectF(cNo, y, xParaf - cNo, h));
+        b->addBox(QStringLiteral("QRShape%1").arg(12 + n), QRectF(xParaf, y, cParaf, h));
+    };
+    const double lh = 4.6;
+    const double r1 = top + headH, r1h = 52;
+    rowBoxes(r1, r1h);
+    label(0, r1 + 1.5, cNo, QStringLiteral("1."), f, Qt::AlignHCenter);
+    const double tx = cNo + 9;
+    auto tick = [&](double x, double y, double size) {
+        b->addBox(QStringLiteral("QRShape%1").arg(40 + n++), QRectF(x, y, size, size));
+    };
+    tick(cNo + 2.5, r1 + 2, 4);
+    const QStringList item1 = {QStringLiteral("Menyerahkan CD TA yang berisi Program, Makalah dan Ringkasan"),
+                               QStringLiteral("Study Kasus (Format Jurnal) yang telah diberi label NIM, Nama dan"),
+                               QStringLiteral("Judul.")};
+    double y = r1 + 1.5;
+    for (const QString& s : item1) {
+        label(tx, y, xParaf - tx - 1, s, f);
+        y += lh;
+    }
+    y += 2;
+    tick(cNo + 2.5, y + 0.5, 4);
+    const QStringList item2 = {QStringLiteral("Mengumpulkan Hard Cover Tugas Akhir"),
+                               QStringLiteral("sebanyak 4 (empat) rangkap, dengan warna Biru :"),
+                               QStringLiteral("2 buah untuk perpustakaan,"),
+                               QStringLiteral("1 buah untuk jurusan"),
+                               QStringLiteral("1 buah untuk dokumentasi penulis"),
+                               QStringLiteral("yang telah disahkan oleh :"),
+                               QStringLiteral("TIM Penguji, Pembimbing dan Ketua Jurusan.")};
+    for (const QString& s : item2) {
+        label(tx, y, xParaf - tx - 1, s, f);
+        y += lh;
+    }
+    label(xParaf + 1, r1 + 1.5, cParaf - 2, QStringLiteral("Tgl. ....../....../..........."), f);
+    label(xParaf, r1 + r1h - 6, cParaf, QStringLiteral("BAAK"), f.withBold(), Qt::AlignHCenter);
+
+    const double r2 = r1 + r1h, r2h = 20;
+    rowBoxes(r2, r2h);
+    label(0, r2 + 1.5, cNo, QStringLiteral("2."), f, Qt::AlignHCenter);
+    label(cNo + 2, r2 + 1.5, xParaf - cNo - 3, QStringLiteral("Menunjukkan Bukti tidak ada tunggakan keuangan dan administrasi"), f);
+    label(cNo + 2, r2 + 1.5 + lh, 40, QStringLiteral("lainnya :"), f);
+    tick(cNo + 6, r2 + 12, 3.5);
+    label(cNo + 11, r2 + 11.5, 60, QStringLiteral("Biaya Ijazah dan Transkrip"), f);
+    tick(cNo + 76, r2 + 12, 3.5);
+    label(cNo + 81, r2 + 11.5, 40, QStringLiteral("Biaya Wisuda"), f);
+    label(xParaf + 1, r2 + 1.5, cParaf - 2, QStringLiteral("Tgl. ....../....../..........."), f);
+    label(xParaf, r2 + r2h - 6, cParaf, QStringLiteral("BAKU"), f.withBold(), Qt::AlignHCenter);
+
+    const double k = r2 + r2h + 2;
+    label(0, k, 40, QStringLiteral("Keterangan :"), f.withItalic());
+    const ReportFont note = f.withSize(10);
+    label(0, k + 5, W, QStringLiteral("- Kepada Petugas pada saat memberikan paraf diharuskan menuliskan tanggak, bulan dan tahun."),
+          note);
+    ReportElement* last = b->addLabel(
+        QStringLiteral("QRLabel%1").arg(++n), QRectF(0, k + 10, W, 9),
+        QStringLiteral("- Bagi Mahasiswa yang akan menjilid Draft Tugas Akhir dan Study Kasus diharuskan konfirmasi ke "
+                       "koordinator TA dan SK. "),
+        note);
+    last->wordWrap = true;
+
+    connect(QuickRep1, &Report::beforePrint, this, &Tfrmsyaratijazah::QuickRep1BeforePrint);
+}
+
+void Tfrmsyaratijazah::QuickRep1BeforePrint()
+{
+    Dataset* q = DM->Qmahasiswa;
+    QuickRep1->dataset = q;
+    QRDBText1->dataset = q;
+    QRDBText1->field = QStringLiteral("Nm_mhs");
+    QRDBText2->dataset = q;
+    QRDBText2->field = QStringLiteral("NIM");
+}

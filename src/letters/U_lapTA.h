@@ -1,0 +1,29 @@
+#pragma once
+#include <QWidget>
+
+class Report;
+class ReportBand;
+class ReportElement;
+
+// Report template of the final-project report: the listed final-project
+// records, one line each, with their count.
+class TfrmlapTA : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmlapTA(QWidget* owner);
+
+    Report* QuickRep1;
+    ReportBand* TitleBand1;
+    ReportBand* ChildBand1;
+    ReportBand* DetailBand1;
+    ReportBand* SummaryBand1;
+    ReportElement* QRDBText1;   // NIM
+    ReportElement* QRDBText2;   // Nm_mhs
+    ReportElement* QRDBText3;   // Judul_SK_TA
+    ReportElement* QRDBText4;   // Tgl_lulus
+    ReportElement* QRDBText5;   // Nilai
+    ReportElement* lbjumlah;
+
+public slots:
+    void QuickRep1BeforePrint();
+};

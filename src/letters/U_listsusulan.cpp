@@ -1,0 +1,403 @@
+#include "U_listsusulan.h"
+
+#include "DBGrid.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "LetterCommon.h"
+#include "Lookup.h"
+#include "MyUnit.h"
+#include "Transaction.h"
+#include "U_DM.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+using namespace Letters;
+
+namespace {
+QComboBox* combo(QWidget* parent, const char* name)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMinimumWidth(320);
+    return c;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+} // namespace
+
+Tfrmlistsusulan::Tfrmlistsusulan(QWidget* parent) : TForm(parent)
+{
+    setObjectName(QStringLiteral("frmlistsusulan"));
+    setWindowTitle(QStringLiteral("Data LIST UJIAN"));
+    xpPanel1 = PanelTitle(this, QStringLiteral("Data LIST UJIAN"));
+    lbketerangan = Caption(this, "Label1",
+                           QStringLiteral("Form ini digunakan untuk mendata atau menginputkan mahasiswa yang tidak "
+                                          "mengikuti Ujian UTS atau UAS"));
+    QFont f = lbketerangan->font();
+    f.setBold(true);
+    f.setUnderline(true);
+    lbketerangan->setFont(f);
+    lbketerangan->setWordWrap(true);
+
+    edthn1 = new QLineEdit(this);
+    edthn1->setObjectName(QStringLiteral("edthn1"));
+    edthn1->setMaxLength(4);
+    edthn2 = new QLineEdit(this);
+    edthn2->setObjectName(QStringLiteral("edthn2"));
+    edthn2->setReadOnly(true);
+    ckti = Check(this, "ckti", QStringLiteral("TI"));
+    ckmi = Check(this, "ckmi", QStringLiteral("MI"));
+    ckuts = Check(this, "ckuts", QStringLiteral("UTS"));
+    ckuas = Check(this, "ckuas", QStringLiteral("UAS"));
+    ckganjil = Check(this, "ckganjil", QStringLiteral("Ganjil"));
+    ckgenap = Check(this, "ckgenap", QStringLiteral("Genap"));
+    ckreguler = Check(this, "ckreguler", QStringLiteral("Reguler"));
+    ckkaryawan = Check(this, "ckkaryawan", QStringLiteral("Karyawan"));
+    cbmatakuliah = combo(this, "cbmatakuliah");
+    cbnim = combo(this, "cbnim");
+    xpBitBtn1 = button(this, "xpBitBtn1", QStringLiteral("Save"));
+    xpBitBtn3 = button(this, "xpBitBtn3", QStringLiteral("Cancel"));
+    xpBitBtn4 = button(this, "xpBitBtn4", QStringLiteral("Delete"));
+    xpBitBtn5 = button(this, "xpBitBtn5", QStringLiteral("Close"));
+    // Nothing is shown yet: there is nothing to delete.
+    xpBitBtn4->setEnabled(false);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Pencarian Data"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    ckno = Check(GroupBox1, "ckno", QStringLiteral("Berdasarkan NIM"));
+    cknama = Check(GroupBox1, "cknama", QStringLiteral("Berdasarkan Nama"));
+    edcarinama = new QLineEdit(GroupBox1);
+    edcarinama->setObjectName(QStringLiteral("edcarinama"));
+    edcarinama->setVisible(false);
+    auto* sl = new QHBoxLayout(GroupBox1);
+    sl->addWidget(ckno);
+    sl->addWidget(cknama);
+    sl->addWidget(edcarinama, 1);
+
+    DBGrid2 = new DBGrid(this);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setMinimumHeight(220);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    HapusData1 = PopupMenu1->addAction(QStringLiteral("Hapus Data"));
+    HapusData1->setObjectName(QStringLiteral("HapusData1"));
+    DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(p)); });
+
+    auto* grid = new QGridLayout;
+    int r = 0;
+    grid->addWidget(Caption(this, "Label2", QStringLiteral("Tahun akademik")), r, 0);
+    grid->addWidget(edthn1, r, 1);
+    grid->addWidget(Caption(this, "Label3", QStringLiteral("/")), r, 2, Qt::AlignHCenter);
+    grid->addWidget(edthn2, r++, 3);
+    grid->addWidget(Caption(this, "Label4", QStringLiteral("Jurusan")), r, 0);
+    grid->addWidget(ckti, r, 1);
+    grid->addWidget(ckmi, r++, 3);
+    grid->addWidget(Caption(this, "Label5", QStringLiteral("Ujian")), r, 0);
+    grid->addWidget(ckuts, r, 1);
+    grid->addWidget(ckuas, r++, 3);
+    grid->addWidget(Caption(this, "Label6", QStringLiteral("Semester")), r, 0);
+    grid->addWidget(ckganjil, r, 1);
+    grid->addWidget(ckgenap, r++, 3);
+    grid->addWidget(Caption(this, "Label7", QStringLiteral("Kelas")), r, 0);
+    grid->addWidget(ckreguler, r, 1);
+    grid->addWidget(ckkaryawan, r++, 3);
+    grid->addWidget(Caption(this, "Label8", QStringLiteral("Mata Kuliah")), r, 0);
+    grid->addWidget(cbmatakuliah, r++, 1, 1, 4);
+    grid->addWidget(Caption(this, "Label9", QStringLiteral("NIM")), r, 0);
+    grid->addWidget(cbnim, r++, 1, 1, 4);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {xpBitBtn1, xpBitBtn3, xpBitBtn4, xpBitBtn5})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(xpPanel1);
+    lay->addWidget(lbketerangan);
+    lay->addLayout(grid);
+    lay->addLayout(buttons);
+    lay->addWidget(GroupBox1);
+    lay->addWidget(DBGrid2, 1);
+
+    connect(edthn1, &QLineEdit::textChanged, this, &Tfrmlistsusulan::edthn1Change);
+    connect(ckti, &QCheckBox::clicked, this, &Tfrmlistsusulan::cktiClick);
+    connect(ckmi, &QCheckBox::clicked, this, &Tfrmlistsusulan::ckmiClick);
+    connect(ckuts, &QCheckBox::clicked, this, &Tfrmlistsusulan::ckutsClick);
+    connect(ckuas, &QCheckBox::clicked, this, &Tfrmlistsusulan::ckuasClick);
+    connect(ckganjil, &QCheckBox::clicked, this, &Tfrmlistsusulan::ckganjilClick);
+    connect(ckgenap, &QCheckBox::clicked, this, &Tfrmlistsusulan::ckgenapClick);
+    connect(ckreguler, &QCheckBox::clicked, this, &Tfrmlistsusulan::ckregulerClick);
+    connect(ckkaryawan, &QCheckBox::clicked, this, &Tfrmlistsusulan::ckkaryawanClick);
+    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmlistsusulan::xpBitBtn1Click);
+    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmlistsusulan::xpBitBtn3Click);
+    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmlistsusulan::xpBitBtn4Click);
+    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmlistsusulan::xpBitBtn5Click);
+    connect(DBGrid2, &DBGrid::CellClick, this, &Tfrmlistsusulan::DBGrid2CellClick);
+    connect(ckno, &QCheckBox::clicked, this, &Tfrmlistsusulan::cknoClick);
+    connect(cknama, &QCheckBox::clicked, this, &Tfrmlistsusulan::cknamaClick);
+    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmlistsusulan::edcarinamaChange);
+    connect(HapusData1, &QAction::triggered, this, &Tfrmlistsusulan::HapusData1Click);
+}
+
+void Tfrmlistsusulan::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+        DBGrid2->setDataset(DM->Qlistsusulan);
+        ListEntries(Condition());
+        Refill(cbnim, StudentItems(QStringLiteral("  |  ")));
+    });
+}
+
+void Tfrmlistsusulan::FormClose()
+{
+    Guarded([&] { CloseAllDatasets(); });
+}
+
+void Tfrmlistsusulan::ListEntries(const Condition& c)
+{
+    xpBitBtn4->setEnabled(false);
+    m_shown = Key();
+    QueryListSusulan(c);
+}
+
+void Tfrmlistsusulan::ListCourses(const QString& jurusan)
+{
+    QueryMatakuliah(Condition().eq(QStringLiteral("m.Jurusan"), jurusan));
+    QStringList items;
+    DM->Qmatakuliah->stream([&](const StreamRow& r) {
+        items << r.asString(QStringLiteral("Kd_matakuliah")) + QStringLiteral("| ")
+                     + r.asString(QStringLiteral("Nm_matakuliah"));
+        return true;
+    });
+    Refill(cbmatakuliah, items);
+}
+
+void Tfrmlistsusulan::edthn1Change()
+{
+    Guarded([&] { FollowYear(edthn1, edthn2); });
+}
+
+// A box of a pair: checking it clears the other; the focus moves on.
+static void pairClick(QCheckBox* self, QCheckBox* other, QWidget* next)
+{
+    if (self->isChecked())
+        other->setChecked(false);
+    if (next)
+        next->setFocus();
+}
+
+void Tfrmlistsusulan::cktiClick()
+{
+    Guarded([&] {
+        pairClick(ckti, ckmi, ckuts);
+        ListCourses(QStringLiteral("Teknik Informatika"));
+    });
+}
+
+void Tfrmlistsusulan::ckmiClick()
+{
+    Guarded([&] {
+        pairClick(ckmi, ckti, ckuts);
+        ListCourses(QStringLiteral("Manajemen Informatika"));
+    });
+}
+
+void Tfrmlistsusulan::ckutsClick() { pairClick(ckuts, ckuas, ckganjil); }
+void Tfrmlistsusulan::ckuasClick() { pairClick(ckuas, ckuts, ckganjil); }
+void Tfrmlistsusulan::ckganjilClick() { pairClick(ckganjil, ckgenap, ckreguler); }
+void Tfrmlistsusulan::ckgenapClick() { pairClick(ckgenap, ckganjil, ckreguler); }
+void Tfrmlistsusulan::ckregulerClick() { pairClick(ckreguler, ckkaryawan, cbnim); }
+void Tfrmlistsusulan::ckkaryawanClick() { pairClick(ckkaryawan, ckreguler, cbnim); }
+
+void Tfrmlistsusulan::xpBitBtn1Click()
+{
+    Guarded([&] {
+        if (edthn1->text().isEmpty() || cbnim->currentText().isEmpty()) {
+            MessageDlg(QStringLiteral("MAAF,DATA HARUS LENGKAP"), QStringLiteral("INFORMASI"), QMessageBox::Critical);
+            return;
+        }
+        if (IsClientAccount()) {
+            ShowMessage(ClientRefusal());
+            return;
+        }
+        const QString nim = ItemKey(cbnim->currentText());
+        const QString tahun = edthn1->text() + QLatin1Char('/') + edthn2->text();
+        const QString kode = ItemKey(cbmatakuliah->currentText());
+        const QString ujian = ckuts->isChecked() ? QStringLiteral("UTS") : QStringLiteral("UAS");
+        if (!KeyExists(QStringLiteral("tb_list_susulan"), {{QStringLiteral("NIM"), nim},
+                                                           {QStringLiteral("Thn_akademik"), tahun},
+                                                           {QStringLiteral("Jenis_ujian"), ujian},
+                                                           {QStringLiteral("Kd_matakuliah"), kode}})) {
+            {
+                RowEdit row(DM->Qlistsusulan, RowEdit::Append);
+                row.set(QStringLiteral("NIM"), nim);
+                row.set(QStringLiteral("Thn_akademik"), tahun);
+                row.set(QStringLiteral("Kd_matakuliah"), kode);
+                row.set(QStringLiteral("Jurusan"), ckti->isChecked() ? QStringLiteral("TI") : QStringLiteral("MI"));
+                row.set(QStringLiteral("Jenis_ujian"), ujian);
+                row.set(QStringLiteral("Semester"), ckganjil->isChecked() ? QStringLiteral("Ganjil") : QStringLiteral("Genap"));
+                row.set(QStringLiteral("Kelas"), ckreguler->isChecked() ? QStringLiteral("Reguler") : QStringLiteral("Karyawan"));
+                row.post();
+            }
+            cbnim->setEditText(QString());
+            cbnim->setFocus();
+        } else {
+            MessageDlg(QStringLiteral("DATA SUDAH TERDAFTAR"), QStringLiteral("INFORMASI"), QMessageBox::Warning);
+        }
+        ListEntries(Condition());
+    });
+}
+
+void Tfrmlistsusulan::xpBitBtn3Click()
+{
+    Guarded([&] {
+        edthn1->clear();
+        edthn2->clear();
+        for (QCheckBox* c : {ckti, ckmi, ckuts, ckuas, ckganjil, ckgenap, ckreguler, ckkaryawan})
+            c->setChecked(false);
+        cbnim->setEditText(QString());
+        edthn1->setFocus();
+        ListEntries(Condition());
+    });
+}
+
+void Tfrmlistsusulan::DeleteEntry(const QString& nim, const QString& tahun, const QString& ujian, const QString& kode)
+{
+    // The entry is found by its four key values (unique in the table), never
+    // by whatever row the grid's cursor happens to be on.
+    Dataset* q = DM->MyQuery1;
+    q->setSql({QStringLiteral("delete from tb_list_susulan"), QStringLiteral("where NIM=:pnim"),
+               QStringLiteral("AND Thn_akademik=:ptahun"), QStringLiteral("AND Jenis_ujian=:pujian"),
+               QStringLiteral("AND coalesce(Kd_matakuliah,'')=:pkode")});
+    q->setParam(QStringLiteral("pnim"), nim);
+    q->setParam(QStringLiteral("ptahun"), tahun);
+    q->setParam(QStringLiteral("pujian"), ujian);
+    q->setParam(QStringLiteral("pkode"), kode.isNull() ? QStringLiteral("") : kode);
+    q->execSql();
+}
+
+void Tfrmlistsusulan::xpBitBtn4Click()
+{
+    Guarded([&] {
+        if (!xpBitBtn4->isEnabled() || m_shown.nim.isNull())
+            return;
+        if (IsClientAccount()) {
+            ShowMessage(ClientRefusal());
+            return;
+        }
+        DeleteEntry(m_shown.nim, m_shown.tahun, m_shown.ujian, m_shown.kode);
+        ListEntries(Condition());
+    });
+}
+
+void Tfrmlistsusulan::xpBitBtn5Click()
+{
+    close();
+}
+
+void Tfrmlistsusulan::DBGrid2CellClick()
+{
+    Guarded([&] {
+        Dataset* q = DM->Qlistsusulan;
+        if (q->isEmpty()) {
+            MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DITAMPILKAN"), QStringLiteral("INFORMASI"),
+                       QMessageBox::Critical);
+            return;
+        }
+        const QString nim = q->asString(QStringLiteral("NIM"));
+        const QString tahun = q->asString(QStringLiteral("Thn_akademik"));
+        const QString kode = q->asString(QStringLiteral("Kd_matakuliah"));
+        const QString ujian = q->asString(QStringLiteral("Jenis_ujian"));
+        const QVariantMap student = LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim);
+        cbnim->setEditText(student.isEmpty() ? nim
+                                             : student.value(QStringLiteral("NIM")).toString() + QStringLiteral("  |  ")
+                                                   + student.value(QStringLiteral("Nm_mhs")).toString());
+        edthn1->setText(tahun.left(4));
+        ckti->setChecked(q->asString(QStringLiteral("Jurusan")) == QLatin1String("TI"));
+        ckmi->setChecked(!ckti->isChecked());
+        ckuts->setChecked(ujian == QLatin1String("UTS"));
+        ckuas->setChecked(!ckuts->isChecked());
+        ckganjil->setChecked(q->asString(QStringLiteral("Semester")) == QLatin1String("Ganjil"));
+        ckgenap->setChecked(!ckganjil->isChecked());
+        ckreguler->setChecked(q->asString(QStringLiteral("Kelas")) == QLatin1String("Reguler"));
+        ckkaryawan->setChecked(!ckreguler->isChecked());
+        QString courseText = kode;
+        for (int i = 0; i < cbmatakuliah->count(); ++i) {
+            if (ItemKey(cbmatakuliah->itemText(i)).compare(kode, Qt::CaseInsensitive) == 0) {
+                courseText = cbmatakuliah->itemText(i);
+                break;
+            }
+        }
+        cbmatakuliah->setEditText(courseText);
+        m_shown = Key{nim, tahun, ujian, kode};
+        xpBitBtn4->setEnabled(true);
+    });
+}
+
+void Tfrmlistsusulan::cknoClick()
+{
+    Guarded([&] {
+        if (!ckno->isChecked())
+            return;
+        const QString nim = InputBox(QStringLiteral("PENCARIAN"), QStringLiteral("MASUKKAN DATA NIM : "));
+        ListEntries(Condition().eq(QStringLiteral("s.NIM"), nim));
+        edcarinama->setVisible(true);
+        cknama->setChecked(false);
+    });
+}
+
+void Tfrmlistsusulan::cknamaClick()
+{
+    if (!cknama->isChecked())
+        return;
+    edcarinama->setVisible(true);
+    ckno->setChecked(false);
+}
+
+void Tfrmlistsusulan::edcarinamaChange()
+{
+    Guarded([&] {
+        const QString t = edcarinama->text();
+        ListEntries(t.isEmpty() ? Condition() : Condition().startsWith(QStringLiteral("m.Nm_mhs"), t));
+    });
+}
+
+void Tfrmlistsusulan::HapusData1Click()
+{
+    Guarded([&] {
+        Dataset* q = DM->Qlistsusulan;
+        if (q->isEmpty()) {
+            MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DIHAPUS"), QStringLiteral("INFORMASI"),
+                       QMessageBox::Information);
+            return;
+        }
+        if (IsClientAccount()) {
+            ShowMessage(ClientRefusal());
+            return;
+        }
+        if (!AskYesNo(QStringLiteral("Yakin Akan Dihapus?")))
+            return;
+        q->remove();
+        ListEntries(Condition());
+    });
+}

@@ -1,0 +1,115 @@
+#include "U_menulapTA.h"
+
+#include "ErrorBox.h"
+#include "LetterCommon.h"
+#include "MyUnit.h"
+#include "Report.h"
+#include "Transaction.h"
+#include "U_DM.h"
+#include "U_lapTA.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Letters;
+
+Tfrmmenulapta::Tfrmmenulapta(QWidget* parent) : TForm(parent)
+{
+    setObjectName(QStringLiteral("frmmenulapta"));
+    setWindowTitle(QStringLiteral("Menu Cetak Laporan TA/Studi Kasus"));
+    xpPanel1 = PanelTitle(this, QStringLiteral("Menu Cetak Laporan TA/Studi Kasus"));
+    ckteknik = Check(this, "ckteknik", QStringLiteral("Teknik Informatika"));
+    ckmanajemen = Check(this, "ckmanajemen", QStringLiteral("Manajemen Informatika"));
+    edtahun1 = new QLineEdit(this);
+    edtahun1->setObjectName(QStringLiteral("edtahun1"));
+    edtahun1->setMaxLength(4);
+    edtahun2 = new QLineEdit(this);
+    edtahun2->setObjectName(QStringLiteral("edtahun2"));
+    edtahun2->setMaxLength(4);
+    xpBitBtn1 = new QPushButton(QStringLiteral("&Preview"), this);
+    xpBitBtn1->setObjectName(QStringLiteral("xpBitBtn1"));
+    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
+    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Caption(this, "Label1", QStringLiteral("Jurusan            :")), 0, 0);
+    grid->addWidget(ckteknik, 0, 1);
+    grid->addWidget(ckmanajemen, 0, 2, 1, 2);
+    grid->addWidget(Caption(this, "Label2", QStringLiteral("Tahun Akademik :")), 1, 0);
+    grid->addWidget(edtahun1, 1, 1);
+    grid->addWidget(Caption(this, "Label3", QStringLiteral("/")), 1, 2, Qt::AlignHCenter);
+    grid->addWidget(edtahun2, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(xpBitBtn1);
+    buttons->addWidget(xpBitBtn3);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(xpPanel1);
+    lay->addLayout(grid);
+    lay->addStretch();
+    lay->addLayout(buttons);
+
+    connect(ckteknik, &QCheckBox::toggled, this, &Tfrmmenulapta::ckteknikClick);
+    connect(ckmanajemen, &QCheckBox::toggled, this, &Tfrmmenulapta::ckmanajemenClick);
+    connect(edtahun1, &QLineEdit::textChanged, this, &Tfrmmenulapta::edtahun1Change);
+    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmmenulapta::xpBitBtn1Click);
+    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmenulapta::xpBitBtn3Click);
+}
+
+void Tfrmmenulapta::FormActivate()
+{
+    Guarded([&] {
+        OpenAllDatasets();
+        QueryTugasAkhirMahasiswa();
+    });
+}
+
+void Tfrmmenulapta::FormClose()
+{
+    Guarded([&] { CloseAllDatasets(); });
+}
+
+void Tfrmmenulapta::ckteknikClick()
+{
+    if (!ckteknik->isChecked())
+        return;
+    ckmanajemen->setChecked(false);
+    jurusan = QStringLiteral("Teknik Informatika");
+}
+
+void Tfrmmenulapta::ckmanajemenClick()
+{
+    if (!ckmanajemen->isChecked())
+        return;
+    ckteknik->setChecked(false);
+    jurusan = QStringLiteral("Manajemen Informatika");
+}
+
+void Tfrmmenulapta::edtahun1Change()
+{
+    Guarded([&] { FollowYear(edtahun1, edtahun2); });
+}
+
+void Tfrmmenulapta::xpBitBtn1Click()
+{
+    Guarded([&] {
+        DM->Baseakademik->exec(QStringLiteral("delete from temp_lap_ta"));
+        QueryTugasAkhirMahasiswa(Condition()
+                                     .eq(QStringLiteral("t.Jurusan"), jurusan)
+                                     .eq(QStringLiteral("t.Thn_akademik"),
+                                         edtahun1->text() + QLatin1Char('/') + edtahun2->text())
+                                     .orderBy(QStringLiteral("t.NIM")));
+        frmlapTA = new TfrmlapTA(this);
+        frmlapTA->QuickRep1->preview(this);
+    });
+}
+
+void Tfrmmenulapta::xpBitBtn3Click()
+{
+    close();
+}
