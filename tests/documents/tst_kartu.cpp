@@ -2,6 +2,7 @@
 // card and the short-semester card as laid out, each course printed once.
 #include "DialogDriver.h"
 #include "ListsTestSupport.h"
+#include "Report.h"
 #include "ReportCapture.h"
 #include "TestDb.h"
 #include "MyUnit.h"
