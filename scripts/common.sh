@@ -4,7 +4,7 @@ AKD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 AKD_BUILD=${AKD_BUILD:-$AKD_ROOT/build}
 
 AKD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-mysql libgl-dev
-              mariadb-server mariadb-client libsodium-dev fonts-liberation2
+              mariadb-server mariadb-client libsodium-dev libxlsxwriter-dev fonts-liberation2
               poppler-utils)
 
 akd_as_root() {
