@@ -174,6 +174,8 @@ QString dump(const Target& t, const QString& folder, const Progress& progress, c
     err += pending;
     if (cancelled)
         throw Cancelled{};
+    if (progress)
+        progress(done, total);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw DataError(QStringLiteral("Backup gagal."),
                         QString::fromLocal8Bit(err).trimmed().isEmpty()

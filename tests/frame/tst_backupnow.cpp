@@ -140,6 +140,36 @@ private slots:
                  QString::fromUtf8("Muhammad Ḥusain"));
     }
 
+    // Progress counts the tables of the database; a cancel leaves no file.
+    void progressAndCancel()
+    {
+        const DatabaseBackup::Target t = DatabaseBackup::targetOf(DM->Baseakademik);
+        const int tables = TestDb::scalar("SELECT count(*) FROM information_schema.tables WHERE table_schema = database() "
+                                          "AND table_type = 'BASE TABLE'").toInt();
+        QCOMPARE(t.tables, tables);
+        int lastDone = -1, seenTotal = -1;
+        bool backwards = false;
+        const QString file = DatabaseBackup::dump(t, folder("kemajuan"), [&](int done, int total) -> bool {
+            backwards = backwards || done < lastDone;
+            lastDone = done;
+            seenTotal = total;
+            return true;
+        });
+        QVERIFY(!backwards);
+        QCOMPARE(seenTotal, tables);
+        QCOMPARE(lastDone, tables);
+        QVERIFY(QFile::remove(file));
+
+        bool cancelled = false;
+        try {
+            DatabaseBackup::dump(t, folder("batal"), [](int, int) { return false; });
+        } catch (const DatabaseBackup::Cancelled&) {
+            cancelled = true;
+        }
+        QVERIFY(cancelled);
+        QCOMPARE(filesIn(folder("batal")), QStringList());
+    }
+
     // The restore asks first; anything but "ya"/"yes" changes nothing.
     void restoreAsksForConfirmation_data()
     {
