@@ -5,6 +5,10 @@
 #include "Schema.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
@@ -313,7 +317,7 @@ QStringList filledTables()
 }
 
 QSqlDatabase openDatabase(const QString& connectionName, const QString& host, int port, const QString& user,
-                          const QString& password, const QString& database)
+                          const QString& password, const QString& database, const QString& connectOptions)
 {
     if (database.isEmpty() || database.contains('`'))
         throw DataError(QStringLiteral("Invalid database name: %1").arg(database));
@@ -323,6 +327,7 @@ QSqlDatabase openDatabase(const QString& connectionName, const QString& host, in
         server.setPort(port > 0 ? port : -1);
         server.setUserName(user);
         server.setPassword(password);
+        server.setConnectOptions(connectOptions);
         if (!server.open())
             throw DataError(server.lastError().text());
         run(server, QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
@@ -335,6 +340,7 @@ QSqlDatabase openDatabase(const QString& connectionName, const QString& host, in
     db.setPort(port > 0 ? port : -1);
     db.setUserName(user);
     db.setPassword(password);
+    db.setConnectOptions(connectOptions);
     db.setDatabaseName(database);
     if (!db.open())
         throw DataError(db.lastError().text());
@@ -355,6 +361,8 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
     for (const QString& t : tables)
         run(db, QStringLiteral("TRUNCATE TABLE `%1`").arg(t));
     run(db, QStringLiteral("SET SESSION unique_checks=0"));
+    // A synthetic college is no one's change: the change log stays empty.
+    run(db, QStringLiteral("SET @akd_nolog = 1"));
     if (!db.transaction())
         throw DataError(db.lastError().text());
 
@@ -681,6 +689,138 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
     if (!db.commit())
         throw DataError(db.lastError().text());
     return counts;
+}
+
+// ------------------------------------------------------------ photographs
+
+QImage drawPhoto(const QString& nim, const QString& sex)
+{
+    std::uint64_t seed = 0x9A55u;
+    for (QChar c : nim)
+        seed = seed * 131 + c.unicode();
+    Rng r(seed);
+    const bool female = sex == QLatin1String("P");
+    const int W = 300, H = 400;
+    QImage img(W, H, QImage::Format_RGB32);
+    // Studio ground: red or blue, as on college forms.
+    const QColor grounds[] = {QColor(0xb8, 0x1d, 0x24), QColor(0x2b, 0x5f, 0xb4), QColor(0x3a, 0x78, 0xc8)};
+    img.fill(grounds[r.below(3)]);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor skins[] = {QColor(0xf1, 0xc2, 0x9a), QColor(0xe0, 0xac, 0x7e), QColor(0xc6, 0x8e, 0x5e),
+                            QColor(0xa8, 0x73, 0x4a)};
+    const QColor skin = skins[r.below(4)];
+    const QColor hair = QColor::fromHsv(20 + r.below(20), 120 + r.below(80), 20 + r.below(40));
+    const QColor shirts[] = {QColor(Qt::white), QColor(0x22, 0x2a, 0x3a), QColor(0x44, 0x44, 0x4c),
+                             QColor(0x1f, 0x3b, 0x6e)};
+    const QColor shirt = shirts[r.below(4)];
+    const double cx = W / 2.0 + r.between(-8, 8);
+    const double headW = 118 + r.below(20), headH = 150 + r.below(16);
+    const double headTop = 92 + r.below(14);
+
+    // Shoulders and jacket.
+    QPainterPath body;
+    body.moveTo(0, H);
+    body.lineTo(0, 340);
+    body.cubicTo(20, 300, 80, 290, cx - 40, 285);
+    body.lineTo(cx + 40, 285);
+    body.cubicTo(W - 80, 290, W - 20, 300, W, 340);
+    body.lineTo(W, H);
+    body.closeSubpath();
+    p.fillPath(body, shirt);
+    // Neck.
+    p.setPen(Qt::NoPen);
+    p.setBrush(skin.darker(108));
+    p.drawRect(QRectF(cx - 26, headTop + headH - 30, 52, 60));
+    // Collar.
+    QPainterPath collar;
+    collar.moveTo(cx - 34, 285);
+    collar.lineTo(cx, 330);
+    collar.lineTo(cx + 34, 285);
+    collar.lineTo(cx + 16, 280);
+    collar.lineTo(cx, 305);
+    collar.lineTo(cx - 16, 280);
+    collar.closeSubpath();
+    p.fillPath(collar, shirt == QColor(Qt::white) ? QColor(0xdd, 0xdd, 0xdd) : QColor(Qt::white));
+
+    if (female) {
+        // A headscarf for some, long hair for the others.
+        if (r.chance(60)) {
+            const QColor scarf = QColor::fromHsv(r.below(360), 90 + r.below(100), 120 + r.below(100));
+            p.setBrush(scarf);
+            p.drawEllipse(QRectF(cx - headW / 2 - 22, headTop - 22, headW + 44, headH + 40));
+            QPainterPath drape;
+            drape.moveTo(cx - headW / 2 - 22, headTop + headH / 2);
+            drape.cubicTo(cx - headW, H - 60, cx + headW, H - 60, cx + headW / 2 + 22, headTop + headH / 2);
+            p.fillPath(drape, scarf);
+        } else {
+            p.setBrush(hair);
+            p.drawRoundedRect(QRectF(cx - headW / 2 - 16, headTop - 14, headW + 32, headH + 70), 60, 60);
+        }
+    }
+    // Ears and face.
+    p.setBrush(skin.darker(104));
+    p.drawEllipse(QRectF(cx - headW / 2 - 10, headTop + headH * 0.42, 22, 34));
+    p.drawEllipse(QRectF(cx + headW / 2 - 12, headTop + headH * 0.42, 22, 34));
+    p.setBrush(skin);
+    p.drawEllipse(QRectF(cx - headW / 2, headTop, headW, headH));
+    if (!female) {
+        // Short hair over the top of the head.
+        QPainterPath top;
+        top.moveTo(cx - headW / 2 - 2, headTop + headH * 0.38);
+        top.cubicTo(cx - headW / 2 - 6, headTop - 24, cx + headW / 2 + 6, headTop - 24, cx + headW / 2 + 2,
+                    headTop + headH * 0.38);
+        top.cubicTo(cx + headW / 4, headTop + headH * 0.12, cx - headW / 4, headTop + headH * 0.16,
+                    cx - headW / 2 - 2, headTop + headH * 0.38);
+        p.fillPath(top, hair);
+    }
+    // Eyes, brows, nose and mouth.
+    const double eyeY = headTop + headH * 0.47, eyeDx = headW * 0.21;
+    p.setBrush(QColor(0x2a, 0x1c, 0x14));
+    for (int side : {-1, 1}) {
+        p.drawEllipse(QPointF(cx + side * eyeDx, eyeY), 6, 4.5);
+        QPen brow(hair.darker(110), 5, Qt::SolidLine, Qt::RoundCap);
+        p.setPen(brow);
+        p.drawLine(QPointF(cx + side * (eyeDx - 14), eyeY - 16), QPointF(cx + side * (eyeDx + 14), eyeY - 18));
+        p.setPen(Qt::NoPen);
+    }
+    QPen line(skin.darker(135), 3, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(line);
+    p.drawLine(QPointF(cx, eyeY + 8), QPointF(cx - 5, eyeY + 34));
+    p.drawLine(QPointF(cx - 5, eyeY + 34), QPointF(cx + 5, eyeY + 34));
+    QPen mouth(QColor(0xa0, 0x4a, 0x44), 4, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(mouth);
+    p.setBrush(Qt::NoBrush);
+    const double my = eyeY + 56;
+    p.drawArc(QRectF(cx - 20, my - 10, 40, 16), 200 * 16, 140 * 16);
+    p.end();
+    return img;
+}
+
+int writePhotos(QSqlDatabase db, const QString& folder, int every)
+{
+    if (!QDir().mkpath(folder))
+        throw DataError(QStringLiteral("Cannot create the folder %1").arg(folder));
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("select NIM, Jenis_kelamin from mahasiswa order by NIM")))
+        throw DataError(q.lastError().text());
+    int i = 0, written = 0;
+    while (q.next()) {
+        if (every > 1 && i++ % every != 0)
+            continue;
+        const QString nim = q.value(0).toString();
+        const QImage photo = drawPhoto(nim, q.value(1).toString());
+        // JPEG as the staff keep them; PNG where the JPEG writer is missing.
+        const QString jpg = QDir(folder).filePath(nim + QStringLiteral(".jpg"));
+        const QString png = QDir(folder).filePath(nim + QStringLiteral(".png"));
+        if (!photo.save(jpg, "JPG", 88)) {
+            QFile::remove(jpg);
+            if (!photo.save(png, "PNG"))
+                throw DataError(QStringLiteral("Cannot write %1").arg(png));
+        }
+        ++written;
+    }
+    return written;
 }
 
 } // namespace Generator

@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
@@ -43,7 +44,18 @@ QStringList filledTables();
 // Connects to the server, creates the database when missing and the tables
 // that are missing. Returns the open connection (named connectionName).
 // Throws DataError.
+// connectOptions are the driver's (e.g. "UNIX_SOCKET=/path/mysqld.sock" to
+// reach a server on this machine through its socket).
 QSqlDatabase openDatabase(const QString& connectionName, const QString& host, int port, const QString& user,
-                          const QString& password, const QString& database);
+                          const QString& password, const QString& database, const QString& connectOptions = QString());
+
+// Draws a passport photograph (head and shoulders on a plain ground, 300x400
+// pixels, no text) for every `every`-th student of the database, in NIM order,
+// and writes it to the folder as <NIM>.jpg (or .png where Qt cannot write
+// JPEG), the names the student window looks for. The same students always get the same pictures. Returns how many were
+// written. Throws DataError.
+int writePhotos(QSqlDatabase db, const QString& folder, int every = 2);
+// The photograph of one student (seeded by the NIM, shaped by the sex "L"/"P").
+QImage drawPhoto(const QString& nim, const QString& sex);
 
 } // namespace Generator

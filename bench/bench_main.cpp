@@ -12,6 +12,18 @@
 #include "ReportCapture.h"
 #include "documents/U_menukhs.h"
 #include "master/U_matakuliah.h"
+#include "perwalian/SheetGrid.h"
+#include "perwalian/U_Nilai_UTS.h"
+#include "perwalian/U_inputdatanilai.h"
+#include "perwalian/U_nilai.h"
+#include "documents/U_cetakmahasiswa.h"
+#include "documents/U_menuabsensi.h"
+#include "documents/U_menucetakkartu.h"
+#include "U_menu.h"
+#include "perwalian/U_FRS.h"
+#include "perwalian/U_SP.h"
+#include "perwalian/U_carifrs.h"
+#include <QListWidget>
 
 #if __has_include("master/U_mahasiswa.h")
 #include "master/U_mahasiswa.h"
@@ -45,6 +57,7 @@
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
+#include <ctime>
 
 namespace {
 
@@ -427,6 +440,1431 @@ void benchDatasetLayer()
 }
 } // namespace
 
+// The offscreen platform's notes about window hints say nothing about the program.
+void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+{
+    if (msg.contains(QLatin1String("propagateSizeHints")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, ctx, msg)));
+}
+
+// ------------------------------------------------------------ institutional records (src/records)
+// Activation of the record windows and their "already registered" checks, on a
+// copy of the college (<database>_records) whose administrative tables are
+// filled with synthetic rows, so the college itself is never written.
+#include "records/U_alumni.h"
+#include "records/U_inputtamu.h"
+#include "records/U_kerjasama.h"
+#include "records/U_pegawai.h"
+#include "records/U_rekap_mhs.h"
+#include "records/U_sarana.h"
+
+namespace records_bench {
+
+void exec(const QString& sql)
+{
+    QSqlQuery q(g_ref);
+    if (!q.exec(sql))
+        fail(q.lastError().text() + "\n" + sql);
+}
+
+QVariant scalarOf(const QString& sql)
+{
+    QSqlQuery q(g_ref);
+    if (!q.exec(sql) || !q.next())
+        fail(q.lastError().text() + "\n" + sql);
+    return q.value(0);
+}
+
+// Points akademik.ini at another database of the same server.
+void useDatabase(const QString& db)
+{
+    const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/akademik/akademik.ini");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        fail(QStringLiteral("cannot read %1").arg(path));
+    QString text = QString::fromUtf8(f.readAll());
+    f.close();
+    text.replace(QRegularExpression(QStringLiteral("NamaDatabase=[^\n]*")), QStringLiteral("NamaDatabase=") + db);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        fail(QStringLiteral("cannot write %1").arg(path));
+    f.write(text.toUtf8());
+}
+
+// The copy: every table of the college, the people and graduates copied, and
+// the administrative registers filled (sizes of a large college's files).
+QString makeCopy(const QString& source)
+{
+    const QString copy = source + QStringLiteral("_records");
+    exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
+    exec(QStringLiteral("CREATE DATABASE `%1`").arg(copy));
+    QStringList tables;
+    {
+        QSqlQuery q(g_ref);
+        if (!q.exec(QStringLiteral("SHOW TABLES FROM `%1`").arg(source)))
+            fail(q.lastError().text());
+        while (q.next())
+            tables << q.value(0).toString();
+    }
+    for (const QString& t : tables)
+        exec(QStringLiteral("CREATE TABLE `%1`.`%2` LIKE `%3`.`%2`").arg(copy, t, source));
+    for (const char* t : {"mahasiswa", "dosen", "pegawai", "alumni", "tugas_akhir"})
+        exec(QStringLiteral("INSERT INTO `%1`.%2 SELECT * FROM `%3`.%2").arg(copy, QLatin1String(t), source));
+    const QString c = QStringLiteral("`%1`.").arg(copy);
+    // A small college may have no graduates yet: the first 200 students become graduates of the copy.
+    exec("INSERT IGNORE INTO " + c + "alumni SELECT NIM, '2020', 'Programmer', 'Staf', 'PT CONTOH', "
+         "IF(LEFT(NIM, 2) = '32', 'Manajemen Informatika', 'Teknik Informatika'), 'Jl. Contoh' FROM " + c +
+         "mahasiswa WHERE (SELECT COUNT(*) FROM " + c + "alumni) = 0 ORDER BY NIM LIMIT 200");
+    exec("INSERT INTO " + c + "sarana SELECT CONCAT('SR', LPAD(seq, 6, '0')), CONCAT(ELT(1 + seq % 5, 'KOMPUTER ', "
+         "'MEJA ', 'KURSI ', 'PROYEKTOR ', 'GEDUNG '), seq), IF(seq % 5 = 4, 'Prasarana', 'Sarana'), seq % 40, "
+         "DATE_ADD('2000-01-01', INTERVAL seq DAY), '', seq % 900, IF(seq % 3, 'SD', 'SW'), 'Terawat', seq % 60, "
+         "seq * 1000, LPAD(MONTH(DATE_ADD('2000-01-01', INTERVAL seq DAY)), 2, '0'), "
+         "YEAR(DATE_ADD('2000-01-01', INTERVAL seq DAY)), '' FROM seq_1_to_10000");
+    exec("INSERT INTO " + c + "tb_SK SELECT CONCAT('SK/', seq, '/STMIK'), CONCAT('Keputusan tentang hal ', seq), "
+         "DATE_ADD('2000-01-01', INTERVAL seq DAY) FROM seq_1_to_5000");
+    exec("INSERT INTO " + c + "tb_kerjasama SELECT CONCAT('MOU/', seq), CONCAT('INSTANSI ', seq), 'Magang', "
+         "DATE_ADD('2005-01-01', INTERVAL seq DAY), 'Tempat magang', IF(seq % 4, 'Dalam Negeri', 'Luar Negeri') "
+         "FROM seq_1_to_2000");
+    exec("INSERT INTO " + c + "tb_rekap_mhs SELECT CONCAT(1990 + seq % 40, '/', 1991 + seq % 40), "
+         "IF(seq % 2, 'MI', 'TI'), IF(seq % 3, 'Reguler', 'Non Reguler'), IF(seq % 5, 'Non Transfer', 'Transfer'), "
+         "seq % 500, seq % 400, seq % 20, seq % 30, seq % 100 FROM seq_1_to_2000");
+    exec("INSERT INTO " + c + "tb_tamu SELECT CONCAT(2000 + seq % 25, '/', 2001 + seq % 25), "
+         "DATE_ADD('2000-01-01', INTERVAL seq % 9000 DAY), CONCAT('TAMU ', seq), CONCAT('SMA ', seq % 90), '08', "
+         "'Brosur', 'Panitia' FROM seq_1_to_20000");
+    exec("INSERT INTO " + c + "tb_pendaftaran (No_daftar, Nama_siswa, Tgl_lahir, Alamat_sekarang, Jenis_kelamin, "
+         "Asal_sekolah, Tgl_daftar, Uang_daftar) SELECT CONCAT('PMB-', LPAD(seq, 6, '0')), CONCAT('PENDAFTAR ', seq), "
+         "'2000-01-01', 'Jl. Kini', IF(seq % 2, 'L', 'P'), 'SMA', '2020-07-01', 150000 FROM seq_1_to_10000");
+    return copy;
+}
+
+// CPU time of this thread: unlike the wall time, it hardly moves with the
+// load that other work puts on the machine.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Window activation as benchActivation measures it, with the CPU time of the
+// activation in the note.
+void activation(const QString& name, const std::function<TForm*()>& make)
+{
+    Figure f{name, {}, {}, {}};
+    QVector<double> cpu;
+    Statement st;
+    int rows = 0;
+    for (int i = 0; i < g_repeat; ++i) {
+        TForm* w = nullptr;
+        const double c0 = threadCpuMs();
+        f.ms << activate(make, &w);
+        cpu << threadCpuMs() - c0;
+        auto* grid = w->findChild<DBGrid*>();
+        if (i == 0) {
+            st = statementOf(grid->dataset());
+            rows = grid->model()->rowCount();
+        }
+        closeWindow(w);
+    }
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        bareRead(firstPage(st.sql), st.params);
+        f.refMs << nowMs(t);
+    }
+    f.note = QStringLiteral("%1 rows shown; CPU %2 ms").arg(rows).arg(median(cpu), 0, 'f', 1);
+    print(f);
+    g_figures << f;
+}
+
+// Runs a handler of an open window with the boxes answered; the time the
+// boxes stay open is the user's and is taken off.
+double timeHandler(QObject* w, const char* slot, const std::function<void(DialogDriver&)>& answers)
+{
+    DialogDriver d;
+    answers(d);
+    const double before = g_boxes->openMs;
+    QElapsedTimer t;
+    t.start();
+    QMetaObject::invokeMethod(w, slot);
+    return nowMs(t) - (g_boxes->openMs - before);
+}
+
+// One key check through its window, beside the bare statement of the same question.
+struct KeyCheck {
+    QString name;
+    std::function<TForm*()> make;
+    std::function<void(TForm*)> prepare;    // fills the boxes (after a search that narrows the grid)
+    const char* slot;
+    std::function<void(DialogDriver&)> answers;
+    QString expect;                          // the message that must come
+    QStringList bare;                        // the statements of the same question
+    QVariantMap params;
+    Dataset* listing;                        // the dataset whose rows must not be walked
+};
+
+void benchKeyCheck(const KeyCheck& k)
+{
+    Figure f{k.name, {}, {}, {}};
+    qint64 walked = 0;
+    for (int i = 0; i < g_repeat; ++i) {
+        TForm* w = nullptr;
+        activate(k.make, &w);
+        k.prepare(w);
+        QCoreApplication::processEvents();
+        const qint64 readBefore = k.listing->rowsRead();
+        f.ms << timeHandler(w, k.slot, k.answers);
+        walked = std::max(walked, k.listing->rowsRead() - readBefore);
+        closeWindow(w);
+    }
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        for (const QString& sql : k.bare)
+            bareRead(sql, k.params);
+        f.refMs << nowMs(t);
+    }
+    f.note = QStringLiteral("%1 rows of %2 read").arg(walked).arg(k.listing->objectName());
+    print(f);
+    g_figures << f;
+}
+
+// The message a handler gives, to check that a key check really refused.
+QStringList messagesOf(TForm* w, const char* slot, const std::function<void(DialogDriver&)>& answers)
+{
+    DialogDriver d;
+    answers(d);
+    QMetaObject::invokeMethod(w, slot);
+    return d.messages();
+}
+
+void run(const QString& source)
+{
+    QElapsedTimer made;
+    made.start();
+    const QString copy = makeCopy(source);
+    std::printf("records: copy %s made in %.1f s (sarana 10000, tb_SK 5000, tb_kerjasama 2000, tb_rekap_mhs 2000, "
+                "tb_tamu 20000, tb_pendaftaran 10000 rows)\n",
+                qPrintable(copy), made.elapsed() / 1000.0);
+    useDatabase(copy);
+    exec(QStringLiteral("USE `%1`").arg(copy));   // the bare reads ask the copy too
+    DM->ConnectDatabase();
+
+    const QString nik = scalarOf(QStringLiteral("select max(NIK) from `%1`.pegawai").arg(copy)).toString();
+    const QString graduate = scalarOf(QStringLiteral("select max(NIM) from `%1`.alumni").arg(copy)).toString();
+    const QString student = scalarOf(QStringLiteral("select max(NIM) from `%1`.mahasiswa").arg(copy)).toString();
+
+    activation(QStringLiteral("records: staff window activation"), [] { return new Tfrmpegawai; });
+    activation(QStringLiteral("records: graduate window activation"), [] { return new Tfrmalumni; });
+    activation(QStringLiteral("records: facility window activation"), [] { return new Tfrmsarana; });
+    activation(QStringLiteral("records: head-count window activation"), [] { return new Tfrmrekapmahasiswa; });
+    activation(QStringLiteral("records: partnership window activation"), [] { return new Tfrmkerjasama; });
+    activation(QStringLiteral("records: decree window activation"), [] { return new Tfrmsk; });
+    activation(QStringLiteral("records: admissions desk activation"), [] { return new Tfrminputtamu; });
+#if AKD_HAVE_STUDENT_WINDOW
+    activation(QStringLiteral("records: (student window, for comparison)"), [] { return new Tfrmmahasiswa; });
+#endif
+
+    const auto ok = [](DialogDriver& d) { d.press(QMessageBox::Ok); };
+    auto edit = [](TForm* w, const char* name, const QString& text) {
+        auto* e = w->findChild<QLineEdit*>(QLatin1String(name));
+        if (!e)
+            fail(QStringLiteral("%1 has no %2").arg(w->objectName(), QLatin1String(name)));
+        e->setText(text);
+    };
+    const QString one = QStringLiteral("select 1 from %1 where %2=:k limit 1");
+    QList<KeyCheck> checks;
+    checks << KeyCheck{QStringLiteral("records: staff number taken (grid narrowed)"),
+                       [] {
+                           // The staff window reopens with the last search of the run: start from all staff.
+                           DM->Qpegawai->setSql({QStringLiteral("select * from pegawai")});
+                           DM->Qpegawai->setUpdateTable(QStringLiteral("pegawai"));
+                           return new Tfrmpegawai;
+                       },
+                       [&](TForm* w) {
+                           w->findChild<QCheckBox*>(QStringLiteral("xpCheckBox2"))->setChecked(true);
+                           edit(w, "edcarinama", QStringLiteral("ZZZ"));
+                           edit(w, "ednik", nik);
+                           edit(w, "ednama", QStringLiteral("X"));
+                       },
+                       "btnsaveClick", ok, QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"),
+                       {one.arg("pegawai", "NIK")}, {{"k", nik}}, DM->Qpegawai};
+    checks << KeyCheck{QStringLiteral("records: facility code taken"),
+                       [] { return new Tfrmsarana; },
+                       [&](TForm* w) {
+                           edit(w, "edkode", QStringLiteral("SR009999"));
+                           edit(w, "ednama", QStringLiteral("X"));
+                       },
+                       "xpBitBtn1Click", ok,
+                       QStringLiteral("MAAF,KODE SARANA DAN PRASARANA SUDAH TERDAFTAR,SILAHKAN GANTI"),
+                       {one.arg("sarana", "Kode_sarana")}, {{"k", QStringLiteral("SR009999")}}, DM->Qsarana};
+    checks << KeyCheck{QStringLiteral("records: agreement number taken"),
+                       [] { return new Tfrmkerjasama; },
+                       [&](TForm* w) { edit(w, "edno", QStringLiteral("MOU/1999")); },
+                       "xpBitBtn1Click", ok, QStringLiteral("MAAF,NOMOR MOU SUDAH TERDAFTAR,SILAHKAN GANTI"),
+                       {one.arg("tb_kerjasama", "No_MOU")}, {{"k", QStringLiteral("MOU/1999")}}, DM->Qkerjasama};
+    checks << KeyCheck{QStringLiteral("records: decree number taken"),
+                       [] { return new Tfrmsk; },
+                       [&](TForm* w) {
+                           edit(w, "edno", QStringLiteral("SK/4999/STMIK"));
+                           w->findChild<QPlainTextEdit*>(QStringLiteral("edtentang"))->setPlainText(QStringLiteral("X"));
+                       },
+                       "xpBitBtn1Click", ok, QStringLiteral("MAAF,NOMOR SK SUDAH TERDAFTAR"),
+                       {one.arg("tb_SK", "No_SK")}, {{"k", QStringLiteral("SK/4999/STMIK")}}, DM->QSK};
+    checks << KeyCheck{QStringLiteral("records: registration number taken"),
+                       [] { return new Tfrminputtamu; },
+                       [&](TForm* w) { edit(w, "edno", QStringLiteral("PMB-009999")); },
+                       "BitBtn1Click", ok, QStringLiteral("MAAF,NOMOR PENDAFTARAN SUDAH TERDAFTAR,SILAHKAN GANTI"),
+                       {one.arg("tb_pendaftaran", "No_daftar")}, {{"k", QStringLiteral("PMB-009999")}},
+                       DM->Qpendaftaran};
+    checks << KeyCheck{QStringLiteral("records: graduate already registered"),
+                       [] { return new Tfrmalumni; },
+                       [&](TForm* w) {
+                           w->findChild<QComboBox*>(QStringLiteral("cbnim"))->setEditText(graduate);
+                           edit(w, "edtahun", QStringLiteral("2020"));
+                       },
+                       "xpBitBtn1Click", ok, QStringLiteral("MAAF,DATA MAHASISWA SUDAH TERDAFTAR DI DATA ALUMNI"),
+                       {QStringLiteral("select * from mahasiswa where NIM=:k limit 1"),
+                        QStringLiteral("select * from alumni where NIM=:k")},
+                       {{"k", graduate}}, DM->Qmahasiswa};
+    checks << KeyCheck{QStringLiteral("records: To Registrasi, number taken"),
+                       [] { return new Tfrminputtamu; },
+                       [](TForm*) {},
+                       "oRegistrasi1Click", [&](DialogDriver& d) { d.type(student); d.press(QMessageBox::Ok); },
+                       QStringLiteral("MAAF,NIM SUDAH TERDAFTAR,SILAHKAN GANTI"),
+                       {QStringLiteral("select * from mahasiswa where NIM=:k")}, {{"k", student}}, DM->Qmahasiswa};
+    for (const KeyCheck& k : checks) {
+        TForm* w = nullptr;
+        activate(k.make, &w);
+        k.prepare(w);
+        const QStringList said = messagesOf(w, k.slot, k.answers);
+        closeWindow(w);
+        if (!said.contains(k.expect))
+            fail(QStringLiteral("%1: expected \"%2\", got: %3").arg(k.name, k.expect, said.join(" | ")));
+        benchKeyCheck(k);
+    }
+
+    // A student made from an applicant: the new number is checked and written
+    // without walking the student table.
+    {
+        Figure f{QStringLiteral("records: To Registrasi, new student written"), {}, {}, {}};
+        qint64 walked = 0;
+        for (int i = 0; i < g_repeat; ++i) {
+            const QString nim = QStringLiteral("99%1").arg(i, 6, 10, QLatin1Char('0'));
+            TForm* w = nullptr;
+            activate([] { return new Tfrminputtamu; }, &w);
+            const qint64 before = DM->Qmahasiswa->rowsRead();
+            f.ms << timeHandler(w, "oRegistrasi1Click", [&](DialogDriver& d) { d.type(nim); });
+            walked = std::max(walked, DM->Qmahasiswa->rowsRead() - before);
+            closeWindow(w);
+            if (scalarOf(QStringLiteral("select count(*) from `%1`.mahasiswa where NIM='%2'").arg(copy, nim)).toInt() != 1)
+                fail(QStringLiteral("To Registrasi did not write %1").arg(nim));
+        }
+        exec(QStringLiteral("DELETE FROM `%1`.mahasiswa WHERE NIM LIKE '99%%'").arg(copy));
+        for (int i = 0; i < g_repeat; ++i) {
+            QElapsedTimer t;
+            t.start();
+            bareRead(QStringLiteral("select * from mahasiswa where NIM=:k"), {{"k", QStringLiteral("99999999")}});
+            QSqlQuery q(g_ref);
+            q.prepare(QStringLiteral("insert into `%1`.mahasiswa (NIM, Nm_mhs, Status) values (:k, 'X', 'Aktif')").arg(copy));
+            q.bindValue(QStringLiteral(":k"), QStringLiteral("98%1").arg(i, 6, 10, QLatin1Char('0')));
+            if (!q.exec())
+                fail(q.lastError().text());
+            f.refMs << nowMs(t);
+        }
+        exec(QStringLiteral("DELETE FROM `%1`.mahasiswa WHERE NIM LIKE '98%%'").arg(copy));
+        f.note = QStringLiteral("%1 rows of Qmahasiswa read; bare: look-up and insert").arg(walked);
+        print(f);
+        g_figures << f;
+    }
+
+    DM->Baseakademik->close();
+    useDatabase(source);
+    exec(QStringLiteral("USE `%1`").arg(source));
+    exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
+}
+
+} // namespace records_bench
+// ------------------------------------------------------------ transcript
+// The academic transcript of one student ("Cetak", full transcript, report
+// captured), and the selection window's activation with its student list.
+#include "documents/U_menutranskrip.h"
+#include <QToolButton>
+
+namespace {
+
+// The student's grade rows as they stand, to put back if a run changed them.
+struct TranscriptRows {
+    QString nim;
+    QList<QVariantList> rows;
+    QString sum;
+};
+QString transcriptSum(const QString& nim)
+{
+    QSqlQuery q(g_ref);
+    q.prepare(QStringLiteral("select count(*), coalesce(bit_xor(crc32(concat_ws('|', Kd_matakuliah, Thn_akademik, "
+                             "Semester, Nilai, Bobot))), 0) from penilaian where NIM=:n"));
+    q.bindValue(QStringLiteral(":n"), nim);
+    if (!q.exec() || !q.next())
+        fail(q.lastError().text());
+    return q.value(0).toString() + '/' + q.value(1).toString();
+}
+TranscriptRows transcriptSave(const QString& nim)
+{
+    TranscriptRows t{nim, {}, transcriptSum(nim)};
+    QSqlQuery q(g_ref);
+    q.prepare(QStringLiteral("select NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai, Bobot from penilaian where NIM=:n"));
+    q.bindValue(QStringLiteral(":n"), nim);
+    if (!q.exec())
+        fail(q.lastError().text());
+    while (q.next())
+        t.rows << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)};
+    return t;
+}
+// Puts the rows back when the weight points written differ from the stored ones.
+bool transcriptRestore(const TranscriptRows& t)
+{
+    if (transcriptSum(t.nim) == t.sum)
+        return false;
+    g_ref.transaction();
+    QSqlQuery q(g_ref);
+    q.prepare(QStringLiteral("delete from penilaian where NIM=:n"));
+    q.bindValue(QStringLiteral(":n"), t.nim);
+    q.exec();
+    q.prepare(QStringLiteral("insert into penilaian (NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai, Bobot) "
+                             "values (?, ?, ?, ?, ?, ?)"));
+    for (const QVariantList& r : t.rows) {
+        for (int i = 0; i < r.size(); ++i)
+            q.bindValue(i, r[i]);
+        if (!q.exec())
+            fail(q.lastError().text());
+    }
+    g_ref.commit();
+    return true;
+}
+
+void benchTranscript()
+{
+    // The student with the most grade rows.
+    QSqlQuery pick(g_ref);
+    if (!pick.exec(QStringLiteral("select NIM from penilaian group by NIM order by count(*) desc, NIM limit 1"))
+        || !pick.next())
+        fail(QStringLiteral("no grades in the college"));
+    const QString nim = pick.value(0).toString();
+    const TranscriptRows saved = transcriptSave(nim);
+
+    // Activation (the student list filled) and re-activation (nothing changed).
+    Figure first{QStringLiteral("transcript window activation (list filled)"), {}, {}, {}};
+    Figure again{QStringLiteral("transcript re-activation, students unchanged"), {}, {}, {}};
+    Figure print1{QStringLiteral("full transcript of one student (Cetak)"), {}, {}, {}};
+    int items = 0, fills = 0, pages = 0, rows = 0;
+    for (int i = 0; i < g_repeat; ++i) {
+        DialogDriver driver;
+        double before = g_boxes->openMs;
+        QElapsedTimer t;
+        t.start();
+        auto* w = new Tfrmmenutranskrip;
+        w->show();
+        QCoreApplication::processEvents();
+        first.ms << nowMs(t) - (g_boxes->openMs - before);
+        before = g_boxes->openMs;
+        t.restart();
+        w->reactivate();
+        again.ms << nowMs(t) - (g_boxes->openMs - before);
+
+        w->ckpenuh->setChecked(true);
+        w->ckteknik->click();
+        w->cbnim->setEditText(nim);
+        ReportCapture::begin();
+        before = g_boxes->openMs;
+        t.restart();
+        QMetaObject::invokeMethod(w, "xpBitBtn2Click");
+        print1.ms << nowMs(t) - (g_boxes->openMs - before);
+        if (ReportCapture::count() != 1 || driver.messages().size() != 2)
+            fail(QStringLiteral("transcript of %1: %2").arg(nim, driver.messages().join(" | ")));
+        if (i == 0) {
+            items = w->cbnim->count();
+            fills = w->studentListFills();
+            pages = ReportCapture::last().pageCount();
+            rows = DM->Qpenilaian->recordCount();
+        }
+        ReportCapture::end();
+        closeWindow(w);
+    }
+    // Bare: the student, the weight points written by one statement, the rows read.
+    const QString update = QStringLiteral(
+        "UPDATE penilaian AS n INNER JOIN mata_kuliah AS m ON (n.Kd_matakuliah = m.Kd_matakuliah) "
+        "SET n.Bobot = CAST(CAST(FLOOR(COALESCE(m.SKS, 0) + 0.5) AS SIGNED) * "
+        "(CASE WHEN BINARY n.Nilai = 'A' THEN 4 WHEN BINARY n.Nilai = 'B' THEN 3 "
+        "WHEN BINARY n.Nilai = 'C' THEN 2 WHEN BINARY n.Nilai = 'D' THEN 1 ELSE 0 END) AS CHAR) WHERE n.NIM = :n");
+    const QString detail = QStringLiteral(
+        "select n.NIM, n.Kd_matakuliah, n.Thn_akademik, n.Nilai, n.Bobot, s.Nm_mhs, s.Tempat_lahir, s.Tgl_lahir, "
+        "t.Judul_SK_TA, t.Judul_KP, t.Tgl_lulus, m.Nm_matakuliah, m.Semester, m.matakuliah_english, m.SKS, m.Jurusan "
+        "from penilaian as n left outer join mahasiswa as s on(n.NIM=s.NIM) "
+        "left outer join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah) "
+        "left outer join tugas_akhir as t on(n.NIM=t.NIM) where n.NIM=:n order by Nm_matakuliah");
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        bareRead(QStringLiteral("select * from mahasiswa where NIM=:n"), {{"n", nim}});
+        QSqlQuery u(g_ref);
+        u.prepare(update);
+        u.bindValue(QStringLiteral(":n"), nim);
+        if (!u.exec())
+            fail(u.lastError().text());
+        bareRead(detail, {{"n", nim}});
+        print1.refMs << nowMs(t);
+        t.restart();
+        bareRead(QStringLiteral("SELECT NIM, Nm_mhs FROM mahasiswa ORDER BY NIM"));
+        first.refMs << nowMs(t);
+    }
+    const bool restored = transcriptRestore(saved);
+    first.note = QStringLiteral("%1 items").arg(items);
+    again.note = QStringLiteral("list filled %1 time(s) in two activations").arg(fills);
+    // The targets of the work are the transcript's and that the list is not
+    // rebuilt when nothing changed; activation reconnects as every window does.
+    first.target = false;
+    again.target = false;
+    print1.note = QStringLiteral("%1: %2 rows, %3 page(s)%4")
+                      .arg(nim)
+                      .arg(rows)
+                      .arg(pages)
+                      .arg(restored ? QStringLiteral(", weight points put back") : QString());
+    print(first);
+    print(again);
+    print(print1);
+    g_figures << first << again << print1;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ study plans, plan search, short semester
+//
+// Figures of TfrmFRS, Tfrmcarifrs and Tfrmsp. The plan save writes, so these
+// figures run on a copy of the college (<database>_frs: every table's
+// structure, and the rows of the tables these windows read), dropped after.
+namespace perwalian {
+
+QSqlDatabase g_copy;   // bare connection to the copy
+
+// CPU time of this thread, ms: on a loaded machine it tells the program's own
+// work from the time it waited for a core.
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+struct Cpu {
+    QVector<double> ms;
+    double at = 0;
+    void start() { at = cpuMs(); }
+    void stop() { ms << cpuMs() - at; }
+    QString note() const { return QStringLiteral("cpu %1 ms").arg(median(ms), 0, 'f', 2); }
+};
+
+QSqlQuery must(QSqlDatabase& db, const QString& sql, const QVariantList& binds = {})
+{
+    QSqlQuery q(db);
+    bool ok = binds.isEmpty() ? q.exec(sql) : q.prepare(sql);
+    if (!binds.isEmpty()) {
+        for (int i = 0; i < binds.size(); ++i)
+            q.bindValue(i, binds[i]);
+        ok = ok && q.exec();
+    }
+    if (!ok)
+        fail(q.lastError().text() + "\n" + sql);
+    return q;
+}
+
+void readAll(QSqlQuery& q)
+{
+    const int cols = q.record().count();
+    while (q.next())
+        for (int c = 0; c < cols; ++c)
+            (void)q.value(c);
+}
+
+// Makes <database>_frs from the college and points akademik.ini at it.
+QString makeCopy(const QString& iniPath, const QString& iniText, const QString& original)
+{
+    const QString copy = original + QStringLiteral("_frs");
+    must(g_ref, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
+    must(g_ref, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(copy));
+    QSqlQuery tables = must(g_ref, QStringLiteral("SHOW TABLES"));
+    const QStringList withRows = {"mahasiswa", "mata_kuliah", "frs", "sp", "login"};
+    while (tables.next()) {
+        const QString t = tables.value(0).toString();
+        must(g_ref, QStringLiteral("CREATE TABLE `%1`.`%2` LIKE `%3`.`%2`").arg(copy, t, original));
+        if (withRows.contains(t, Qt::CaseInsensitive))
+            must(g_ref, QStringLiteral("INSERT INTO `%1`.`%2` SELECT * FROM `%3`.`%2`").arg(copy, t, original));
+    }
+    QFile ini(iniPath);
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
+        fail(QStringLiteral("cannot write %1").arg(iniPath));
+    ini.write(QString(iniText).replace(QStringLiteral("NamaDatabase=") + original, QStringLiteral("NamaDatabase=") + copy).toUtf8());
+    ini.close();
+    g_copy = QSqlDatabase::cloneDatabase(g_ref, QStringLiteral("bench_copy"));
+    g_copy.setDatabaseName(copy);
+    if (!g_copy.open())
+        fail(g_copy.lastError().text());
+    return copy;
+}
+
+void dropCopy(const QString& iniPath, const QString& iniText, const QString& copy)
+{
+    g_copy.close();
+    g_copy = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_copy"));
+    must(g_ref, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
+    QFile ini(iniPath);
+    if (ini.open(QIODevice::WriteOnly | QIODevice::Text))
+        ini.write(iniText.toUtf8());
+}
+
+void pick(QComboBox* cb, const QString& text)
+{
+    const int i = cb->findText(text);
+    if (i < 0)
+        fail(QStringLiteral("%1 has no item %2").arg(cb->objectName(), text));
+    cb->setCurrentIndex(i);
+    emit cb->activated(i);
+}
+
+struct Reads {
+    qint64 frs = 0, students = 0;
+    void start() { frs = DM->QFRS->rowsRead(); students = DM->Qmahasiswa->rowsRead(); }
+    QString note() const
+    {
+        return QStringLiteral("dataset rows read: frs %1, mahasiswa %2")
+            .arg(DM->QFRS->rowsRead() - frs)
+            .arg(DM->Qmahasiswa->rowsRead() - students);
+    }
+};
+
+// Window activation: created, shown (FormActivate runs), painted once.
+template <class W>
+void benchOpen(const QString& name, const std::function<void(QVector<double>&)>& bare)
+{
+    Figure f{name, {}, {}, {}};
+    Reads r;
+    Cpu cpu;
+    for (int i = 0; i < g_repeat; ++i) {
+        DialogDriver driver;
+        if (i == 0)
+            r.start();
+        QElapsedTimer t;
+        t.start();
+        cpu.start();
+        auto* w = new W;
+        w->show();
+        QCoreApplication::processEvents();
+        cpu.stop();
+        f.ms << nowMs(t);
+        if (!driver.messages().isEmpty())
+            fail(QStringLiteral("%1 said: %2").arg(w->objectName(), driver.messages().join(" | ")));
+        if (i == 0)
+            f.note = r.note();
+        closeWindow(w);
+    }
+    bare(f.refMs);
+    f.note = cpu.note() + QStringLiteral("; ") + f.note;
+    print(f);
+    g_figures << f;
+}
+
+const QString PlanSelect = QStringLiteral(
+    "select f.NIM as `NIM`, f.Kd_matakuliah as `Kd_matakuliah`, m.Nm_matakuliah as `Nm_matakuliah`, "
+    "f.Semester as `Semester`, f.Thn_akademik as `Thn_akademik`, f.Jml_SKS as `Jml_SKS`, "
+    "f.Jml_matakuliah as `Jml_matakuliah`, f.Tgl_FRS as `Tgl_FRS`, f.Tgl_PRS as `Tgl_PRS`, "
+    "f.Jurusan as `Jurusan`, f.Keterangan as `Keterangan`, f.Status_kelas as `Status_kelas`\n"
+    "from frs as f\nleft outer join mata_kuliah as m on f.Kd_matakuliah = m.Kd_matakuliah\nwhere 1=1\n");
+
+void timeBare(QVector<double>& out, const std::function<void()>& body)
+{
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        body();
+        out << nowMs(t);
+    }
+}
+
+void run(const QString& iniPath, const QString& iniText, const QString& original)
+{
+    auto* menu = new Tfrmmenu;   // the access right the plan window reads
+    menu->edhak->setText(QStringLiteral("Admin"));
+    menu->eduser->setText(QStringLiteral("admin"));
+    const QString copy = makeCopy(iniPath, iniText, original);
+
+    // Students of MI without a plan in 2030/2031 (the save figure), and a stored plan to revise.
+    QStringList students;
+    {
+        QSqlQuery q = must(g_copy, QStringLiteral("select NIM from mahasiswa where NIM like '32%' order by NIM limit %1")
+                                       .arg(g_repeat + 1));
+        while (q.next())
+            students << q.value(0).toString();
+    }
+    QSqlQuery stored = must(g_copy, QStringLiteral("select NIM, Thn_akademik, Semester, Keterangan, Jurusan from frs "
+                                                   "where NIM like '32%' and Keterangan='Ganjil' order by NIM limit 1"));
+    if (!stored.next() || students.size() < g_repeat)
+        fail(QStringLiteral("the college has no plans of Manajemen Informatika"));
+    const QString planNim = stored.value(0).toString(), planYear = stored.value(1).toString(),
+                  planSem = stored.value(2).toString();
+
+    // ---- activation of the three windows
+    benchOpen<TfrmFRS>(QStringLiteral("plan window (FRS) activation"), [&](QVector<double>& ref) {
+        timeBare(ref, [&] {
+            bareRead(firstPage(PlanSelect + QStringLiteral("AND f.NIM=:c0")), {{"c0", "1"}});
+            bareRead(firstPage(QStringLiteral("select s.NIM, s.Nm_mhs, s.Tempat_lahir, s.Tgl_lahir, s.Jenis_kelamin, "
+                                              "s.Alamat, s.Telepon_mhs, s.Nm_ortu, s.Alamat_ortu, s.Pekerjaan, "
+                                              "s.Telepon_ortu, s.Status, s.Photo, s.Asal_sekolah from mahasiswa as s "
+                                              "where 1=1 ORDER BY NIM")));
+        });
+    });
+    benchOpen<Tfrmcarifrs>(QStringLiteral("plan search window activation"), [&](QVector<double>& ref) {
+        timeBare(ref, [&] {
+            bareRead(firstPage(QStringLiteral("select f.NIM, s.Nm_mhs from frs as f left outer join mahasiswa as s "
+                                              "on f.NIM = s.NIM where 1=1 AND f.NIM=:c0")),
+                     {{"c0", QString()}});
+            bareRead(QStringLiteral("select m.Nm_matakuliah from mata_kuliah as m where 1=1 ORDER BY m.Kd_matakuliah"));
+        });
+    });
+    benchOpen<Tfrmsp>(QStringLiteral("short-semester window activation"), [&](QVector<double>& ref) {
+        timeBare(ref, [&] {
+            bareRead(firstPage(QStringLiteral(
+                "select p.NIM, s.Nm_mhs, p.Kd_matakuliah, m.Nm_matakuliah, m.Nm_dosen, m.Semester, m.SKS, "
+                "p.Thn_akademik, p.Jurusan, p.Kelas from sp as p left outer join mahasiswa as s on(p.NIM=s.NIM) "
+                "left outer join mata_kuliah as m on(p.Kd_matakuliah=m.Kd_matakuliah) where 1=1")));
+        });
+    });
+    memory("plan windows' activation");
+
+    auto* w = new TfrmFRS;
+    w->show();
+    QCoreApplication::processEvents();
+
+    // ---- a student looked up by NIM (Enter in the NIM box)
+    {
+        Figure f{QStringLiteral("plan window: student look-up by NIM"), {}, {}, {}};
+        Reads r;
+        Cpu cpu;
+        r.start();
+        const QString nim = students.last();
+        for (int i = 0; i < g_repeat; ++i) {
+            DialogDriver driver;
+            w->ednama->clear();
+            w->edkdjurusan->setText(nim.left(2));
+            w->ednim->setText(nim.mid(2));
+            w->ednim->setFocus();
+            QElapsedTimer t;
+            t.start();
+            cpu.start();
+            QTest::keyClick(w->ednim, Qt::Key_Return);
+            cpu.stop();
+            f.ms << nowMs(t);
+            if (w->ednama->text().isEmpty() || !driver.messages().isEmpty())
+                fail(QStringLiteral("look-up of %1 found nothing").arg(nim));
+        }
+        f.note = cpu.note() + QStringLiteral("; ") + r.note();
+        timeBare(f.refMs, [&] { bareRead(QStringLiteral("SELECT * FROM mahasiswa WHERE NIM = :n LIMIT 1"), {{"n", nim}}); });
+        print(f);
+        g_figures << f;
+    }
+
+    // ---- a new plan of 10 courses saved (a different student each run)
+    {
+        Figure f{QStringLiteral("plan window: saving a 10-course plan"), {}, {}, {}};
+        Reads r;
+        Cpu cpu;
+        for (int i = 0; i < g_repeat; ++i) {
+            DialogDriver driver;
+            const QString nim = students[i];
+            pick(w->cbjurusan, QStringLiteral("Manajemen Informatika"));
+            w->edth1->setText(QStringLiteral("2030"));
+            pick(w->cbsemester, QStringLiteral("Ganjil"));
+            pick(w->cbberjalan, QStringLiteral("1"));
+            w->edkdjurusan->setText(nim.left(2));
+            w->ednim->setText(nim.mid(2));
+            // The ten courses of fewest credits.
+            QList<QListWidgetItem*> all;
+            for (QListWidget* l : {w->list1, w->list2, w->list3, w->list4})
+                for (int j = 0; j < l->count(); ++j)
+                    all << l->item(j);
+            std::stable_sort(all.begin(), all.end(), [](QListWidgetItem* a, QListWidgetItem* b) {
+                return a->data(TfrmFRS::PlanItemCredits).toDouble() < b->data(TfrmFRS::PlanItemCredits).toDouble();
+            });
+            for (int j = 0; j < 10; ++j)
+                all[j]->setCheckState(Qt::Checked);
+            if (i == 0)
+                r.start();
+            QElapsedTimer t;
+            t.start();
+            cpu.start();
+            QMetaObject::invokeMethod(w, "xpBitBtn1Click");
+            cpu.stop();
+            f.ms << nowMs(t);
+            if (i == 0)
+                f.note = r.note();
+            QSqlQuery n = must(g_copy, QStringLiteral("select count(*) from frs where NIM=? and Thn_akademik='2030/2031'"), {nim});
+            n.next();
+            if (n.value(0).toInt() != 10 || !driver.messages().isEmpty())
+                fail(QStringLiteral("plan of %1: %2 rows stored; %3").arg(nim).arg(n.value(0).toInt()).arg(driver.messages().join(" | ")));
+        }
+        // Bare: the same statements on the same rows (another year, so that nothing collides).
+        QStringList codes;
+        {
+            QSqlQuery q = must(g_copy, QStringLiteral("select Kd_matakuliah from mata_kuliah where Jurusan='Manajemen Informatika' "
+                                                      "and Status='Ganjil' order by SKS, Kd_matakuliah limit 10"));
+            while (q.next())
+                codes << q.value(0).toString();
+        }
+        int run = 0;
+        timeBare(f.refMs, [&] {
+            const QString nim = students[run++ % students.size()];
+            const QVariantList key{nim, QStringLiteral("2040/2041"), QStringLiteral("Ganjil"), QStringLiteral("1")};
+            QSqlQuery a = must(g_copy, PlanSelect + QStringLiteral("AND f.NIM=? AND f.Thn_akademik=? AND f.Keterangan=? AND f.Semester=? LIMIT 201"), key);
+            readAll(a);
+            QSqlQuery e = must(g_copy, QStringLiteral("SELECT 1 FROM frs WHERE NIM=? AND Thn_akademik=? AND Keterangan=? AND Semester=? LIMIT 1"), key);
+            readAll(e);
+            g_copy.transaction();
+            for (const QString& c : codes)
+                must(g_copy, QStringLiteral("INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jml_SKS, Jml_matakuliah, "
+                                            "Tgl_FRS, Jurusan, Keterangan, Status_kelas) VALUES (?,?,?,?,?,?,?,?,?,?)"),
+                     {nim, c, QStringLiteral("1"), QStringLiteral("2040/2041"), QStringLiteral("20"), QStringLiteral("10"),
+                      QDate::currentDate(), QStringLiteral("Manajemen Informatika"), QStringLiteral("Ganjil"), QStringLiteral("Reguler")});
+            must(g_copy, QStringLiteral("update mahasiswa set Status = ? where NIM = ?"), {QStringLiteral("Aktif"), nim});
+            g_copy.commit();
+            QSqlQuery b = must(g_copy, PlanSelect + QStringLiteral("AND f.NIM=? AND f.Thn_akademik=? AND f.Keterangan=? AND f.Semester=? LIMIT 201"), key);
+            readAll(b);
+            must(g_copy, QStringLiteral("delete from frs where Thn_akademik='2040/2041'"));
+        });
+        f.note = cpu.note() + QStringLiteral("; ") + f.note;
+        print(f);
+        g_figures << f;
+    }
+    memory("plan saves");
+
+    // ---- a stored plan loaded for revision (Edit, the panel filled, OK)
+    {
+        Figure f{QStringLiteral("plan window: loading a plan for revision"), {}, {}, {}};
+        Reads r;
+        Cpu cpu;
+        for (int i = 0; i < g_repeat; ++i) {
+            DialogDriver driver;
+            QMetaObject::invokeMethod(w, "xpBitBtn2Click");
+            w->ednim2->setText(planNim);
+            w->edtahun1->setText(planYear.left(4));
+            w->ckganjil->setChecked(true);
+            w->ckmanajemen->setChecked(true);
+            pick(w->cbsem, planSem);
+            if (i == 0)
+                r.start();
+            QElapsedTimer t;
+            t.start();
+            cpu.start();
+            QMetaObject::invokeMethod(w, "xpBitBtn7Click");
+            QCoreApplication::processEvents();
+            cpu.stop();
+            f.ms << nowMs(t);
+            if (i == 0)
+                f.note = QStringLiteral("%1 %2 sem %3: %4 rows, %5 courses listed; %6")
+                             .arg(planNim, planYear, planSem)
+                             .arg(DM->QFRS->recordCount())
+                             .arg(w->list1->count() + w->list2->count() + w->list3->count() + w->list4->count())
+                             .arg(r.note());
+            if (w->EntryMode != 2 || !driver.messages().isEmpty() || w->ednama->text().isEmpty())
+                fail(QStringLiteral("plan of %1 not loaded: %2").arg(planNim, driver.messages().join(" | ")));
+            QMetaObject::invokeMethod(w, "xpBitBtn8Click");
+        }
+        timeBare(f.refMs, [&] {
+            bareRead(firstPage(PlanSelect + QStringLiteral("AND f.NIM=:a AND f.Thn_akademik=:b AND f.Semester=:c")),
+                     {{"a", planNim}, {"b", planYear}, {"c", planSem}});
+            bareRead(QStringLiteral("SELECT * FROM mahasiswa WHERE NIM = :n LIMIT 1"), {{"n", planNim}});
+            bareRead(QStringLiteral("select m.Kd_matakuliah, m.Nm_matakuliah, m.SKS, m.Nm_dosen, m.Semester, m.Status, "
+                                    "m.Jurusan from mata_kuliah as m where 1=1 AND m.Jurusan=:j ORDER BY m.Kd_matakuliah"),
+                     {{"j", QStringLiteral("Manajemen Informatika")}});
+        });
+        f.note = cpu.note() + QStringLiteral("; ") + f.note;
+        print(f);
+        g_figures << f;
+    }
+    closeWindow(w);
+
+    // ---- the plan search by course name
+    {
+        Figure f{QStringLiteral("plan search by course name"), {}, {}, {}};
+        auto* s = new Tfrmcarifrs;
+        s->show();
+        QCoreApplication::processEvents();
+        QSqlQuery c = must(g_copy, QStringLiteral("select m.Nm_matakuliah from frs as f join mata_kuliah as m "
+                                                  "on f.Kd_matakuliah = m.Kd_matakuliah group by m.Nm_matakuliah "
+                                                  "order by count(*) desc limit 1"));
+        c.next();
+        const QString course = c.value(0).toString();
+        Reads r;
+        r.start();
+        Cpu cpu;
+        Statement st;
+        for (int i = 0; i < g_repeat; ++i) {
+            QElapsedTimer t;
+            t.start();
+            cpu.start();
+            pick(s->cbmatakuliah, course);
+            QCoreApplication::processEvents();
+            cpu.stop();
+            f.ms << nowMs(t);
+            if (i == 0) {
+                st = statementOf(DM->QFRS);
+                f.note = QStringLiteral("\"%1\", %2 rows in all; %3").arg(course).arg(DM->QFRS->recordCount()).arg(r.note());
+            }
+        }
+        timeBare(f.refMs, [&] { bareRead(firstPage(st.sql), st.params); });
+        f.note = cpu.note() + QStringLiteral("; ") + f.note;
+        print(f);
+        g_figures << f;
+        closeWindow(s);
+    }
+    memory("plan windows");
+
+    dropCopy(iniPath, iniText, copy);
+    delete menu;
+    frmmenu = nullptr;
+}
+
+} // namespace perwalian
+
+// ------------------------------------------------------------ lists: attendance lists, exam cards, student lists
+// (the class attendance list of the largest class, one exam card, and every
+// student list printout filled set-based into the connection's working table)
+namespace lists_bench {
+
+// Presses a handler `g_repeat` times with the report captured; `prepare` sets
+// the window up before each press. Returns the pages of the first document.
+int timePress(Figure& f, TForm* w, const char* handler, const std::function<void()>& prepare = {})
+{
+    int pages = -1;
+    for (int i = 0; i < g_repeat; ++i) {
+        if (prepare)
+            prepare();
+        ReportCapture::begin();
+        DialogDriver driver;
+        const double boxesBefore = g_boxes->openMs;
+        QElapsedTimer t;
+        t.start();
+        QMetaObject::invokeMethod(w, handler);
+        f.ms << nowMs(t) - (g_boxes->openMs - boxesBefore);
+        if (ReportCapture::count() != 1)
+            fail(QStringLiteral("%1: no document laid out; boxes: %2").arg(f.name, driver.messages().join(" | ")));
+        if (pages < 0)
+            pages = ReportCapture::last().pageCount();
+        ReportCapture::end();
+    }
+    return pages;
+}
+
+int timeBare(Figure& f, const QString& sql, const QVariantMap& params = {})
+{
+    int rows = 0;
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        rows = bareRead(sql, params);
+        f.refMs << nowMs(t);
+    }
+    return rows;
+}
+
+void benchAttendance()
+{
+    // The largest regular class: the course name, programme and year with the most plan rows.
+    QSqlQuery q(g_ref);
+    if (!q.exec(QStringLiteral("select m.Nm_matakuliah, f.Jurusan, f.Thn_akademik, count(*) c from frs f "
+                               "join mata_kuliah m on m.Kd_matakuliah=f.Kd_matakuliah where f.Status_kelas='Reguler' "
+                               "group by m.Nm_matakuliah, f.Jurusan, f.Thn_akademik order by c desc limit 1"))
+        || !q.next())
+        fail(QStringLiteral("no regular class in the college"));
+    const QString name = q.value(0).toString(), jurusan = q.value(1).toString(), year = q.value(2).toString();
+    Figure f{QStringLiteral("attendance list, largest class"), {}, {}, {}};
+    auto* w = new Tfrmmenuabsensi;
+    w->show();
+    QCoreApplication::processEvents();
+    w->ckabnormal->setChecked(true);
+    w->ckreguler->setChecked(true);
+    (jurusan == QLatin1String("Teknik Informatika") ? w->ckteknik : w->ckmanejemen)->setChecked(true);
+    w->edth1->setText(year.left(4));
+    w->cbmatakuliah->setCurrentIndex(w->cbmatakuliah->findText(name));
+    const int pages = timePress(f, w, "xpButton1Click");
+    const Statement st = statementOf(DM->QFRS);
+    const int rows = timeBare(f, st.sql, st.params);
+    f.note = QStringLiteral("\"%1\" %2 %3: %4 students, %5 pages").arg(name, jurusan, year).arg(rows).arg(pages);
+    print(f);
+    g_figures << f;
+    closeWindow(w);
+}
+
+void benchExamCard()
+{
+    QSqlQuery q(g_ref);
+    if (!q.exec(QStringLiteral("select NIM, Semester, Thn_akademik from frs where NIM like '32%' "
+                               "order by Thn_akademik desc, NIM limit 1"))
+        || !q.next())
+        fail(QStringLiteral("no plan in the college"));
+    const QString nim = q.value(0).toString(), semester = q.value(1).toString(), year = q.value(2).toString();
+    // The window's activation lists every student of the college.
+    // Not held to the bare read: it also reconnects and opens the shared datasets, as every window does.
+    Figure a{QStringLiteral("exam card window activation"), {}, {}, {}, false};
+    for (int i = 0; i < g_repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        auto* w = new Tfrmmenucetakkartu;
+        w->show();
+        QCoreApplication::processEvents();
+        a.ms << nowMs(t);
+        if (i == 0)
+            a.note = QStringLiteral("%1 students listed; with ConnectDatabase").arg(w->ednim->count());
+        closeWindow(w);
+    }
+    timeBare(a, QStringLiteral("select s.NIM, s.Nm_mhs from mahasiswa as s order by s.NIM"));
+    print(a);
+    g_figures << a;
+
+    Figure f{QStringLiteral("exam card (query, layout)"), {}, {}, {}};
+    auto* w = new Tfrmmenucetakkartu;
+    w->show();
+    QCoreApplication::processEvents();
+    w->ednim->setEditText(nim);
+    w->cbsemester2->setCurrentIndex(semester.toInt() - 1);
+    w->edtahun1->setText(year.left(4));
+    const int pages = timePress(f, w, "xpBitBtn1Click");
+    const Statement st = statementOf(DM->QFRS);
+    const int rows = timeBare(f, st.sql, st.params);
+    f.note = QStringLiteral("%1 sem %2 %3: %4 courses, %5 page(s)").arg(nim, semester, year).arg(rows).arg(pages);
+    print(f);
+    g_figures << f;
+    closeWindow(w);
+}
+
+void benchStudentLists()
+{
+    auto* w = new Tfrmcetakmahasiswa;
+    w->show();
+    QCoreApplication::processEvents();
+    struct Kind {
+        const char* name;
+        Tfrmcetakmahasiswa::List list;
+        const char* handler;
+        const char* qualifies;   // the students of a cohort that the list holds
+    };
+    const Kind kinds[] = {
+        {"student list, active", Tfrmcetakmahasiswa::Active, "rbaktifClick", "1=1"},
+        {"student list, active employee class", Tfrmcetakmahasiswa::ActiveEmployee, "rbaktifClick", "1=1"},
+        {"student list, non-active", Tfrmcetakmahasiswa::NonActive, "rbnonClick", "(s.Status is null or s.Status='')"},
+        {"student list, on leave", Tfrmcetakmahasiswa::OnLeave, "rbcutiClick", "s.Status='Cuti'"},
+        {"student list, drop-out", Tfrmcetakmahasiswa::DropOut, "rbdoClick",
+         "(s.Status is null or s.Status not in ('Aktif','Lulus')) and substr(s.NIM,3,2) < '18'"},
+    };
+    for (const Kind& k : kinds) {
+        // The Manajemen Informatika intake with the most students of this kind.
+        QSqlQuery q(g_ref);
+        if (!q.exec(QStringLiteral("select substr(s.NIM,3,2) yy, sum(case when %1 then 1 else 0 end) c, count(*) n "
+                                   "from mahasiswa s where s.NIM like '32%' group by yy order by c desc, n desc limit 1")
+                        .arg(QLatin1String(k.qualifies)))
+            || !q.next())
+            fail(QStringLiteral("%1: no intake").arg(QLatin1String(k.name)));
+        const QString yy = q.value(0).toString(), year = QStringLiteral("20") + yy;
+        const bool employee = k.list == Tfrmcetakmahasiswa::ActiveEmployee;
+        auto prepare = [&] {
+            w->edjurusan->setCurrentIndex(w->edjurusan->findText(QStringLiteral("Manajemen Informatika")));
+            w->edtahun->setText(year);
+            w->ckreguler->setChecked(!employee);
+        };
+        const QString bare =
+            employee ? QStringLiteral("select f.NIM, max(s.Nm_mhs), max(s.Jenis_kelamin) from frs f left join mahasiswa s "
+                                      "on s.NIM=f.NIM where f.Status_kelas='Karyawan' and f.NIM is not null "
+                                      "group by f.NIM order by f.NIM")
+                     : (k.list == Tfrmcetakmahasiswa::DropOut
+                            ? QStringLiteral("select s.NIM, s.Nm_mhs from mahasiswa s where (s.Status is null or "
+                                             "s.Status not in ('Aktif','Lulus')) and s.NIM like :p order by s.NIM")
+                            : QStringLiteral("select s.NIM, s.Nm_mhs, s.Jenis_kelamin from mahasiswa s where %1 "
+                                             "and s.NIM like :p order by s.NIM")
+                                  .arg(QLatin1String(k.qualifies)));
+        const QVariantMap params{{QStringLiteral("p"), QStringLiteral("32") + yy + QLatin1Char('%')}};
+
+        // The fill: the working table emptied and filled by the window.
+        Figure fill{QStringLiteral("%1: fill").arg(QLatin1String(k.name)), {}, {}, {}};
+        for (int i = 0; i < g_repeat; ++i) {
+            prepare();
+            QElapsedTimer t;
+            t.start();
+            w->CollectList(k.list);
+            fill.ms << nowMs(t);
+        }
+        DM->Qtempmahasiswa->setSql({QStringLiteral("select * from tempmahasiswa")});
+        DM->Qtempmahasiswa->open();
+        const int listed = DM->Qtempmahasiswa->recordCount();
+        const int rows = timeBare(fill, bare, employee ? QVariantMap() : params);
+        if (rows != listed)
+            fail(QStringLiteral("%1: %2 rows listed, %3 selected bare").arg(fill.name).arg(listed).arg(rows));
+        fill.note = QStringLiteral("%1 students%2").arg(rows).arg(employee ? QString() : QStringLiteral(", intake ") + year);
+        print(fill);
+        g_figures << fill;
+        if (median(fill.ms) >= 1000)
+            std::printf("%-44s %s\n", "", "OVER 1 s");
+
+        // The whole press: fill, then the list laid out (not held to the bare read).
+        Figure press{QStringLiteral("%1: press").arg(QLatin1String(k.name)), {}, {}, {}, false};
+        const int pages = timePress(press, w, k.handler, prepare);
+        press.note = QStringLiteral("fill and layout, %1 page(s)").arg(pages);
+        print(press);
+        g_figures << press;
+    }
+    closeWindow(w);
+}
+
+} // namespace lists_bench
+
+// ------------------------------------------------------------ grades (grade sheet, single entry, midterm sheet)
+//
+// These figures write grade rows, so they run against a copy of the college
+// (<database>_grades, dropped at the end) in which one course has 300
+// students planned in one year.
+namespace {
+
+QSqlDatabase g_gradesRef;
+
+void gradesExec(QSqlDatabase db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(db);
+    bool ok = q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!ok || !q.exec())
+        fail(QStringLiteral("%1\n%2").arg(q.lastError().text(), sql));
+}
+
+QVariant gradesScalar(const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(g_gradesRef);
+    q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec() || !q.next())
+        fail(QStringLiteral("%1\n%2").arg(q.lastError().text(), sql));
+    return q.value(0);
+}
+
+void writeIni(const QString& iniPath, const QCommandLineParser& p, const QString& database)
+{
+    QFile ini(iniPath);
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
+        fail(QStringLiteral("cannot write %1").arg(iniPath));
+    ini.write(QStringLiteral("[KoneksiBD]\nNamaHost=%1\nNamaUser=%2\nPassword=%3\nPort=%4\nNamaDatabase=%5\n")
+                  .arg(p.value("host"), p.value("user"), p.value("password"), p.value("port"), database)
+                  .toUtf8());
+}
+
+// One multi-row insert of the given students into a grade table (the bare reference).
+double bareMultiRowInsert(const QString& table, const QStringList& nims, const QString& code, const QString& year)
+{
+    QStringList marks;
+    QVariantList values;
+    for (const QString& n : nims) {
+        marks << QStringLiteral("(?,?,?)");
+        values << n << code << year;
+    }
+    QElapsedTimer t;
+    t.start();
+    gradesExec(g_gradesRef,
+               QStringLiteral("INSERT INTO %1 (NIM, Kd_matakuliah, Thn_akademik) VALUES %2").arg(table, marks.join(',')),
+               values);
+    return nowMs(t);
+}
+
+// Shows the window (activation), then ticks the programme, types the year and
+// chooses the course; the two parts are timed apart.
+template <class W>
+W* openGradeWindow(const QString& programme, const QString& year, const QString& code, double* activationMs = nullptr,
+                   double* chooseMs = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    auto* w = new W;
+    w->show();
+    QCoreApplication::processEvents();
+    if (activationMs)
+        *activationMs = nowMs(t);
+    if (programme == QLatin1String("Teknik Informatika"))
+        w->ckteknik->setChecked(true);
+    else
+        w->ckmanajemen->setChecked(true);
+    w->edth1->setText(year.left(4));
+    const int i = w->cbmatakuliah->findText(code + QStringLiteral(" | "), Qt::MatchStartsWith);
+    if (i < 0)
+        fail(QStringLiteral("%1 does not list %2").arg(w->objectName(), code));
+    w->cbmatakuliah->setCurrentIndex(i);
+    t.restart();
+    QMetaObject::invokeMethod(w, "cbmatakuliahClick");
+    QCoreApplication::processEvents();
+    if (chooseMs)
+        *chooseMs = nowMs(t);
+    return w;
+}
+
+qint64 rowsReadSoFar(Dataset* own)
+{
+    qint64 n = own ? own->rowsRead() : 0;
+    for (Dataset* ds : DM->allDatasets())
+        n += ds->rowsRead();
+    return n;
+}
+
+void benchGrades(const QCommandLineParser& p, const QString& iniPath)
+{
+    const QString source = p.value("database");
+    const QString copy = source + QStringLiteral("_grades");
+    {
+        QElapsedTimer t;
+        t.start();
+        gradesExec(g_ref, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
+        gradesExec(g_ref, QStringLiteral("CREATE DATABASE `%1`").arg(copy));
+        QSqlQuery tables(g_ref);
+        if (!tables.exec(QStringLiteral("SHOW TABLES")))
+            fail(tables.lastError().text());
+        const QStringList withRows{"mahasiswa", "mata_kuliah", "frs", "penilaian", "sp", "tb_nilai_uts"};
+        while (tables.next()) {
+            const QString table = tables.value(0).toString();
+            gradesExec(g_ref, QStringLiteral("CREATE TABLE `%1`.`%2` LIKE `%3`.`%2`").arg(copy, table, source));
+            if (withRows.contains(table))
+                gradesExec(g_ref, QStringLiteral("INSERT INTO `%1`.`%2` SELECT * FROM `%3`.`%2`").arg(copy, table, source));
+        }
+        std::printf("%-44s %10.0f ms\n", "(grades: copy of the college made)", nowMs(t));
+    }
+    g_gradesRef = QSqlDatabase::cloneDatabase(g_ref, QStringLiteral("bench_grades_ref"));
+    g_gradesRef.setDatabaseName(copy);
+    if (!g_gradesRef.open())
+        fail(g_gradesRef.lastError().text());
+
+    // The largest course of a year, filled up to 300 students of its programme.
+    QSqlQuery big(g_gradesRef);
+    if (!big.exec(QStringLiteral("select Kd_matakuliah, Thn_akademik, Jurusan from frs where Jurusan='Teknik Informatika' "
+                                 "group by Kd_matakuliah, Thn_akademik, Jurusan order by count(distinct NIM) desc limit 1"))
+        || !big.next())
+        fail(QStringLiteral("no plans in the college"));
+    const QString code = big.value(0).toString(), year = big.value(1).toString(), programme = big.value(2).toString();
+    const int planned = gradesScalar(QStringLiteral("select count(distinct NIM) from frs where Kd_matakuliah=? and "
+                                                    "Thn_akademik=? and Jurusan=?"),
+                                     {code, year, programme})
+                            .toInt();
+    gradesExec(g_gradesRef,
+               QStringLiteral("INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jurusan) "
+                              "SELECT m.NIM, ?, '3', ?, ? FROM mahasiswa m WHERE m.NIM LIKE '11%' AND NOT EXISTS "
+                              "(SELECT 1 FROM frs f WHERE f.NIM=m.NIM AND f.Kd_matakuliah=? AND f.Thn_akademik=?) "
+                              "ORDER BY m.NIM LIMIT %1").arg(qMax(0, 300 - planned)),
+               {code, year, programme, code, year});
+    QStringList nims;
+    {
+        QSqlQuery q(g_gradesRef);
+        q.prepare(QStringLiteral("select distinct NIM from frs where Kd_matakuliah=? and Thn_akademik=? and Jurusan=? order by NIM"));
+        q.addBindValue(code);
+        q.addBindValue(year);
+        q.addBindValue(programme);
+        if (!q.exec())
+            fail(q.lastError().text());
+        while (q.next())
+            nims << q.value(0).toString();
+    }
+    const QString keep = nims.value(0);
+    // Before each run: the course has one grade in the year (the first student's), so the sheet makes the rest.
+    const auto resetSheet = [&] {
+        gradesExec(g_gradesRef, QStringLiteral("DELETE FROM penilaian WHERE Kd_matakuliah=? AND Thn_akademik=?"), {code, year});
+        gradesExec(g_gradesRef, QStringLiteral("INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai) "
+                                               "VALUES (?,?,?,'3','A')"),
+                   {keep, code, year});
+    };
+    writeIni(iniPath, p, copy);
+    const QString planSql = QStringLiteral(
+        "select f.NIM, f.Kd_matakuliah, m.Nm_matakuliah, f.Semester, f.Thn_akademik, f.Jml_SKS, f.Jml_matakuliah, "
+        "f.Tgl_FRS, f.Tgl_PRS, f.Jurusan from frs as f left outer join mata_kuliah as m on f.Kd_matakuliah = m.Kd_matakuliah "
+        "where f.Kd_matakuliah=? and f.Thn_akademik=? and f.Jurusan=?");
+    const QString sheetSql = QStringLiteral(
+        "select n.NIM, m.Nm_mhs, n.Kd_matakuliah, a.Nm_matakuliah, a.SKS, n.Nilai, n.Thn_akademik, n.Bobot "
+        "from penilaian as n left outer join mahasiswa as m on n.NIM = m.NIM "
+        "left outer join mata_kuliah as a on n.Kd_matakuliah = a.Kd_matakuliah "
+        "where n.Kd_matakuliah=? and n.Thn_akademik=? order by n.NIM");
+    const auto bareRows = [&](const QString& sql, const QVariantList& values) {
+        QSqlQuery q(g_gradesRef);
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec())
+            fail(q.lastError().text());
+        const int cols = q.record().count();
+        while (q.next())
+            for (int c = 0; c < cols; ++c)
+                (void)q.value(c);
+    };
+
+    // A. The grade sheet opened (activation), then the course chosen and its missing rows made.
+    Tfrmnilai* sheet = nullptr;
+    {
+        Figure act{QStringLiteral("grade sheet: activation"), {}, {}, {}};
+        Figure f{QStringLiteral("grade sheet: choose course, make its rows"), {}, {}, {}};
+        qint64 activationRows = -1;
+        for (int i = 0; i < g_repeat; ++i) {
+            resetSheet();
+            DialogDriver driver;
+            if (i == 0) {
+                auto* probe = new Tfrmnilai;
+                const qint64 before = rowsReadSoFar(probe->Qnilai);
+                probe->show();
+                QCoreApplication::processEvents();
+                activationRows = rowsReadSoFar(probe->Qnilai) - before;
+                closeWindow(probe);
+            }
+            double activationMs = 0, chooseMs = 0;
+            Tfrmnilai* w = openGradeWindow<Tfrmnilai>(programme, year, code, &activationMs, &chooseMs);
+            act.ms << activationMs;
+            f.ms << chooseMs;
+            const int made = gradesScalar(QStringLiteral("select count(*) from penilaian where Kd_matakuliah=? and Thn_akademik=?"),
+                                          {code, year})
+                                 .toInt();
+            if (made != nims.size() || w->Qnilai->recordCount() != nims.size() || !driver.messages().isEmpty())
+                fail(QStringLiteral("the grade sheet holds %1 rows for %2 students").arg(made).arg(nims.size()));
+            if (i + 1 < g_repeat)
+                closeWindow(w);
+            else
+                sheet = w;
+        }
+        for (int i = 0; i < g_repeat; ++i) {
+            resetSheet();
+            QElapsedTimer t;
+            t.start();
+            bareRows(planSql, {code, year, programme});
+            bareRows(sheetSql, {code, year});
+            double ms = nowMs(t);
+            ms += bareMultiRowInsert(QStringLiteral("penilaian"), nims.mid(1), code, year);
+            f.refMs << ms;
+        }
+        act.note = QStringLiteral("read %1 rows (no table read whole)").arg(activationRows);
+        f.note = QStringLiteral("%1 students of %2 %3, %4 rows made").arg(nims.size()).arg(code, year).arg(nims.size() - 1);
+        print(act);
+        print(f);
+        g_figures << act << f;
+    }
+
+    // B. One grade typed into the sheet and written back.
+    {
+        resetSheet();
+        sheet->close();
+        delete sheet;
+        sheet = openGradeWindow<Tfrmnilai>(programme, year, code);
+        Figure f{QStringLiteral("grade sheet: edit one grade"), {}, {}, {}};
+        const QStringList letters{"A", "B", "C", "D", "E", "T"};
+        auto* grid = sheet->findChild<SheetGrid*>(QStringLiteral("DBGrid1"));
+        for (int i = 0; i < g_repeat; ++i) {
+            QElapsedTimer t;
+            t.start();
+            if (!grid->writeCell(1 + i % 50, QStringLiteral("Nilai"), letters[i % letters.size()]))
+                fail(QStringLiteral("a grade was not written"));
+            f.ms << nowMs(t);
+        }
+        for (int i = 0; i < g_repeat; ++i) {
+            QElapsedTimer t;
+            t.start();
+            gradesExec(g_gradesRef,
+                       QStringLiteral("UPDATE penilaian SET Nilai=? WHERE NIM<=>? AND Kd_matakuliah<=>? AND Thn_akademik<=>? "
+                                      "AND Nilai<=>? AND Bobot<=>? LIMIT 1"),
+                       {letters[(i + 1) % letters.size()], nims.value(60 + i), code, year, QVariant(), QVariant()});
+            f.refMs << nowMs(t);
+        }
+        print(f);
+        g_figures << f;
+        closeWindow(sheet);
+    }
+
+    // C. The single entry's student list (every active student): its activation
+    // handler run on the open window (connect, queries, the list filled); the
+    // first show of the window, widgets and painting included, is noted.
+    {
+        Figure f{QStringLiteral("single grade entry: student list"), {}, {}, {}};
+        int listed = 0;
+        QVector<double> shown;
+        for (int i = 0; i < g_repeat; ++i) {
+            DialogDriver driver;
+            QElapsedTimer t;
+            t.start();
+            auto* w = new Tfrminputdatanilai;
+            w->show();
+            QCoreApplication::processEvents();
+            shown << nowMs(t);
+            t.restart();
+            w->FormActivate();
+            f.ms << nowMs(t);
+            listed = w->cbnim->count();
+            closeWindow(w);
+        }
+        for (int i = 0; i < g_repeat; ++i) {
+            QElapsedTimer t;
+            t.start();
+            bareRows(QStringLiteral("select s.NIM, s.Nm_mhs, s.Tempat_lahir, s.Tgl_lahir, s.Jenis_kelamin, s.Alamat, "
+                                    "s.Telepon_mhs, s.Nm_ortu, s.Alamat_ortu, s.Pekerjaan, s.Telepon_ortu, s.Status, s.Photo, "
+                                    "s.Asal_sekolah from mahasiswa as s where s.Status=?"),
+                     {QStringLiteral("Aktif")});
+            f.refMs << nowMs(t);
+        }
+        f.note = QStringLiteral("%1 students listed; first show of the window %2 ms").arg(listed).arg(median(shown), 0, 'f', 1);
+        print(f);
+        g_figures << f;
+    }
+
+    // D. The midterm sheet of the same course, made on its first choice.
+    {
+        Figure f{QStringLiteral("midterm sheet: choose course, make its rows"), {}, {}, {}};
+        const auto resetMidterm = [&] {
+            gradesExec(g_gradesRef, QStringLiteral("DELETE FROM tb_nilai_uts WHERE Kd_matakuliah=? AND Thn_akademik=?"),
+                       {code, year});
+        };
+        for (int i = 0; i < g_repeat; ++i) {
+            resetMidterm();
+            DialogDriver driver;
+            double chooseMs = 0;
+            auto* w = openGradeWindow<Tfrmnilaiuts>(programme, year, code, nullptr, &chooseMs);
+            f.ms << chooseMs;
+            const int made = gradesScalar(QStringLiteral("select count(*) from tb_nilai_uts where Kd_matakuliah=? and "
+                                                         "Thn_akademik=?"),
+                                          {code, year})
+                                 .toInt();
+            if (made != nims.size() || !driver.messages().isEmpty())
+                fail(QStringLiteral("the midterm sheet made %1 rows for %2 students").arg(made).arg(nims.size()));
+            closeWindow(w);
+        }
+        for (int i = 0; i < g_repeat; ++i) {
+            resetMidterm();
+            QElapsedTimer t;
+            t.start();
+            bareRows(planSql, {code, year, programme});
+            double ms = nowMs(t);
+            ms += bareMultiRowInsert(QStringLiteral("tb_nilai_uts"), nims, code, year);
+            f.refMs << ms;
+        }
+        resetMidterm();
+        f.note = QStringLiteral("%1 rows made").arg(nims.size());
+        print(f);
+        g_figures << f;
+    }
+
+    writeIni(iniPath, p, source);
+    DM->ConnectDatabase();
+    g_gradesRef.close();
+    g_gradesRef = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_grades_ref"));
+    gradesExec(g_ref, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
+}
+
+} // namespace
+
 // ------------------------------------------------------------ extras: grid export
 // Every student (10,000 at L) from the student dataset to an Excel workbook
 // and to a CSV file, as the grid's context menu writes them; beside the bare
@@ -472,14 +1910,6 @@ void extrasBenchExport()
 } // namespace
 // ------------------------------------------------------------ end of extras
 
-// The offscreen platform's notes about window hints say nothing about the program.
-void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
-{
-    if (msg.contains(QLatin1String("propagateSizeHints")))
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, ctx, msg)));
-}
-
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietHandler);
@@ -495,8 +1925,7 @@ int main(int argc, char** argv)
     p.addOption({"password", "Database password.", "password", ""});
     p.addOption({"database", "Database holding a generated college.", "name", "akd_bench_s"});
     p.addOption({"repeat", "Runs of each figure (the median is printed).", "n", "15"});
-    p.addOption({"only", "Figures to run, comma-separated: open, student, lecturer, course, student-search, "
-                         "course-search, khs, dataset, export (for profiling one of them).", "list"});
+    p.addOption({"only", "Figures to run, comma-separated (the names are listed in bench/README.md).", "list"});
     p.process(app);
     g_repeat = std::max(1, p.value("repeat").toInt());
     if (p.isSet("only"))
@@ -506,13 +1935,14 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QDir().mkpath(config.path() + "/akademik");
+    const QString iniPath = config.path() + "/akademik/akademik.ini";
+    const QString iniText = QStringLiteral("[KoneksiBD]\nNamaHost=%1\nNamaUser=%2\nPassword=%3\nPort=%4\nNamaDatabase=%5\n")
+                                .arg(p.value("host"), p.value("user"), p.value("password"), p.value("port"), p.value("database"));
     {
-        QFile ini(config.path() + "/akademik/akademik.ini");
+        QFile ini(iniPath);
         if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
             fail(QStringLiteral("cannot write %1").arg(ini.fileName()));
-        ini.write(QStringLiteral("[KoneksiBD]\nNamaHost=%1\nNamaUser=%2\nPassword=%3\nPort=%4\nNamaDatabase=%5\n")
-                      .arg(p.value("host"), p.value("user"), p.value("password"), p.value("port"), p.value("database"))
-                      .toUtf8());
+        ini.write(iniText.toUtf8());
     }
 
     // The student window reads its photograph folder from DirPhoto.txt beside
@@ -649,6 +2079,33 @@ int main(int argc, char** argv)
     if (wanted("dataset"))
         benchDatasetLayer();
     memory("5 (dataset layer)");
+
+    // 6. Institutional records, on a copy of the college.
+    if (wanted("records"))
+        records_bench::run(p.value("database"));
+
+    // 7. The transcript: the selection window and one student's full transcript.
+    if (wanted("transcript"))
+        benchTranscript();
+    memory("7 (transcript)");
+
+    // 8. Study plans, their search and the short semester (on a copy of the college).
+    if (wanted("frs"))
+        perwalian::run(iniPath, iniText, p.value("database"));
+
+    // 9. Lists: the attendance list of the largest class, an exam card, every student list.
+    if (wanted("lists")) {
+        lists_bench::benchAttendance();
+        lists_bench::benchExamCard();
+        lists_bench::benchStudentLists();
+        memory("9 (lists)");
+    }
+
+    // 10. Grades: the grade sheet, one grade edited, the single entry's list, the midterm sheet (on a copy).
+    if (wanted("grades")) {
+        benchGrades(p, config.path() + QStringLiteral("/akademik/akademik.ini"));
+        memory("10 (grades)");
+    }
 
     // Extras: the grid export of every student.
     if (wanted("export"))

@@ -5,8 +5,23 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <cstdio>
+
+// The first line of a file, or of standard input for "-".
+static bool readSecret(const QString& path, QString* out)
+{
+    QFile f;
+    const bool ok = path == QLatin1String("-") ? f.open(stdin, QIODevice::ReadOnly | QIODevice::Text)
+                                               : (f.setFileName(path), f.open(QIODevice::ReadOnly | QIODevice::Text));
+    if (!ok) {
+        std::fprintf(stderr, "Cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    *out = QString::fromUtf8(f.readLine()).trimmed();
+    return true;
+}
 
 int main(int argc, char** argv)
 {
@@ -18,10 +33,18 @@ int main(int argc, char** argv)
     p.addOption({"host", "Database server host.", "host", "127.0.0.1"});
     p.addOption({"port", "Database server port.", "port", "3306"});
     p.addOption({"user", "Database user.", "user", "root"});
-    p.addOption({"password", "Database password.", "password", ""});
+    p.addOption({"password", "Database password (visible in the process list: prefer --password-file).",
+                 "password", ""});
+    p.addOption({"password-file", "Reads the database password from the first line of this file (\"-\": standard input).",
+                 "file"});
+    p.addOption({"socket", "Reaches a server on this machine through its socket instead of host and port.", "path"});
     p.addOption({"database", "Database to fill (created when missing).", "name", "akademik"});
     p.addOption({"size", "Size of the college: demo, S, M or L.", "size", "demo"});
     p.addOption({"admin-password", "Adds the account Admin with this password.", "password"});
+    p.addOption({"admin-password-file", "Adds the account Admin with the password on the first line of this file "
+                 "(\"-\": standard input).", "file"});
+    p.addOption({"photo-folder", "Writes passport photographs of every second student into this folder.", "folder"});
+    p.addOption({"only-photos", "Writes only the photographs (--photo-folder) of the students already there."});
     p.process(app);
 
     Generator::Size size;
@@ -36,14 +59,27 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Invalid port \"%s\"\n", qPrintable(p.value("port")));
         return 2;
     }
+    QString password = p.value("password"), adminPassword = p.value("admin-password");
+    if (p.isSet("password-file") && !readSecret(p.value("password-file"), &password))
+        return 2;
+    if (p.isSet("admin-password-file") && !readSecret(p.value("admin-password-file"), &adminPassword))
+        return 2;
+    QString host = p.value("host"), options;
+    if (p.isSet("socket")) {
+        host = QStringLiteral("localhost");
+        options = QStringLiteral("UNIX_SOCKET=") + p.value("socket");
+    }
     try {
         QElapsedTimer t;
         t.start();
         Generator::Counts counts;
         {
-            QSqlDatabase db = Generator::openDatabase(QStringLiteral("akd_generate"), p.value("host"), port,
-                                                      p.value("user"), p.value("password"), p.value("database"));
-            counts = Generator::generate(db, size, p.value("admin-password"));
+            QSqlDatabase db = Generator::openDatabase(QStringLiteral("akd_generate"), host, port, p.value("user"),
+                                                      password, p.value("database"), options);
+            if (!p.isSet("only-photos"))
+                counts = Generator::generate(db, size, adminPassword);
+            if (p.isSet("photo-folder"))
+                counts[QStringLiteral("photographs")] = Generator::writePhotos(db, p.value("photo-folder"));
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("akd_generate"));

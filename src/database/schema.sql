@@ -382,3 +382,25 @@ CREATE TABLE IF NOT EXISTS tb_transisi (
   Kd_matakuliah VARCHAR(8),
   Thn_akademik  VARCHAR(9)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- ------------------------------------------- change log
+-- Every insert, update and delete of grades, midterm grades, students, plans
+-- and short-semester registrations, written by triggers in the same
+-- transaction as the change (the triggers are made by the program with the
+-- schema). Pengguna and Workstation are the log-in and the machine that the
+-- program's connection names; changes made outside the program leave them
+-- empty.
+CREATE TABLE IF NOT EXISTS log_perubahan (
+  Id           BIGINT NOT NULL AUTO_INCREMENT,
+  Waktu        DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),
+  Pengguna     VARCHAR(50),
+  Workstation  VARCHAR(100),
+  Tabel        VARCHAR(30) NOT NULL,
+  Aksi         VARCHAR(6) NOT NULL,
+  Kunci        VARCHAR(255),
+  Data_lama    LONGTEXT,
+  Data_baru    LONGTEXT,
+  PRIMARY KEY (Id),
+  KEY ix_log_waktu (Waktu),
+  KEY ix_log_kunci (Tabel, Kunci)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

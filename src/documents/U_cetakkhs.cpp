@@ -5,6 +5,7 @@
 #include "U_DM.h"
 #include "U_menukhs.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace {
@@ -146,4 +147,13 @@ void Tfrmcetakkhs::QuickRep1BeforePrint()
     lbsks->setCaption(m_owner->edsks->text());
     lbipk->setCaption(m_owner->edipk->text());
     lbip2->setCaption(lbip->caption);
+
+    // The card as the user keeps it: "Kartu Hasil Studi 11220001 Semester 3
+    // 2023/2024", saved as KHS_11220001_smt3_2023-2024.pdf.
+    const QString nim = m_owner->ednim->text().trimmed();
+    const QString semester = m_owner->cbsemester2->currentText().trimmed();
+    const QString year = m_owner->edtahun1->text().trimmed() + QLatin1Char('/') + m_owner->edtahun2->text().trimmed();
+    QuickRep1->setDocumentTitle(QStringLiteral("Kartu Hasil Studi %1 Semester %2 %3").arg(nim, semester, year));
+    QuickRep1->setSuggestedFileName(
+        QStringLiteral("KHS_%1_smt%2_%3.pdf").arg(nim, semester, QString(year).replace(QLatin1Char('/'), QLatin1Char('-'))));
 }

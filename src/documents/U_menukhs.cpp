@@ -8,11 +8,11 @@
 #include "Report.h"
 #include "U_DM.h"
 #include "U_cetakkhs.h"
+#include "master/KeyFilters.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -117,9 +117,9 @@ Tfrmmenukhs::Tfrmmenukhs(QWidget* parent) : TForm(parent)
     lay->addLayout(grid);
     lay->addLayout(buttons);
 
-    ednim->installEventFilter(this);
-    cbsemester2->lineEdit()->installEventFilter(this);
-    edtahun1->installEventFilter(this);
+    OnKeyPress(ednim, [this](QChar& k) { ednimKeyPress(k); });
+    OnKeyPress(cbsemester2, [this](QChar& k) { cbsemester2KeyPress(k); });
+    OnKeyPress(edtahun1, [this](QChar& k) { edtahun1KeyPress(k); });
     connect(edtahun1, &QLineEdit::textChanged, this, &Tfrmmenukhs::edtahun1Change);
     connect(cbsemester2, &QComboBox::currentTextChanged, this, &Tfrmmenukhs::cbsemester2Change);
     connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmmenukhs::xpBitBtn1Click);
@@ -161,47 +161,19 @@ void Tfrmmenukhs::cbsemester2Change()
     edtahun1->setFocus();
 }
 
-static bool isControlKey(const QString& key)
+void Tfrmmenukhs::ednimKeyPress(QChar& Key)
 {
-    return key == QLatin1String("\b");
+    DigitsOnlyKey(Key);
 }
 
-bool Tfrmmenukhs::ednimKeyPress(const QString& key)
+void Tfrmmenukhs::cbsemester2KeyPress(QChar& Key)
 {
-    return isControlKey(key) || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');
+    KeysOnly(QStringLiteral("1234567"))(Key);
 }
 
-bool Tfrmmenukhs::cbsemester2KeyPress(const QString& key)
+void Tfrmmenukhs::edtahun1KeyPress(QChar& Key)
 {
-    return isControlKey(key) || (key.size() == 1 && key[0] >= '1' && key[0] <= '7');
-}
-
-bool Tfrmmenukhs::edtahun1KeyPress(const QString& key)
-{
-    return isControlKey(key) || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');
-}
-
-bool Tfrmmenukhs::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        QString key = k->text();
-        if (k->key() == Qt::Key_Backspace)
-            key = QStringLiteral("\b");
-        // Keys that type no character (arrows, Tab, Delete...) pass.
-        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint())) {
-            bool keep = true;
-            if (o == ednim)
-                keep = ednimKeyPress(key);
-            else if (o == cbsemester2->lineEdit())
-                keep = cbsemester2KeyPress(key);
-            else if (o == edtahun1)
-                keep = edtahun1KeyPress(key);
-            if (!keep)
-                return true;
-        }
-    }
-    return TForm::eventFilter(o, e);
+    DigitsOnlyKey(Key);
 }
 
 void Tfrmmenukhs::OpenGradeQuery(const Condition& filter)

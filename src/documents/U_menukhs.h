@@ -41,15 +41,12 @@ public slots:
     void FormClose() override;
     void edtahun1Change();
     void cbsemester2Change();
-    // Key filters: return true when the typed character is kept.
-    bool ednimKeyPress(const QString& key);
-    bool cbsemester2KeyPress(const QString& key);
-    bool edtahun1KeyPress(const QString& key);
+    // Key filters (src/master/KeyFilters.h): a key set to QChar() is dropped.
+    void ednimKeyPress(QChar& Key);
+    void cbsemester2KeyPress(QChar& Key);
+    void edtahun1KeyPress(QChar& Key);
     void xpBitBtn1Click();
     void xpBitBtn3Click();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void OpenGradeQuery(const Condition& filter);

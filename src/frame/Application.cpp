@@ -1,10 +1,22 @@
 #include "Application.h"
 #include "ErrorBox.h"
+#include "MyUnit.h"
+#include "U_DM.h"
+#include "U_menu.h"
+
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Akademik"));
     setOrganizationName(QStringLiteral("STMIK KTZ"));
+    auto* qt = new QTranslator(this);
+    if (qt->load(QStringLiteral("qtbase_id"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qt);
+    else
+        delete qt;
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
@@ -17,4 +29,23 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         ShowDataError(QString::fromLocal8Bit(e.what()));
     }
     return false;
+}
+
+int RunAkademik(TApplication& app)
+{
+    QPointer<Tfrmmenu> menu = frmmenu = new Tfrmmenu;
+    DM = new TDM(&app);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->showMaximized();
+    // The first showing may refuse the workstation (regional setting) and ask
+    // the program to end. The event loop has not started yet, so the quit it
+    // asked for went nowhere: end here instead of letting anyone log in.
+    int rc = 1;
+    if (!TerminateRequested())
+        rc = app.exec();
+    delete menu;
+    frmmenu = nullptr;
+    delete DM;
+    DM = nullptr;
+    return rc;
 }

@@ -32,6 +32,16 @@ Condition& Condition::ne(const QString& column, const QVariant& value)
     return add(column, "<>", value);
 }
 
+Condition& Condition::ge(const QString& column, const QVariant& value)
+{
+    return add(column, ">=", value);
+}
+
+Condition& Condition::lt(const QString& column, const QVariant& value)
+{
+    return add(column, "<", value);
+}
+
 QString Condition::escapeLike(const QString& text)
 {
     QString out;

@@ -15,6 +15,9 @@ public:
     Condition& eq(const QString& column, const QVariant& value);
     // AND column <> value
     Condition& ne(const QString& column, const QVariant& value);
+    // AND column >= value, AND column < value (ranges of dates or numbers)
+    Condition& ge(const QString& column, const QVariant& value);
+    Condition& lt(const QString& column, const QVariant& value);
     // AND column LIKE pattern, where pattern is prefix + text + suffix;
     // only prefix and suffix may hold the wildcard "%": any "%", "_" or "\"
     // inside the text is matched as that plain character.

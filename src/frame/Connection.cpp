@@ -5,16 +5,52 @@
 #include <QSqlError>
 #include <QSqlIndex>
 #include <QSqlQuery>
+#include <QSysInfo>
+
+namespace {
+QString g_sessionUser;
+QList<Connection*> g_connections;
+} // namespace
+
+void Connection::setSessionUser(const QString& user)
+{
+    g_sessionUser = user;
+    for (Connection* c : g_connections) {
+        if (c->connected() && !c->m_lost) {
+            try {
+                c->tellSessionUser();
+            } catch (const DataError&) {
+            }
+        }
+    }
+}
+
+QString Connection::sessionUser()
+{
+    return g_sessionUser;
+}
+
+void Connection::tellSessionUser()
+{
+    QSqlQuery q(db());
+    if (!q.prepare(QStringLiteral("SET @akd_user = ?, @akd_host = ?")))
+        fail(q.lastError());
+    q.addBindValue(g_sessionUser.isEmpty() ? QVariant() : QVariant(g_sessionUser));
+    q.addBindValue(QSysInfo::machineHostName());
+    run(q);
+}
 
 Connection::Connection(const QString& name, QObject* parent) : QObject(parent), m_name(name)
 {
     setObjectName(name);
+    g_connections.append(this);
     if (!QSqlDatabase::contains(m_name))
         QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
 }
 
 Connection::~Connection()
 {
+    g_connections.removeAll(this);
     for (Dataset* ds : m_datasets)
         ds->detachConnection();
     {
@@ -74,10 +110,17 @@ void Connection::openDatabase()
     d.setPort(port > 0 ? port : -1);
     // Read and write time-outs keep a statement from hanging on a server
     // that stopped answering; a stopped server is noticed at once anyway.
-    d.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
-                                       "MYSQL_OPT_WRITE_TIMEOUT=%2;CLIENT_FOUND_ROWS=1")
-                            .arg(connectTimeout)
-                            .arg(qMax(connectTimeout, 120)));
+    QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
+                                     "MYSQL_OPT_WRITE_TIMEOUT=%2;CLIENT_FOUND_ROWS=1")
+                          .arg(connectTimeout)
+                          .arg(qMax(connectTimeout, 120));
+    if (!tlsCa.trimmed().isEmpty()) {
+        // The driver splits its options at ';': a file name holding one cannot be passed.
+        if (tlsCa.contains(QLatin1Char(';')))
+            throw DataError(QStringLiteral("Nama file sertifikat tidak boleh memuat ';': %1").arg(tlsCa));
+        options += QStringLiteral(";SSL_CA=") + tlsCa.trimmed();
+    }
+    d.setConnectOptions(options);
     m_columns.clear();
     m_keys.clear();
     m_txDepth = 0;
@@ -93,7 +136,30 @@ void Connection::openDatabase()
         throw DataError(msg.trimmed().isEmpty() ? QStringLiteral("Cannot connect to the database server.") : msg);
     }
     m_lost = false;
+    if (tlsRequired && encryption().isEmpty()) {
+        d.close();
+        throw DataError(QStringLiteral("Koneksi ke server basis data tidak terenkripsi, padahal akademik.ini mewajibkannya "
+                                       "(TLS_Wajib). Periksa sertifikat server dan TLS_CA."));
+    }
     makeWorkTables();
+    tellSessionUser();
+}
+
+QString Connection::encryption()
+{
+    if (!connected())
+        return QString();
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Ssl_cipher'")))
+        fail(q.lastError());
+    return q.next() ? q.value(1).toString() : QString();
+}
+
+QString Connection::encryptionText()
+{
+    const QString cipher = encryption();
+    return cipher.isEmpty() ? QStringLiteral("Koneksi tidak terenkripsi")
+                            : QStringLiteral("Koneksi terenkripsi (TLS, %1)").arg(cipher);
 }
 
 void Connection::makeWorkTables()

@@ -36,12 +36,22 @@ public:
     QString database = QStringLiteral("akademik");
     int port = 0;               // 0: the server's standard port
     int connectTimeout = 60;    // seconds
+    // Encrypted link (TLS): the certificate authority that signed the
+    // server's certificate; with it the link is encrypted. `tlsRequired`
+    // refuses a link that is not encrypted, whatever the server offers.
+    QString tlsCa;
+    bool tlsRequired = false;
 
     void open();                // throws DataError
     void close();
     bool connected() const;
 
     QSqlDatabase db() const;
+
+    // The cipher of an encrypted link; empty when the link is not encrypted.
+    QString encryption();
+    // The text the connection window shows about the link.
+    QString encryptionText();
 
     // Runs a statement that returns no rows, with named or positional
     // parameters; returns the number of rows it matched. Throws DataError.
@@ -89,6 +99,12 @@ public:
     void unregisterDataset(Dataset* ds);
     const QVector<Dataset*>& datasets() const { return m_datasets; }
 
+    // Who works on this workstation: the log-in name (empty before a log-in)
+    // and the machine. Every connection tells the server, so that the change
+    // log names them; set at log-in and log-off.
+    static void setSessionUser(const QString& user);
+    static QString sessionUser();
+
     // Statements run since the connection was made (for tests and benchmarks).
     qint64 statementCount() const { return m_statements; }
 
@@ -96,6 +112,7 @@ private:
     void checkOpen() const;
     void openDatabase();
     void makeWorkTables();
+    void tellSessionUser();
     [[noreturn]] void fail(const QSqlError& e);
     QString m_name;
     QVector<Dataset*> m_datasets;

@@ -6,6 +6,8 @@
 #include "GridExport.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -20,6 +22,14 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        // A text of several lines (an address) is shown on one line. The
+        // base class has already turned its line feeds into line separators.
+        const QString& t = option->text;
+        if (t.contains(QChar::LineSeparator) || t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))
+            || t.contains(QChar::ParagraphSeparator)) {
+            static const QRegularExpression breaks(QStringLiteral("\\s*[\\r\\n\\x{2028}\\x{2029}]+\\s*"));
+            option->text = option->text.trimmed().replace(breaks, QStringLiteral(", "));
+        }
         const QColor c = m_grid->rowColour(index.row());
         if (!c.isValid())
             return;
@@ -51,6 +61,8 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setHighlightSections(false);
     // Column widths follow the first rows rather than every row read.
     horizontalHeader()->setResizeContentsPrecision(50);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
     setItemDelegate(new RowColourDelegate(this));
     connect(this, &QTableView::clicked, this, &DBGrid::onCellClicked);
     GridExport::install(this);   // "Ekspor ke Excel (.xlsx)" / "Ekspor ke CSV" on the context menu
@@ -58,12 +70,52 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent)
 
 void DBGrid::setDataset(Dataset* ds)
 {
-    if (m_ds)
+    if (m_ds) {
         disconnect(m_ds, nullptr, this, nullptr);
+        disconnect(m_ds->model(), nullptr, this, nullptr);
+    }
     m_ds = ds;
     setModel(ds ? ds->model() : nullptr);
-    if (ds)
+    if (ds) {
         connect(ds, &Dataset::currentRowChanged, this, &DBGrid::followDataset);
+        // After the header view has taken the new listing (it connected first).
+        connect(ds->model(), &QAbstractItemModel::modelReset, this, &DBGrid::listingChanged);
+        // A title given after the listing may be wider than the column: one
+        // refit once the window has given all its titles.
+        connect(ds->model(), &QAbstractItemModel::headerDataChanged, this, [this] {
+            if (m_refitPending)
+                return;
+            m_refitPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_refitPending = false;
+                listingChanged();
+            });
+        });
+        listingChanged();
+    }
+}
+
+void DBGrid::listingChanged()
+{
+    // A dataset opened but not read yet has no columns: the fit follows the
+    // reset that brings its rows.
+    if (model() && model()->columnCount() > 0)
+        fitColumns();
+}
+
+void DBGrid::fitColumns()
+{
+    if (!model())
+        return;
+    QHeaderView* h = horizontalHeader();
+    const int cap = fontMetrics().averageCharWidth() * MaxColumnChars;
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        // The wider of the title and the first rows (the precision set above).
+        const int w = qMax(h->sectionSizeHint(c), sizeHintForColumn(c));
+        h->resizeSection(c, qMin(w, qMax(cap, h->sectionSizeHint(c))));
+    }
 }
 
 void DBGrid::setRowColour(RowColour hook)

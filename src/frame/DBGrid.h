@@ -11,6 +11,13 @@ class Dataset;
 //
 // The grid shows the rows the dataset has read (a first page) and asks for
 // the rest only when the user scrolls to the end.
+//
+// Columns fit their contents after every new listing (a search, a cleared
+// search, a re-opened dataset): each column is as wide as its title and the
+// widest of the first rows (up to MaxColumnChars characters), cells are not
+// wrapped, and a text of several lines (an address) shows on one line, its
+// lines joined by ", ". Columns the window gives no title get one made from the field name
+// (FieldTitle: "Nm_dosen" -> "Nama Dosen").
 class DBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -32,6 +39,12 @@ public:
     // emits CellClick. Tests and keyboard-free callers use it.
     void clickRow(int row);
 
+    // Fits every column to its title and the first rows. Runs by itself
+    // after every new listing.
+    void fitColumns();
+    // Widest column, in average characters of the grid's font.
+    static constexpr int MaxColumnChars = 64;
+
 signals:
     // A mouse click on a cell, after the dataset moved to its row.
     void CellClick(int row);
@@ -44,9 +57,11 @@ protected:
 private:
     void onCellClicked(const QModelIndex& index);
     void followDataset(int row);
+    void listingChanged();
     bool moveDataset(int row);
 
     Dataset* m_ds = nullptr;
     RowColour m_colour;
     bool m_syncing = false;
+    bool m_refitPending = false;
 };

@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "DataError.h"
 #include "ErrorBox.h"
+#include "FieldTitle.h"
 
 #include <QTimer>
 
@@ -125,7 +126,7 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Vertical)
         return section + 1;
     const QString f = m_columns.value(section);
-    return m_titles.value(f.toLower(), f);
+    return m_titles.value(f.toLower(), FieldTitle(f));
 }
 
 bool DatasetModel::canFetchMore(const QModelIndex& parent) const

@@ -18,7 +18,8 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
     Dataset* dataset() const { return m_ds; }
-    // Column titles shown instead of the field names; fields not listed keep their names.
+    // Column titles shown instead of the field names; fields not listed get a
+    // title made from their name (FieldTitle: "Nm_dosen" -> "Nama Dosen").
     void setTitle(const QString& field, const QString& title);
     // When set, only these fields are shown, in this order.
     void setVisibleFields(const QStringList& fields);

@@ -3,13 +3,41 @@
 #include "U_adduser.h"
 #include "U_backup.h"
 #include "U_changepassword.h"
+#include "U_logperubahan.h"
 #include "U_profil.h"
 #include "documents/U_menukhs.h"
+// transcript, grade list per course, lecturer attendance form
+#include "documents/U_menuhadirdosen.h"
+#include "documents/U_menutranskrip.h"
+#include "documents/U_nilaiall.h"
+// attendance lists, exam lists, exam cards, student lists
+#include "documents/U_cetakmahasiswa.h"
+#include "documents/U_kartu_sp.h"
+#include "documents/U_menuabsensi.h"
+#include "documents/U_menuabsensi_uts.h"
+#include "documents/U_menucetakkartu.h"
 #include "master/U_dosen.h"
 #include "master/U_mahasiswa.h"
 #include "master/U_matakuliah.h"
 #include "master/U_matakuliah_karyawan.h"
 #include "master/U_matakuliah_malam.h"
+// Institutional records
+#include "records/U_alumni.h"
+#include "records/U_inputtamu.h"
+#include "records/U_kerjasama.h"
+#include "records/U_pegawai.h"
+#include "records/U_rekap_mhs.h"
+#include "records/U_sarana.h"
+// study plans, their search, short-semester registration
+#include "perwalian/U_FRS.h"
+#include "perwalian/U_SP.h"
+#include "perwalian/U_carifrs.h"
+// grades, leave and final projects
+#include "perwalian/U_Nilai_UTS.h"
+#include "perwalian/U_cuti.h"
+#include "perwalian/U_inputdatanilai.h"
+#include "perwalian/U_nilai.h"
+#include "perwalian/U_tugas_akhir.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -17,6 +45,8 @@
 #include <map>
 
 namespace Navigation {
+
+const char* const HandOverProperty = "akdHandOverTo";
 
 namespace {
 
@@ -35,12 +65,42 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmchangepassword"), make<Tfrmchangepassword>},
         {QStringLiteral("Tfrmbackup"), make<Tfrmbackup>},
         {QStringLiteral("Tfrmprofil"), make<Tfrmprofil>},
+        {QStringLiteral("Tfrmlogperubahan"), make<Tfrmlogperubahan>},
         {QStringLiteral("Tfrmdosen"), make<Tfrmdosen>},
         {QStringLiteral("Tfrmmahasiswa"), make<Tfrmmahasiswa>},
         {QStringLiteral("Tfrmmatakuliah"), make<Tfrmmatakuliah>},
         {QStringLiteral("Tfrmmatakuliahkaryawan"), make<Tfrmmatakuliahkaryawan>},
         {QStringLiteral("Tfrmmatakuliahmalam"), make<Tfrmmatakuliahmalam>},
         {QStringLiteral("Tfrmmenukhs"), make<Tfrmmenukhs>},
+        // Institutional records: staff, graduates, facilities, head counts,
+        // partnerships, decrees, guest book and enrolment.
+        {QStringLiteral("Tfrmpegawai"), make<Tfrmpegawai>},
+        {QStringLiteral("Tfrmalumni"), make<Tfrmalumni>},
+        {QStringLiteral("Tfrmsarana"), make<Tfrmsarana>},
+        {QStringLiteral("Tfrmrekapmahasiswa"), make<Tfrmrekapmahasiswa>},
+        {QStringLiteral("Tfrmkerjasama"), make<Tfrmkerjasama>},
+        {QStringLiteral("Tfrmsk"), make<Tfrmsk>},
+        {QStringLiteral("Tfrminputtamu"), make<Tfrminputtamu>},
+        // transcript, grade list per course, lecturer attendance form
+        {QStringLiteral("Tfrmmenutranskrip"), make<Tfrmmenutranskrip>},
+        {QStringLiteral("Tfrmnilaiall"), make<Tfrmnilaiall>},
+        {QStringLiteral("Tfrmmenuhadirdosen"), make<Tfrmmenuhadirdosen>},
+        // study plans, their search, short-semester registration
+        {QStringLiteral("TfrmFRS"), make<TfrmFRS>},
+        {QStringLiteral("Tfrmcarifrs"), make<Tfrmcarifrs>},
+        {QStringLiteral("Tfrmsp"), make<Tfrmsp>},
+        // attendance lists, exam lists, exam cards, student lists
+        {QStringLiteral("Tfrmmenuabsensi"), make<Tfrmmenuabsensi>},
+        {QStringLiteral("Tfrmmenuabsensiuts"), make<Tfrmmenuabsensiuts>},
+        {QStringLiteral("Tfrmmenucetakkartu"), make<Tfrmmenucetakkartu>},
+        {QStringLiteral("Tfrmkartusp"), make<Tfrmkartusp>},
+        {QStringLiteral("Tfrmcetakmahasiswa"), make<Tfrmcetakmahasiswa>},
+        // grade sheet and single grade entry (they hand over to each other), midterm sheet, leave, final projects
+        {QStringLiteral("Tfrmnilai"), make<Tfrmnilai>},
+        {QStringLiteral("Tfrminputdatanilai"), make<Tfrminputdatanilai>},
+        {QStringLiteral("Tfrmnilaiuts"), make<Tfrmnilaiuts>},
+        {QStringLiteral("Tfrmcuti"), make<Tfrmcuti>},
+        {QStringLiteral("Tfrmtugasakhir"), make<Tfrmtugasakhir>},
     };
     return f;
 }
@@ -59,6 +119,7 @@ const std::vector<Route>& routes()
         // menu "Sistem"
         r("AddUser1", "Tfrmadduser"),
         r("ChangePassword1", "Tfrmchangepassword"),
+        r("LogPerubahan1", "Tfrmlogperubahan"),
         // menu "Data Master"
         r("Mahasiswa1", "Tfrmmahasiswa"),
         r("MataKuliah1", "Tfrmmatakuliah"),  // the mode box keeps its initial text
@@ -173,9 +234,32 @@ bool open(const QString& control, QWidget* owner)
         setEdit1(w, route->word);
     w->setModal(true);
     w->exec();
+    // A window that hands over to another (handOver) has closed; its
+    // successor opens here, at the opener's level, once the first is gone, so
+    // windows that lead to each other never nest.
+    for (;;) {
+        const QString next = w ? w->property(HandOverProperty).toString() : QString();
+        const Factory nextFactory = next.isEmpty() ? Factory() : factoryOf(next);
+        if (!nextFactory)
+            break;
+        delete w.data();
+        w = nextFactory(owner);
+        if (!w)
+            return true;
+        w->setModal(true);
+        w->exec();
+    }
     if (w)
         w->deleteLater();
     return true;
+}
+
+void handOver(QDialog* closing, const QString& windowClass)
+{
+    if (!closing)
+        return;
+    closing->setProperty(HandOverProperty, windowClass);
+    closing->close();
 }
 
 } // namespace Navigation

@@ -44,6 +44,15 @@ void setFactory(const QString& windowClass, Factory factory);
 // the route says and shown modally; it is released once it has closed.
 // Returns false, and does nothing at all, when the control has no route or
 // its window is not built.
+// When the window closes after handOver(), the window class it named is
+// opened next in the same way (and so on), by the opener, never inside the
+// closing window's handler.
 bool open(const QString& control, QWidget* owner);
+
+// Closes `closing` and asks its opener to open a new window of `windowClass`
+// in its place. A window that was not opened through open() just closes.
+void handOver(QDialog* closing, const QString& windowClass);
+// The property of the closing window that names its successor.
+extern const char* const HandOverProperty;
 
 } // namespace Navigation

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 static void initSchemaResource()
 {
@@ -31,9 +32,72 @@ QStringList SchemaStatements()
     return statements;
 }
 
+const QVector<LoggedTable>& LoggedTables()
+{
+    static const QVector<LoggedTable> tables = {
+        {"penilaian", {"NIM", "Kd_matakuliah", "Thn_akademik"}},
+        {"tb_nilai_uts", {"NIM", "Kd_matakuliah", "Thn_akademik"}},
+        {"mahasiswa", {"NIM"}},
+        {"frs", {"NIM", "Kd_matakuliah", "Thn_akademik"}},
+        {"sp", {"NIM", "Kd_matakuliah", "Thn_akademik"}},
+    };
+    return tables;
+}
+
+// One trigger per table and change. A trigger is a single statement, so the
+// schema file's simple statement splitting holds. A session that sets
+// @akd_nolog (the synthetic-college generator) writes no log.
+QStringList ChangeLogTriggers(QSqlDatabase db)
+{
+    QStringList out;
+    for (const LoggedTable& t : LoggedTables()) {
+        const QString table = QString::fromLatin1(t.table);
+        const QSqlRecord rec = db.record(table);
+        if (rec.isEmpty())
+            throw DataError(QStringLiteral("Table '%1' does not exist.").arg(table));
+        auto json = [&](const char* row) {
+            QStringList pairs;
+            for (int i = 0; i < rec.count(); ++i)
+                pairs << QStringLiteral("'%1', %2.`%1`").arg(rec.fieldName(i), QLatin1String(row));
+            return QStringLiteral("JSON_OBJECT(%1)").arg(pairs.join(QStringLiteral(", ")));
+        };
+        auto key = [&](const char* row) {
+            QStringList cols;
+            for (const QString& k : t.key)
+                cols << QStringLiteral("%1.`%2`").arg(QLatin1String(row), k);
+            return QStringLiteral("CONCAT_WS(' / ', %1)").arg(cols.join(QStringLiteral(", ")));
+        };
+        struct Kind {
+            const char* when;
+            const char* action;
+            const char* keyRow;
+            bool old;
+            bool neu;
+        };
+        const Kind kinds[] = {{"INSERT", "INSERT", "NEW", false, true},
+                              {"UPDATE", "UPDATE", "NEW", true, true},
+                              {"DELETE", "DELETE", "OLD", true, false}};
+        for (const Kind& k : kinds) {
+            out << QStringLiteral("CREATE TRIGGER IF NOT EXISTS `trg_log_%1_%2` AFTER %3 ON `%1` FOR EACH ROW "
+                                  "INSERT INTO log_perubahan (Pengguna, Workstation, Tabel, Aksi, Kunci, Data_lama, Data_baru) "
+                                  "SELECT @akd_user, @akd_host, '%1', '%4', %5, %6, %7 FROM DUAL WHERE @akd_nolog IS NULL")
+                       .arg(table, QString::fromLatin1(k.when).toLower(), QLatin1String(k.when), QLatin1String(k.action),
+                            key(k.keyRow), k.old ? json("OLD") : QStringLiteral("NULL"),
+                            k.neu ? json("NEW") : QStringLiteral("NULL"));
+        }
+    }
+    return out;
+}
+
 void CreateSchema(QSqlDatabase db)
 {
-    for (const QString& s : SchemaStatements()) {
+    QStringList all = SchemaStatements();
+    for (const QString& s : all) {
+        QSqlQuery q(db);
+        if (!q.exec(s))
+            throw DataError(q.lastError().text());
+    }
+    for (const QString& s : ChangeLogTriggers(db)) {
         QSqlQuery q(db);
         if (!q.exec(s))
             throw DataError(q.lastError().text());

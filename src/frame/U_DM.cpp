@@ -74,5 +74,11 @@ void TDM::ConnectDatabase()
     const QString db = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaDatabase"));
     Baseakademik->database = db.trimmed().isEmpty() ? QStringLiteral("akademik") : db.trimmed();
     Baseakademik->connectTimeout = 60;
+    // Optional: an encrypted link to the server (the CA file that signed the
+    // server's certificate) and whether an unencrypted link is refused.
+    Baseakademik->tlsCa = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("TLS_CA")).trimmed();
+    const QString required = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("TLS_Wajib")).trimmed().toLower();
+    Baseakademik->tlsRequired = required == QLatin1String("1") || required == QLatin1String("ya")
+        || required == QLatin1String("yes") || required == QLatin1String("true");
     Baseakademik->open();
 }

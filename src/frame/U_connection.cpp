@@ -1,4 +1,5 @@
 #include "U_connection.h"
+#include "U_DM.h"
 #include "ErrorBox.h"
 #include "MyUnit.h"
 
@@ -84,6 +85,12 @@ Tfrmconnect::Tfrmconnect(QWidget* parent) : TForm(parent)
     connect(BitBtn4, &QPushButton::clicked, this, &Tfrmconnect::BitBtn4Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tfrmconnect::BitBtn2Click);
 
+    // Whether the link to the server is encrypted (akademik.ini keys TLS_CA
+    // and TLS_Wajib, which this window does not write).
+    lbenkripsi = new QLabel(this);
+    lbenkripsi->setObjectName(QStringLiteral("lbenkripsi"));
+    lbenkripsi->setWordWrap(true);
+
     auto* grid = new QGridLayout;
     grid->addWidget(Label3, 0, 0);
     grid->addWidget(edhost, 0, 1);
@@ -91,6 +98,7 @@ Tfrmconnect::Tfrmconnect(QWidget* parent) : TForm(parent)
     grid->addWidget(eduser, 1, 1);
     grid->addWidget(Label5, 2, 0);
     grid->addWidget(edpassword, 2, 1);
+    grid->addWidget(lbenkripsi, 3, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BitBtn4);
@@ -113,6 +121,19 @@ void Tfrmconnect::FormActivate()
     edhost->setText(ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaHost")));
     eduser->setText(ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaUser")));
     edpassword->setText(ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("Password")));
+    lbenkripsi->setText(LinkState());
+}
+
+QString Tfrmconnect::LinkState()
+{
+    if (DM && DM->Baseakademik->connected()) {
+        QString text;
+        if (Guarded([&] { text = DM->Baseakademik->encryptionText(); }))
+            return text;
+    }
+    const bool ca = !ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("TLS_CA")).trimmed().isEmpty();
+    return ca ? QStringLiteral("Belum terhubung; koneksi akan dienkripsi (TLS_CA)")
+              : QStringLiteral("Belum terhubung; koneksi tidak dienkripsi");
 }
 
 void Tfrmconnect::BitBtn4Click()

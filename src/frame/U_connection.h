@@ -15,6 +15,7 @@ public:
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
+    QLabel* lbenkripsi;   // whether the link to the server is encrypted
     QLineEdit* edhost;
     QLineEdit* eduser;
     QLineEdit* edpassword;
@@ -24,6 +25,8 @@ public:
 
 public slots:
     void FormActivate() override;
+    // The text about the link: encrypted or not, or what the settings will do.
+    QString LinkState();
     void BitBtn4Click();
     void BitBtn2Click();
     void edhostKeyPress();

@@ -426,6 +426,7 @@ void Tfrmmenu::buildMenus()
     Sistem1 = subMenu(MainMenu1, "Sistem1", QStringLiteral("Sistem"));
     AddUser1 = item(Sistem1, "AddUser1", QStringLiteral("Add User"));
     ChangePassword1 = item(Sistem1, "ChangePassword1", QStringLiteral("Change Password"));
+    LogPerubahan1 = item(Sistem1, "LogPerubahan1", QStringLiteral("Log Perubahan Data"));
     Sistem1->addSeparator();
     LogOFF1 = new QAction(QStringLiteral("Log Off"), Sistem1);
     LogOFF1->setObjectName(QStringLiteral("LogOFF1"));
@@ -570,6 +571,7 @@ void Tfrmmenu::DoLogin()
         // the typed one verifies. An account still in the old shifted form is
         // rewritten as a hash once its password is known.
         bool granted = false;
+        QString account;
         QString right;
         for (q->first(); !q->eof(); q->next()) {
             if (q->asString(QStringLiteral("User")).compare(user, Qt::CaseInsensitive) != 0)
@@ -579,6 +581,7 @@ void Tfrmmenu::DoLogin()
                 continue;
             granted = true;
             right = q->asString(QStringLiteral("Hak_akses"));
+            account = q->asString(QStringLiteral("User"));
             if (!IsPasswordHash(stored)) {
                 const QString hash = HashPassword(typed);
                 q->edit();
@@ -597,6 +600,7 @@ void Tfrmmenu::DoLogin()
             loginFailed("Password Salah,Mau Coba Lagi?", edpassword);
             return;
         }
+        Connection::setSessionUser(account);
         showLoggedIn(true);
         applyRight(right);
     });
@@ -646,6 +650,7 @@ void Tfrmmenu::applyRight(const QString& right)
         {Laporan1, {true, true, false}},
         {BackUp1, {true, true, false}},
         {AddUser1, {true, false, false}},
+        {LogPerubahan1, {true, false, false}},
         {tmbmahasiswa, {true, true, false}},
         {tmbmatareguler, {true, false, false}},
         {tmbmatasp, {true, false, false}},
@@ -665,9 +670,13 @@ void Tfrmmenu::applyRight(const QString& right)
             m->menuAction()->setEnabled(on);
         else if (auto* a = qobject_cast<QAction*>(row.control))
             a->setEnabled(on);
-        else if (auto* w = qobject_cast<QWidget*>(row.control))
+        else if (auto* w = qobject_cast<QWidget*>(row.control)) {
             w->setEnabled(on);
+            // No hand over a button or link that does nothing for this user.
+            w->setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        }
     }
+    hoverLink(nullptr);
 }
 
 void Tfrmmenu::BitBtn1Click()
@@ -713,6 +722,7 @@ void Tfrmmenu::Memo1DblClick()
 
 void Tfrmmenu::LogOFF1Click()
 {
+    Connection::setSessionUser(QString());
     eduser->clear();
     edpassword->clear();
     showLoggedIn(false);
@@ -749,19 +759,26 @@ QList<QLabel*> Tfrmmenu::links() const
     return {lbfrs, lbprs, lbnilai, lbcetakabsensi, lbcetakkartu, lbabsenuts, lbabsenuas};
 }
 
+QColor Tfrmmenu::disabledLinkColor()
+{
+    return QColor(0x80, 0x80, 0x80);
+}
+
 void Tfrmmenu::setLinkColor(QLabel* l, const QColor& c)
 {
-    // Disabled links keep the toolkit's grey.
+    // A disabled link is grey whatever its panel's text colour is.
     QPalette pal = l->palette();
     pal.setColor(QPalette::Active, QPalette::WindowText, c);
     pal.setColor(QPalette::Inactive, QPalette::WindowText, c);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, disabledLinkColor());
     l->setPalette(pal);
 }
 
 void Tfrmmenu::hoverLink(QLabel* hovered)
 {
+    // Only a link the user may follow lights up.
     for (QLabel* l : links())
-        setLinkColor(l, l == hovered ? QColor(Qt::white) : linkColor());
+        setLinkColor(l, l == hovered && l->isEnabled() ? QColor(Qt::white) : linkColor());
 }
 
 void Tfrmmenu::lbfrsMouseMove() { hoverLink(lbfrs); }

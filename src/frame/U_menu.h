@@ -89,6 +89,7 @@ public:
     QMenu* Sistem1;
     QAction* AddUser1;
     QAction* ChangePassword1;
+    QAction* LogPerubahan1;   // the change log, for Admin
     QAction* LogOFF1;
     QAction* Exit1;
     QMenu* DataMaster1;
@@ -106,6 +107,8 @@ public:
     bool loggedIn() const;
     // The link colour of the folder panel (dark blue).
     static QColor linkColor();
+    // The colour of a link the user who logged in may not follow (grey).
+    static QColor disabledLinkColor();
 
 public slots:
     void FormActivate();

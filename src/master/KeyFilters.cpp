@@ -46,8 +46,8 @@ void OnKeyPress(QWidget* w, KeyPressHandler handler)
     auto* f = new KeyPressFilter(w, std::move(handler));
     w->installEventFilter(f);
     if (auto* cb = qobject_cast<QComboBox*>(w))
-        if (cb->lineEdit() && cb->lineEdit() != cb->focusProxy())
-            cb->lineEdit()->installEventFilter(f);
+        if (cb->lineEdit())
+            cb->lineEdit()->installEventFilter(f);   // keys delivered to the line edit itself
 }
 
 void PickOnlyKey(QChar& key)
@@ -60,4 +60,14 @@ void DigitsOnlyKey(QChar& key)
 {
     if (!(key == QChar('\b') || (key >= QChar('0') && key <= QChar('9'))))
         key = QChar();
+}
+
+KeyPressHandler KeysOnly(const QString& allowed)
+{
+    return [allowed](QChar& key) {
+        if (key == QChar('\b') || key == QChar('\r'))
+            return;
+        if (!allowed.contains(key))
+            key = QChar();
+    };
 }

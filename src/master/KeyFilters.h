@@ -1,6 +1,7 @@
 #pragma once
 #include <QChar>
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -12,7 +13,10 @@ class QWidget;
 using KeyPressHandler = std::function<void(QChar& key)>;
 
 // Routes the widget's key presses through the handler (an event filter owned
-// by the widget). For combo boxes with typing, the filter is put on the line edit too.
+// by the widget). This is the one way every window filters typed keys: an
+// editable combo box receives the keys itself (it has the focus and hands them
+// on to its line edit directly, past any filter installed there), so the filter
+// sits on the combo box, and on the line edit too for keys delivered to it.
 void OnKeyPress(QWidget* w, KeyPressHandler handler);
 
 // The handler of a pick-only combo box: everything typed is dropped except
@@ -20,5 +24,8 @@ void OnKeyPress(QWidget* w, KeyPressHandler handler);
 void PickOnlyKey(QChar& key);
 // Digits "0"-"9" and Backspace pass; every other key is dropped.
 void DigitsOnlyKey(QChar& key);
+// A handler that lets only the characters of `allowed` and Backspace pass
+// (Enter passes too, so that an Enter handler of the window still runs).
+KeyPressHandler KeysOnly(const QString& allowed);
 
 inline bool IsEnterKey(QChar key) { return key == QChar('\r'); }

@@ -137,7 +137,6 @@ void Tfrmdosen::FormActivate()
         m->setTitle(QStringLiteral("Honor_teori"), QStringLiteral("Honor Teori"));
         m->setTitle(QStringLiteral("Honor_praktek"), QStringLiteral("Honor Praktek"));
         m->setTitle(QStringLiteral("Jabatan_fungsional"), QStringLiteral("Jabatan Fungsional"));
-        DBGrid2->resizeColumnsToContents();
         edkode->setFocus();
     });
 }

@@ -219,7 +219,6 @@ void Tfrmmahasiswa::FormActivate()
         m->setTitle(QStringLiteral("Nm_ortu"), QStringLiteral("Nama Orang Tua"));
         m->setTitle(QStringLiteral("Alamat_ortu"), QStringLiteral("Alamat Orang Tua"));
         m->setTitle(QStringLiteral("Telepon_ortu"), QStringLiteral("Telepon Orang Tua"));
-        DBGrid1->resizeColumnsToContents();
     });
     // The folder is read even when the server could not be reached.
     m_photoFolder = ReadPhotoFolder();

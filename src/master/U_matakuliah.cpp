@@ -177,7 +177,6 @@ void TCourseCatalogueForm::QueryListing(const QString& nameFilter)
     m_ds->setQuery({m_firstLine, QStringLiteral("from %1 as m").arg(m_table), QStringLiteral("where 1=1")}, c);
     m_ds->setUpdateTable(m_table, {QStringLiteral("Kd_matakuliah")}, QStringLiteral("m"));
     m_ds->open();
-    DBGrid2->resizeColumnsToContents();
 }
 
 void TCourseCatalogueForm::ShowCourse()

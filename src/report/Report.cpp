@@ -391,6 +391,52 @@ private:
         m_y += b->height;
     }
 
+    // The text area of a text element: a boxed element (its own frame, or a
+    // side on a vertical line of its band: the band's frame, a box, a rule)
+    // keeps Report::CellPadding clear of that line, so that cell text never
+    // touches the border. `r` is the element's rectangle on the page.
+    QRectF paddedTextRect(ReportBand* b, ReportElement* e, const QRectF& r) const
+    {
+        const double pad = Report::CellPadding;
+        if (e->frame)
+            return r.adjusted(pad, 0, -pad, 0);
+        // Vertical lines of the band, as page x positions, that the text's height meets.
+        QVector<double> lines;
+        const double bandLeft = m_left, bandTop = r.top() - e->rect.top();
+        if (b->frame & Qt::LeftEdge)
+            lines << bandLeft;
+        if (b->frame & Qt::RightEdge)
+            lines << bandLeft + m_width;
+        for (ReportElement* o : b->elements()) {
+            if (!o->enabled || o == e)
+                continue;
+            const QRectF orr = o->rect.translated(bandLeft, bandTop);
+            const bool meets = orr.top() < r.bottom() && r.top() < orr.bottom();
+            if (!meets)
+                continue;
+            if (o->kind() == ReportElement::Box) {
+                if (o->frame & Qt::LeftEdge)
+                    lines << orr.left();
+                if (o->frame & Qt::RightEdge)
+                    lines << orr.right();
+            } else if (o->kind() == ReportElement::Line && qAbs(orr.width()) < 1e-6) {
+                lines << orr.left();
+            }
+        }
+        double left = r.left(), right = r.right();
+        for (double x : lines) {
+            // A line at or just inside the text's left side pushes the text right...
+            if (x >= r.left() - 0.3 && x < r.left() + pad)
+                left = qMax(left, x + pad);
+            // ...and one at or just inside its right side pushes it left.
+            if (x <= r.right() + 0.3 && x > r.right() - pad)
+                right = qMin(right, x - pad);
+        }
+        if (right - left < 1.0)
+            return r;   // too narrow to pad: keep the element's own area
+        return QRectF(left, r.top(), right - left, r.height());
+    }
+
     void placeText(ReportBand* b, ReportElement* e, const QRectF& r, const QString& bandName)
     {
         if (e->frame) {
@@ -431,8 +477,8 @@ private:
         }
         ReportItem t;
         t.kind = ReportItem::Text;
-        // Text inside a framed cell keeps clear of the frame lines.
-        t.rect = e->frame ? r.adjusted(0.8, 0, -0.8, 0) : r;
+        // Text inside a cell keeps clear of its lines.
+        t.rect = paddedTextRect(b, e, r);
         t.font = e->font;
         t.alignment = e->alignment;
         if (!(t.alignment & Qt::AlignVertical_Mask))
@@ -465,6 +511,16 @@ private:
 
 } // namespace
 
+void Report::setDocumentTitle(const QString& title)
+{
+    m_documentTitle = title;
+}
+
+void Report::setSuggestedFileName(const QString& fileName)
+{
+    m_suggestedFileName = fileName;
+}
+
 ReportDocument Report::layout()
 {
     ReportDocument doc;
@@ -472,6 +528,8 @@ ReportDocument Report::layout()
     doc.pageSize = m_pageSize;
     doc.orientation = orientation;
     emit beforePrint();
+    doc.title = m_documentTitle;
+    doc.suggestedFileName = SafeFileName(m_suggestedFileName);
     Layouter(this, doc).run();
     return doc;
 }
@@ -484,7 +542,7 @@ ReportPreview* Report::preview(TForm* owner)
         return nullptr;
     }
     auto* w = new ReportPreview(doc, owner);
-    w->show();
+    w->showFitted();
     return w;
 }
 

@@ -118,6 +118,21 @@ public:
     // Width of the printable area in millimetres.
     double contentWidth() const;
 
+    // Inner padding of boxed text, left and right, in millimetres.
+    static constexpr double CellPadding = 1.0;
+
+    // ---- the document as the user keeps it
+    // The document's title (the PDF's title, the preview's caption), e.g.
+    // "Kartu Hasil Studi 11220001 Semester 3 2023/2024". Empty: the report's name.
+    void setDocumentTitle(const QString& title);
+    QString documentTitle() const { return m_documentTitle; }
+    // The file name "Simpan PDF" proposes: the document's kind and key, e.g.
+    // "KHS_11220001_smt3_2023-2024.pdf" (".pdf" is added when missing;
+    // characters a file name cannot hold become '-'). Empty: the report's name.
+    // Both may be set in the template's beforePrint step.
+    void setSuggestedFileName(const QString& fileName);
+    QString suggestedFileName() const { return m_suggestedFileName; }
+
     // ---- bands
     ReportBand* addBand(ReportBand::Type type, double heightMm, const QString& name = QString());
     ReportBand* addChild(ReportBand* parentBand, double heightMm, const QString& name = QString());
@@ -144,4 +159,6 @@ signals:
 private:
     QPageSize m_pageSize = QPageSize(QPageSize::A4);
     QList<ReportBand*> m_bands;
+    QString m_documentTitle;
+    QString m_suggestedFileName;
 };

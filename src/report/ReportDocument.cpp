@@ -153,7 +153,7 @@ bool ReportDocument::writePdf(const QString& path) const
 {
     QPdfWriter writer(path);
     writer.setResolution(300);
-    writer.setTitle(name);
+    writer.setTitle(displayTitle());
     writer.setCreator(QStringLiteral("Akademik"));
     if (pages.isEmpty()) {
         // A valid file with one blank page.
@@ -162,4 +162,24 @@ bool ReportDocument::writePdf(const QString& path) const
         return p.begin(&writer) && p.end();
     }
     return paint(&writer);
+}
+
+QString ReportDocument::pdfFileName() const
+{
+    const QString s = SafeFileName(suggestedFileName);
+    return s.isEmpty() ? SafeFileName(name.isEmpty() ? QStringLiteral("laporan") : name) : s;
+}
+
+QString SafeFileName(const QString& name)
+{
+    QString out = name.trimmed();
+    if (out.isEmpty())
+        return out;
+    for (QChar& c : out) {
+        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('-');
+    }
+    if (!out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        out += QLatin1String(".pdf");
+    return out;
 }

@@ -59,6 +59,12 @@ struct ReportPage {
 class ReportDocument {
 public:
     QString name;                 // object name of the report
+    QString title;                // the document's title (Report::setDocumentTitle); empty: none given
+    QString suggestedFileName;    // the PDF file name to propose (Report::setSuggestedFileName); empty: none
+
+    // The title shown and written into the PDF: the document's title, else the report's name.
+    QString displayTitle() const { return title.isEmpty() ? name : title; }
+    // The PDF file name to propose: the suggested one, else the report's name with ".pdf".
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QVector<ReportPage> pages;
@@ -77,4 +83,11 @@ public:
     bool paint(QPagedPaintDevice* device, int fromPage = 1, int toPage = 0) const;
     bool writePdf(const QString& path) const;
     QPageLayout pageLayout() const;
+    QString pdfFileName() const;
 };
+
+// A file name made safe to use: characters that a file name cannot hold on
+// the usual systems (/ \ : * ? " < > |, control characters) become '-',
+// blanks around it are dropped and ".pdf" is added when it has no ".pdf" end.
+// Empty stays empty.
+QString SafeFileName(const QString& name);

@@ -3,7 +3,9 @@
 #include "MyUnit.h"
 #include "TestDb.h"
 
+#include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -51,6 +53,42 @@ private slots:
         QCOMPARE(s.students, 10000);
         QVERIFY(Generator::sizeByName("Demo", &s));
         QVERIFY(!Generator::sizeByName("XL", &s));
+    }
+
+    // The demo's photographs: every second student in NIM order, named by
+    // NIM as the student window looks for them, the same pictures every time.
+    void demoPhotographs()
+    {
+        Generator::Size s;
+        QVERIFY(Generator::sizeByName("demo", &s));
+        Generator::generate(TestDb::db(), s);
+        QTemporaryDir dir;
+        const int written = Generator::writePhotos(TestDb::db(), dir.path());
+        const QList<QStringList> nims = rows("select NIM, Jenis_kelamin from mahasiswa order by NIM");
+        QCOMPARE(written, int(nims.size() + 1) / 2);
+        for (int i = 0; i < nims.size(); ++i) {
+            const QString base = dir.filePath(nims[i][0]);
+            const bool has = QFileInfo::exists(base + ".jpg") || QFileInfo::exists(base + ".png");
+            QCOMPARE(has, i % 2 == 0);
+        }
+        const QImage a = Generator::drawPhoto(nims[0][0], nims[0][1]);
+        QCOMPARE(a.size(), QSize(300, 400));
+        QCOMPARE(Generator::drawPhoto(nims[0][0], nims[0][1]), a);
+        QVERIFY(Generator::drawPhoto(nims[2][0], nims[2][1]) != a);
+        QImage read(dir.filePath(nims[0][0] + ".jpg"));
+        if (read.isNull())
+            read.load(dir.filePath(nims[0][0] + ".png"));
+        QCOMPARE(read.size(), a.size());
+        // AKD_PHOTO_PNG names a sheet of the first photographs to look at.
+        const QString sheet = qEnvironmentVariable("AKD_PHOTO_PNG");
+        if (!sheet.isEmpty()) {
+            QImage all(4 * 300, 400, QImage::Format_RGB32);
+            QPainter p(&all);
+            for (int i = 0; i < 4 && i < nims.size(); ++i)
+                p.drawImage(i * 300, 0, Generator::drawPhoto(nims[i][0], nims[i][1]));
+            p.end();
+            QVERIFY(all.save(sheet));
+        }
     }
 
     void demoCollege()

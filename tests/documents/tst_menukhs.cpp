@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -138,23 +139,42 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::newRow("nim digits only") << "ednim" << "32a1-0 0.01" << "3210001";
         QTest::newRow("nim max length") << "ednim" << "1234567890" << "12345678";
-        QTest::newRow("semester 1 to 7") << "cbsemester2" << "8" << "";
+        QTest::newRow("semester 8") << "cbsemester2" << "8" << "";
+        QTest::newRow("semester 0") << "cbsemester2" << "0" << "";
+        QTest::newRow("semester 9") << "cbsemester2" << "9" << "";
+        QTest::newRow("semester letters") << "cbsemester2" << "ab" << "";
         QTest::newRow("semester digit") << "cbsemester2" << "07" << "7";
+        QTest::newRow("semester max length") << "cbsemester2" << "34" << "3";
         QTest::newRow("year digits only") << "edtahun1" << "20x1o0" << "2010";
     }
+    // Keys go to the widget that has the focus, as the keyboard sends them.
     void keyFilters()
     {
         QFETCH(QString, control);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        QLineEdit* e = control == "cbsemester2" ? w->cbsemester2->lineEdit() : w->findChild<QLineEdit*>(control);
-        QVERIFY(e);
-        e->clear();
-        QTest::keyClicks(e, typed);
-        QCOMPARE(e->text(), kept);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto text = [&] {
+            return control == "cbsemester2" ? w->cbsemester2->currentText()
+                                            : w->findChild<QLineEdit*>(control)->text();
+        };
+        QWidget* box = w->findChild<QWidget*>(control);
+        QVERIFY(box);
+        if (control == "cbsemester2")
+            w->cbsemester2->setEditText(QString());
+        else
+            w->findChild<QLineEdit*>(control)->clear();
+        box->setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY(focused == box || box->isAncestorOf(focused));
+        QTest::keyClicks(focused, typed);
+        QCOMPARE(text(), kept);
         if (!kept.isEmpty()) {
-            QTest::keyClick(e, Qt::Key_Backspace);
-            QCOMPARE(e->text(), kept.left(kept.size() - 1));
+            box->setFocus();   // a chosen semester moves the focus on to the year
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            QCOMPARE(text(), kept.left(kept.size() - 1));
         }
     }
 
@@ -400,6 +420,37 @@ private slots:
         for (const ReportPage& p : doc.pages)
             for (const ReportItem& it : p.items)
                 QVERIFY(it.rect.bottom() <= 297 - 12.7 + 1e-6);
+    }
+
+    // "Simpan PDF" proposes the card's kind and key in the user's documents
+    // folder; the PDF carries the card's title.
+    void cardProposesItsFileName()
+    {
+        setGrades(parse("A3 B2"));
+        DialogDriver d;
+        preview(d, Nim, "1", "2010");
+        const ReportDocument& doc = ReportCapture::last();
+        QCOMPARE(doc.title, QString("Kartu Hasil Studi 32100001 Semester 1 2010/2011"));
+        QCOMPARE(doc.pdfFileName(), QString("KHS_32100001_smt1_2010-2011.pdf"));
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        ReportPreview pv(doc, w);
+        const QString path = pv.proposedPdfPath();
+        qputenv("HOME", oldHome);
+        QCOMPARE(path, home.path() + "/Documents/KHS_32100001_smt1_2010-2011.pdf");
+        QVERIFY(pv.savePdfTo(path));
+        const QString tool = QStandardPaths::findExecutable("pdfinfo");
+        if (tool.isEmpty())
+            QSKIP("pdfinfo is not installed");
+        QProcess p;
+        p.start(tool, {path});
+        QVERIFY(p.waitForFinished(30000));
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(info.contains(QRegularExpression("^Title: +Kartu Hasil Studi 32100001 Semester 1 2010/2011$",
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+        QVERIFY(!info.contains("QuickRep1"));
     }
 
     void cardAsPdf()

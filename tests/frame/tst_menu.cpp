@@ -532,6 +532,19 @@ private slots:
         QTest::mouseClick(w->lbnilai, Qt::LeftButton);
         QVERIFY(g_opened.isEmpty());
         Navigation::setFactory("Tfrmnilai", {});
+        // It looks disabled: grey, no hand, and it does not light up under the mouse.
+        QVERIFY(!w->lbnilai->isEnabled());
+        QCOMPARE(w->lbnilai->palette().color(QPalette::Disabled, QPalette::WindowText), Tfrmmenu::disabledLinkColor());
+        QCOMPARE(w->lbnilai->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(w->tmbdosen->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(w->lbfrs->cursor().shape(), Qt::PointingHandCursor);
+        QMetaObject::invokeMethod(w, "lbnilaiMouseMove");
+        QCOMPARE(w->lbnilai->palette().color(QPalette::Active, QPalette::WindowText), Tfrmmenu::linkColor());
+        // An Admin after them gets the hand back.
+        w->LogOFF1Click();
+        login("Admin1", "Rahasia1");
+        QVERIFY(w->lbnilai->isEnabled());
+        QCOMPARE(w->lbnilai->cursor().shape(), Qt::PointingHandCursor);
     }
 
     void ownWindowsOpenFromTheirItems_data()
@@ -560,18 +573,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QString seen;
         QWidget* parent = nullptr;
-        QTimer::singleShot(50, [&] {
+        // Polls until the window is up (a loaded machine may take longer than
+        // any fixed delay to build and show it), then closes it.
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
             QWidget* m = QApplication::activeModalWidget();
-            if (m) {
+            if (m && m != w.data()) {
                 seen = m->objectName();
                 parent = m->parentWidget();
+                poll.stop();
                 m->close();
             }
         });
+        poll.start();
         if (auto* a = w->findChild<QAction*>(control))
             a->trigger();
         else
             w->findChild<QPushButton*>(control)->click();
+        poll.stop();
         QCOMPARE(seen, window);
         QCOMPARE(parent, static_cast<QWidget*>(w.data()));
     }

@@ -10,122 +10,42 @@
 #include "IniFile.h"
 #include "Config.h"
 #include "MyUnit.h"
-#include "Schema.h"
+#include "ThrowawayServer.h"
 #include "U_DM.h"
 #include "Lookup.h"
 #include "master/U_dosen.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 class TestServerLoss : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
     QTemporaryDir m_config;
-    std::unique_ptr<QProcess> m_server;
-    int m_port = 0;
+    std::unique_ptr<ThrowawayServer> m_server;
 
-    // A port on the loopback interface that nothing listens on.
-    static int freePort()
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = 0;
-        socklen_t len = sizeof a;
-        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        ::close(fd);
-        return ntohs(a.sin_port);
-    }
-
-    bool startServer()
-    {
-        m_server = std::make_unique<QProcess>();
-        QStringList args{"--no-defaults", "--datadir=" + m_dir.path() + "/data", "--socket=" + m_dir.path() + "/s.sock",
-                         "--port=" + QString::number(m_port), "--bind-address=127.0.0.1", "--skip-name-resolve",
-                         "--skip-grant-tables", "--pid-file=" + m_dir.path() + "/p.pid",
-                         "--character-set-server=utf8mb4", "--innodb-buffer-pool-size=16M",
-                         "--log-error=" + m_dir.path() + "/error.log"};
-        if (geteuid() == 0)
-            args << "--user=root";
-        m_server->start(QStringLiteral("mariadbd"), args);
-        if (!m_server->waitForStarted(10000))
-            return false;
-        for (int i = 0; i < 200; ++i) {
-            QSqlDatabase d = QSqlDatabase::addDatabase("QMYSQL", "probe");
-            d.setHostName("127.0.0.1");
-            d.setPort(m_port);
-            d.setUserName("root");
-            const bool ok = d.open();
-            d.close();
-            d = QSqlDatabase();
-            QSqlDatabase::removeDatabase("probe");
-            if (ok)
-                return true;
-            QTest::qWait(100);
-        }
-        return false;
-    }
-
-    void killServer()
-    {
-        m_server->kill();   // as a crash or a pulled cable: no goodbye to the clients
-        m_server->waitForFinished(10000);
-    }
-
+    bool startServer() { return m_server->start(); }
+    void killServer() { m_server->kill(); }
     static void run(QObject* w, const char* handler) { QVERIFY(QMetaObject::invokeMethod(w, handler)); }
 
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable("mariadbd").isEmpty() || QStandardPaths::findExecutable("mariadb-install-db").isEmpty())
+        if (!ThrowawayServer::available())
             QSKIP("mariadbd is not installed");
-        QStringList args{"--no-defaults", "--datadir=" + m_dir.path() + "/data", "--auth-root-authentication-method=normal"};
-        if (geteuid() == 0)
-            args << "--user=root";
-        QProcess install;
-        install.start("mariadb-install-db", args);
-        QVERIFY(install.waitForFinished(120000));
-        QCOMPARE(install.exitCode(), 0);
-        m_port = freePort();
+        m_server = std::make_unique<ThrowawayServer>();
+        QVERIFY(m_server->install());
         QVERIFY(startServer());
-        {
-            QSqlDatabase d = QSqlDatabase::addDatabase("QMYSQL", "setup");
-            d.setHostName("127.0.0.1");
-            d.setPort(m_port);
-            d.setUserName("root");
-            QVERIFY(d.open());
-            QSqlQuery q(d);
-            QVERIFY(q.exec("CREATE DATABASE akademik CHARACTER SET utf8mb4"));
-            d.setDatabaseName("akademik");
-            d.close();
-            QVERIFY(d.open());
-            CreateSchema(d);
-            QSqlQuery(d).exec("INSERT INTO dosen (No_induk, Nm_dosen) VALUES ('D001','BUDI')");
-            d.close();
-        }
-        QSqlDatabase::removeDatabase("setup");
+        QVERIFY(m_server->createDatabase("akademik", {"INSERT INTO dosen (No_induk, Nm_dosen) VALUES ('D001','BUDI')"}));
         qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
         QDir().mkpath(m_config.path() + "/akademik");
         IniFile ini(AkademikIniPath(), true);
         ini.writeString("KoneksiBD", "NamaHost", "127.0.0.1");
         ini.writeString("KoneksiBD", "NamaUser", "root");
         ini.writeString("KoneksiBD", "Password", "");
-        ini.writeString("KoneksiBD", "Port", QString::number(m_port));
+        ini.writeString("KoneksiBD", "Port", QString::number(m_server->port()));
         ini.writeString("KoneksiBD", "NamaDatabase", "akademik");
         DM = new TDM;
     }
@@ -134,11 +54,7 @@ private slots:
     {
         delete DM;
         DM = nullptr;
-        if (m_server && m_server->state() != QProcess::NotRunning) {
-            m_server->terminate();
-            if (!m_server->waitForFinished(20000))
-                killServer();
-        }
+        m_server.reset();
     }
 
     // An open window whose server stops: the next action says so in one

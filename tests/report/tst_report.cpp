@@ -9,7 +9,12 @@
 #include "TestDb.h"
 #include "U_DM.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -420,6 +425,137 @@ private slots:
         w->close();
         QCOMPARE(owner.activations, 2);
         QTRY_VERIFY(guard.isNull());   // released when closed
+    }
+
+    // On a 1366x768 screen the preview shows the whole page width with its
+    // navigation, opens at "fit width" and then at the zoom last chosen.
+    void previewFitsASmallScreen()
+    {
+        students(80);
+        ListReport l(openStudents());
+        CountingForm owner;
+        owner.show();
+        ReportPreview::forgetLastZoom();
+        ReportPreview* w = l.r.preview(&owner);
+        QVERIFY(w);
+        // Placed over the available area of its screen.
+        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry().topLeft()));
+        QVERIFY(w->height() <= w->screen()->availableGeometry().height());
+        // A 1366x768 screen less its task bar.
+        w->showNormal();
+        w->setGeometry(0, 0, 1366, 728);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->zoomMode(), ReportPreview::FitWidth);
+        auto* view = w->findChild<QLabel*>("pageView");
+        auto* scroll = w->findChild<QScrollArea*>("scrollPage");
+        QVERIFY(view && scroll);
+        const int viewport = scroll->viewport()->width();
+        QVERIFY2(view->pixmap().width() <= viewport && view->pixmap().width() >= viewport - 40,
+                 qPrintable(QString("page %1 px in %2 px").arg(view->pixmap().width()).arg(viewport)));
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        for (const char* name : {"btnFirst", "btnPrior", "lbPage", "btnNext", "btnLast", "cbZoom", "btnPdf", "btnClose"}) {
+            QWidget* c = w->findChild<QWidget*>(name);
+            QVERIFY2(c && c->isVisible(), name);
+            QVERIFY2(w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())), name);
+        }
+        const QString shot = qEnvironmentVariable("AKD_PREVIEW_PNG");
+        if (!shot.isEmpty())
+            QVERIFY(w->grab().save(shot));
+        // The zoom chosen is the next preview's.
+        w->setZoom(0.75);
+        w->close();
+        w = l.r.preview(&owner);
+        QCOMPARE(w->zoomMode(), ReportPreview::FixedZoom);
+        QCOMPARE(w->zoom(), 0.75);
+        QCOMPARE(w->findChild<QComboBox*>("cbZoom")->currentText(), QString("75%"));
+        w->setZoomMode(ReportPreview::FitPage);
+        w->close();
+        w = l.r.preview(&owner);
+        QCOMPARE(w->zoomMode(), ReportPreview::FitPage);
+        w->close();
+        ReportPreview::forgetLastZoom();
+    }
+
+    // Boxed text keeps CellPadding clear of its lines: its own frame, a box
+    // around it, the band's frame, a vertical rule; free text does not move.
+    void boxedTextIsPadded()
+    {
+        Report r(nullptr, "rptCells");
+        r.margins = QMarginsF(10, 10, 10, 10);
+        ReportBand* b = r.addBand(ReportBand::Detail, 30, "Cells");
+        b->frame = Qt::LeftEdge | Qt::RightEdge;
+        ReportElement* own = b->addLabel("own", QRectF(20, 0, 40, 6), "framed");
+        own->frame = Qt::Edges(0xF);
+        b->addBox("box", QRectF(70, 0, 40, 6));
+        b->addLabel("inBox", QRectF(70, 0, 40, 6), "in a box");
+        b->addLabel("onBand", QRectF(0, 8, 40, 6), "on the band's left");
+        b->addLabel("onBandRight", QRectF(150, 8, r.contentWidth() - 150, 6), "right", ReportFont(), Qt::AlignRight);
+        b->addLine("rule", QPointF(100, 8), QPointF(100, 14));
+        b->addLabel("afterRule", QRectF(100, 8, 30, 6), "after a rule");
+        b->addLabel("free", QRectF(50, 20, 40, 6), "free");
+        const ReportDocument doc = r.layout();
+        auto textRect = [&](const QString& element) {
+            for (const ReportItem& it : doc.pages[0].items)
+                if (it.kind == ReportItem::Text && it.element == element)
+                    return it.rect;
+            return QRectF();
+        };
+        const double pad = Report::CellPadding, left = 10;
+        QCOMPARE(textRect("own").left(), left + 20 + pad);
+        QCOMPARE(textRect("own").right(), left + 60 - pad);
+        QCOMPARE(textRect("inBox").left(), left + 70 + pad);
+        QCOMPARE(textRect("inBox").right(), left + 110 - pad);
+        QCOMPARE(textRect("onBand").left(), left + pad);
+        QCOMPARE(textRect("onBandRight").right(), left + r.contentWidth() - pad);
+        QCOMPARE(textRect("afterRule").left(), left + 100 + pad);
+        QCOMPARE(textRect("free"), QRectF(left + 50, 10 + 20, 40, 6));
+    }
+
+    void pdfNameAndTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("pdfTitle");
+        QTest::newRow("none given") << "" << "" << "rptList.pdf" << "rptList";
+        QTest::newRow("given") << "Daftar Mahasiswa 2023/2024" << "DaftarMhs_2023-2024.pdf" << "DaftarMhs_2023-2024.pdf"
+                               << "Daftar Mahasiswa 2023/2024";
+        QTest::newRow("extension added") << "" << "KHS_1_smt1" << "KHS_1_smt1.pdf" << "rptList";
+        QTest::newRow("unsafe characters") << "" << "a/b\\c:d*e?f\"g<h>i|j.pdf" << "a-b-c-d-e-f-g-h-i-j.pdf" << "rptList";
+    }
+    void pdfNameAndTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, fileName);
+        QFETCH(QString, proposed);
+        QFETCH(QString, pdfTitle);
+        students(3);
+        ListReport l(openStudents());
+        l.r.setDocumentTitle(title);
+        l.r.setSuggestedFileName(fileName);
+        const ReportDocument doc = l.r.layout();
+        QCOMPARE(doc.pdfFileName(), proposed);
+        QCOMPARE(doc.displayTitle(), pdfTitle);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        CountingForm owner;
+        ReportPreview w(doc, &owner);
+        const QString path = w.proposedPdfPath();
+        qputenv("HOME", oldHome);
+        QCOMPARE(path, home.path() + "/Documents/" + proposed);
+        QVERIFY(QFileInfo(home.path() + "/Documents").isDir());
+        QVERIFY(w.savePdfTo(path));
+        const QString tool = QStandardPaths::findExecutable("pdfinfo");
+        if (tool.isEmpty())
+            QSKIP("pdfinfo is not installed");
+        QProcess p;
+        p.start(tool, {path});
+        QVERIFY(p.waitForFinished(30000));
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(info.contains(QRegularExpression("^Title: +" + QRegularExpression::escape(pdfTitle) + "$",
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(info));
     }
 };
 

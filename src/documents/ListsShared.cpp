@@ -1,0 +1,168 @@
+#include "ListsShared.h"
+
+#include "DataError.h"
+#include "Dataset.h"
+#include "Report.h"
+#include "U_DM.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace Lists {
+
+QLabel* PanelTitle(QWidget* parent, const QString& text, const char* name)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() + 2);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("background:#2f5597;color:white;padding:6px;"));
+    return l;
+}
+
+QLineEdit* HiddenEdit(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setGeometry(-500, -500, 40, 20);
+    e->hide();
+    return e;
+}
+
+QCheckBox* Check(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(QLatin1String(name));
+    return c;
+}
+
+QLineEdit* Edit(QWidget* parent, const char* name, int maxLength)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+void FollowYear(QLineEdit* first, QLineEdit* second, const QString& whenEmpty)
+{
+    const QString t = first->text();
+    if (t.isEmpty()) {
+        second->setText(whenEmpty);
+        return;
+    }
+    bool ok = false;
+    const int year = t.trimmed().toInt(&ok);
+    if (!ok)
+        throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(t));
+    second->setText(QString::number(year + 1));
+}
+
+bool DigitOrBackspace(const QString& key)
+{
+    return key == QLatin1String("\b") || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');
+}
+
+QString CatalogueTable(Catalogue c)
+{
+    switch (c) {
+    case Catalogue::Employee:
+        return QStringLiteral("matakuliah_karyawan");
+    case Catalogue::Evening:
+        return QStringLiteral("matakuliah_malam");
+    case Catalogue::Regular:
+        break;
+    }
+    return QStringLiteral("mata_kuliah");
+}
+
+Dataset* CatalogueDataset(Catalogue c)
+{
+    switch (c) {
+    case Catalogue::Employee:
+        return DM->Qmatakuliahkaryawan;
+    case Catalogue::Evening:
+        return DM->Qmatakuliahmalam;
+    case Catalogue::Regular:
+        break;
+    }
+    return DM->Qmatakuliah;
+}
+
+void OpenCatalogue(Catalogue c, const Condition& condition)
+{
+    Dataset* ds = CatalogueDataset(c);
+    ds->setQuery({QStringLiteral("select m.Kd_matakuliah as Kd_matakuliah,       m.Nm_matakuliah as Nm_matakuliah,       "
+                                 "m.SKS as SKS,       m.Nm_dosen as Nm_dosen,       m.Semester as Semester,       "
+                                 "m.Status as Status,       m.Jurusan as Jurusan"),
+                  QStringLiteral("from %1 as m").arg(CatalogueTable(c)), QStringLiteral("where 1=1")},
+                 condition);
+    ds->setUpdateTable(CatalogueTable(c), {}, QStringLiteral("m"));
+    ds->openDeferred();
+}
+
+Condition CatalogueOfProgramme(const QString& programme)
+{
+    Condition c;
+    if (!programme.isEmpty())
+        c.eq(QStringLiteral("m.Jurusan"), programme);
+    c.orderBy(QStringLiteral("Nm_matakuliah"));
+    return c;
+}
+
+void FillCourses(QComboBox* combo, Catalogue c, const std::function<QString(const QString&, const QString&)>& item)
+{
+    const QString typed = combo->isEditable() ? combo->currentText() : QString();
+    QStringList items;
+    CatalogueDataset(c)->stream([&](const StreamRow& row) {
+        items << item(row.asString(QStringLiteral("Kd_matakuliah")), row.asString(QStringLiteral("Nm_matakuliah")));
+        return true;
+    });
+    const QSignalBlocker block(combo);
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable())
+        combo->setEditText(typed);
+}
+
+QString YearText(QLineEdit* first, QLineEdit* second)
+{
+    return first->text() + QLatin1Char('/') + second->text();
+}
+
+ReportElement* BoxedLabel(ReportBand* band, const QString& name, const QRectF& r, const QString& text,
+                          const ReportFont& font, Qt::Alignment a)
+{
+    ReportElement* e = band->addLabel(name, r, text, font, a);
+    e->frame = Qt::Edges(0xF);
+    return e;
+}
+
+ReportElement* BoxedField(ReportBand* band, const QString& name, const QRectF& r, const QString& field,
+                          const ReportFont& font, Qt::Alignment a)
+{
+    ReportElement* e = band->addField(name, r, field, font, a);
+    e->frame = Qt::Edges(0xF);
+    return e;
+}
+
+ReportElement* EmptyBox(ReportBand* band, const QString& name, const QRectF& r)
+{
+    return band->addBox(name, r);
+}
+
+} // namespace Lists

@@ -1,0 +1,67 @@
+#pragma once
+// Small pieces shared by the attendance lists, the exam lists, the exam
+// cards and the student list printouts: the look of their selection
+// windows, the year pair, the course catalogues and boxed report cells.
+#include "Condition.h"
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Dataset;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class ReportBand;
+class ReportElement;
+struct ReportFont;
+
+namespace Lists {
+
+// The titled panel at the top of a selection window.
+QLabel* PanelTitle(QWidget* parent, const QString& text, const char* name = "xpPanel1");
+// A hidden edit that holds a value handed to a report.
+QLineEdit* HiddenEdit(QWidget* parent, const char* name);
+QCheckBox* Check(QWidget* parent, const char* name, const QString& caption);
+QLineEdit* Edit(QWidget* parent, const char* name, int maxLength = 0);
+QLabel* Caption(QWidget* parent, const char* name, const QString& text);
+
+// The second year follows the first: first + 1. An empty first year gives
+// `whenEmpty`; a first year that is no whole number throws DataError.
+void FollowYear(QLineEdit* first, QLineEdit* second, const QString& whenEmpty = QString());
+
+// Keeps only digits and Backspace typed into an edit (a key filter result).
+bool DigitOrBackspace(const QString& key);
+
+// The three course catalogues.
+enum class Catalogue { Regular, Employee, Evening };
+QString CatalogueTable(Catalogue c);
+Dataset* CatalogueDataset(Catalogue c);
+// Rewrites the catalogue's shared dataset with the course-list select and
+// the condition, and opens it (read lazily).
+void OpenCatalogue(Catalogue c, const Condition& condition);
+// The catalogue of one programme, ordered by course name (empty programme:
+// the whole catalogue).
+Condition CatalogueOfProgramme(const QString& programme);
+// Refills a combo from the open catalogue dataset, one item per course made
+// by `item` from the code and the name; the typed text is kept when the
+// combo is editable.
+void FillCourses(QComboBox* combo, Catalogue c, const std::function<QString(const QString&, const QString&)>& item);
+
+// "2010" and "2011" -> "2010/2011".
+QString YearText(QLineEdit* first, QLineEdit* second);
+
+// ---- report cells
+// A boxed label (all four sides).
+ReportElement* BoxedLabel(ReportBand* band, const QString& name, const QRectF& r, const QString& text,
+                          const ReportFont& font, Qt::Alignment a = Qt::AlignCenter);
+// A boxed field.
+ReportElement* BoxedField(ReportBand* band, const QString& name, const QRectF& r, const QString& field,
+                          const ReportFont& font, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter);
+// An empty boxed cell.
+ReportElement* EmptyBox(ReportBand* band, const QString& name, const QRectF& r);
+
+} // namespace Lists

@@ -1,0 +1,172 @@
+#include "U_kartu_sp.h"
+
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "Grades.h"
+#include "ListsShared.h"
+#include "MyUnit.h"
+#include "Report.h"
+#include "U_DM.h"
+#include "U_menucetakkartu.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace Lists;
+
+Tfrmkartusp::Tfrmkartusp(QWidget* parent) : TForm(parent)
+{
+    setObjectName(QStringLiteral("frmkartusp"));
+    setWindowTitle(QStringLiteral("Menu Cetak Kartu Ujian SP"));
+    xpPanel1 = PanelTitle(this, QStringLiteral("Menu Cetak Kartu Ujian SP"));
+    ckteknik = Check(this, "ckteknik", QStringLiteral("Teknik Informatika"));
+    ckmanajemen = Check(this, "ckmanajemen", QStringLiteral("Manajemen Informatika"));
+    ednim = new QComboBox(this);
+    ednim->setObjectName(QStringLiteral("ednim"));
+    ednim->setEditable(true);
+    ednim->setInsertPolicy(QComboBox::NoInsert);
+    ednim->setMinimumWidth(320);
+    // Sized by a fixed length, not by measuring every student of the college.
+    ednim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ednim->setMinimumContentsLength(40);
+    edtahun1 = Edit(this, "edtahun1", 4);
+    edtahun2 = Edit(this, "edtahun2", 4);
+    edtahun2->setReadOnly(true);
+    xpBitBtn1 = new QPushButton(QStringLiteral("&Preview"), this);
+    xpBitBtn1->setObjectName(QStringLiteral("xpBitBtn1"));
+    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
+    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
+    Qdaftarmhs = new Dataset(QStringLiteral("Qdaftarmhs"), DM->Baseakademik, this);
+
+    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    m_card = BuildExamCard(QuickRep1, DM->QSP, true);
+    lbsks = m_card.lbsks;
+    connect(QuickRep1, &Report::beforePrint, this, &Tfrmkartusp::QuickRep1BeforePrint);
+
+    auto* g = new QGridLayout;
+    g->addWidget(Caption(this, "Label1", QStringLiteral("Jurusan            :")), 0, 0);
+    auto* jur = new QHBoxLayout;
+    jur->addWidget(ckteknik);
+    jur->addWidget(ckmanajemen);
+    jur->addStretch();
+    g->addLayout(jur, 0, 1, 1, 3);
+    g->addWidget(Caption(this, "Label2", QStringLiteral("NPM                 :")), 1, 0);
+    g->addWidget(ednim, 1, 1, 1, 3);
+    g->addWidget(Caption(this, "Label4", QStringLiteral("Tahun Akademik :")), 2, 0);
+    g->addWidget(edtahun1, 2, 1);
+    g->addWidget(Caption(this, "Label5", QStringLiteral("/")), 2, 2);
+    g->addWidget(edtahun2, 2, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(xpBitBtn1);
+    buttons->addWidget(xpBitBtn3);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(xpPanel1);
+    lay->addLayout(g);
+    lay->addStretch();
+    lay->addLayout(buttons);
+
+    connect(ckteknik, &QCheckBox::toggled, this, [this](bool) { ckteknikClick(); });
+    connect(ckmanajemen, &QCheckBox::toggled, this, [this](bool) { ckmanajemenClick(); });
+    connect(edtahun1, &QLineEdit::textChanged, this, &Tfrmkartusp::edtahun1Change);
+    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmkartusp::xpBitBtn1Click);
+    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmkartusp::xpBitBtn3Click);
+    edtahun1->installEventFilter(this);
+    resize(520, 260);
+}
+
+bool Tfrmkartusp::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && o == edtahun1) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        QString key = k->key() == Qt::Key_Backspace ? QStringLiteral("\b") : k->text();
+        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint()) && !DigitOrBackspace(key))
+            return true;
+    }
+    return TForm::eventFilter(o, e);
+}
+
+void Tfrmkartusp::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+        QuerySP();
+        FillStudents(ednim, Qdaftarmhs, StudentsOf::All, QStringLiteral(" | "));
+    });
+}
+
+void Tfrmkartusp::FormClose()
+{
+    Guarded([&] { CloseAllDatasets(); });
+}
+
+void Tfrmkartusp::ckteknikClick()
+{
+    if (!ckteknik->isChecked())
+        return;
+    ckmanajemen->setChecked(false);
+    ednim->setFocus();
+}
+
+void Tfrmkartusp::ckmanajemenClick()
+{
+    if (!ckmanajemen->isChecked())
+        return;
+    ckteknik->setChecked(false);
+    ednim->setFocus();
+}
+
+void Tfrmkartusp::edtahun1Change()
+{
+    Guarded([&] { FollowYear(edtahun1, edtahun2); });
+}
+
+void Tfrmkartusp::xpBitBtn1Click()
+{
+    Guarded([&] {
+        const QString jurusan = ckteknik->isChecked() ? QStringLiteral("Teknik Informatika")
+                                                      : QStringLiteral("Manajemen Informatika");
+        QuerySP(Condition()
+                    .eq(QStringLiteral("p.NIM"), KeyOfItem(ednim->currentText()))
+                    .eq(QStringLiteral("p.Jurusan"), jurusan)
+                    .eq(QStringLiteral("p.Thn_akademik"), YearText(edtahun1, edtahun2)));
+        Dataset* q = DM->QSP;
+        if (q->isEmpty()) {
+            MessageDlg(QStringLiteral("Mahasiswa Tersebut Tidak Mengambil SP,Dasar Mahasiswa Maless ha..ha.."),
+                       QStringLiteral("INFORMASI"), QMessageBox::Information);
+            return;
+        }
+        // The credits of the printed rows, each taken as a whole number (a
+        // course missing from the catalogue has none).
+        double total = 0;
+        for (q->first(); !q->eof(); q->next()) {
+            const QVariant sks = q->value(QStringLiteral("SKS"));
+            if (!sks.isNull())
+                total += std::round(sks.toDouble());
+        }
+        totalSks = total;
+        QuickRep1->preview(this);
+    });
+}
+
+void Tfrmkartusp::xpBitBtn3Click()
+{
+    close();
+}
+
+void Tfrmkartusp::QuickRep1BeforePrint()
+{
+    QuickRep1->dataset = DM->QSP;
+    BindExamCard(m_card, DM->QSP);
+    lbsks->setCaption(GeneralNumber(totalSks));
+}

@@ -1,0 +1,539 @@
+#include "U_menuabsensi.h"
+
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "ListsShared.h"
+#include "MyUnit.h"
+#include "Report.h"
+#include "U_DM.h"
+#include "U_absensi2.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Lists;
+
+QString Tfrmmenuabsensi::jurusan;
+QString Tfrmmenuabsensi::kelas;
+
+namespace {
+const QString MI = QStringLiteral("Manajemen Informatika");
+const QString TI = QStringLiteral("Teknik Informatika");
+
+// The study-plan list: every plan row of the course, with the student's
+// name and the course from the class's catalogue.
+QStringList planLines(const QString& catalogueTable)
+{
+    return {QStringLiteral("select distinct f.NIM as NIM,       s.Nm_mhs as Nm_mhs,       f.Kd_matakuliah as Kd_matakuliah,       "
+                           "m.Nm_matakuliah as Nm_matakuliah,       m.Semester as Semester,       m.Status as Status,       "
+                           "m.Nm_dosen as Nm_dosen,       f.Semester as Semester,       f.Thn_akademik as Thn_akademik,       "
+                           "f.Jml_SKS as Jml_SKS,       f.Jml_matakuliah as Jml_matakuliah,       f.Tgl_FRS as Tgl_FRS,       "
+                           "f.Tgl_PRS as Tgl_PRS,       f.Jurusan as Jurusan,       f.Status_kelas as Status_kelas"),
+            QStringLiteral("from frs as f "), QStringLiteral("left outer join mahasiswa as s on(f.NIM=s.NIM)"),
+            QStringLiteral("left outer join %1 as m on(f.Kd_matakuliah=m.Kd_matakuliah)").arg(catalogueTable),
+            QStringLiteral("where 1=1")};
+}
+
+// The short-semester list over one catalogue.
+QStringList spLines(const QString& catalogueTable)
+{
+    return {QStringLiteral("select p.NIM as NIM,       s.Nm_mhs as Nm_mhs,       p.Kd_matakuliah as Kd_matakuliah,       "
+                           "m.Nm_matakuliah as Nm_matakuliah,       m.Nm_dosen as Nm_dosen,       m.Semester as Semester,       "
+                           "m.SKS as SKS,       p.Thn_akademik as Thn_akademik,       p.Jurusan as Jurusan,       p.Kelas as Kelas"),
+            QStringLiteral("from sp as p"), QStringLiteral("left outer join mahasiswa as s on(p.NIM=s.NIM)"),
+            QStringLiteral("left outer join %1 as m on(p.Kd_matakuliah=m.Kd_matakuliah)").arg(catalogueTable),
+            QStringLiteral("where 1=1")};
+}
+
+QString nameOnly(const QString&, const QString& name)
+{
+    return name;
+}
+
+QString codeAndName(const QString& code, const QString& name)
+{
+    return code + QStringLiteral("   ") + name;
+}
+} // namespace
+
+Tfrmmenuabsensi::Tfrmmenuabsensi(QWidget* parent) : TForm(parent)
+{
+    setObjectName(QStringLiteral("frmmenuabsensi"));
+    setWindowTitle(QStringLiteral("Menu Cetak Absensi"));
+    xpPanel1 = PanelTitle(this, QStringLiteral("Menu Cetak Absensi"));
+
+    ckabnormal = Check(this, "ckabnormal", QStringLiteral("Absen Normal"));
+    ckabsp = Check(this, "ckabsp", QStringLiteral("Absen SP"));
+    xpButton1 = new QPushButton(QStringLiteral("Preview"), this);
+    xpButton1->setObjectName(QStringLiteral("xpButton1"));
+    xpButton2 = new QPushButton(QStringLiteral("Close"), this);
+    xpButton2->setObjectName(QStringLiteral("xpButton2"));
+
+    // ---- regular semester
+    boxnormal = new QGroupBox(QStringLiteral("Absensi Normal"), this);
+    boxnormal->setObjectName(QStringLiteral("boxnormal"));
+    ckreguler = Check(boxnormal, "ckreguler", QStringLiteral("Reguler"));
+    ckkaryawan = Check(boxnormal, "ckkaryawan", QStringLiteral("Karyawan"));
+    ckmalam = Check(boxnormal, "ckmalam", QStringLiteral("Sore/Malam"));
+    ckkhusus = Check(boxnormal, "ckkhusus", QStringLiteral("Kelas Khusus"));
+    ckmanejemen = Check(boxnormal, "ckmanejemen", MI);
+    ckteknik = Check(boxnormal, "ckteknik", TI);
+    cknormal = Check(boxnormal, "cknormal", QStringLiteral("Normal"));
+    cktransisi = Check(boxnormal, "cktransisi", QStringLiteral("Transisi"));
+    boxsemester = new QGroupBox(boxnormal);
+    boxsemester->setObjectName(QStringLiteral("boxsemester"));
+    cbsemester = new QComboBox(boxsemester);
+    cbsemester->setObjectName(QStringLiteral("cbsemester"));
+    for (int i = 1; i <= 7; ++i)
+        cbsemester->addItem(QString::number(i));
+    cbsemester->setCurrentIndex(-1);
+    {
+        auto* l = new QHBoxLayout(boxsemester);
+        l->addWidget(Caption(boxsemester, "Label10", QStringLiteral("Semester :")));
+        l->addWidget(cbsemester);
+        l->addStretch();
+    }
+    boxsemester->hide();
+    edth1 = Edit(boxnormal, "edth1", 4);
+    edth2 = Edit(boxnormal, "edth2");
+    edth2->setReadOnly(true);
+    cbmatakuliah = new QComboBox(boxnormal);
+    cbmatakuliah->setObjectName(QStringLiteral("cbmatakuliah"));
+    cbmatakuliah->setMinimumWidth(320);
+    {
+        auto* g = new QGridLayout(boxnormal);
+        g->addWidget(Caption(boxnormal, "Label1", QStringLiteral("Kelas :")), 0, 0);
+        auto* kelasRow = new QHBoxLayout;
+        for (QCheckBox* c : {ckreguler, ckkaryawan, ckmalam, ckkhusus})
+            kelasRow->addWidget(c);
+        kelasRow->addStretch();
+        g->addLayout(kelasRow, 0, 1, 1, 3);
+        g->addWidget(Caption(boxnormal, "Label2", QStringLiteral("Jurusan :")), 1, 0);
+        auto* jurRow = new QHBoxLayout;
+        jurRow->addWidget(ckmanejemen);
+        jurRow->addWidget(ckteknik);
+        jurRow->addStretch();
+        g->addLayout(jurRow, 1, 1, 1, 3);
+        g->addWidget(Caption(boxnormal, "Label3", QStringLiteral("Status Kelas :")), 2, 0);
+        auto* stRow = new QHBoxLayout;
+        stRow->addWidget(cknormal);
+        stRow->addWidget(cktransisi);
+        stRow->addWidget(boxsemester);
+        stRow->addStretch();
+        g->addLayout(stRow, 2, 1, 1, 3);
+        g->addWidget(Caption(boxnormal, "Label4", QStringLiteral("Tahun Akademik")), 3, 0);
+        g->addWidget(edth1, 3, 1);
+        g->addWidget(Caption(boxnormal, "Label5", QStringLiteral("/")), 3, 2);
+        g->addWidget(edth2, 3, 3);
+        g->addWidget(Caption(boxnormal, "Label6", QStringLiteral("Matakuliah :")), 4, 0);
+        g->addWidget(cbmatakuliah, 4, 1, 1, 3);
+    }
+    boxnormal->hide();
+
+    // ---- short semester
+    boxsp = new QGroupBox(QStringLiteral("Absensi Semester Pendek (SP)"), this);
+    boxsp->setObjectName(QStringLiteral("boxsp"));
+    ckmi = Check(boxsp, "ckmi", MI);
+    ckti = Check(boxsp, "ckti", TI);
+    ckreg = Check(boxsp, "ckreg", QStringLiteral("Reguler"));
+    ckkar = Check(boxsp, "ckkar", QStringLiteral("Karyawan"));
+    cksore = Check(boxsp, "cksore", QStringLiteral("Sore/Malam"));
+    edtahun1 = Edit(boxsp, "edtahun1", 4);
+    edtahun2 = Edit(boxsp, "edtahun2");
+    edtahun2->setReadOnly(true);
+    cbmtkuliah = new QComboBox(boxsp);
+    cbmtkuliah->setObjectName(QStringLiteral("cbmtkuliah"));
+    cbmtkuliah->setMinimumWidth(320);
+    {
+        auto* g = new QGridLayout(boxsp);
+        g->addWidget(Caption(boxsp, "Label11", QStringLiteral("Jurusan :")), 0, 0);
+        auto* jurRow = new QHBoxLayout;
+        jurRow->addWidget(ckmi);
+        jurRow->addWidget(ckti);
+        jurRow->addStretch();
+        g->addLayout(jurRow, 0, 1, 1, 3);
+        g->addWidget(Caption(boxsp, "Label12", QStringLiteral("Kelas :")), 1, 0);
+        auto* kelasRow = new QHBoxLayout;
+        for (QCheckBox* c : {ckreg, ckkar, cksore})
+            kelasRow->addWidget(c);
+        kelasRow->addStretch();
+        g->addLayout(kelasRow, 1, 1, 1, 3);
+        g->addWidget(Caption(boxsp, "Label13", QStringLiteral("Tahun Akademik :")), 2, 0);
+        g->addWidget(edtahun1, 2, 1);
+        g->addWidget(Caption(boxsp, "Label14", QStringLiteral("/")), 2, 2);
+        g->addWidget(edtahun2, 2, 3);
+        g->addWidget(Caption(boxsp, "Label15", QStringLiteral("Matakuliah :")), 3, 0);
+        g->addWidget(cbmtkuliah, 3, 1, 1, 3);
+    }
+    boxsp->hide();
+
+    auto* modes = new QHBoxLayout;
+    modes->addWidget(ckabnormal);
+    modes->addWidget(ckabsp);
+    modes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(xpButton1);
+    buttons->addWidget(xpButton2);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(xpPanel1);
+    lay->addLayout(modes);
+    lay->addWidget(boxnormal);
+    lay->addWidget(boxsp);
+    lay->addStretch();
+    lay->addLayout(buttons);
+
+    auto onTick = [this](QCheckBox* box, void (Tfrmmenuabsensi::*slot)()) {
+        connect(box, &QCheckBox::toggled, this, [this, slot](bool) { (this->*slot)(); });
+    };
+    onTick(ckabnormal, &Tfrmmenuabsensi::ckabnormalClick);
+    onTick(ckabsp, &Tfrmmenuabsensi::ckabspClick);
+    onTick(ckreguler, &Tfrmmenuabsensi::ckregulerClick);
+    onTick(ckkaryawan, &Tfrmmenuabsensi::ckkaryawanClick);
+    onTick(ckmalam, &Tfrmmenuabsensi::ckmalamClick);
+    onTick(ckkhusus, &Tfrmmenuabsensi::ckkhususClick);
+    onTick(ckmanejemen, &Tfrmmenuabsensi::ckmanejemenClick);
+    onTick(ckteknik, &Tfrmmenuabsensi::ckteknikClick);
+    onTick(cknormal, &Tfrmmenuabsensi::cknormalClick);
+    onTick(cktransisi, &Tfrmmenuabsensi::cktransisiClick);
+    onTick(ckmi, &Tfrmmenuabsensi::ckmiClick);
+    onTick(ckti, &Tfrmmenuabsensi::cktiClick);
+    onTick(ckreg, &Tfrmmenuabsensi::ckregClick);
+    onTick(ckkar, &Tfrmmenuabsensi::ckkarClick);
+    onTick(cksore, &Tfrmmenuabsensi::cksoreClick);
+    connect(edth1, &QLineEdit::textChanged, this, &Tfrmmenuabsensi::edth1Change);
+    connect(edtahun1, &QLineEdit::textChanged, this, &Tfrmmenuabsensi::edtahun1Change);
+    connect(xpButton1, &QPushButton::clicked, this, &Tfrmmenuabsensi::xpButton1Click);
+    connect(xpButton2, &QPushButton::clicked, this, &Tfrmmenuabsensi::xpButton2Click);
+    edth1->installEventFilter(this);
+    edtahun1->installEventFilter(this);
+    resize(560, 360);
+}
+
+bool Tfrmmenuabsensi::eventFilter(QObject* o, QEvent* e)
+{
+    // The years take digits only (a pasted text is reported when converted).
+    if (e->type() == QEvent::KeyPress && (o == edth1 || o == edtahun1)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        QString key = k->key() == Qt::Key_Backspace ? QStringLiteral("\b") : k->text();
+        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint()) && !DigitOrBackspace(key))
+            return true;
+    }
+    return TForm::eventFilter(o, e);
+}
+
+void Tfrmmenuabsensi::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+        DM->Qmatakuliahmalam->openDeferred();
+        DM->Qfrsmalam->openDeferred();
+        // The programme boxes start unticked; the remembered values stay.
+        for (QCheckBox* c : {ckmanejemen, ckteknik}) {
+            const QSignalBlocker b(c);
+            c->setChecked(false);
+        }
+    });
+}
+
+void Tfrmmenuabsensi::FormClose()
+{
+    Guarded([&] { CloseAllDatasets(); });
+}
+
+void Tfrmmenuabsensi::tickOnly(QCheckBox* box, std::initializer_list<QCheckBox*> others)
+{
+    if (!box->isChecked())
+        return;
+    for (QCheckBox* o : others)
+        o->setChecked(false);
+}
+
+void Tfrmmenuabsensi::ckabnormalClick()
+{
+    if (!ckabnormal->isChecked())
+        return;
+    boxnormal->show();
+    boxsp->hide();
+    ckabsp->setChecked(false);
+}
+
+void Tfrmmenuabsensi::ckabspClick()
+{
+    if (!ckabsp->isChecked())
+        return;
+    boxsp->show();
+    boxnormal->hide();
+    ckabnormal->setChecked(false);
+}
+
+void Tfrmmenuabsensi::ckregulerClick()
+{
+    if (!ckreguler->isChecked())
+        return;
+    tickOnly(ckreguler, {ckkaryawan, ckmalam, ckkhusus});
+    kelas = QStringLiteral("Reguler");
+}
+
+void Tfrmmenuabsensi::ckkaryawanClick()
+{
+    if (!ckkaryawan->isChecked())
+        return;
+    tickOnly(ckkaryawan, {ckreguler, ckmalam, ckkhusus});
+    kelas = QStringLiteral("Karyawan");
+}
+
+void Tfrmmenuabsensi::ckmalamClick()
+{
+    if (!ckmalam->isChecked())
+        return;
+    tickOnly(ckmalam, {ckreguler, ckkaryawan, ckkhusus});
+    kelas = QStringLiteral("Malam");
+}
+
+void Tfrmmenuabsensi::ckkhususClick()
+{
+    if (!ckkhusus->isChecked())
+        return;
+    tickOnly(ckkhusus, {ckreguler, ckkaryawan, ckmalam});
+    kelas = QStringLiteral("Khusus");
+}
+
+void Tfrmmenuabsensi::ckmanejemenClick()
+{
+    Guarded([&] {
+        if (!ckmanejemen->isChecked())
+            return;
+        tickOnly(ckmanejemen, {ckteknik});
+        jurusan = MI;
+        refillNormalCourses();
+    });
+}
+
+void Tfrmmenuabsensi::ckteknikClick()
+{
+    Guarded([&] {
+        if (!ckteknik->isChecked())
+            return;
+        tickOnly(ckteknik, {ckmanejemen});
+        jurusan = TI;
+        refillNormalCourses();
+    });
+}
+
+// The course names of the programme and class: the regular catalogue of
+// Manajemen Informatika, and for Teknik Informatika the catalogue of the
+// class (regular, employee, else evening). Each list is read from its
+// catalogue table, never from what a shared dataset happens to hold.
+void Tfrmmenuabsensi::refillNormalCourses()
+{
+    Catalogue c = Catalogue::Regular;
+    Condition cond = CatalogueOfProgramme(jurusan);
+    if (jurusan != MI && kelas != QLatin1String("Reguler")) {
+        c = kelas == QLatin1String("Karyawan") ? Catalogue::Employee : Catalogue::Evening;
+        cond = CatalogueOfProgramme(QString());
+    }
+    OpenCatalogue(c, cond);
+    FillCourses(cbmatakuliah, c, nameOnly);
+}
+
+void Tfrmmenuabsensi::cknormalClick()
+{
+    if (!cknormal->isChecked())
+        return;
+    tickOnly(cknormal, {cktransisi});
+    boxsemester->hide();
+}
+
+void Tfrmmenuabsensi::cktransisiClick()
+{
+    if (!cktransisi->isChecked())
+        return;
+    tickOnly(cktransisi, {cknormal});
+    boxsemester->show();
+    cbsemester->setFocus();
+}
+
+void Tfrmmenuabsensi::edth1Change()
+{
+    Guarded([&] { FollowYear(edth1, edth2); });
+}
+
+void Tfrmmenuabsensi::edtahun1Change()
+{
+    Guarded([&] { FollowYear(edtahun1, edtahun2, QStringLiteral("0")); });
+}
+
+void Tfrmmenuabsensi::refillSpCourses(int catalogue, const QString& programme)
+{
+    const auto c = static_cast<Catalogue>(catalogue);
+    OpenCatalogue(c, CatalogueOfProgramme(programme));
+    FillCourses(cbmtkuliah, c, codeAndName);
+}
+
+void Tfrmmenuabsensi::ckmiClick()
+{
+    Guarded([&] {
+        if (!ckmi->isChecked())
+            return;
+        tickOnly(ckmi, {ckti});
+        jurusan = MI;
+        refillSpCourses(int(Catalogue::Regular), jurusan);
+    });
+}
+
+void Tfrmmenuabsensi::cktiClick()
+{
+    Guarded([&] {
+        if (!ckti->isChecked())
+            return;
+        tickOnly(ckti, {ckmi});
+        jurusan = TI;
+        refillSpCourses(int(Catalogue::Regular), jurusan);
+    });
+}
+
+void Tfrmmenuabsensi::ckregClick()
+{
+    Guarded([&] {
+        if (!ckreg->isChecked())
+            return;
+        jurusan = ckmi->isChecked() ? MI : TI;
+        refillSpCourses(int(Catalogue::Regular), jurusan);
+        tickOnly(ckreg, {ckkar, cksore});
+        edtahun1->setFocus();
+    });
+}
+
+void Tfrmmenuabsensi::ckkarClick()
+{
+    Guarded([&] {
+        if (!ckkar->isChecked())
+            return;
+        jurusan = TI;
+        refillSpCourses(int(Catalogue::Employee), jurusan);
+        tickOnly(ckkar, {ckreg, cksore});
+        edtahun1->setFocus();
+    });
+}
+
+void Tfrmmenuabsensi::cksoreClick()
+{
+    Guarded([&] {
+        if (!cksore->isChecked())
+            return;
+        jurusan = TI;
+        refillSpCourses(int(Catalogue::Evening), jurusan);
+        tickOnly(cksore, {ckreg, ckkar});
+        edtahun1->setFocus();
+    });
+}
+
+void Tfrmmenuabsensi::openPlanList(Dataset* ds, const QString& catalogueTable, const QString& classWord)
+{
+    ds->setQuery(planLines(catalogueTable), Condition()
+                                                .eq(QStringLiteral("f.Jurusan"), jurusan)
+                                                .eq(QStringLiteral("m.Nm_matakuliah"), cbmatakuliah->currentText())
+                                                .eq(QStringLiteral("f.Status_kelas"), classWord)
+                                                .eq(QStringLiteral("f.Thn_akademik"), YearText(edth1, edth2))
+                                                .orderBy(QStringLiteral("NIM")));
+    ds->open();
+}
+
+void Tfrmmenuabsensi::openSpList(const QString& catalogueTable)
+{
+    const Condition c = Condition()
+                            .eq(QStringLiteral("p.Jurusan"), jurusan)
+                            .eq(QStringLiteral("p.Kd_matakuliah"), KeyOfItem(cbmtkuliah->currentText()))
+                            .eq(QStringLiteral("p.Kelas"), kelas)
+                            .eq(QStringLiteral("p.Thn_akademik"), YearText(edtahun1, edtahun2))
+                            .orderBy(QStringLiteral("NIM"));
+    if (catalogueTable == QLatin1String("mata_kuliah")) {
+        QuerySP(c);
+        return;
+    }
+    DM->QSP->setQuery(spLines(catalogueTable), c);
+    DM->QSP->open();
+}
+
+void Tfrmmenuabsensi::previewReport(int number)
+{
+    frmabsen = new Tfrmabsen(this);
+    frmabsen->report(number)->preview(this);
+}
+
+void Tfrmmenuabsensi::previewNormal()
+{
+    if (ckreguler->isChecked())
+        kelas = QStringLiteral("Reguler");
+    Dataset* ds = nullptr;
+    int report = 0;
+    QString empty = QStringLiteral("Data Tidak Terdaftar");
+    if (!boxsemester->isHidden()) {
+        openPlanList(ds = DM->QFRS, QStringLiteral("mata_kuliah"), kelas);
+        report = 1;
+    } else if (ckkaryawan->isChecked()) {
+        openPlanList(ds = DM->Qfrskaryawan, QStringLiteral("matakuliah_karyawan"), QStringLiteral("Karyawan"));
+        report = 4;
+    } else if (ckreguler->isChecked()) {
+        openPlanList(ds = DM->QFRS, QStringLiteral("mata_kuliah"), QStringLiteral("Reguler"));
+        report = 1;
+    } else {
+        openPlanList(ds = DM->Qfrsmalam, QStringLiteral("matakuliah_malam"), QStringLiteral("Malam"));
+        report = 5;
+        empty = QStringLiteral("Data Tidak Terdaftar mang");
+    }
+    if (ds->isEmpty()) {
+        ShowMessage(empty);
+        return;
+    }
+    previewReport(report);
+}
+
+void Tfrmmenuabsensi::previewSp()
+{
+    int report = 3;
+    QString empty = QStringLiteral("Data Tidak Terdaftar");
+    if (ckreg->isChecked()) {
+        kelas = QStringLiteral("Reguler");
+        openSpList(QStringLiteral("mata_kuliah"));
+        report = 2;
+    } else if (ckkar->isChecked()) {
+        kelas = QStringLiteral("Karyawan");
+        openSpList(QStringLiteral("matakuliah_karyawan"));
+    } else {
+        kelas = QStringLiteral("Malam");
+        openSpList(QStringLiteral("matakuliah_malam"));
+        empty = QStringLiteral("Data Tidak Terdaftar mang");
+    }
+    if (DM->QSP->isEmpty()) {
+        ShowMessage(empty);
+        return;
+    }
+    previewReport(report);
+}
+
+void Tfrmmenuabsensi::xpButton1Click()
+{
+    Guarded([&] {
+        if (ckabnormal->isChecked())
+            previewNormal();
+        else if (ckabsp->isChecked())
+            previewSp();
+    });
+}
+
+void Tfrmmenuabsensi::xpButton2Click()
+{
+    close();
+}

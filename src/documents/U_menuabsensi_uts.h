@@ -1,0 +1,76 @@
+#pragma once
+#include "Form.h"
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Tfrmcetakabsensiuts;
+class Tfrmcetakuas;
+
+// Selection window of the exam attendance-and-grade lists: the midterm
+// list, the final list of a semester course and the final list of a
+// short-semester course. The main window writes the exam kind ("Absen UTS"
+// or "Absen UAS") into its own Edit1 before opening it.
+class Tfrmmenuabsensiuts : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmmenuabsensiuts(QWidget* parent = nullptr);
+
+    QLabel* xpPanel1;
+    QLineEdit* Edit1;   // the exam kind, copied from the main window
+    QCheckBox* ckuas;
+    QCheckBox* cksp;
+    QCheckBox* ckmanejemen;
+    QCheckBox* ckteknik;
+    QCheckBox* ckreguler;
+    QCheckBox* ckkaryawan;
+    QCheckBox* ckmalam;
+    QLineEdit* edth1;
+    QLineEdit* edth2;
+    QComboBox* cbmatakuliah;
+    QLineEdit* ednamadosen;
+    QLineEdit* edsemester;
+    QLineEdit* edsks;
+    QPushButton* xpBitBtn1;
+    QPushButton* xpBitBtn2;
+    QPushButton* xpBitBtn3;
+
+    QString jurusan;   // programme, at most 40 characters
+    QString kelas;     // "Reguler", "Karyawan" or "Malam"
+    QString kode;      // code of the chosen course
+
+    Tfrmcetakabsensiuts* frmcetakabsensiuts = nullptr;
+    Tfrmcetakuas* frmcetakuas = nullptr;
+
+    // The course name of the chosen item (the text after the code).
+    QString courseName() const;
+
+public slots:
+    void FormCreate();
+    void FormActivate() override;
+    void FormClose() override;
+    void ckuasClick();
+    void ckspClick();
+    void ckmanejemenClick();
+    void ckteknikClick();
+    void ckregulerClick();
+    void ckkaryawanClick();
+    void ckmalamClick();
+    void edth1Change();
+    void cbmatakuliahChange();
+    void xpBitBtn1Click();
+    void xpBitBtn3Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void setTitle();
+    void programmeClicked(QCheckBox* box, QCheckBox* other);
+    void classTicked(QCheckBox* box, const QString& word, int catalogue);
+    void refillCourses(int catalogue);
+};

@@ -1,0 +1,217 @@
+#include "U_menucetakkartu.h"
+
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "ListsShared.h"
+#include "MyUnit.h"
+#include "Report.h"
+#include "U_DM.h"
+#include "U_kartumahasiswa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Lists;
+
+void FillStudents(QComboBox* combo, Dataset* ds, StudentsOf which, const QString& separator)
+{
+    QStringList lines{QStringLiteral("select s.NIM as NIM, s.Nm_mhs as Nm_mhs"), QStringLiteral("from mahasiswa as s")};
+    if (which == StudentsOf::Manajemen)
+        lines << QStringLiteral("where s.NIM like '32%'");
+    else if (which == StudentsOf::Teknik)
+        lines << QStringLiteral("where s.NIM not like '32%'");
+    lines << QStringLiteral("order by s.NIM");
+    ds->setSql(lines);
+    ds->openDeferred();
+    QStringList items;
+    ds->stream([&](const StreamRow& row) {
+        items << row.asString(QStringLiteral("NIM")) + separator + row.asString(QStringLiteral("Nm_mhs"));
+        return true;
+    });
+    const QString typed = combo->currentText();
+    const QSignalBlocker block(combo);
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(typed);
+}
+
+namespace {
+const QStringList CardLines = {
+    QStringLiteral("select f.NIM as NIM,       s.Nm_mhs as Nm_mhs,       f.Kd_matakuliah as Kd_matakuliah,       "
+                   "m.Nm_matakuliah as Nm_matakuliah,       m.SKS as SKS,       f.Semester as Semester,       "
+                   "f.Thn_akademik as Thn_akademik,       f.Jml_SKS as Jml_SKS,       f.Jml_matakuliah as Jml_matakuliah,       "
+                   "f.Tgl_FRS as Tgl_FRS,       f.Tgl_PRS as Tgl_PRS,       f.Jurusan as Jurusan"),
+    QStringLiteral("from frs as f"),
+    QStringLiteral("left outer join mahasiswa as s on(f.NIM=s.NIM)"),
+    QStringLiteral("left outer join mata_kuliah as m on(f.Kd_matakuliah=m.Kd_matakuliah)"),
+    QStringLiteral("where 1=1"),
+};
+} // namespace
+
+Tfrmmenucetakkartu::Tfrmmenucetakkartu(QWidget* parent) : TForm(parent)
+{
+    setObjectName(QStringLiteral("frmmenucetakkartu"));
+    setWindowTitle(QStringLiteral("Menu Cetak Kartu Ujian"));
+    xpPanel1 = PanelTitle(this, QStringLiteral("Menu Cetak Kartu Ujian"));
+    ckteknik = Check(this, "ckteknik", QStringLiteral("Teknik Informatika"));
+    ckmanajemen = Check(this, "ckmanajemen", QStringLiteral("Manajemen Informatika"));
+    ednim = new QComboBox(this);
+    ednim->setObjectName(QStringLiteral("ednim"));
+    ednim->setEditable(true);
+    ednim->setInsertPolicy(QComboBox::NoInsert);
+    ednim->setMinimumWidth(320);
+    // Sized by a fixed length, not by measuring every student of the college.
+    ednim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ednim->setMinimumContentsLength(40);
+    cbsemester2 = new QComboBox(this);
+    cbsemester2->setObjectName(QStringLiteral("cbsemester2"));
+    for (int i = 1; i <= 7; ++i)
+        cbsemester2->addItem(QString::number(i));
+    cbsemester2->setCurrentIndex(-1);
+    edtahun1 = Edit(this, "edtahun1", 4);
+    edtahun2 = Edit(this, "edtahun2", 4);
+    edtahun2->setReadOnly(true);
+    xpBitBtn1 = new QPushButton(QStringLiteral("&Preview"), this);
+    xpBitBtn1->setObjectName(QStringLiteral("xpBitBtn1"));
+    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
+    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
+    edsks = HiddenEdit(this, "edsks");
+    Qdaftarmhs = new Dataset(QStringLiteral("Qdaftarmhs"), DM->Baseakademik, this);
+
+    auto* g = new QGridLayout;
+    g->addWidget(Caption(this, "Label1", QStringLiteral("Jurusan            :")), 0, 0);
+    auto* jur = new QHBoxLayout;
+    jur->addWidget(ckteknik);
+    jur->addWidget(ckmanajemen);
+    jur->addStretch();
+    g->addLayout(jur, 0, 1, 1, 3);
+    g->addWidget(Caption(this, "Label2", QStringLiteral("NPM                 :")), 1, 0);
+    g->addWidget(ednim, 1, 1, 1, 3);
+    g->addWidget(Caption(this, "Label3", QStringLiteral("Semester           :")), 2, 0);
+    g->addWidget(cbsemester2, 2, 1);
+    g->addWidget(Caption(this, "Label4", QStringLiteral("Tahun Akademik :")), 3, 0);
+    g->addWidget(edtahun1, 3, 1);
+    g->addWidget(Caption(this, "Label5", QStringLiteral("/")), 3, 2);
+    g->addWidget(edtahun2, 3, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(xpBitBtn1);
+    buttons->addWidget(xpBitBtn3);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(xpPanel1);
+    lay->addLayout(g);
+    lay->addStretch();
+    lay->addLayout(buttons);
+
+    connect(ckteknik, &QCheckBox::toggled, this, [this](bool) { ckteknikClick(); });
+    connect(ckmanajemen, &QCheckBox::toggled, this, [this](bool) { ckmanajemenClick(); });
+    connect(cbsemester2, &QComboBox::currentTextChanged, this, &Tfrmmenucetakkartu::cbsemester2Change);
+    connect(edtahun1, &QLineEdit::textChanged, this, &Tfrmmenucetakkartu::edtahun1Change);
+    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmmenucetakkartu::xpBitBtn1Click);
+    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmenucetakkartu::xpBitBtn3Click);
+    edtahun1->installEventFilter(this);
+    resize(520, 280);
+}
+
+bool Tfrmmenucetakkartu::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && o == edtahun1) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        QString key = k->key() == Qt::Key_Backspace ? QStringLiteral("\b") : k->text();
+        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint()) && !DigitOrBackspace(key))
+            return true;
+    }
+    return TForm::eventFilter(o, e);
+}
+
+void Tfrmmenucetakkartu::openCardQuery(const QString& nim, bool withSemester)
+{
+    Condition c;
+    c.eq(QStringLiteral("f.NIM"), nim);
+    if (withSemester)
+        c.eq(QStringLiteral("f.Semester"), cbsemester2->currentText())
+            .eq(QStringLiteral("f.Thn_akademik"), YearText(edtahun1, edtahun2));
+    DM->QFRS->setQuery(CardLines, c);
+    DM->QFRS->setUpdateTable(QStringLiteral("frs"), {}, QStringLiteral("f"));
+}
+
+void Tfrmmenucetakkartu::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+        openCardQuery(KeyOfItem(ednim->currentText()), false);
+        DM->QFRS->openDeferred();
+        FillStudents(ednim, Qdaftarmhs, StudentsOf::All, QStringLiteral("  "));
+    });
+}
+
+void Tfrmmenucetakkartu::FormClose()
+{
+    Guarded([&] { CloseAllDatasets(); });
+}
+
+void Tfrmmenucetakkartu::ckteknikClick()
+{
+    Guarded([&] {
+        if (!ckteknik->isChecked())
+            return;
+        ckmanajemen->setChecked(false);
+        FillStudents(ednim, Qdaftarmhs, StudentsOf::Teknik, QStringLiteral("   "));
+    });
+}
+
+void Tfrmmenucetakkartu::ckmanajemenClick()
+{
+    Guarded([&] {
+        if (!ckmanajemen->isChecked())
+            return;
+        ckteknik->setChecked(false);
+        FillStudents(ednim, Qdaftarmhs, StudentsOf::Manajemen, QStringLiteral("   "));
+    });
+}
+
+void Tfrmmenucetakkartu::cbsemester2Change()
+{
+    edtahun1->setFocus();
+}
+
+void Tfrmmenucetakkartu::edtahun1Change()
+{
+    Guarded([&] { FollowYear(edtahun1, edtahun2); });
+}
+
+void Tfrmmenucetakkartu::xpBitBtn1Click()
+{
+    Guarded([&] {
+        openCardQuery(KeyOfItem(ednim->currentText()), true);
+        Dataset* q = DM->QFRS;
+        q->open();
+        if (q->isEmpty()) {
+            MessageDlg(QStringLiteral("Data Kosong,Tidak Bisa Ditampilkan"), QStringLiteral("INFORMASI"),
+                       QMessageBox::Information);
+            return;
+        }
+        // The total credits stored with the plan (not a sum of the rows).
+        q->first();
+        bool ok = false;
+        const int sks = q->asString(QStringLiteral("Jml_SKS")).trimmed().toInt(&ok);
+        edsks->setText(QString::number(ok ? sks : 0));
+        frmkartumahasiswa = new Tfrmkartumahasiswa(this);
+        frmkartumahasiswa->QuickRep1->preview(this);
+    });
+}
+
+void Tfrmmenucetakkartu::xpBitBtn3Click()
+{
+    close();
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include "Form.h"
+
+class Dataset;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Tfrmkartumahasiswa;
+
+// Fills a student combo with the students of the college in NIM order:
+// all of them, or those of one programme (a NIM beginning "32" is
+// Manajemen Informatika, every other NIM Teknik Informatika). Each item is
+// the NIM, `separator` and the name; the typed text stays.
+enum class StudentsOf { All, Manajemen, Teknik };
+void FillStudents(QComboBox* combo, Dataset* ds, StudentsOf which, const QString& separator);
+
+// Selection window of the semester exam card: programme, student,
+// semester and academic year.
+class Tfrmmenucetakkartu : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmmenucetakkartu(QWidget* parent = nullptr);
+
+    QLabel* xpPanel1;
+    QCheckBox* ckteknik;
+    QCheckBox* ckmanajemen;
+    QComboBox* ednim;
+    QComboBox* cbsemester2;
+    QLineEdit* edtahun1;
+    QLineEdit* edtahun2;
+    QPushButton* xpBitBtn1;
+    QPushButton* xpBitBtn3;
+    QLineEdit* edsks;   // total credits handed to the card
+
+    // The student list's own query (never a shared dataset's leftover rows).
+    Dataset* Qdaftarmhs;
+    Tfrmkartumahasiswa* frmkartumahasiswa = nullptr;
+
+public slots:
+    void FormActivate() override;
+    void FormClose() override;
+    void ckteknikClick();
+    void ckmanajemenClick();
+    void cbsemester2Change();
+    void edtahun1Change();
+    void xpBitBtn1Click();
+    void xpBitBtn3Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void openCardQuery(const QString& nim, bool withSemester);
+};

@@ -1,0 +1,423 @@
+#include "U_menutranskrip.h"
+
+#include "Connection.h"
+#include "DataError.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "Grades.h"
+#include "Lookup.h"
+#include "MyUnit.h"
+#include "Report.h"
+#include "Transaction.h"
+#include "U_DM.h"
+#include "U_transkrip.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QStringListModel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The signer written back whenever the accreditation number is edited, and
+// the number written back whenever the signer is edited.
+const char* const DefaultSigner = "Dr. Rahmat Santika, SE., M.Si.Ak., CA.";
+const char* const DefaultDecreeS1 = "027/BAN-PT/Ak-IX/S1/III/2011";
+
+QLineEdit* hiddenEdit(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setGeometry(-500, -500, 40, 20);
+    e->hide();
+    return e;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(QLatin1String(name));
+    return c;
+}
+
+} // namespace
+
+Tfrmmenutranskrip::Tfrmmenutranskrip(QWidget* parent) : TForm(parent)
+{
+    setObjectName(QStringLiteral("frmmenutranskrip"));
+    setWindowTitle(QStringLiteral("Menu Cetak Transkrip"));
+
+    xpPanel1 = new QLabel(QStringLiteral("Menu Cetak Transkrip"), this);
+    xpPanel1->setObjectName(QStringLiteral("xpPanel1"));
+    QFont tf = xpPanel1->font();
+    tf.setBold(true);
+    tf.setPointSizeF(tf.pointSizeF() + 2);
+    xpPanel1->setFont(tf);
+    xpPanel1->setAlignment(Qt::AlignCenter);
+    xpPanel1->setStyleSheet(QStringLiteral("background:#2f5597;color:white;padding:6px;"));
+
+    cksementara = checkBox(this, "cksementara", QStringLiteral("Transkrip Sementara"));
+    ckpenuh = checkBox(this, "ckpenuh", QStringLiteral("Transkrip Penuh"));
+    ckteknik = checkBox(this, "ckteknik", QStringLiteral("Informatika"));
+    cbmi = checkBox(this, "cbmi", QStringLiteral("Sistem Informasi"));
+
+    cbnim = new QComboBox(this);
+    cbnim->setObjectName(QStringLiteral("cbnim"));
+    cbnim->setEditable(true);
+    cbnim->setInsertPolicy(QComboBox::NoInsert);
+    cbnim->setMaxVisibleItems(20);
+    m_students = new QStringListModel(cbnim);
+    cbnim->setModel(m_students);
+    cbnim->setMinimumContentsLength(36);
+
+    datetgl = new QDateEdit(QDate::currentDate(), this);
+    datetgl->setObjectName(QStringLiteral("datetgl"));
+    datetgl->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    datetgl->setCalendarPopup(true);
+
+    edbanpt = new QLineEdit(this);
+    edbanpt->setObjectName(QStringLiteral("edbanpt"));
+    edbanpt->setReadOnly(true);
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("Edit"));
+    edpk = new QLineEdit(this);
+    edpk->setObjectName(QStringLiteral("edpk"));
+    edpk->setReadOnly(true);
+    SpeedButton2 = new QToolButton(this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setText(QStringLiteral("Edit"));
+
+    xpBitBtn2 = new QPushButton(QStringLiteral("Cetak"), this);
+    xpBitBtn2->setObjectName(QStringLiteral("xpBitBtn2"));
+    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
+    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
+
+    edprogram = hiddenEdit(this, "edprogram");
+    edtgllahir = hiddenEdit(this, "edtgllahir");
+    tgllulus = hiddenEdit(this, "tgllulus");
+    edipk = hiddenEdit(this, "edipk");
+    edsks = hiddenEdit(this, "edsks");
+    edbobot = hiddenEdit(this, "edbobot");
+    edyudisium = hiddenEdit(this, "edyudisium");
+    edketua = hiddenEdit(this, "edketua");
+    edjurusan = hiddenEdit(this, "edjurusan");
+    edjenjang = hiddenEdit(this, "edjenjang");
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    auto caption = [&](const QString& text, const char* name) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        grid->addWidget(l, row, 0);
+    };
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(cksementara);
+    kinds->addWidget(ckpenuh);
+    kinds->addStretch();
+    grid->addLayout(kinds, row++, 1, 1, 2);
+    caption(QStringLiteral("Jurusan"), "Label1");
+    auto* programmes = new QHBoxLayout;
+    programmes->addWidget(ckteknik);
+    programmes->addWidget(cbmi);
+    programmes->addStretch();
+    grid->addLayout(programmes, row++, 1, 1, 2);
+    caption(QStringLiteral("NIM"), "Label2");
+    grid->addWidget(cbnim, row++, 1, 1, 2);
+    caption(QStringLiteral("Tanggal SK Lulus"), "Label3");
+    grid->addWidget(datetgl, row++, 1);
+    caption(QStringLiteral("Nomor BAN-PT"), "Label4");
+    grid->addWidget(edbanpt, row, 1);
+    grid->addWidget(SpeedButton1, row++, 2);
+    caption(QStringLiteral("PK Bidang Akademik"), "Label5");
+    grid->addWidget(edpk, row, 1);
+    grid->addWidget(SpeedButton2, row++, 2);
+    grid->setColumnStretch(1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(xpBitBtn2);
+    buttons->addWidget(xpBitBtn3);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(xpPanel1);
+    lay->addLayout(grid);
+    lay->addStretch();
+    lay->addLayout(buttons);
+    resize(520, 330);
+
+    cbnim->lineEdit()->installEventFilter(this);
+    connect(cksementara, &QCheckBox::clicked, this, &Tfrmmenutranskrip::cksementaraClick);
+    connect(ckpenuh, &QCheckBox::clicked, this, &Tfrmmenutranskrip::ckpenuhClick);
+    connect(ckteknik, &QCheckBox::clicked, this, &Tfrmmenutranskrip::ckteknikClick);
+    connect(cbmi, &QCheckBox::clicked, this, &Tfrmmenutranskrip::cbmiClick);
+    connect(cbnim, qOverload<int>(&QComboBox::activated), this, &Tfrmmenutranskrip::cbnimClick);
+    connect(SpeedButton1, &QToolButton::clicked, this, &Tfrmmenutranskrip::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &Tfrmmenutranskrip::SpeedButton2Click);
+    connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmmenutranskrip::xpBitBtn2Click);
+    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmenutranskrip::xpBitBtn3Click);
+}
+
+// ---------------------------------------------------------------- activation
+
+void Tfrmmenutranskrip::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+        datetgl->setDate(QDate::currentDate());
+        ShowMessage(QStringLiteral("HATI-HATI TANGGAL LULUS DIPERHATIKAN"));
+        QueryPenilaianDetail(Condition().eq(QStringLiteral("n.NIM"), chosenNim()));
+        FillStudentList();
+        edbanpt->setText(ReadNoteIni(QStringLiteral("Config"), QStringLiteral("B")));
+        edpk->setText(ReadNoteIni(QStringLiteral("Config"), QStringLiteral("P")));
+    });
+}
+
+void Tfrmmenutranskrip::FormClose()
+{
+    Guarded([&] { CloseAllDatasets(); });
+}
+
+// The student list: every student as "NIM | name" in NIM order. It is read
+// again only when the students changed since it was filled (a count and a
+// checksum of numbers and names, computed by the server), so that coming
+// back from a preview does not rebuild thousands of items.
+void Tfrmmenutranskrip::FillStudentList()
+{
+    QueryMahasiswa(Condition().orderBy(QStringLiteral("NIM")));
+    Connection* c = DM->Baseakademik;
+    QSqlQuery sig(c->db());
+    c->run(sig, QStringLiteral("SELECT COUNT(*), COALESCE(BIT_XOR(CRC32(CONCAT_WS(CHAR(31), NIM, "
+                               "COALESCE(Nm_mhs, '')))), 0) FROM mahasiswa"));
+    QString signature;
+    if (sig.next())
+        signature = sig.value(0).toString() + QLatin1Char('/') + sig.value(1).toString();
+    if (signature == m_listSignature && m_listFills > 0)
+        return;
+
+    QStringList items;
+    QSqlQuery q(c->db());
+    q.setForwardOnly(true);
+    c->run(q, QStringLiteral("SELECT NIM, Nm_mhs FROM mahasiswa ORDER BY NIM"));
+    while (q.next())
+        items << q.value(0).toString() + QStringLiteral(" | ") + q.value(1).toString();
+
+    // One list model swapped in whole (thousands of items added one by one
+    // cost far more).
+    const QString typed = cbnim->currentText();
+    m_students->setStringList(items);
+    cbnim->setCurrentIndex(-1);
+    cbnim->setEditText(typed);
+    m_listSignature = signature;
+    ++m_listFills;
+}
+
+// ---------------------------------------------------------------- selection
+
+void Tfrmmenutranskrip::cksementaraClick()
+{
+    if (cksementara->isChecked()) {
+        ckpenuh->setChecked(false);
+        cbnim->setFocus();
+    }
+}
+
+void Tfrmmenutranskrip::ckpenuhClick()
+{
+    if (ckpenuh->isChecked()) {
+        cksementara->setChecked(false);
+        cbnim->setFocus();
+    }
+}
+
+void Tfrmmenutranskrip::ckteknikClick()
+{
+    Guarded([&] {
+        if (!ckteknik->isChecked())
+            return;
+        cbmi->setChecked(false);
+        edketua->setText(QStringLiteral("Pembantu Ketua Bidang Akademik"));
+        edjurusan->setText(QStringLiteral("Informatics"));
+        edjenjang->setText(QStringLiteral("Stratum-1"));
+        edbanpt->setText(ReadNoteIni(QStringLiteral("config"), QStringLiteral("B")));
+    });
+}
+
+void Tfrmmenutranskrip::cbmiClick()
+{
+    Guarded([&] {
+        if (!cbmi->isChecked())
+            return;
+        ckteknik->setChecked(false);
+        edketua->setText(QStringLiteral("Pembantu Ketua Bidang Akademik"));
+        edjurusan->setText(QStringLiteral("Informatics System"));
+        edjenjang->setText(QStringLiteral("Diploma III"));
+        edbanpt->setText(ReadNoteIni(QStringLiteral("config"), QStringLiteral("C")));
+    });
+}
+
+bool Tfrmmenutranskrip::cbnimKeyPress(const QString& key)
+{
+    return key == QLatin1String("\b") || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');
+}
+
+bool Tfrmmenutranskrip::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && o == cbnim->lineEdit()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        QString key = k->text();
+        if (k->key() == Qt::Key_Backspace)
+            key = QStringLiteral("\b");
+        // Keys that type no character (arrows, Tab, Delete, Enter) pass.
+        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint()) && !cbnimKeyPress(key))
+            return true;
+    }
+    return TForm::eventFilter(o, e);
+}
+
+// The student number of the list item or of the typed text: the text before
+// the separator.
+QString Tfrmmenutranskrip::chosenNim() const
+{
+    return KeyOfItem(cbnim->currentText());
+}
+
+void Tfrmmenutranskrip::cbnimClick()
+{
+    Guarded([&] { ChooseStudent(chosenNim(), false); });
+}
+
+bool Tfrmmenutranskrip::ChooseStudent(const QString& nim, bool orderByCourseName)
+{
+    const QVariantMap student = nim.isEmpty() ? QVariantMap()
+                                              : LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim,
+                                                          QString(), DM->Baseakademik);
+    if (student.isEmpty()) {
+        ShowMessage(QStringLiteral("Data Mahasiswa Tidak Ditemukan"));
+        return false;
+    }
+    m_nim = student.value(QStringLiteral("NIM")).toString();
+    m_nama = student.value(QStringLiteral("Nm_mhs")).toString();
+    m_tempatLahir = student.value(QStringLiteral("Tempat_lahir")).toString();
+    // A missing or unreadable birth date stays empty.
+    edtgllahir->setText(ShortDate(student.value(QStringLiteral("Tgl_lahir")).toDate()));
+
+    Condition c = Condition().eq(QStringLiteral("n.NIM"), nim);
+    c.orderBy(orderByCourseName ? QStringLiteral("Nm_matakuliah, Kd_matakuliah") : QStringLiteral("Semester"));
+    QueryPenilaianDetail(c);
+    Dataset* q = DM->Qpenilaian;
+    q->first();
+    // No final-project row (or no grades at all): no graduation date.
+    tgllulus->setText(q->isEmpty() ? QString() : ShortDate(q->asDate(QStringLiteral("Tgl_lulus"))));
+    edprogram->setText(nim.left(2) == QLatin1String("32") ? QStringLiteral("Diploma III")
+                                                          : QStringLiteral("Sarjana (S1)"));
+    ComputeTranscriptGpa();
+    return true;
+}
+
+// Over the student's rows in the grade dataset: the cumulative grade-point
+// average (exact, halves upward), the graded credits, the weight points and
+// the predicate. Rows without a grade count in neither.
+void Tfrmmenutranskrip::ComputeTranscriptGpa()
+{
+    Dataset* q = DM->Qpenilaian;
+    GradeSums s;
+    for (q->first(); !q->eof(); q->next()) {
+        // A course missing from the catalogue has no credits.
+        const QVariant sks = q->value(QStringLiteral("SKS"));
+        s.add(q->asString(QStringLiteral("Nilai")), sks.isNull() ? 0.0 : sks.toDouble());
+    }
+    q->first();
+    const qint64 ipk = s.gpaHundredths();
+    edipk->setText(GpaField(ipk));
+    edsks->setText(GeneralNumber(s.graded()));
+    edbobot->setText(GeneralNumber(s.points()));
+    edyudisium->setText(GraduationPredicate(ipk));
+}
+
+// Stores every grade's weight points: the course's credits (from the course
+// catalogue itself, rounded to whole credits) times the weight of the grade
+// letter (exact letters: A 4, B 3, C 2, D 1, anything else 0). A grade whose
+// course is not in the catalogue keeps the value it has. One statement, in
+// one transaction.
+void Tfrmmenutranskrip::ComputeWeights(const QString& nim)
+{
+    Transaction t(DM->Baseakademik);
+    DM->Baseakademik->exec(
+        QStringLiteral("UPDATE penilaian AS n INNER JOIN mata_kuliah AS m ON (n.Kd_matakuliah = m.Kd_matakuliah) "
+                       "SET n.Bobot = CAST(CAST(FLOOR(COALESCE(m.SKS, 0) + 0.5) AS SIGNED) * "
+                       "(CASE WHEN BINARY n.Nilai = 'A' THEN 4 WHEN BINARY n.Nilai = 'B' THEN 3 "
+                       "WHEN BINARY n.Nilai = 'C' THEN 2 WHEN BINARY n.Nilai = 'D' THEN 1 ELSE 0 END) AS CHAR) "
+                       "WHERE n.NIM = :nim"),
+        QVariantMap{{QStringLiteral("nim"), nim}});
+    t.commit();
+}
+
+// ---------------------------------------------------------------- note.ini
+
+void Tfrmmenutranskrip::SpeedButton1Click()
+{
+    Guarded([&] {
+        const QString b = InputBox(QStringLiteral("Nomor BAN-PT Baru"), QStringLiteral("Nomor : "));
+        WriteNoteIni(b, QString::fromLatin1(DefaultSigner));
+        edbanpt->setText(ReadNoteIni(QStringLiteral("Config"), QStringLiteral("B")));
+        edpk->setText(ReadNoteIni(QStringLiteral("Config"), QStringLiteral("P")));
+    });
+}
+
+void Tfrmmenutranskrip::SpeedButton2Click()
+{
+    Guarded([&] {
+        const QString p = InputBox(QStringLiteral("PEMBANTU KETUA BIDANG AKADEMIK"), QStringLiteral("Nama : "));
+        WriteNoteIni(QString::fromLatin1(DefaultDecreeS1), p);
+        edbanpt->setText(ReadNoteIni(QStringLiteral("Config"), QStringLiteral("B")));
+        edpk->setText(ReadNoteIni(QStringLiteral("Config"), QStringLiteral("P")));
+    });
+}
+
+// ---------------------------------------------------------------- printing
+
+// "Cetak": the student in the box (chosen from the list or typed) is read
+// and computed first, so that the transcript always shows that student's
+// values; the weight points are stored, then the rows are read in course-name
+// order and the chosen transcript is previewed.
+void Tfrmmenutranskrip::xpBitBtn2Click()
+{
+    Guarded([&] {
+        const bool full = ckpenuh->isChecked();
+        const bool temporary = cksementara->isChecked();
+        if (!full && !temporary)
+            return;
+        const QString nim = chosenNim();
+        if (!nim.isEmpty())
+            ComputeWeights(nim);
+        if (!ChooseStudent(nim, true))
+            return;
+        frmtranskrip = new Tfrmtranskrip(this);
+        if (full) {
+            frmtranskrip->QuickRep1->preview(this);
+        } else {
+            const bool informatika = ckteknik->isChecked();
+            frmtranskrip->lbti->enabled = informatika;
+            frmtranskrip->lbnomor->enabled = informatika;
+            frmtranskrip->lbmi->enabled = !informatika;
+            frmtranskrip->QuickRep2->preview(this);
+        }
+    });
+}
+
+void Tfrmmenutranskrip::xpBitBtn3Click()
+{
+    close();
+}

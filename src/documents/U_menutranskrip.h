@@ -1,0 +1,94 @@
+#pragma once
+#include "Form.h"
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStringListModel;
+class QToolButton;
+class Tfrmtranskrip;
+
+// Selection window of the academic transcript: full or temporary transcript,
+// programme, student and graduation decree date. Choosing a student (or
+// pressing "Cetak") computes the cumulative grade-point average, the graded
+// credits and the predicate; "Cetak" also stores every grade's weight points
+// and previews the chosen transcript.
+class Tfrmmenutranskrip : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmmenutranskrip(QWidget* parent = nullptr);
+
+    QLabel* xpPanel1;
+    QCheckBox* cksementara;
+    QCheckBox* ckpenuh;
+    QCheckBox* ckteknik;
+    QCheckBox* cbmi;
+    QComboBox* cbnim;
+    QDateEdit* datetgl;
+    QLineEdit* edbanpt;
+    QToolButton* SpeedButton1;
+    QLineEdit* edpk;
+    QToolButton* SpeedButton2;
+    QPushButton* xpBitBtn2;
+    QPushButton* xpBitBtn3;
+    // Holders of the values the report copies.
+    QLineEdit* edprogram;
+    QLineEdit* edtgllahir;
+    QLineEdit* tgllulus;
+    QLineEdit* edipk;
+    QLineEdit* edsks;
+    QLineEdit* edbobot;
+    QLineEdit* edyudisium;
+    QLineEdit* edketua;
+    QLineEdit* edjurusan;
+    QLineEdit* edjenjang;
+
+    // The student last chosen: number, name and birth place.
+    QString nim() const { return m_nim; }
+    QString namaMahasiswa() const { return m_nama; }
+    QString tempatLahir() const { return m_tempatLahir; }
+
+    // The report form of the last preview (each preview makes a new one, owned by this window).
+    Tfrmtranskrip* frmtranskrip = nullptr;
+
+    // How often the student list was filled (it is kept while the students are unchanged).
+    int studentListFills() const { return m_listFills; }
+
+public slots:
+    void FormActivate() override;
+    void FormClose() override;
+    void cksementaraClick();
+    void ckpenuhClick();
+    void ckteknikClick();
+    void cbmiClick();
+    void cbnimClick();
+    bool cbnimKeyPress(const QString& key);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void xpBitBtn2Click();
+    void xpBitBtn3Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QString chosenNim() const;
+    void FillStudentList();
+    // Reads the student and computes the holders; false (after the message)
+    // when the student is not registered.
+    bool ChooseStudent(const QString& nim, bool orderByCourseName);
+    void ComputeTranscriptGpa();
+    void ComputeWeights(const QString& nim);
+
+    QString m_nim;
+    QString m_nama;
+    QString m_tempatLahir;
+    QString m_listSignature;
+    QStringListModel* m_students = nullptr;
+    int m_listFills = 0;
+};

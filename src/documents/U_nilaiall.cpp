@@ -1,0 +1,317 @@
+#include "U_nilaiall.h"
+
+#include "DataError.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "Lookup.h"
+#include "MyUnit.h"
+#include "Report.h"
+#include "ReportPictures.h"
+#include "U_DM.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Every student's grade of one course and year, with the student's name.
+const QStringList GradeListLines = {
+    QStringLiteral("select n.NIM as NIM,       s.Nm_mhs as Nm_mhs,       n.Kd_matakuliah as Kd_matakuliah,       "
+                   "n.Thn_akademik as Thn_akademik,       n.Semester as Semester,       n.Nilai as Nilai,       "
+                   "n.Bobot as Bobot"),
+    QStringLiteral("from penilaian as n"),
+    QStringLiteral("left outer join mahasiswa as s on(n.NIM=s.NIM)"),
+    QStringLiteral("where 1=1"),
+};
+
+struct Cell {
+    double x, w;
+};
+constexpr Cell ColNo{0, 12};
+constexpr Cell ColNpm{12, 30};
+constexpr Cell ColNama{42, 118.5};
+constexpr Cell ColNilai{160.5, 30};
+
+} // namespace
+
+Tfrmnilaiall::Tfrmnilaiall(QWidget* parent) : TForm(parent)
+{
+    setObjectName(QStringLiteral("frmnilaiall"));
+    setWindowTitle(QStringLiteral("Cetak Nilai Per Matakuliah"));
+
+    xpPanel1 = new QLabel(QStringLiteral("Cetak Nilai Per Matakuliah"), this);
+    xpPanel1->setObjectName(QStringLiteral("xpPanel1"));
+    QFont tf = xpPanel1->font();
+    tf.setBold(true);
+    tf.setPointSizeF(tf.pointSizeF() + 2);
+    xpPanel1->setFont(tf);
+    xpPanel1->setAlignment(Qt::AlignCenter);
+    xpPanel1->setStyleSheet(QStringLiteral("background:#2f5597;color:white;padding:6px;"));
+
+    ckteknik = new QCheckBox(QStringLiteral("Teknik Informatika"), this);
+    ckteknik->setObjectName(QStringLiteral("ckteknik"));
+    ckmanajemen = new QCheckBox(QStringLiteral("Manajemen Informatika"), this);
+    ckmanajemen->setObjectName(QStringLiteral("ckmanajemen"));
+    cbmatakuliah = new QComboBox(this);
+    cbmatakuliah->setObjectName(QStringLiteral("cbmatakuliah"));
+    cbmatakuliah->setMinimumContentsLength(36);
+    edth1 = new QLineEdit(this);
+    edth1->setObjectName(QStringLiteral("edth1"));
+    edth1->setMaxLength(4);
+    edth1->setMaximumWidth(80);
+    edth2 = new QLineEdit(this);
+    edth2->setObjectName(QStringLiteral("edth2"));
+    edth2->setReadOnly(true);
+    edth2->setMaximumWidth(80);
+    xpButton1 = new QPushButton(QStringLiteral("Cetak"), this);
+    xpButton1->setObjectName(QStringLiteral("xpButton1"));
+    xpButton2 = new QPushButton(QStringLiteral("Close"), this);
+    xpButton2->setObjectName(QStringLiteral("xpButton2"));
+
+    auto* grid = new QGridLayout;
+    auto caption = [&](const QString& text, const char* name, int row) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        grid->addWidget(l, row, 0);
+    };
+    caption(QStringLiteral("Jurusan"), "Label1", 0);
+    auto* programmes = new QHBoxLayout;
+    programmes->addWidget(ckteknik);
+    programmes->addWidget(ckmanajemen);
+    programmes->addStretch();
+    grid->addLayout(programmes, 0, 1, 1, 3);
+    caption(QStringLiteral("Matakuliah"), "Label2", 1);
+    grid->addWidget(cbmatakuliah, 1, 1, 1, 3);
+    caption(QStringLiteral("Tahun Akademik"), "Label3", 2);
+    grid->addWidget(edth1, 2, 1);
+    auto* slash = new QLabel(QStringLiteral("/"), this);
+    slash->setObjectName(QStringLiteral("Label4"));
+    grid->addWidget(slash, 2, 2);
+    grid->addWidget(edth2, 2, 3);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(xpButton1);
+    buttons->addWidget(xpButton2);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(xpPanel1);
+    lay->addLayout(grid);
+    lay->addStretch();
+    lay->addLayout(buttons);
+    resize(520, 220);
+
+    buildReport();
+
+    connect(ckteknik, &QCheckBox::clicked, this, &Tfrmnilaiall::ckteknikClick);
+    connect(ckmanajemen, &QCheckBox::clicked, this, &Tfrmnilaiall::ckmanajemenClick);
+    connect(edth1, &QLineEdit::textChanged, this, &Tfrmnilaiall::edth1Change);
+    connect(xpButton1, &QPushButton::clicked, this, &Tfrmnilaiall::xpButton1Click);
+    connect(xpButton2, &QPushButton::clicked, this, &Tfrmnilaiall::xpButton2Click);
+}
+
+// ---------------------------------------------------------------- the list's template
+
+void Tfrmnilaiall::buildReport()
+{
+    QuickRep2 = new Report(this, QStringLiteral("QuickRep2"));
+    Report* r = QuickRep2;
+    r->setCustomPageSize(QSizeF(215.9, 290));
+    r->orientation = QPageLayout::Portrait;
+    r->margins = QMarginsF(12.7, 12.7, 12.7, 9.2);
+    r->printIfEmpty = true;
+    r->font = ReportFont();   // Arial
+    const double W = r->contentWidth();
+    const ReportFont base;
+    const ReportFont val = base.withSize(9);
+    const ReportFont cap = base.withSize(9).withBold();
+    int n = 0;
+    auto next = [&] { return QStringLiteral("QRLabel%1").arg(++n); };
+
+    // ---- title: emblem, title, college, address, a thick rule
+    ReportBand* title = r->addBand(ReportBand::Title, 28, QStringLiteral("TitleBand1"));
+    title->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, 22, 22), ReportPictures::emblem());
+    title->addLabel(next(), QRectF(24, 2, W - 48, 6), QStringLiteral("DAFTAR NILAI UAS"), base.withSize(12).withBold(),
+                    Qt::AlignHCenter);
+    title->addLabel(next(), QRectF(24, 9, W - 48, 7), QStringLiteral("STMIK KTZ"), base.withSize(14).withBold(),
+                    Qt::AlignHCenter);
+    title->addLabel(next(), QRectF(24, 16.5, W - 48, 5), QStringLiteral("Jl. Kenanga No. 22 Telp. (0200) 512301 Cisarani"),
+                    base.withBold(), Qt::AlignHCenter);
+    title->addLine(QStringLiteral("QRShape1"), QPointF(0, 24.5), QPointF(W, 24.5), 0.8);
+
+    // ---- column header, every page: the course, then the headings
+    ReportBand* heads = r->addBand(ReportBand::ColumnHeader, 25, QStringLiteral("ColumnHeaderBand1"));
+    auto pair = [&](double x, double capW, double valW, int line, const QString& text, const char* name) {
+        const double y = 1 + line * 5;
+        heads->addLabel(next(), QRectF(x, y, capW, 4.5), text, cap);
+        heads->addLabel(next(), QRectF(x + capW, y, 3, 4.5), QStringLiteral(":"), cap);
+        ReportElement* v = heads->addLabel(QLatin1String(name), QRectF(x + capW + 3, y, valW, 4.5), QString(), val);
+        v->wordWrap = true;
+        v->maxLines = 1;
+        return v;
+    };
+    lbkode = pair(0, 30, 80, 0, QStringLiteral("Kode Matakuliah"), "lbkode");
+    lbmatakuliah = pair(0, 30, 80, 1, QStringLiteral("Mata Kuliah"), "lbmatakuliah");
+    lbdosen = pair(0, 30, 80, 2, QStringLiteral("Nama Dosen"), "lbdosen");
+    lbtahun = pair(120, 25, W - 148, 0, QStringLiteral("Th. Akademik"), "lbtahun");
+    lbsemester = pair(120, 25, W - 148, 1, QStringLiteral("Semester"), "lbsemester");
+    lbsks = pair(120, 25, W - 148, 2, QStringLiteral("SKS"), "lbsks");
+    const struct {
+        Cell c;
+        const char* text;
+    } headings[] = {{ColNo, "NO"}, {ColNpm, "NPM"}, {ColNama, "NAMA MAHASISWA"}, {ColNilai, "Nilai"}};
+    for (const auto& h : headings) {
+        ReportElement* e = heads->addLabel(next(), QRectF(h.c.x, 18, h.c.w, 7), QString::fromLatin1(h.text), cap,
+                                           Qt::AlignCenter);
+        e->frame = Qt::Edges(0xF);
+    }
+
+    // ---- one row per student
+    ReportBand* detail = r->addBand(ReportBand::Detail, 6, QStringLiteral("DetailBand1"));
+    const Qt::Edges sides = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+    auto cell = [&](ReportElement* e) {
+        e->frame = sides;
+        return e;
+    };
+    cell(detail->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(ColNo.x, 0, ColNo.w, 6),
+                           QString(), val, Qt::AlignCenter));
+    cell(detail->addField(QStringLiteral("QRDBText1"), QRectF(ColNpm.x, 0, ColNpm.w, 6), QStringLiteral("NIM"), val,
+                          Qt::AlignCenter));
+    ReportElement* nama = cell(detail->addField(QStringLiteral("QRDBText2"), QRectF(ColNama.x, 0, ColNama.w, 6),
+                                                QStringLiteral("Nm_mhs"), val, Qt::AlignLeft | Qt::AlignVCenter));
+    nama->wordWrap = true;
+    nama->maxLines = 1;
+    cell(detail->addField(QStringLiteral("QRDBText3"), QRectF(ColNilai.x, 0, ColNilai.w, 6), QStringLiteral("Nilai"),
+                          val, Qt::AlignCenter));
+
+    // ---- summary: place and date to fill in, the two signatures
+    ReportBand* sum = r->addBand(ReportBand::Summary, 46, QStringLiteral("SummaryBand1"));
+    const double rx = 120, rw = W - rx;
+    sum->addLabel(next(), QRectF(rx, 6, rw, 4.5), QStringLiteral("Cisarani, ....................................."), val);
+    sum->addLabel(next(), QRectF(0, 12, 60, 4.5), QStringLiteral("Mengetahui :"), val);
+    sum->addLabel(next(), QRectF(0, 17, 60, 4.5), QStringLiteral("Ketua Jurusan,"), val);
+    sum->addLabel(next(), QRectF(rx, 17, rw, 4.5), QStringLiteral("Dosen Yang Bersangkutan,"), val);
+    sum->addLabel(next(), QRectF(0, 38, 60, 4.5), QStringLiteral("(                                 )"), val);
+    lbdosen2 = sum->addLabel(QStringLiteral("lbdosen2"), QRectF(rx, 38, rw, 4.5), QString(), cap.withUnderline());
+    lbdosen2->wordWrap = true;
+    lbdosen2->maxLines = 1;
+
+    connect(QuickRep2, &Report::beforePrint, this, &Tfrmnilaiall::QuickRep2BeforePrint);
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Tfrmnilaiall::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+    });
+}
+
+void Tfrmnilaiall::FormClose()
+{
+    Guarded([&] { CloseAllDatasets(); });
+}
+
+void Tfrmnilaiall::FillCourses(const QString& jurusan)
+{
+    QueryMatakuliah(Condition().eq(QStringLiteral("m.Jurusan"), jurusan).orderBy(QStringLiteral("Nm_matakuliah")));
+    Dataset* q = DM->Qmatakuliah;
+    QStringList items;
+    for (q->first(); !q->eof(); q->next())
+        items << q->asString(QStringLiteral("Kd_matakuliah")) + QStringLiteral(" | ")
+                     + q->asString(QStringLiteral("Nm_matakuliah"));
+    q->first();
+    cbmatakuliah->clear();
+    cbmatakuliah->addItems(items);
+}
+
+void Tfrmnilaiall::ckteknikClick()
+{
+    Guarded([&] {
+        if (!ckteknik->isChecked())
+            return;
+        ckmanajemen->setChecked(false);
+        FillCourses(QStringLiteral("Teknik Informatika"));
+    });
+}
+
+void Tfrmnilaiall::ckmanajemenClick()
+{
+    Guarded([&] {
+        if (!ckmanajemen->isChecked())
+            return;
+        ckteknik->setChecked(false);
+        FillCourses(QStringLiteral("Manajemen Informatika"));
+    });
+}
+
+void Tfrmnilaiall::edth1Change()
+{
+    Guarded([&] {
+        const QString t = edth1->text();
+        if (t.isEmpty()) {
+            edth2->clear();
+            return;
+        }
+        bool ok = false;
+        const int year = t.toInt(&ok);
+        if (!ok)
+            throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(t));
+        edth2->setText(QString::number(year + 1));
+    });
+}
+
+// The course code of the chosen item: the text before its separator.
+QString Tfrmnilaiall::courseCode() const
+{
+    return KeyOfItem(cbmatakuliah->currentText());
+}
+
+// "Cetak": every student's grade of the chosen course and year, in NIM
+// order, previewed as the grade list (also when no student has a grade yet:
+// the list then is a blank form for the course).
+void Tfrmnilaiall::xpButton1Click()
+{
+    Guarded([&] {
+        const QString code = courseCode();
+        const QString year = edth1->text() + QLatin1Char('/') + edth2->text();
+        Dataset* q = DM->Qpenilaian;
+        q->setQuery(GradeListLines, Condition()
+                                        .eq(QStringLiteral("n.Kd_matakuliah"), code)
+                                        .eq(QStringLiteral("n.Thn_akademik"), year)
+                                        .orderBy(QStringLiteral("NIM")));
+        q->open();
+        m_course = code.isEmpty() ? QVariantMap()
+                                  : LookupRow(QStringLiteral("mata_kuliah"), QStringLiteral("Kd_matakuliah"), code,
+                                              QString(), DM->Baseakademik);
+        QuickRep2->preview(this);
+    });
+}
+
+void Tfrmnilaiall::xpButton2Click()
+{
+    close();
+}
+
+void Tfrmnilaiall::QuickRep2BeforePrint()
+{
+    QuickRep2->dataset = DM->Qpenilaian;
+    const QString code = m_course.value(QStringLiteral("Kd_matakuliah")).toString();
+    lbkode->setCaption(code.isEmpty() ? courseCode() : code);
+    lbtahun->setCaption(edth1->text() + QLatin1Char('/') + edth2->text());
+    lbmatakuliah->setCaption(m_course.value(QStringLiteral("Nm_matakuliah")).toString());
+    lbsemester->setCaption(m_course.value(QStringLiteral("Semester")).toString());
+    lbdosen->setCaption(m_course.value(QStringLiteral("Nm_dosen")).toString());
+    lbdosen2->setCaption(m_course.value(QStringLiteral("Nm_dosen")).toString());
+    const QVariant sks = m_course.value(QStringLiteral("SKS"));
+    lbsks->setCaption(sks.isNull() || !sks.isValid() ? QString() : DisplayText(sks));
+}

@@ -1,0 +1,98 @@
+#include "U_printmahasiswa.h"
+
+#include "Dataset.h"
+#include "ListsShared.h"
+#include "Report.h"
+#include "ReportPictures.h"
+#include "U_DM.h"
+
+using namespace Lists;
+
+Tfrmprintmahasiswa::Tfrmprintmahasiswa(QWidget* owner, const QString& title, const QString& angkatan)
+    : QWidget(owner, Qt::Window), m_title(title), m_angkatan(angkatan)
+{
+    setObjectName(QStringLiteral("frmprintmahasiswa"));
+    setAttribute(Qt::WA_DontShowOnScreen);
+    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    Report* r = QuickRep1;
+    r->setCustomPageSize(QSizeF(215, 290));
+    r->orientation = QPageLayout::Portrait;
+    r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
+    r->printIfEmpty = true;
+    r->font = ReportFont();
+    r->dataset = DM->Qtempmahasiswa;
+
+    const double W = r->contentWidth();
+    const ReportFont base;
+    const ReportFont bold = base.withBold();
+    const ReportFont head = base.withSize(10).withBold();
+    const ReportFont cell = base.withSize(10);
+
+    // ---- title band: the letterhead, the title and the intake
+    ReportBand* t = r->addBand(ReportBand::Title, 50, QStringLiteral("TitleBand1"));
+    t->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, 26, 26), ReportPictures::emblem());
+    t->addLabel(QStringLiteral("QRLabel1"), QRectF(0, 0, W, 6), QStringLiteral("YAYASAN NIRMALA CIPTA"),
+                base.withSize(12).withBold(), Qt::AlignHCenter);
+    t->addLabel(QStringLiteral("QRLabel2"), QRectF(0, 6, W, 5),
+                QStringLiteral("SEKOLAH TINGGI MANAJEMEN INFORMATIKA & KOMPUTER - KTZ"), bold, Qt::AlignHCenter);
+    t->addLabel(QStringLiteral("QRLabel3"), QRectF(0, 11, W, 8), QStringLiteral("STMIK - KTZ"),
+                base.withSize(16).withBold(), Qt::AlignHCenter);
+    t->addLabel(QStringLiteral("QRLabel4"), QRectF(0, 19, W, 5),
+                QStringLiteral("Jl. Kenanga No. 22 Telp. (0200) 512301 Fax.(0200) 512302 Cisarani"), bold,
+                Qt::AlignHCenter);
+    t->addLabel(QStringLiteral("QRLabel5"), QRectF(0, 24, W, 5), QStringLiteral("home page : www.stmik-ktz.ac.id"),
+                base.withSize(9), Qt::AlignHCenter);
+    t->addLine(QStringLiteral("QRShape1"), QPointF(0, 30), QPointF(W, 30), 0.6);
+    lbtitle = t->addLabel(QStringLiteral("lbtitle"), QRectF(0, 33, W, 6), QStringLiteral("DATA MAHASISWA"),
+                          base.withSize(11).withBold(), Qt::AlignHCenter);
+    t->addLabel(QStringLiteral("QRLabel6"), QRectF(0, 41, 35, 5), QStringLiteral("Tahun Angkatan :"), bold);
+    lbangkatan = t->addLabel(QStringLiteral("lbangkatan"), QRectF(36, 41, 40, 5), QString(), bold);
+
+    // ---- columns
+    const double widths[] = {12, 30, 0, 30, 30};
+    const double wNama = W - 12 - 30 - 30 - 30;
+    const double xs[] = {0, 12, 42, 42 + wNama, 72 + wNama};
+    const double ws[] = {widths[0], widths[1], wNama, widths[3], widths[4]};
+
+    ReportBand* ch = r->addBand(ReportBand::ColumnHeader, 8, QStringLiteral("ColumnHeaderBand1"));
+    const char* const heads[] = {"No", "NIM", "Nama", "Status", "Jenis Kelamin"};
+    for (int i = 0; i < 5; ++i)
+        BoxedLabel(ch, QStringLiteral("QRLabel%1").arg(10 + i), QRectF(xs[i], 0, ws[i], 8), QLatin1String(heads[i]),
+                   head);
+
+    ReportBand* d = r->addBand(ReportBand::Detail, 6, QStringLiteral("DetailBand1"));
+    ReportElement* no = d->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(xs[0], 0, ws[0], 6),
+                                     QString(), cell, Qt::AlignCenter);
+    no->frame = Qt::Edges(0xF);
+    m_fields << BoxedField(d, QStringLiteral("QRDBText1"), QRectF(xs[1], 0, ws[1], 6), QStringLiteral("NIM"), cell,
+                           Qt::AlignCenter);
+    m_fields << BoxedField(d, QStringLiteral("QRDBText2"), QRectF(xs[2], 0, ws[2], 6), QStringLiteral("Nama"), cell);
+    m_fields << BoxedField(d, QStringLiteral("QRDBText3"), QRectF(xs[3], 0, ws[3], 6), QStringLiteral("Status"), cell,
+                           Qt::AlignCenter);
+    m_fields << BoxedField(d, QStringLiteral("QRDBText4"), QRectF(xs[4], 0, ws[4], 6), QStringLiteral("Jenis_kelamin"),
+                           cell, Qt::AlignCenter);
+
+    ReportBand* s = r->addBand(ReportBand::Summary, 20, QStringLiteral("SummaryBand1"));
+    const ReportFont italic = base.withItalic();
+    s->addLabel(QStringLiteral("QRLabel20"), QRectF(0, 3, 40, 5), QStringLiteral("Jumlah Mahasiswa"), italic);
+    s->addLabel(QStringLiteral("QRLabel21"), QRectF(40, 3, 3, 5), QStringLiteral(":"), italic);
+    lbjumlah = s->addLabel(QStringLiteral("lbjumlah"), QRectF(44, 3, 30, 5), QString(), italic);
+    s->addLabel(QStringLiteral("QRLabel22"), QRectF(W - 80, 3, 80, 5), QStringLiteral("STMIK KTZ"), italic,
+                Qt::AlignRight);
+    s->addLabel(QStringLiteral("QRLabel23"), QRectF(W - 80, 9, 45, 5), QStringLiteral("Dicetak Tanggal / Jam :"), italic);
+    s->addSystem(ReportElement::PrintDate, QStringLiteral("QRSysData2"), QRectF(W - 35, 9, 35, 5),
+                 QStringLiteral("dd/MM/yyyy HH:mm"), italic, Qt::AlignRight);
+
+    connect(QuickRep1, &Report::beforePrint, this, &Tfrmprintmahasiswa::QuickRep1BeforePrint);
+}
+
+void Tfrmprintmahasiswa::QuickRep1BeforePrint()
+{
+    Dataset* q = DM->Qtempmahasiswa;
+    QuickRep1->dataset = q;
+    for (ReportElement* e : m_fields)
+        e->dataset = q;
+    lbtitle->setCaption(m_title.isEmpty() ? QStringLiteral("DATA MAHASISWA") : m_title);
+    lbangkatan->setCaption(m_angkatan);
+    lbjumlah->setCaption(q->active() ? QString::number(q->recordCount()) : QStringLiteral("0"));
+}

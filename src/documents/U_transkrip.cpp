@@ -1,0 +1,466 @@
+#include "U_transkrip.h"
+
+#include "Dataset.h"
+#include "Grades.h"
+#include "MyUnit.h"
+#include "Report.h"
+#include "ReportPictures.h"
+#include "U_DM.h"
+#include "U_menutranskrip.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+namespace {
+
+// Columns of the grade table, shared by both transcripts (millimetres from
+// the left margin; together the printable width of Legal paper, 190.5 mm).
+struct Cell {
+    double x, w;
+};
+constexpr Cell ColNo{0, 10};
+constexpr Cell ColKode{10, 22};
+constexpr Cell ColNama{32, 116.5};
+constexpr Cell ColNilai{148.5, 14};
+constexpr Cell ColSks{162.5, 14};
+constexpr Cell ColBobot{176.5, 14};
+// Inside the course-name cell: the Indonesian name at the left, the English one at the right.
+constexpr double NamaSplit = 54;
+
+constexpr double DetailHeight = 5.5;
+
+// Legal paper, portrait; 12.7 mm at the top and sides, 40 mm at the bottom.
+void setUpPage(Report* r)
+{
+    r->setPageSize(QPageSize::Legal);
+    r->orientation = QPageLayout::Portrait;
+    r->margins = QMarginsF(12.7, 12.7, 12.7, 40);
+    r->printIfEmpty = true;
+    r->dataset = DM->Qpenilaian;
+}
+
+// Numbers the elements of one report: QRLabel1, QRLabel2, ...
+struct Names {
+    int label = 0;
+    int shape = 0;
+    QString nextLabel() { return QStringLiteral("QRLabel%1").arg(++label); }
+    QString nextShape() { return QStringLiteral("QRShape%1").arg(++shape); }
+};
+
+// The six two-line heading cells (bold Indonesian over italic English).
+void addHeadings(ReportBand* band, double y, const ReportFont& base, Names& n)
+{
+    const struct {
+        Cell c;
+        const char* id;
+        const char* en;
+    } heads[] = {{ColNo, "No", "No"},         {ColKode, "Kode", "Code"}, {ColNama, "Nama Matakuliah", "Subject"},
+                 {ColNilai, "Nilai", "Grades"}, {ColSks, "SKS", "Credit"}, {ColBobot, "Bobot", "Weight"}};
+    for (const auto& h : heads) {
+        band->addBox(n.nextShape(), QRectF(h.c.x, y, h.c.w, 10));
+        band->addLabel(n.nextLabel(), QRectF(h.c.x, y + 0.8, h.c.w, 4.5), QString::fromLatin1(h.id),
+                       base.withBold(), Qt::AlignHCenter);
+        band->addLabel(n.nextLabel(), QRectF(h.c.x, y + 5, h.c.w, 4.5), QString::fromLatin1(h.en),
+                       base.withItalic(), Qt::AlignHCenter);
+    }
+}
+
+// The six cells of one grade row.
+void addDetailCells(ReportBand* band, const ReportFont& base, const ReportFont& names, Names& n)
+{
+    const double h = DetailHeight;
+    const Qt::Edges sides = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+    auto cell = [&](ReportElement* e) {
+        e->frame = sides;
+        return e;
+    };
+    cell(band->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(ColNo.x, 0, ColNo.w, h),
+                         QString(), base, Qt::AlignCenter));
+    cell(band->addField(QStringLiteral("QRDBText3"), QRectF(ColKode.x, 0, ColKode.w, h),
+                        QStringLiteral("Kd_matakuliah"), base, Qt::AlignCenter));
+    band->addBox(n.nextShape(), QRectF(ColNama.x, 0, ColNama.w, h), sides);
+    // A name longer than its half of the cell is cut at a word, never drawn over the next one.
+    ReportElement* id = band->addField(QStringLiteral("QRDBText4"), QRectF(ColNama.x + 1, 0, NamaSplit - 2, h),
+                                       QStringLiteral("Nm_matakuliah"), names, Qt::AlignLeft | Qt::AlignVCenter);
+    id->wordWrap = true;
+    id->maxLines = 1;
+    ReportElement* en =
+        band->addField(QStringLiteral("QRDBText5"), QRectF(ColNama.x + NamaSplit, 0, ColNama.w - NamaSplit - 1, h),
+                       QStringLiteral("matakuliah_english"), names.withItalic(), Qt::AlignLeft | Qt::AlignVCenter);
+    en->wordWrap = true;
+    en->maxLines = 1;
+    cell(band->addField(QStringLiteral("QRDBText6"), QRectF(ColNilai.x, 0, ColNilai.w, h), QStringLiteral("Nilai"),
+                        base, Qt::AlignCenter));
+    cell(band->addField(QStringLiteral("QRDBText7"), QRectF(ColSks.x, 0, ColSks.w, h), QStringLiteral("SKS"), base,
+                        Qt::AlignCenter));
+    cell(band->addField(QStringLiteral("QRDBText8"), QRectF(ColBobot.x, 0, ColBobot.w, h), QStringLiteral("Bobot"),
+                        base, Qt::AlignCenter));
+}
+
+// A date text "dd/MM/yyyy" split as the transcript reads it: day (two
+// digits), month number, year.
+bool splitDate(const QString& shortDate, QString& day, int& month, QString& year)
+{
+    const QDate d = QDate::fromString(shortDate.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        return false;
+    day = d.toString(QStringLiteral("dd"));
+    month = d.month();
+    year = d.toString(QStringLiteral("yyyy"));
+    return true;
+}
+
+// "Place, date": either part alone when the other is empty.
+QString placeAndDate(const QString& place, const QString& date)
+{
+    if (place.trimmed().isEmpty())
+        return date;
+    if (date.isEmpty())
+        return place;
+    return place + QStringLiteral(", ") + date;
+}
+
+} // namespace
+
+QString Tfrmtranskrip::IndonesianWords(const QString& shortDate)
+{
+    QString day, year;
+    int month = 0;
+    if (!splitDate(shortDate, day, month, year))
+        return QString();
+    return day + QLatin1Char(' ') + IndonesianMonth(month) + QLatin1Char(' ') + year;
+}
+
+QString Tfrmtranskrip::EnglishWords(const QString& shortDate)
+{
+    QString day, year;
+    int month = 0;
+    if (!splitDate(shortDate, day, month, year))
+        return QString();
+    return EnglishMonth(month) + QLatin1Char(' ') + day + QStringLiteral(", ") + year;
+}
+
+Tfrmtranskrip::Tfrmtranskrip(Tfrmmenutranskrip* owner) : QWidget(owner, Qt::Window), m_owner(owner)
+{
+    setObjectName(QStringLiteral("frmtranskrip"));
+    setAttribute(Qt::WA_DontShowOnScreen);
+    buildFull();
+    buildTemporary();
+    connect(QuickRep1, &Report::beforePrint, this, &Tfrmtranskrip::QuickRep1BeforePrint);
+    connect(QuickRep2, &Report::beforePrint, this, &Tfrmtranskrip::QuickRep1BeforePrint);
+    connect(QuickRep1, &Report::startPage, this, &Tfrmtranskrip::QuickRep1StartPage);
+}
+
+// ---------------------------------------------------------------- full transcript
+
+void Tfrmtranskrip::buildFull()
+{
+    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    Report* r = QuickRep1;
+    setUpPage(r);
+    const ReportFont base = ReportFont{QStringLiteral("Times New Roman"), 9};
+    r->font = base;
+    const double W = r->contentWidth();
+    const ReportFont capId = base.withBold();
+    const ReportFont capEn = base.withBold().withItalic();
+    Names n;
+
+    // ---- title: letterhead, title, student and programme
+    ReportBand* title = r->addBand(ReportBand::Title, 84, QStringLiteral("TitleBand1"));
+    title->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, W, 28.5), ReportPictures::letterhead());
+    title->addLabel(n.nextLabel(), QRectF(0, 31, W, 7), QStringLiteral("TRANSKRIP NILAI"), base.withSize(14).withBold(),
+                    Qt::AlignHCenter);
+    title->addLabel(n.nextLabel(), QRectF(0, 38, W, 5.5), QStringLiteral("Academic Transcript"),
+                    base.withSize(11).withBold().withItalic(), Qt::AlignHCenter);
+
+    const double y0 = 47;
+    // Left column: caption pairs (Indonesian over English), ":", value.
+    const double lCapW = 44, lValX = 47, lValW = 49;
+    auto leftPair = [&](double y, const char* id, const char* en) {
+        title->addLabel(n.nextLabel(), QRectF(0, y, lCapW, 4.5), QString::fromLatin1(id), capId);
+        title->addLabel(n.nextLabel(), QRectF(0, y + 4, lCapW, 4.5), QString::fromLatin1(en), capEn);
+        title->addLabel(n.nextLabel(), QRectF(lCapW, y, 3, 4.5), QStringLiteral(":"), capId);
+    };
+    auto oneLine = [](ReportElement* e) {
+        e->wordWrap = true;
+        e->maxLines = 1;
+        return e;
+    };
+    leftPair(y0, "NAMA", "Name");
+    lbnama = title->addLabel(QStringLiteral("lbnama"), QRectF(lValX, y0, lValW, 8.5), QString(), base.withBold());
+    lbnama->wordWrap = true;   // a long name takes the second line
+    leftPair(y0 + 9, "TEMPAT, TANGGAL LAHIR", "Place and Date of Birth");
+    lblahir = oneLine(title->addLabel(QStringLiteral("lblahir"), QRectF(lValX, y0 + 9, lValW, 4.5), QString(), base));
+    lblahirenglish = oneLine(
+        title->addLabel(QStringLiteral("lblahirenglish"), QRectF(lValX, y0 + 13, lValW, 4.5), QString(), base));
+    leftPair(y0 + 18, "NPM", "Registration Number");
+    lbnpm = title->addLabel(QStringLiteral("lbnpm"), QRectF(lValX, y0 + 18, lValW, 4.5), QString(), base);
+    leftPair(y0 + 27, "TANGGAL LULUS", "Date of Completion");
+    lbtanggal = oneLine(title->addLabel(QStringLiteral("lbtanggal"), QRectF(lValX, y0 + 27, lValW, 4.5), QString(), base));
+    lbtgllulusenglish = oneLine(
+        title->addLabel(QStringLiteral("lbtgllulusenglish"), QRectF(lValX, y0 + 31, lValW, 4.5), QString(), base));
+
+    // Right column: one caption a line, ":", value.
+    const double rCapX = 98, rCapW = 31, rValX = rCapX + rCapW + 3, rValW = W - rValX;
+    auto rightLine = [&](int line, const char* caption, bool english, const char* name, const QString& text) {
+        const double y = y0 + line * 4.5;
+        title->addLabel(n.nextLabel(), QRectF(rCapX, y, rCapW, 4.5), QString::fromLatin1(caption),
+                        english ? capEn : capId);
+        title->addLabel(n.nextLabel(), QRectF(rCapX + rCapW, y, 3, 4.5), QStringLiteral(":"), capId);
+        return oneLine(title->addLabel(name ? QString::fromLatin1(name) : n.nextLabel(), QRectF(rValX, y, rValW, 4.5),
+                                       text, base));
+    };
+    lbprogramstudi = rightLine(0, "PROGRAM STUDI", false, "lbprogramstudi", QString());
+    lbstudi = rightLine(1, "Field of Study", true, "lbstudi", QString());
+    lbjurusan1 = rightLine(2, "JURUSAN", false, "lbjurusan1", QString());
+    lbjurusan = rightLine(3, "Field of Study", true, "lbjurusan", QString());
+    lbpendidikan = rightLine(4, "JENJANG", false, "lbpendidikan", QString());
+    lblevel = rightLine(5, "Level of Study", true, "lblevel", QString());
+    rightLine(6, "STATUS", false, nullptr, QStringLiteral("Terakreditasi BAN-PT"));
+    ReportElement* no = rightLine(7, "Status", true, nullptr, QStringLiteral("No :"));
+    no->rect.setWidth(7);
+    lbnoban = oneLine(
+        title->addLabel(QStringLiteral("lbnoban"), QRectF(rValX + 7, y0 + 7 * 4.5, rValW - 7, 4.5), QString(), base));
+
+    // ---- column headers, every page: who the sheet belongs to (from the
+    // second page on), the table's title and its headings
+    ReportBand* heads = r->addBand(ReportBand::ColumnHeader, 24, QStringLiteral("ColumnHeaderBand1"));
+    QRLblNim = heads->addLabel(QStringLiteral("QRLblNim"), QRectF(0, 0.5, 68, 9), QString(), base);
+    heads->addLabel(n.nextLabel(), QRectF(70, 1, W - 140, 5.5), QStringLiteral("DAFTAR NILAI"),
+                    base.withSize(12).withBold(), Qt::AlignHCenter);
+    heads->addLabel(n.nextLabel(), QRectF(70, 6.5, W - 140, 5.5), QStringLiteral("List of Grades"),
+                    base.withSize(12).withBold().withItalic(), Qt::AlignHCenter);
+    addHeadings(heads, 14, base, n);
+
+    // ---- one row per grade, in course-name order
+    ReportBand* detail = r->addBand(ReportBand::Detail, DetailHeight, QStringLiteral("DetailBand1"));
+    addDetailCells(detail, base, base, n);
+
+    // ---- summary: titles, totals and the chairman's signature
+    ReportBand* sum = r->addBand(ReportBand::Summary, 68, QStringLiteral("SummaryBand1"));
+    const double sCapW = 50, sValX = 53, sValW = 70;
+    auto sumPair = [&](double y, const char* id, const char* en, const char* idName = nullptr,
+                       const char* enName = nullptr) {
+        ReportElement* a = sum->addLabel(idName ? QString::fromLatin1(idName) : n.nextLabel(), QRectF(0, y, sCapW, 4.5),
+                                         QString::fromLatin1(id), capId);
+        ReportElement* b = sum->addLabel(enName ? QString::fromLatin1(enName) : n.nextLabel(),
+                                         QRectF(0, y + 4, sCapW, 4.5), QString::fromLatin1(en), capEn);
+        sum->addLabel(n.nextLabel(), QRectF(sCapW, y, 3, 4.5), QStringLiteral(":"), capId);
+        return qMakePair(a, b);
+    };
+    auto title3 = [&](const char* name, double y, const char* field) {
+        ReportElement* e = sum->addField(QLatin1String(name), QRectF(sValX, y, sValW, 12), QLatin1String(field), base);
+        e->wordWrap = true;   // up to three lines
+        return e;
+    };
+    sumPair(4, "Judul Proyek Perangkat Lunak", "Title of Software Project");
+    title3("QRDBText9", 4, "Judul_KP");
+    // The final-project captions follow the programme; both pairs sit in one place.
+    auto ti = sumPair(17, "Judul Tugas Akhir", "Title of Final Assignment", "lbtitleti", "lbfinal");
+    auto sk = sumPair(17, "Judul Studi Kasus", "Title of Final Project", "lbtitlesk", "lbproject");
+    lbtitleti = ti.first;
+    lbfinal = ti.second;
+    lbtitlesk = sk.first;
+    lbproject = sk.second;
+    title3("QRDBText10", 17, "Judul_SK_TA");
+    auto total = [&](int i, const char* id, const char* en, const char* name) {
+        const double y = 30 + i * 9;
+        sumPair(y, id, en);
+        return sum->addLabel(QLatin1String(name), QRectF(sValX, y, sValW, 4.5), QString(), base.withBold());
+    };
+    lbjmlmatakuliah = total(0, "Jumlah Matakuliah", "Total Subject", "lbjmlmatakuliah");
+    lbjmlsks = total(1, "Jumlah SKS", "Total Credits", "lbjmlsks");
+    lbipk = total(2, "Index Prestasi Komulatif", "Grade Point Average", "lbipk");
+    lbyudisum = total(3, "Yudisium", "Yudicium", "lbyudisum");
+
+    const double sigX = 128, sigW = W - sigX;
+    sum->addLabel(n.nextLabel(), QRectF(sigX, 4, 15, 4.5), QStringLiteral("Cisarani,"), base);
+    lbtglsk = sum->addLabel(QStringLiteral("lbtglsk"), QRectF(sigX + 15, 4, sigW - 15, 4.5), QString(), base);
+    lbtglskenglish = sum->addLabel(QStringLiteral("lbtglskenglish"), QRectF(sigX + 15, 8.5, sigW - 15, 4.5),
+                                   QString(), base.withItalic());
+    sum->addLabel(n.nextLabel(), QRectF(sigX, 15, sigW, 4.5), QStringLiteral("Ketua STMIK KTZ"), base.withBold());
+    sum->addLabel(n.nextLabel(), QRectF(sigX, 19.5, sigW, 4.5), QStringLiteral("(Chairman of STMIK KTZ)"),
+                  base.withItalic());
+    lbpk = sum->addLabel(QStringLiteral("lbpk"), QRectF(sigX, 48, sigW, 9), QString(), base.withBold().withUnderline());
+    lbpk->wordWrap = true;
+
+    // ---- page footer: a rule and the page number in both languages
+    ReportBand* foot = r->addBand(ReportBand::PageFooter, 8, QStringLiteral("PageFooterBand1"));
+    foot->addLine(n.nextShape(), QPointF(0, 1), QPointF(W, 1), 0.3);
+    foot->addLabel(n.nextLabel(), QRectF(W - 52, 2.5, 14, 4.5), QStringLiteral("Halaman"), base, Qt::AlignRight);
+    foot->addSystem(ReportElement::PageNumber, QStringLiteral("QRSysData2"), QRectF(W - 37, 2.5, 8, 4.5), QString(),
+                    base);
+    foot->addLine(n.nextShape(), QPointF(W - 28, 2.5), QPointF(W - 28, 6.5), 0.3);
+    foot->addLabel(n.nextLabel(), QRectF(W - 26, 2.5, 9, 4.5), QStringLiteral("Page"), base.withItalic());
+    foot->addSystem(ReportElement::PageNumber, QStringLiteral("QRSysData3"), QRectF(W - 16, 2.5, 8, 4.5), QString(),
+                    base.withItalic());
+}
+
+// ---------------------------------------------------------------- temporary transcript
+
+void Tfrmtranskrip::buildTemporary()
+{
+    QuickRep2 = new Report(this, QStringLiteral("QuickRep2"));
+    Report* r = QuickRep2;
+    setUpPage(r);
+    const ReportFont base;   // Arial
+    r->font = base;
+    const ReportFont val = base.withSize(9);
+    const ReportFont cap = base.withSize(9).withBold();
+    const double W = r->contentWidth();
+    Names n;
+
+    // ---- title: emblem, college, address, title, student
+    ReportBand* title = r->addBand(ReportBand::Title, 66, QStringLiteral("TitleBand1"));
+    title->addPicture(QStringLiteral("QRImage1"), QRectF(W / 2 - 11, 0, 22, 22), ReportPictures::emblem());
+    title->addLabel(n.nextLabel(), QRectF(0, 23, W, 8), QStringLiteral("STMIK KTZ CISARANI"),
+                    base.withSize(18).withBold(), Qt::AlignHCenter);
+    title->addLabel(n.nextLabel(), QRectF(0, 31.5, W, 5),
+                    QStringLiteral("Jl. Cempaka Raya No. 158A Telp. (0200) 512303 Fax. (0200) 512304 Cisarani"),
+                    val.withUnderline(), Qt::AlignHCenter);
+    title->addLabel(n.nextLabel(), QRectF(0, 39, W, 6), QStringLiteral("TRANSKRIP NILAI SEMENTARA"),
+                    base.withSize(12).withBold(), Qt::AlignHCenter);
+
+    const double y0 = 49;
+    auto line = [&](double x, double capW, double y, const char* caption) {
+        title->addLabel(n.nextLabel(), QRectF(x, y, capW, 4.5), QString::fromLatin1(caption), cap);
+        title->addLabel(n.nextLabel(), QRectF(x + capW, y, 3, 4.5), QStringLiteral(":"), cap);
+    };
+    line(0, 42, y0, "Nama");
+    lbnama2 = title->addLabel(QStringLiteral("lbnama"), QRectF(45, y0, 53, 4.5), QString(), val);
+    lbnama2->wordWrap = true;
+    lbnama2->maxLines = 1;
+    line(0, 42, y0 + 5, "Nomor Pokok Mahasiswa");
+    lbnpm2 = title->addLabel(QStringLiteral("lbnpm"), QRectF(45, y0 + 5, 53, 4.5), QString(), val);
+    const double rx = 100, rCapW = 34, rValX = rx + rCapW + 3;
+    line(rx, rCapW, y0, "Program Pendidikan");
+    lbprogram = title->addLabel(QStringLiteral("lbprogram"), QRectF(rValX, y0, W - rValX, 4.5), QString(), val);
+    line(rx, rCapW, y0 + 5, "Status");
+    title->addLabel(n.nextLabel(), QRectF(rValX, y0 + 5, W - rValX, 4.5), QStringLiteral("Terakreditasi BAN - PT"), val);
+    title->addLabel(n.nextLabel(), QRectF(rValX, y0 + 10, 13, 4.5), QStringLiteral("Nomor :"), val);
+    lbnomor = title->addLabel(QStringLiteral("lbnomor"), QRectF(rValX + 13, y0 + 10, W - rValX - 13, 4.5), QString(),
+                              val.withSize(8.5));
+
+    // ---- headings, every page
+    ReportBand* heads = r->addBand(ReportBand::ColumnHeader, 11, QStringLiteral("ColumnHeaderBand1"));
+    addHeadings(heads, 1, val, n);
+
+    // ---- grade rows
+    ReportBand* detail = r->addBand(ReportBand::Detail, DetailHeight, QStringLiteral("DetailBand1"));
+    addDetailCells(detail, val, val.withSize(8), n);
+
+    // ---- summary: totals under the table, titles, legend, signature
+    ReportBand* sum = r->addBand(ReportBand::Summary, 66, QStringLiteral("SummaryBand1"));
+    const Qt::Edges sides = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+    auto boxed = [&](ReportElement* e, Qt::Edges edges) {
+        e->frame = edges;
+        return e;
+    };
+    boxed(sum->addLabel(n.nextLabel(), QRectF(ColNilai.x, 0, ColNilai.w, DetailHeight), QStringLiteral("Jumlah"), cap,
+                        Qt::AlignCenter),
+          sides);
+    lbsks = boxed(sum->addLabel(QStringLiteral("lbsks"), QRectF(ColSks.x, 0, ColSks.w, DetailHeight), QString(), cap,
+                                Qt::AlignCenter),
+                  sides);
+    lbbobot = boxed(sum->addLabel(QStringLiteral("lbbobot"), QRectF(ColBobot.x, 0, ColBobot.w, DetailHeight), QString(),
+                                  cap, Qt::AlignCenter),
+                    sides);
+    const double ipX = ColNilai.x - 26;
+    boxed(sum->addLabel(n.nextLabel(), QRectF(ipX, DetailHeight, ColBobot.x - ipX, DetailHeight),
+                        QStringLiteral("Indeks Prestasi        :"), cap, Qt::AlignRight | Qt::AlignVCenter),
+          Qt::Edges(0xF));
+    lbprestasi = boxed(sum->addLabel(QStringLiteral("lbprestasi"), QRectF(ColBobot.x, DetailHeight, ColBobot.w, DetailHeight),
+                                     QString(), cap, Qt::AlignCenter),
+                       Qt::Edges(0xF));
+
+    const double tCapW = 42, tValX = 45, tValW = 75;
+    auto titleLine = [&](double y, const char* caption, const char* name, const char* field) {
+        sum->addLabel(n.nextLabel(), QRectF(0, y, tCapW, 4.5), QString::fromLatin1(caption), cap);
+        sum->addLabel(n.nextLabel(), QRectF(tCapW, y, 3, 4.5), QStringLiteral(":"), cap);
+        ReportElement* e = sum->addField(QLatin1String(name), QRectF(tValX, y, tValW, 8.5), QLatin1String(field), val);
+        e->wordWrap = true;   // up to two lines
+    };
+    titleLine(16, "JUDUL TUGAS AKHIR", "QRDBText10", "Judul_SK_TA");
+    titleLine(26, "JUDUL KERJA PRAKTEK", "QRDBText9", "Judul_KP");
+    sum->addLabel(n.nextLabel(), QRectF(0, 37, 40, 4.5), QStringLiteral("Keterangan"), cap.withUnderline());
+    const char* legend[] = {"A = 4 = Memuaskan", "B = 3 = Baik", "C = 2 = Cukup", "D = 1 = Kurang",
+                            "E = 0 = Tidak Lulus"};
+    for (int i = 0; i < 5; ++i)
+        sum->addLabel(n.nextLabel(), QRectF(0, 42 + i * 4.2, 50, 4.2), QString::fromLatin1(legend[i]), val);
+
+    const double sigX = 128, sigW = W - sigX;
+    sum->addLabel(n.nextLabel(), QRectF(sigX, 16, 16, 4.5), QStringLiteral("Cisarani,"), val);
+    sum->addSystem(ReportElement::PrintDate, QStringLiteral("QRSysData2"), QRectF(sigX + 16, 16, sigW - 16, 4.5),
+                   QStringLiteral("dd/MM/yyyy"), val);
+    lbti = sum->addLabel(QStringLiteral("lbti"), QRectF(sigX, 21, sigW, 4.5), QString(), val);
+    lbmi = sum->addLabel(QStringLiteral("lbmi"), QRectF(sigX, 21, sigW, 4.5),
+                         QStringLiteral("Pembantu Ketua Bidang Akademik"), val);
+    lbketua = sum->addLabel(QStringLiteral("lbketua"), QRectF(sigX, 47, sigW, 9), QString(), cap.withUnderline());
+    lbketua->wordWrap = true;
+
+    // ---- page footer: the sheet number in a box
+    ReportBand* foot = r->addBand(ReportBand::PageFooter, 8, QStringLiteral("PageFooterBand1"));
+    foot->addBox(n.nextShape(), QRectF(W - 36, 1, 36, 6));
+    foot->addLabel(n.nextLabel(), QRectF(W - 34, 1.8, 18, 4.5), QStringLiteral("Lembar  :"), val);
+    foot->addSystem(ReportElement::PageNumber, QStringLiteral("QRSysData3"), QRectF(W - 16, 1.8, 14, 4.5), QString(),
+                    val);
+}
+
+// ---------------------------------------------------------------- before print
+
+void Tfrmtranskrip::QuickRep1BeforePrint()
+{
+    Tfrmmenutranskrip* w = m_owner;
+    Dataset* q = DM->Qpenilaian;
+    QuickRep1->dataset = q;
+    QuickRep2->dataset = q;
+
+    // Whose transcript it is: the student read by the selection window, so
+    // that a student without grade rows still has a name and a number on it.
+    m_nim = w->nim();
+    m_name = w->namaMahasiswa();
+    for (ReportElement* e : {lbnama, lbnama2})
+        e->setCaption(m_name);
+    for (ReportElement* e : {lbnpm, lbnpm2})
+        e->setCaption(m_nim);
+
+    const QString tempat = w->tempatLahir();
+    lblahir->setCaption(placeAndDate(tempat, IndonesianWords(w->edtgllahir->text())));
+    lblahirenglish->setCaption(placeAndDate(tempat, EnglishWords(w->edtgllahir->text())));
+    lbtanggal->setCaption(IndonesianWords(w->tgllulus->text()));
+    lbtgllulusenglish->setCaption(EnglishWords(w->tgllulus->text()));
+    const QString sk = ShortDate(w->datetgl->date());
+    lbtglsk->setCaption(IndonesianWords(sk));
+    lbtglskenglish->setCaption(EnglishWords(sk));
+    for (ReportElement* e : {lbprogramstudi, lbstudi, lbjurusan1, lbjurusan})
+        e->setCaption(w->edjurusan->text());
+    lbpendidikan->setCaption(w->edprogram->text());
+    lbprogram->setCaption(w->edprogram->text());
+    lblevel->setCaption(w->edjenjang->text());
+    lbnoban->setCaption(w->edbanpt->text());
+    lbnomor->setCaption(w->edbanpt->text());
+    lbpk->setCaption(w->edpk->text());
+    lbketua->setCaption(w->edpk->text());
+    lbti->setCaption(w->edketua->text());
+    lbjmlsks->setCaption(w->edsks->text());
+    lbsks->setCaption(w->edsks->text());
+    lbbobot->setCaption(w->edbobot->text());
+    lbipk->setCaption(w->edipk->text());
+    lbprestasi->setCaption(w->edipk->text());
+    lbyudisum->setCaption(w->edyudisium->text());
+    lbjmlmatakuliah->setCaption(QString::number(q->active() ? q->recordCount() : 0));
+
+    const bool informatika = w->ckteknik->isChecked();
+    lbtitleti->enabled = informatika;
+    lbfinal->enabled = informatika;
+    lbtitlesk->enabled = !informatika;
+    lbproject->enabled = !informatika;
+}
+
+void Tfrmtranskrip::QuickRep1StartPage(int page)
+{
+    QRLblNim->setCaption(page <= 1 ? QString()
+                                   : QStringLiteral("NAMA     : ") + m_name + QLatin1Char('\n')
+                                         + QStringLiteral("NPM         : ") + m_nim);
+}

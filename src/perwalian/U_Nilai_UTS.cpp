@@ -1,0 +1,117 @@
+#include "U_Nilai_UTS.h"
+
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "Lookup.h"
+#include "MyUnit.h"
+#include "SheetGrid.h"
+#include "Transaction.h"
+#include "U_DM.h"
+
+Tfrmnilaiuts::Tfrmnilaiuts(QWidget* parent)
+    : GradeSheetForm(QStringLiteral("frmnilaiuts"), QStringLiteral("Input Data Nilai"), parent)
+{
+}
+
+void Tfrmnilaiuts::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+        QuerySheetPlans(Condition());
+        QueryMidtermSheet(Condition().orderBy(QStringLiteral("n.NIM")));
+        // Every column can be typed into, within the width of its column.
+        DBGrid1->setSheet(DM->Qnilaiuts, {"NIM", "Kd_matakuliah", "Semester", "Nilai", "Thn_akademik"},
+                          {{"NIM", 8}, {"Kd_matakuliah", 8}, {"Semester", 1}, {"Nilai", 10}, {"Thn_akademik", 9}});
+        DBGrid1->setColumnWidths({{"NIM", 100}, {"Kd_matakuliah", 110}, {"Semester", 80}, {"Nilai", 120},
+                                  {"Thn_akademik", 110}});
+        FillCourseCombos();
+        QuerySP();
+    });
+}
+
+void Tfrmnilaiuts::QueryMidtermSheet(const Condition& c)
+{
+    Dataset* ds = DM->Qnilaiuts;
+    ds->setQuery({QStringLiteral("select n.NIM as `NIM`, n.Kd_matakuliah as `Kd_matakuliah`, n.Semester as `Semester`, "
+                                 "n.Nilai as `Nilai`, n.Thn_akademik as `Thn_akademik`"),
+                  QStringLiteral("from tb_nilai_uts as n"), QStringLiteral("where 1=1")},
+                 c);
+    // Midterm rows have no key: a change finds its row by every value it was read with.
+    ds->setUpdateTable(QStringLiteral("tb_nilai_uts"), {"NIM", "Kd_matakuliah", "Thn_akademik"}, QStringLiteral("n"));
+    ds->open();
+}
+
+void Tfrmnilaiuts::cbmatakuliahClick()
+{
+    Guarded([&] {
+        takeProgrammeFromBoxes();
+        const QString code = chosenCode();
+        const QString year = academicYearText();
+        const Condition sheet = Condition()
+                                    .eq(QStringLiteral("n.Kd_matakuliah"), code)
+                                    .eq(QStringLiteral("n.Thn_akademik"), year)
+                                    .orderBy(QStringLiteral("n.NIM"));
+        // The sheet is made once per course and year (asked of the table; the sheet is read once, below).
+        if (KeyExists(QStringLiteral("tb_nilai_uts"),
+                      {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}})) {
+            ShowMessage(QStringLiteral("Mata Kuliah Tersebut Sudah Terdaftar di Data Nilai"));
+        } else if (!code.isEmpty()) {
+            Transaction t(DM->Baseakademik);
+            if (isRegularCourse(code)) {
+                QuerySheetPlans(Condition()
+                                    .eq(QStringLiteral("f.Kd_matakuliah"), code)
+                                    .eq(QStringLiteral("f.Thn_akademik"), year)
+                                    .eq(QStringLiteral("f.Jurusan"), currentProgramme()));
+                PrefillMidtermFromPlans(code, year);
+            } else {
+                QuerySP(Condition()
+                            .eq(QStringLiteral("p.Kd_matakuliah"), code)
+                            .eq(QStringLiteral("p.Thn_akademik"), year)
+                            .eq(QStringLiteral("p.Jurusan"), currentProgramme()));
+                PrefillMidtermFromShortSemester(code, year);
+            }
+            t.commit();
+        }
+        QueryMidtermSheet(sheet);
+    });
+}
+
+// One empty midterm row per student who planned the course in the year, also
+// when the student has several plan rows for it (the first one's values).
+void Tfrmnilaiuts::PrefillMidtermFromPlans(const QString& code, const QString& year)
+{
+    DM->Baseakademik->exec(
+        QStringLiteral("INSERT INTO tb_nilai_uts (NIM, Kd_matakuliah, Semester, Thn_akademik) "
+                       "SELECT f.NIM, MIN(f.Kd_matakuliah), MIN(f.Semester), MIN(f.Thn_akademik) FROM frs f "
+                       "WHERE f.Kd_matakuliah = ? AND f.Thn_akademik = ? AND f.Jurusan = ? AND f.NIM IS NOT NULL "
+                       "AND NOT EXISTS (SELECT 1 FROM tb_nilai_uts n WHERE n.NIM = f.NIM "
+                       "AND n.Kd_matakuliah = ? AND n.Thn_akademik = ?) "
+                       "GROUP BY f.NIM"),
+        QVariantList{code, year, currentProgramme(), code, year});
+}
+
+// The same from the short-semester registrations; their rows have no semester.
+void Tfrmnilaiuts::PrefillMidtermFromShortSemester(const QString& code, const QString& year)
+{
+    DM->Baseakademik->exec(
+        QStringLiteral("INSERT INTO tb_nilai_uts (NIM, Kd_matakuliah, Thn_akademik) "
+                       "SELECT p.NIM, MIN(p.Kd_matakuliah), MIN(p.Thn_akademik) FROM sp p "
+                       "WHERE p.Kd_matakuliah = ? AND p.Thn_akademik = ? AND p.Jurusan = ? AND p.NIM IS NOT NULL "
+                       "AND NOT EXISTS (SELECT 1 FROM tb_nilai_uts n WHERE n.NIM = p.NIM "
+                       "AND n.Kd_matakuliah = ? AND n.Thn_akademik = ?) "
+                       "GROUP BY p.NIM"),
+        QVariantList{code, year, currentProgramme(), code, year});
+}
+
+// Searches here only narrow the midterm grid.
+void Tfrmnilaiuts::cknimClick()
+{
+    Guarded([&] {
+        const QString code = chosenCode();
+        const QString nim = InputBox(QStringLiteral("PENCARIAN DATA NILAI MAHASISWA"),
+                                     QStringLiteral("Masukkan NIM Mahasiswa : "));
+        QueryMidtermSheet(Condition().eq(QStringLiteral("n.NIM"), nim).eq(QStringLiteral("n.Kd_matakuliah"), code));
+    });
+}

@@ -1,0 +1,152 @@
+#include "U_nilai.h"
+
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "Lookup.h"
+#include "MyUnit.h"
+#include "Navigation.h"
+#include "SheetGrid.h"
+#include "Transaction.h"
+#include "U_DM.h"
+
+#include <QHeaderView>
+
+Tfrmnilai::Tfrmnilai(QWidget* parent)
+    : GradeSheetForm(QStringLiteral("frmnilai"), QStringLiteral("Input Data Nilai"), parent)
+{
+    Qnilai = new Dataset(QStringLiteral("Qnilai"), DM->Baseakademik, this);
+    DBGrid1->setKeyFilter([this](QChar& k) { DBGrid1KeyPress(k); });
+    DBGrid1->setCellCheck([](const QString&, const QString& text) { return IsGradeLetter(text); });
+}
+
+bool Tfrmnilai::IsGradeLetter(const QString& text)
+{
+    static const QStringList letters{"A", "B", "C", "D", "E", "T"};
+    return letters.contains(text);
+}
+
+void Tfrmnilai::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+        QuerySheetPlans(Condition());
+        QueryGradeSheet(Condition().orderBy(QStringLiteral("n.NIM")));
+        DBGrid1->setSheet(Qnilai, {QStringLiteral("Nilai")}, {{QStringLiteral("Nilai"), 1}});
+        DatasetModel* m = Qnilai->model();
+        m->setVisibleFields({"NIM", "Nm_mhs", "Kd_matakuliah", "Nm_matakuliah", "SKS", "Nilai"});
+        m->setTitle(QStringLiteral("Nm_mhs"), QStringLiteral("Nama Mahasiswa"));
+        m->setTitle(QStringLiteral("Kd_matakuliah"), QStringLiteral("Kode"));
+        m->setTitle(QStringLiteral("Nm_matakuliah"), QStringLiteral("Nama Matakuliah"));
+        DBGrid1->setColumnWidths({{"NIM", 90}, {"Nm_mhs", 300}, {"Kd_matakuliah", 90}, {"Nm_matakuliah", 320},
+                                  {"SKS", 50}, {"Nilai", 60}});
+        FillCourseCombos();
+        QuerySP();
+    });
+}
+
+void Tfrmnilai::QueryGradeSheet(const Condition& c)
+{
+    Qnilai->setQuery({QStringLiteral("select n.NIM as `NIM`, m.Nm_mhs as `Nm_mhs`, n.Kd_matakuliah as `Kd_matakuliah`, "
+                                     "a.Nm_matakuliah as `Nm_matakuliah`, a.SKS as `SKS`, n.Nilai as `Nilai`, "
+                                     "n.Thn_akademik as `Thn_akademik`, n.Bobot as `Bobot`"),
+                      QStringLiteral("from penilaian as n"),
+                      QStringLiteral("left outer join mahasiswa as m on n.NIM = m.NIM"),
+                      QStringLiteral("left outer join mata_kuliah as a on n.Kd_matakuliah = a.Kd_matakuliah"),
+                      QStringLiteral("where 1=1")},
+                     c);
+    // Grade rows have no key: a written grade finds its row by every value it was read with.
+    Qnilai->setUpdateTable(QStringLiteral("penilaian"), {"NIM", "Kd_matakuliah", "Thn_akademik"}, QStringLiteral("n"));
+    Qnilai->open();
+}
+
+void Tfrmnilai::cbmatakuliahClick()
+{
+    Guarded([&] {
+        takeProgrammeFromBoxes();
+        const QString code = chosenCode();
+        const QString year = academicYearText();
+        const Condition sheet = Condition()
+                                    .eq(QStringLiteral("n.Kd_matakuliah"), code)
+                                    .eq(QStringLiteral("n.Thn_akademik"), year)
+                                    .orderBy(QStringLiteral("n.NIM"));
+        // Rows are prepared only for a course that already has a grade in this
+        // year (asked of the table; the sheet is read once, below).
+        if (!code.isEmpty()
+            && KeyExists(QStringLiteral("penilaian"),
+                         {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}})) {
+            Transaction t(DM->Baseakademik);
+            if (isRegularCourse(code)) {
+                QuerySheetPlans(Condition()
+                                    .eq(QStringLiteral("f.Kd_matakuliah"), code)
+                                    .eq(QStringLiteral("f.Thn_akademik"), year)
+                                    .eq(QStringLiteral("f.Jurusan"), currentProgramme()));
+                PrefillFromPlans(code, year);
+            } else {
+                QuerySP(Condition()
+                            .eq(QStringLiteral("p.Kd_matakuliah"), code)
+                            .eq(QStringLiteral("p.Thn_akademik"), year)
+                            .eq(QStringLiteral("p.Jurusan"), currentProgramme()));
+                PrefillFromShortSemester(code, year);
+            }
+            t.commit();
+        }
+        QueryGradeSheet(sheet);
+    });
+}
+
+// One empty grade row for every student who planned the course in the year
+// and has none yet: a student with several plan rows for the course gets one
+// row, with the values of the first of them.
+void Tfrmnilai::PrefillFromPlans(const QString& code, const QString& year)
+{
+    DM->Baseakademik->exec(
+        QStringLiteral("INSERT INTO penilaian (NIM, Kd_matakuliah, Semester, Thn_akademik) "
+                       "SELECT f.NIM, MIN(f.Kd_matakuliah), MIN(f.Semester), MIN(f.Thn_akademik) FROM frs f "
+                       "WHERE f.Kd_matakuliah = ? AND f.Thn_akademik = ? AND f.Jurusan = ? AND f.NIM IS NOT NULL "
+                       "AND NOT EXISTS (SELECT 1 FROM penilaian n WHERE n.NIM = f.NIM "
+                       "AND n.Kd_matakuliah = ? AND n.Thn_akademik = ?) "
+                       "GROUP BY f.NIM"),
+        QVariantList{code, year, currentProgramme(), code, year});
+}
+
+// The same from the short-semester registrations; their rows have no semester.
+void Tfrmnilai::PrefillFromShortSemester(const QString& code, const QString& year)
+{
+    DM->Baseakademik->exec(
+        QStringLiteral("INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik) "
+                       "SELECT p.NIM, MIN(p.Kd_matakuliah), MIN(p.Thn_akademik) FROM sp p "
+                       "WHERE p.Kd_matakuliah = ? AND p.Thn_akademik = ? AND p.Jurusan = ? AND p.NIM IS NOT NULL "
+                       "AND NOT EXISTS (SELECT 1 FROM penilaian n WHERE n.NIM = p.NIM "
+                       "AND n.Kd_matakuliah = ? AND n.Thn_akademik = ?) "
+                       "GROUP BY p.NIM"),
+        QVariantList{code, year, currentProgramme(), code, year});
+}
+
+void Tfrmnilai::cknimClick()
+{
+    Guarded([&] {
+        const QString code = chosenCode();
+        const QString nim = InputBox(QStringLiteral("PENCARIAN DATA NILAI MAHASISWA"),
+                                     QStringLiteral("Masukkan NIM Mahasiswa : "));
+        QueryGradeSheet(Condition().eq(QStringLiteral("n.NIM"), nim).eq(QStringLiteral("n.Kd_matakuliah"), code));
+        // A cancelled box asks nothing.
+        if (nim.isEmpty())
+            return;
+        if (Qnilai->locate(QStringLiteral("NIM"), nim))
+            return;
+        if (AskYesNo(QStringLiteral("Data Mahasiswa Dengan NIM : ") + nim + QStringLiteral("Belum Masuk Ke Data Nilai,")
+                     + QLatin1Char('\n') + QStringLiteral("Apakah Mau dimasukkan ke Data Nilai ?"))) {
+            // The opener shows the single entry once this sheet has closed.
+            Navigation::handOver(this, QStringLiteral("Tfrminputdatanilai"));
+        }
+    });
+}
+
+void Tfrmnilai::DBGrid1KeyPress(QChar& Key)
+{
+    const QChar k = Key;
+    if (!((k >= QLatin1Char('A') && k <= QLatin1Char('E')) || k == QLatin1Char('T')))
+        Key = QChar();
+}

@@ -1,0 +1,362 @@
+#include "U_tugas_akhir.h"
+
+#include "DBGrid.h"
+#include "DataError.h"
+#include "Dataset.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "Grades.h"
+#include "Lookup.h"
+#include "MyUnit.h"
+#include "U_DM.h"
+#include "master/KeyFilters.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+// The graduation date in the long form, with Indonesian month names from the
+// program's own table ("5 Maret 2012"); typing is done through the calendar.
+class LongDateEdit : public QDateEdit {
+public:
+    explicit LongDateEdit(QWidget* parent) : QDateEdit(parent)
+    {
+        setCalendarPopup(true);
+        setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    }
+
+protected:
+    QString textFromDateTime(const QDateTime& dt) const override { return IndonesianDate(dt.date()); }
+    QDateTime dateTimeFromText(const QString& text) const override
+    {
+        for (int m = 1; m <= 12; ++m) {
+            const QString month = IndonesianMonth(m);
+            const int at = text.indexOf(month, 0, Qt::CaseInsensitive);
+            if (at < 0)
+                continue;
+            const int day = text.left(at).trimmed().toInt();
+            const int year = text.mid(at + month.size()).trimmed().toInt();
+            const QDate d(year, m, day);
+            if (d.isValid())
+                return QDateTime(d, QTime(0, 0));
+        }
+        return dateTime();
+    }
+    QValidator::State validate(QString& input, int&) const override
+    {
+        return input == IndonesianDate(date()) ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+};
+
+} // namespace
+
+Tfrmtugasakhir::Tfrmtugasakhir(QWidget* parent)
+    : RecordForm(QStringLiteral("frmtugasakhir"), QStringLiteral("Data STUDI KASUS / TUGAS AKHIR"), parent)
+{
+    QWidget* b = body();
+    auto* top = new QVBoxLayout(b);
+    auto* upper = new QHBoxLayout;
+    top->addLayout(upper);
+    auto* form = new QGridLayout;
+    upper->addLayout(form, 1);
+
+    edth1 = makeEdit(QStringLiteral("edth1"), 4);
+    edth1->setFixedWidth(60);
+    edth2 = makeEdit(QStringLiteral("edth2"), 4);
+    edth2->setReadOnly(true);
+    edth2->setFixedWidth(60);
+    cbjurusan = new QComboBox(b);
+    cbjurusan->setObjectName(QStringLiteral("cbjurusan"));
+    cbjurusan->setEditable(true);
+    cbjurusan->setInsertPolicy(QComboBox::NoInsert);
+    cbjurusan->addItems({QStringLiteral("Teknik Informatika"), QStringLiteral("Manajemen Informatika")});
+    cbjurusan->setCurrentIndex(-1);
+    cbnim = new QComboBox(b);
+    cbnim->setObjectName(QStringLiteral("cbnim"));
+    cbnim->setEditable(true);
+    cbnim->setInsertPolicy(QComboBox::NoInsert);
+    cbnim->setMinimumWidth(340);
+    // Long lists (every student): the box is not sized by measuring every item.
+    cbnim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbnim->setMinimumContentsLength(30);
+    edjudulta = new QPlainTextEdit(b);
+    edjudulta->setObjectName(QStringLiteral("edjudulta"));
+    edjudulta->setFixedHeight(60);
+    edjudulkp = new QPlainTextEdit(b);
+    edjudulkp->setObjectName(QStringLiteral("edjudulkp"));
+    edjudulkp->setFixedHeight(60);
+    ednilai = makeEdit(QStringLiteral("ednilai"), 1);
+    ednilai->setFixedWidth(40);
+    edtanggal = new LongDateEdit(b);
+    edtanggal->setObjectName(QStringLiteral("edtanggal"));
+    edtanggal->setDate(QDate::currentDate());
+    edtanggal->setMinimumWidth(180);
+
+    auto* years = new QHBoxLayout;
+    years->addWidget(edth1);
+    years->addWidget(makeLabel(QStringLiteral("/")));
+    years->addWidget(edth2);
+    years->addStretch(1);
+    int r = 0;
+    form->addWidget(makeLabel(QStringLiteral("Tahun Akademik")), r, 0);
+    form->addLayout(years, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("Jurusan")), r, 0);
+    form->addWidget(cbjurusan, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("NIM")), r, 0);
+    form->addWidget(cbnim, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("Judul Studi Kasus / Tugas Akhir")), r, 0);
+    form->addWidget(edjudulta, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("Judul Kerja Praktek")), r, 0);
+    form->addWidget(edjudulkp, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("Nilai")), r, 0);
+    form->addWidget(ednilai, r++, 1);
+    form->addWidget(makeLabel(QStringLiteral("Tanggal Lulus")), r, 0);
+    form->addWidget(edtanggal, r++, 1, Qt::AlignLeft);
+
+    gbcari = new QGroupBox(QStringLiteral("PENCARIAN"), b);
+    gbcari->setObjectName(QStringLiteral("gbcari"));
+    auto* gl = new QHBoxLayout(gbcari);
+    gl->addWidget(new QLabel(QStringLiteral("Nama"), gbcari));
+    edcari = new QLineEdit(gbcari);
+    edcari->setObjectName(QStringLiteral("edcari"));
+    edcari->setMinimumWidth(200);
+    gl->addWidget(edcari);
+    auto* right = new QVBoxLayout;
+    right->addWidget(gbcari);
+    right->addStretch(1);
+    upper->addLayout(right);
+
+    top->addWidget(makeButtons());
+    DBGrid1 = new DBGrid(b);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setMinimumHeight(200);
+    top->addWidget(DBGrid1, 1);
+
+    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmtugasakhir::xpBitBtn1Click);
+    connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmtugasakhir::xpBitBtn2Click);
+    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmtugasakhir::xpBitBtn3Click);
+    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmtugasakhir::xpBitBtn4Click);
+    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmtugasakhir::xpBitBtn5Click);
+    connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmtugasakhir::DBGrid1CellClick);
+    connect(edth1, &QLineEdit::textChanged, this, &Tfrmtugasakhir::edth1Change);
+    connect(edcari, &QLineEdit::textChanged, this, &Tfrmtugasakhir::edcariChange);
+    OnKeyPress(ednilai, [this](QChar& k) { ednilaiKeyPress(k); });
+
+    resize(1000, 660);
+}
+
+void Tfrmtugasakhir::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+        QueryTugasAkhir();
+        DBGrid1->setDataset(DM->Qtugasakhir);
+        fitColumns();
+        QStringList items;
+        QueryMahasiswa(Condition().orderBy(QStringLiteral("NIM")));
+        DM->Qmahasiswa->stream([&](const StreamRow& row) {
+            items << row.asString(QStringLiteral("NIM")) + QStringLiteral("   ") + row.asString(QStringLiteral("Nm_mhs"));
+            return true;
+        });
+        cbnim->clear();
+        cbnim->addItems(items);
+        ClearProjectFields();
+        SetEntryButtons();
+    });
+}
+
+// Titles are long: their columns get room whenever the rows are queried again.
+void Tfrmtugasakhir::fitColumns()
+{
+    DatasetModel* m = DM->Qtugasakhir->model();
+    static const QHash<QString, int> widths{{"nim", 90},          {"nm_mhs", 200},  {"judul_sk_ta", 330},
+                                            {"judul_kp", 260},    {"tgl_lulus", 90}, {"thn_akademik", 100},
+                                            {"nilai", 50},        {"jurusan", 170}};
+    for (int c = 0; c < m->columnCount(); ++c)
+        DBGrid1->setColumnWidth(c, widths.value(m->fieldOfColumn(c).toLower(), 100));
+}
+
+void Tfrmtugasakhir::FormClose()
+{
+    Guarded([&] { CloseAllDatasets(); });
+}
+
+void Tfrmtugasakhir::ClearProjectFields()
+{
+    cbnim->setCurrentIndex(-1);
+    cbnim->setEditText(QString());
+    edjudulta->clear();
+    edjudulkp->clear();
+    ednilai->clear();
+    cbjurusan->setCurrentIndex(-1);
+    cbjurusan->setEditText(QString());
+    m_pickedNim.clear();
+}
+
+void Tfrmtugasakhir::edth1Change()
+{
+    Guarded([&] {
+        const QString t = edth1->text();
+        if (t.isEmpty()) {
+            edth2->clear();
+            return;
+        }
+        bool ok = false;
+        const int year = t.toInt(&ok);
+        if (!ok)
+            throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(t));
+        edth2->setText(QString::number(year + 1));
+    });
+}
+
+void Tfrmtugasakhir::ednilaiKeyPress(QChar& Key)
+{
+    static const QString allowed = QStringLiteral("ABCDET\b");
+    if (!allowed.contains(Key))
+        Key = QChar();
+}
+
+void Tfrmtugasakhir::xpBitBtn1Click()
+{
+    Guarded([&] {
+        if (cbnim->currentText().isEmpty() || edjudulta->toPlainText().isEmpty() || edjudulkp->toPlainText().isEmpty()
+            || ednilai->text().isEmpty()) {
+            ShowMessage(QStringLiteral("Data Belum Lengkap,Silahkan Lengkapi Terlebih Dahulu"));
+            return;
+        }
+        AppendProject();
+        ClearProjectFields();
+        SetEntryButtons();
+        cbnim->setFocus();
+    });
+}
+
+// One record per student: the table itself is asked, whatever rows a name
+// search left in the grid.
+bool Tfrmtugasakhir::AppendProject()
+{
+    const QString nim = KeyOfItem(cbnim->currentText());
+    if (KeyExists(QStringLiteral("tugas_akhir"), QStringLiteral("NIM"), nim)) {
+        ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
+        return false;
+    }
+    RowEdit row(DM->Qtugasakhir, RowEdit::Append);
+    row.set(QStringLiteral("NIM"), nim);
+    row.set(QStringLiteral("Judul_SK_TA"), edjudulta->toPlainText());
+    row.set(QStringLiteral("Judul_KP"), edjudulkp->toPlainText());
+    row.set(QStringLiteral("Nilai"), ednilai->text());
+    row.set(QStringLiteral("Tgl_lulus"), edtanggal->date());
+    row.set(QStringLiteral("Thn_akademik"), edth1->text() + QLatin1Char('/') + edth2->text());
+    row.set(QStringLiteral("Jurusan"), cbjurusan->currentText());
+    row.post();
+    return true;
+}
+
+void Tfrmtugasakhir::DBGrid1CellClick()
+{
+    Guarded([&] {
+        ShowProject();
+        SetBrowseButtons();
+    });
+}
+
+void Tfrmtugasakhir::ShowProject()
+{
+    Dataset* q = DM->Qtugasakhir;
+    if (q->isEmpty()) {
+        ShowMessage(QStringLiteral("Data Kosong,Tidak Bisa Ditampilkan"));
+        return;
+    }
+    const QString nim = q->asString(QStringLiteral("NIM"));
+    const QString name =
+        LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim).value(QStringLiteral("Nm_mhs")).toString();
+    edth1->setText(q->asString(QStringLiteral("Thn_akademik")).left(4));
+    cbnim->setEditText(nim + QStringLiteral("  ") + name);
+    edjudulta->setPlainText(q->asString(QStringLiteral("Judul_SK_TA")));
+    edjudulkp->setPlainText(q->asString(QStringLiteral("Judul_KP")));
+    ednilai->setText(q->asString(QStringLiteral("Nilai")));
+    const QDate graduated = q->asDate(QStringLiteral("Tgl_lulus"));
+    if (graduated.isValid())
+        edtanggal->setDate(graduated);
+    cbjurusan->setEditText(q->asString(QStringLiteral("Jurusan")));
+    m_pickedNim = nim;
+}
+
+void Tfrmtugasakhir::xpBitBtn2Click()
+{
+    Guarded([&] {
+        UpdateProject();
+        SetEntryButtons();
+        ClearProjectFields();
+        cbnim->setFocus();
+    });
+}
+
+void Tfrmtugasakhir::UpdateProject()
+{
+    QueryTugasAkhir();
+    fitColumns();
+    Dataset* q = DM->Qtugasakhir;
+    if (!q->locate(QStringLiteral("NIM"), KeyOfItem(cbnim->currentText())))
+        return;
+    RowEdit row(q, RowEdit::Edit);
+    row.set(QStringLiteral("Judul_SK_TA"), edjudulta->toPlainText());
+    row.set(QStringLiteral("Judul_KP"), edjudulkp->toPlainText());
+    row.set(QStringLiteral("Nilai"), ednilai->text());
+    row.set(QStringLiteral("Tgl_lulus"), edtanggal->date());
+    row.set(QStringLiteral("Thn_akademik"), edth1->text() + QLatin1Char('/') + edth2->text());
+    row.set(QStringLiteral("Jurusan"), cbjurusan->currentText());
+    row.post();
+}
+
+void Tfrmtugasakhir::xpBitBtn3Click()
+{
+    SetEntryButtons();
+    ClearProjectFields();
+    cbnim->setFocus();
+}
+
+void Tfrmtugasakhir::xpBitBtn4Click()
+{
+    Guarded([&] {
+        Dataset* q = DM->Qtugasakhir;
+        if (q->isEmpty()) {
+            ShowMessage(QStringLiteral("Data Kosong,Tidak Bisa Dihapus"));
+            return;
+        }
+        if (!AskYesNo(QStringLiteral("Yakin Data Ini Mau Dihapus?")))
+            return;
+        // The record shown in the fields (a student has one record).
+        if (!m_pickedNim.isEmpty() && q->locate(QStringLiteral("NIM"), m_pickedNim))
+            q->remove();
+        ClearProjectFields();
+        SetEntryButtons();
+        cbnim->setFocus();
+    });
+}
+
+void Tfrmtugasakhir::xpBitBtn5Click()
+{
+    close();
+}
+
+void Tfrmtugasakhir::edcariChange()
+{
+    Guarded([&] {
+        const QString text = edcari->text();
+        if (text.isEmpty()) {
+            QueryTugasAkhirMahasiswa();
+            fitColumns();
+            return;
+        }
+        QueryTugasAkhirMahasiswa(Condition().startsWith(QStringLiteral("m.Nm_mhs"), text));
+        fitColumns();
+        ShowProject();
+    });
+}

@@ -1,0 +1,892 @@
+#include "U_inputtamu.h"
+
+#include "DBGrid.h"
+#include "Dialogs.h"
+#include "EditableGrid.h"
+#include "ErrorBox.h"
+#include "Grades.h"
+#include "Lookup.h"
+#include "MyUnit.h"
+#include "RecordRow.h"
+#include "RecordWidgets.h"
+#include "Report.h"
+#include "ReportPictures.h"
+#include "U_DM.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+const QString Caption = QStringLiteral("INFORMASI");
+
+// Letters typed into the box are turned to upper case as they are typed.
+void ForceUpperCase(QLineEdit* ed)
+{
+    QObject::connect(ed, &QLineEdit::textEdited, ed, [ed](const QString& t) {
+        const QString up = t.toUpper();
+        if (up != t) {
+            const int pos = ed->cursorPosition();
+            ed->setText(up);
+            ed->setCursorPosition(pos);
+        }
+    });
+}
+
+QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+QLineEdit* edit(QWidget* parent, const QString& name, int maxLength = 0)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+QCheckBox* check(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    return c;
+}
+
+// A solid light-blue picture shaped like the header it fills.
+QImage headerFill(const QSizeF& mm)
+{
+    QImage img(qMax(1, int(mm.width() * 4)), qMax(1, int(mm.height() * 4)), QImage::Format_RGB32);
+    img.fill(QColor(0xCC, 0xE5, 0xFF));
+    return img;
+}
+
+// "05 Maret 2012": day, Indonesian month name in full, year.
+QString LongIndonesianDate(const QDate& d)
+{
+    if (!d.isValid())
+        return QString();
+    return QStringLiteral("%1 %2 %3").arg(d.day(), 2, 10, QLatin1Char('0')).arg(IndonesianMonth(d.month())).arg(d.year());
+}
+} // namespace
+
+Tfrminputtamu::Tfrminputtamu(QWidget* parent)
+    : RecordForm(QStringLiteral("frminputtamu"), QStringLiteral("PENGUNJUNG/TAMU DAN PENDAFTARAN"), parent)
+{
+    auto* top = new QVBoxLayout(body());
+    PageControl1 = new QTabWidget(body());
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    top->addWidget(PageControl1);
+    PageControl1->addTab(makeGuestPage(), QStringLiteral("DATA PENGUNJUNG/TAMU"));
+    PageControl1->addTab(makeRegistrationPage(), QStringLiteral("FORMULIR PENDAFTARAN"));
+    PageControl1->addTab(makeTransferPage(), QStringLiteral("TRANSFER TO DATA MAHASISWA"));
+    PageControl1->addTab(makeCardPage(), QStringLiteral("CETAK KARTU UJIAN SARINGAN MASUK ( USM )"));
+    PageControl1->setCurrentIndex(2);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { SizeShownGrid(); });
+
+    // The window's own pop-up menu is the transfer menu.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+
+    resize(1200, 720);
+}
+
+// ---------------------------------------------------------------- pages
+
+QWidget* Tfrminputtamu::makeGuestPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet1"));
+    auto* v = new QVBoxLayout(page);
+    auto* upper = new QHBoxLayout;
+    v->addLayout(upper);
+    auto* form = new QGridLayout;
+    upper->addLayout(form);
+    upper->addStretch(1);
+    cbtahun = MakeEditableList(page, QStringLiteral("cbtahun"),
+                               {"2008/2009", "2009/2010", "2011/2012", "2013/2014", "2014/2015", "2015/2016",
+                                "2016/2017", "2017/2018", "2018/2019", "2019/2020", "2020/2021", "2021/2022",
+                                "2022/2023", "2023/2024", "2024/2025", "2025/2026", "2026/2027", "2027/2028",
+                                "2028/2029", "2030/2031"});
+    edtgl = MakeDatePicker(page, QStringLiteral("edtgl"));
+    ednama = edit(page, QStringLiteral("ednama"));
+    edsekolah = edit(page, QStringLiteral("edsekolah"));
+    ForceUpperCase(ednama);
+    ForceUpperCase(edsekolah);
+    edtelepon = edit(page, QStringLiteral("edtelepon"));
+    cbinformasi = MakeEditableList(page, QStringLiteral("cbinformasi"),
+                                   {"Teman", "Kunjungan", "Brosur", "Surat Kabar", "Radio"});
+    edpenerima = edit(page, QStringLiteral("edpenerima"));
+    int r = 0;
+    const std::pair<const char*, QWidget*> rows[] = {
+        {"Tahun Akademik", cbtahun}, {"Tanggal", edtgl},         {"Nama", ednama},
+        {"Asal Sekolah", edsekolah}, {"Telepon", edtelepon},     {"Informasi", cbinformasi},
+        {"Penerima Tamu", edpenerima}};
+    for (const auto& row : rows) {
+        form->addWidget(label(page, QLatin1String(row.first)), r, 0);
+        form->addWidget(row.second, r++, 1);
+    }
+    form->setColumnMinimumWidth(1, 320);
+
+    auto* right = new QVBoxLayout;
+    upper->addLayout(right);
+    QGroupBox* search = makeSearchGroup({{QStringLiteral("cknamatamu"), QStringLiteral("Berdasarkan Nama Tamu/Pengunjung")}});
+    search->setParent(page);
+    cknamatamu = searchBox(QStringLiteral("cknamatamu"));
+    cknamatamu->setChecked(true);
+    edcarinama->show();
+    right->addWidget(search);
+    right->addStretch(1);
+
+    QWidget* buttons = makeButtons();
+    buttons->setParent(page);
+    xpBitBtn2->hide();            // the guest book is not edited
+    xpBitBtn3->setEnabled(true);  // "Cancel"
+    xpBitBtn4->setEnabled(false); // "Delete" is not offered for guests
+    xpBitBtn7 = makeButton(QStringLiteral("xpBitBtn7"), QStringLiteral("Refresh Data Tamu"));
+    xpBitBtn7->setParent(buttons);
+    static_cast<QHBoxLayout*>(buttons->layout())->insertWidget(5, xpBitBtn7);
+    v->addWidget(buttons);
+
+    DBGrid1 = new DBGrid(page);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    v->addWidget(DBGrid1, 1);
+
+    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrminputtamu::xpBitBtn1Click);
+    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrminputtamu::xpBitBtn3Click);
+    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrminputtamu::xpBitBtn5Click);
+    connect(xpBitBtn7, &QPushButton::clicked, this, &Tfrminputtamu::xpBitBtn7Click);
+    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrminputtamu::edcarinamaChange);
+    connect(DBGrid1, &DBGrid::CellClick, this, &Tfrminputtamu::DBGrid1CellClick);
+    return page;
+}
+
+QWidget* Tfrminputtamu::makeRegistrationPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet2"));
+    auto* v = new QVBoxLayout(page);
+    auto* cols = new QHBoxLayout;
+    v->addLayout(cols, 1);
+    auto* left = new QGridLayout;
+    auto* right = new QGridLayout;
+    cols->addLayout(left, 1);
+    cols->addSpacing(16);
+    cols->addLayout(right, 1);
+
+    auto add = [&](QGridLayout* g, int& r, const QString& text, QWidget* w, int span = 3) {
+        g->addWidget(label(page, text), r, 0);
+        g->addWidget(w, r++, 1, 1, span);
+        m_registrationBoxes << w;
+    };
+    auto addPair = [&](QGridLayout* g, int& r, const QString& t1, QWidget* w1, const QString& t2, QWidget* w2) {
+        g->addWidget(label(page, t1), r, 0);
+        g->addWidget(w1, r, 1);
+        g->addWidget(label(page, t2), r, 2, Qt::AlignRight);
+        g->addWidget(w2, r++, 3);
+        m_registrationBoxes << w1 << w2;
+    };
+    auto row = [&](QGridLayout* g, int& r, const QString& text, QLayout* l) {
+        g->addWidget(label(page, text), r, 0);
+        g->addLayout(l, r++, 1, 1, 3);
+    };
+
+    edno = edit(page, QStringLiteral("edno"));
+    ednmsiswa = edit(page, QStringLiteral("ednmsiswa"));
+    edtempat = edit(page, QStringLiteral("edtempat"));
+    edlahir = MakeDatePicker(page, QStringLiteral("edlahir"), QStringLiteral("dddd, dd MMMM yyyy"));
+    edlahir->setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));   // day and month names in Indonesian
+    edalamatsiswa = edit(page, QStringLiteral("edalamatsiswa"));
+    eddesasiswa = edit(page, QStringLiteral("eddesasiswa"));
+    edrtsiswa = edit(page, QStringLiteral("edrtsiswa"));
+    edrwsiswa = edit(page, QStringLiteral("edrwsiswa"));
+    edkecamatansiswa = edit(page, QStringLiteral("edkecamatansiswa"));
+    edkabupatensiswa = edit(page, QStringLiteral("edkabupatensiswa"));
+    edteleponsiswa = edit(page, QStringLiteral("edteleponsiswa"));
+    edalamatsekarang = MakeMemo(page, QStringLiteral("edalamatsekarang"), 40);
+    cklaki = check(page, QStringLiteral("cklaki"), QStringLiteral("Laki-laki"));
+    ckperempuan = check(page, QStringLiteral("ckperempuan"), QStringLiteral("Perempuan"));
+    edagama = edit(page, QStringLiteral("edagama"));
+    edwarga = edit(page, QStringLiteral("edwarga"));
+    edasal = edit(page, QStringLiteral("edasal"));
+    edsaudara = edit(page, QStringLiteral("edsaudara"));
+    edanak = edit(page, QStringLiteral("edanak"));
+    edsaudarabekerja = edit(page, QStringLiteral("edsaudarabekerja"));
+    cbtinggal = MakeEditableList(page, QStringLiteral("cbtinggal"),
+                                 {"Orang Tua", "Saudara/Kakak", "Paman/Bibi", "Kakek/Nenek", "Kost", "Lain-lain"});
+    cbinformasidaftar = MakeEditableList(page, QStringLiteral("cbinformasidaftar"),
+                                         {"Teman", "Kunjungan STMIK KTZ", "Brosur", "Surat Kabar", "Radio", "Lain-lain"});
+
+    int r = 0;
+    add(left, r, QStringLiteral("Nomor Pendaftaran"), edno);
+    add(left, r, QStringLiteral("Nama Lengkap"), ednmsiswa);
+    addPair(left, r, QStringLiteral("Tempat/Tgl.Lahir"), edtempat, QStringLiteral("Tgl. Lahir"), edlahir);
+    add(left, r, QStringLiteral("Alamat Lengkap"), edalamatsiswa);
+    add(left, r, QStringLiteral("Desa"), eddesasiswa);
+    addPair(left, r, QStringLiteral("RT."), edrtsiswa, QStringLiteral("RW."), edrwsiswa);
+    add(left, r, QStringLiteral("Kecamatan"), edkecamatansiswa);
+    add(left, r, QStringLiteral("Kabupaten/Kodya"), edkabupatensiswa);
+    add(left, r, QStringLiteral("Telepon"), edteleponsiswa);
+    add(left, r, QStringLiteral("Alamat Sekarang"), edalamatsekarang);
+    auto* sex = new QHBoxLayout;
+    sex->addWidget(cklaki);
+    sex->addWidget(ckperempuan);
+    sex->addStretch(1);
+    m_registrationBoxes << cklaki << ckperempuan;
+    row(left, r, QStringLiteral("Jenis Kelamin"), sex);
+    addPair(left, r, QStringLiteral("Agama"), edagama, QStringLiteral("Warga Negara"), edwarga);
+    add(left, r, QStringLiteral("Asal Sekolah/STTB"), edasal);
+    addPair(left, r, QStringLiteral("Jumlah Saudara"), edsaudara, QStringLiteral("Anak Ke :"), edanak);
+    add(left, r, QStringLiteral("Jumlah Saudara yang sudah bekerja :"), edsaudarabekerja);
+    add(left, r, QStringLiteral("Tinggal Bersama"), cbtinggal);
+    add(left, r, QStringLiteral("Informasi STMIK KTZ diperoleh dari :"), cbinformasidaftar);
+
+    ednamatua = edit(page, QStringLiteral("ednamatua"));
+    edalamattua = edit(page, QStringLiteral("edalamattua"));
+    eddesatua = edit(page, QStringLiteral("eddesatua"));
+    edrttua = edit(page, QStringLiteral("edrttua"));
+    edrwtua = edit(page, QStringLiteral("edrwtua"));
+    edkodepos = edit(page, QStringLiteral("edkodepos"));
+    edkecamatantua = edit(page, QStringLiteral("edkecamatantua"));
+    edkabupatentua = edit(page, QStringLiteral("edkabupatentua"));
+    edtelepontua = edit(page, QStringLiteral("edtelepontua"));
+    cbpekerjaan = MakeEditableList(page, QStringLiteral("cbpekerjaan"),
+                                   {"PNS", "BUMN", "TNI", "Pegawai Swasta", "Wirausaha/Dagang", "Pensiunan", "Tani",
+                                    "Buruh", "Lain-lain"});
+    cbpenghasilan = MakeEditableList(page, QStringLiteral("cbpenghasilan"),
+                                     {"< Rp. 1.000.000", "Rp. 1.000.001 - Rp. 2.000.000",
+                                      "Rp. 2.000.001 - Rp. 3.000.000", "> Rp. 3.000.000"});
+    cbjurusan = MakeEditableList(page, QStringLiteral("cbjurusan"), {"S1", "D3"});
+    ckreguler = check(page, QStringLiteral("ckreguler"), QStringLiteral("Reguler"));
+    cksore = check(page, QStringLiteral("cksore"), QStringLiteral("Sore"));
+    ckkaryawan = check(page, QStringLiteral("ckkaryawan"), QStringLiteral("Karyawan"));
+    cksttb = check(page, QStringLiteral("cksttb"), QStringLiteral("Fotocopy STTB dan Nilai UAN"));
+    ckphoto = check(page, QStringLiteral("ckphoto"), QStringLiteral("Pas Photo 2x3,3x4 (2 lembar)"));
+    edtgldaftar = MakeDatePicker(page, QStringLiteral("edtgldaftar"));
+    eduang = edit(page, QStringLiteral("eduang"));
+    edref = edit(page, QStringLiteral("edref"));
+
+    r = 0;
+    auto* parents = label(page, QStringLiteral("DATA ORANG TUA/WALI"));
+    parents->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    right->addWidget(parents, r++, 0, 1, 4);
+    add(right, r, QStringLiteral("Nama"), ednamatua);
+    add(right, r, QStringLiteral("Alamat"), edalamattua);
+    add(right, r, QStringLiteral("Desa"), eddesatua);
+    addPair(right, r, QStringLiteral("RT."), edrttua, QStringLiteral("RW."), edrwtua);
+    add(right, r, QStringLiteral("Kode Pos"), edkodepos);
+    add(right, r, QStringLiteral("Kecamatan"), edkecamatantua);
+    add(right, r, QStringLiteral("Kabupaten/Kodya"), edkabupatentua);
+    add(right, r, QStringLiteral("Telepon"), edtelepontua);
+    add(right, r, QStringLiteral("Pekerjaan"), cbpekerjaan);
+    add(right, r, QStringLiteral("Penghasilan Orang Tua per Bulan :"), cbpenghasilan);
+    add(right, r, QStringLiteral("Jurusan yang dipilih"), cbjurusan);
+    auto* kelas = new QHBoxLayout;
+    kelas->addWidget(ckreguler);
+    kelas->addWidget(cksore);
+    kelas->addWidget(ckkaryawan);
+    kelas->addStretch(1);
+    m_registrationBoxes << ckreguler << cksore << ckkaryawan;
+    row(right, r, QStringLiteral("Kelas :"), kelas);
+    auto* syarat = new QVBoxLayout;
+    syarat->addWidget(cksttb);
+    syarat->addWidget(ckphoto);
+    m_registrationBoxes << cksttb << ckphoto;
+    row(right, r, QStringLiteral("Persyaratan"), syarat);
+    add(right, r, QStringLiteral("Tgl. Pendaftaran"), edtgldaftar);
+    add(right, r, QStringLiteral("Uang Pendaftaran Rp."), eduang);
+    add(right, r, QStringLiteral("Ref. Penerima Pendaftaran"), edref);
+    right->setRowStretch(r, 1);
+    left->setRowStretch(100, 1);
+
+    auto* buttons = new QHBoxLayout;
+    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("Save"));
+    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("Close"));
+    BitBtn1->setParent(page);
+    BitBtn2->setParent(page);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch(1);
+    v->addLayout(buttons);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tfrminputtamu::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tfrminputtamu::BitBtn2Click);
+    return page;
+}
+
+QWidget* Tfrminputtamu::makeTransferPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet3"));
+    auto* v = new QVBoxLayout(page);
+    auto* upper = new QHBoxLayout;
+    v->addLayout(upper);
+    auto* note = label(page, QStringLiteral("Digunakan untuk Transfter data to Data Mahasiswa"));
+    note->setStyleSheet(QStringLiteral("font-weight: bold; color: #1f4e8c;"));
+    upper->addWidget(note, 1);
+    auto* search = new QGroupBox(QStringLiteral("Search Data"), page);
+    auto* sl = new QHBoxLayout(search);
+    edfind = edit(search, QStringLiteral("edfind"));
+    sl->addWidget(label(search, QStringLiteral("Nama")));
+    sl->addWidget(edfind);
+    search->setMinimumWidth(340);
+    upper->addWidget(search);
+
+    DBGrid2 = new DBGrid(page);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    v->addWidget(DBGrid2, 1);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    oRegistrasi1 = PopupMenu1->addAction(QStringLiteral("To Registrasi"));
+    oRegistrasi1->setObjectName(QStringLiteral("oRegistrasi1"));
+    Cancel1 = PopupMenu1->addAction(QStringLiteral("Cancel"));   // closes the menu, nothing more
+    Cancel1->setObjectName(QStringLiteral("Cancel1"));
+    Delete1 = PopupMenu1->addAction(QStringLiteral("Delete"));
+    Delete1->setObjectName(QStringLiteral("Delete1"));
+    Refresh1 = PopupMenu1->addAction(QStringLiteral("Refresh"));
+    Refresh1->setObjectName(QStringLiteral("Refresh1"));
+    DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(p)); });
+    connect(oRegistrasi1, &QAction::triggered, this, &Tfrminputtamu::oRegistrasi1Click);
+    connect(Delete1, &QAction::triggered, this, &Tfrminputtamu::Delete1Click);
+    connect(Refresh1, &QAction::triggered, this, &Tfrminputtamu::Refresh1Click);
+    connect(edfind, &QLineEdit::textChanged, this, &Tfrminputtamu::edfindChange);
+    return page;
+}
+
+QWidget* Tfrminputtamu::makeCardPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet4"));
+    auto* v = new QVBoxLayout(page);
+    auto* upper = new QHBoxLayout;
+    v->addLayout(upper);
+    auto* form = new QGridLayout;
+    upper->addLayout(form);
+    upper->addStretch(1);
+    edth1 = edit(page, QStringLiteral("edth1"), 4);
+    edth2 = edit(page, QStringLiteral("edth2"));
+    edth2->setReadOnly(true);
+    edth1->setMaximumWidth(70);
+    edth2->setMaximumWidth(70);
+    cbgelombang = MakeEditableList(page, QStringLiteral("cbgelombang"), {"I", "II", "III", "TAMBAHAN"});
+    edtanggal = MakeDatePicker(page, QStringLiteral("edtanggal"));
+    edjam = edit(page, QStringLiteral("edjam"));
+    cbketuapmb = MakeEditableList(page, QStringLiteral("cbketuapmb"), {});
+    auto* years = new QHBoxLayout;
+    years->addWidget(edth1);
+    years->addWidget(label(page, QStringLiteral("/")));
+    years->addWidget(edth2);
+    years->addStretch(1);
+    int r = 0;
+    form->addWidget(label(page, QStringLiteral("Tahun Akademik")), r, 0);
+    form->addLayout(years, r++, 1);
+    form->addWidget(label(page, QStringLiteral("Gelombang")), r, 0);
+    form->addWidget(cbgelombang, r++, 1);
+    form->addWidget(label(page, QStringLiteral("Tanggal USM")), r, 0);
+    form->addWidget(edtanggal, r++, 1);
+    form->addWidget(label(page, QStringLiteral("Jam USM")), r, 0);
+    form->addWidget(edjam, r++, 1);
+    form->addWidget(label(page, QStringLiteral("Ketua PMB")), r, 0);
+    form->addWidget(cbketuapmb, r++, 1);
+    form->setColumnMinimumWidth(1, 300);
+
+    auto* search = new QGroupBox(QStringLiteral("Search Data"), page);
+    auto* sl = new QHBoxLayout(search);
+    Edit1 = edit(search, QStringLiteral("Edit1"));
+    sl->addWidget(label(search, QStringLiteral("Nama")));
+    sl->addWidget(Edit1);
+    search->setMinimumWidth(340);
+    upper->addWidget(search, 0, Qt::AlignTop);
+
+    DBGrid3 = new DBGrid(page);
+    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
+    v->addWidget(DBGrid3, 1);
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    CetakKartuUSM1 = PopupMenu2->addAction(QStringLiteral("Cetak Kartu USM"));
+    CetakKartuUSM1->setObjectName(QStringLiteral("CetakKartuUSM1"));
+    DBGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid3, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu2->popup(DBGrid3->viewport()->mapToGlobal(p)); });
+    connect(CetakKartuUSM1, &QAction::triggered, this, &Tfrminputtamu::CetakKartuUSM1Click);
+    connect(edth1, &QLineEdit::textChanged, this, &Tfrminputtamu::edth1Change);
+    connect(Edit1, &QLineEdit::textChanged, this, &Tfrminputtamu::Edit1Change);
+    return page;
+}
+
+// ---------------------------------------------------------------- activation
+
+void Tfrminputtamu::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        DM->Qtamu->open();
+        DM->Qpendaftaran->open();
+        DM->Qmahasiswa->openDeferred();
+        DM->Qdosen->openDeferred();
+        FillChairs();
+        Dataset* q = DM->Qpendaftaran;
+        q->setSql({QStringLiteral("select * from tb_pendaftaran")});
+        q->setUpdateTable(QStringLiteral("tb_pendaftaran"), {QStringLiteral("No_daftar")});
+        q->open();
+        DBGrid1->setDataset(DM->Qtamu);
+        DBGrid2->setDataset(q);
+        MakeGridEditable(DBGrid2);
+        DBGrid3->setDataset(q);
+        m_sized.clear();
+        SizeShownGrid();
+    });
+}
+
+// Column widths are fitted to the rows of the grid on the tab shown, and of
+// the other grids when their tab is first shown.
+void Tfrminputtamu::SizeShownGrid()
+{
+    QWidget* page = PageControl1->currentWidget();
+    for (DBGrid* g : {DBGrid1, DBGrid2, DBGrid3})
+        if (page && page->isAncestorOf(g) && !m_sized.contains(g)) {
+            g->resizeColumnsToContents();
+            m_sized.insert(g);
+        }
+}
+
+// Every lecturer in number order, asked of the table itself (another window
+// may have left the lecturer dataset narrowed).
+void Tfrminputtamu::FillChairs()
+{
+    const QString chosen = cbketuapmb->currentText();
+    Dataset lecturers(QStringLiteral("ketuapmb"), DM->Baseakademik);
+    lecturers.setSql({QStringLiteral("select Nm_dosen from dosen"), QStringLiteral("order by No_induk")});
+    lecturers.openDeferred();
+    QStringList names;
+    lecturers.stream([&](const StreamRow& row) {
+        names << row.asString(QStringLiteral("Nm_dosen"));
+        return true;
+    });
+    cbketuapmb->clear();
+    cbketuapmb->addItems(names);
+    cbketuapmb->setCurrentIndex(-1);
+    cbketuapmb->setEditText(chosen);
+}
+
+// ---------------------------------------------------------------- guest book
+
+void Tfrminputtamu::ClearGuest()
+{
+    ClearList(cbtahun);
+    ednama->clear();
+    edsekolah->clear();
+    edtelepon->clear();
+    ClearList(cbinformasi);
+    edpenerima->clear();
+    cbtahun->setFocus();
+}
+
+void Tfrminputtamu::xpBitBtn1Click()
+{
+    Guarded([&] {
+        if (cbtahun->currentText().isEmpty() || ednama->text().isEmpty() || edsekolah->text().isEmpty()) {
+            MessageDlg(QStringLiteral("MAAF,DATA BELUM LENGKAP,SILAHKAN LENGKAPI"), Caption, QMessageBox::Warning);
+            return;
+        }
+        RowEdit row(DM->Qtamu, RowEdit::Append);
+        row.set(QStringLiteral("Thn_akademik"), cbtahun->currentText());
+        row.set(QStringLiteral("Tanggal"), edtgl->date());
+        row.set(QStringLiteral("Nama"), ednama->text().toUpper());
+        row.set(QStringLiteral("Asal_sekolah"), edsekolah->text().toUpper());
+        row.set(QStringLiteral("Telepon"), edtelepon->text());
+        row.set(QStringLiteral("Informasi"), cbinformasi->currentText());
+        row.set(QStringLiteral("Penerima"), edpenerima->text());
+        row.post();
+        ClearGuest();
+    });
+}
+
+void Tfrminputtamu::xpBitBtn3Click()
+{
+    Guarded([&] { ClearGuest(); });
+}
+
+void Tfrminputtamu::xpBitBtn5Click()
+{
+    close();
+}
+
+void Tfrminputtamu::xpBitBtn7Click()
+{
+    Guarded([&] {
+        Dataset* q = DM->Qtamu;
+        if (q->active())
+            q->refresh();
+        q->setSql({QStringLiteral("select * from tb_tamu")});
+        q->setUpdateTable(QStringLiteral("tb_tamu"));
+        q->open();
+    });
+}
+
+void Tfrminputtamu::edcarinamaChange()
+{
+    Guarded([&] {
+        // Guests whose name begins with the text.
+        Dataset* q = DM->Qtamu;
+        q->setQuery({QStringLiteral("select * from tb_tamu"), QStringLiteral("where 1=1")},
+                    Condition().startsWith(QStringLiteral("Nama"), edcarinama->text()));
+        q->setUpdateTable(QStringLiteral("tb_tamu"));
+        q->open();
+    });
+}
+
+void Tfrminputtamu::DBGrid1CellClick()
+{
+    Guarded([&] {
+        Dataset* q = DM->Qtamu;
+        if (q->isEmpty()) {
+            MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DITAMPILKAN"), Caption, QMessageBox::Warning);
+            return;
+        }
+        cbtahun->setEditText(q->asString(QStringLiteral("Thn_akademik")));
+        const QDate d = q->asDate(QStringLiteral("Tanggal"));
+        if (d.isValid())
+            edtgl->setDate(d);
+        ednama->setText(q->asString(QStringLiteral("Nama")));
+        edsekolah->setText(q->asString(QStringLiteral("Asal_sekolah")));
+        edtelepon->setText(q->asString(QStringLiteral("Telepon")));
+        cbinformasi->setEditText(q->asString(QStringLiteral("Informasi")));
+        edpenerima->setText(q->asString(QStringLiteral("Penerima")));
+    });
+}
+
+// ---------------------------------------------------------------- registration
+
+void Tfrminputtamu::ClearRegistration()
+{
+    for (QWidget* w : m_registrationBoxes) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->clear();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            m->clear();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            ClearList(c);
+        else if (auto* k = qobject_cast<QCheckBox*>(w))
+            k->setChecked(false);
+    }
+    edno->setFocus();
+}
+
+void Tfrminputtamu::BitBtn1Click()
+{
+    Guarded([&] {
+        if (KeyExists(QStringLiteral("tb_pendaftaran"), QStringLiteral("No_daftar"), edno->text())) {
+            MessageDlg(QStringLiteral("MAAF,NOMOR PENDAFTARAN SUDAH TERDAFTAR,SILAHKAN GANTI"), Caption,
+                       QMessageBox::Critical);
+            return;
+        }
+        // The fee is converted before the row is opened: a non-number stores nothing.
+        const QVariant fee = WholeNumberOf(eduang, 0);
+        RowEdit row(DM->Qpendaftaran, RowEdit::Append);
+        row.set(QStringLiteral("No_daftar"), edno->text());
+        row.set(QStringLiteral("Nama_siswa"), ednmsiswa->text());
+        row.set(QStringLiteral("Tempat_lahir"), edtempat->text());
+        row.set(QStringLiteral("Tgl_lahir"), edlahir->date());
+        row.set(QStringLiteral("Alamat_siswa"), edalamatsiswa->text());
+        row.set(QStringLiteral("Desa_siswa"), eddesasiswa->text());
+        row.set(QStringLiteral("RT_siswa"), edrtsiswa->text());
+        row.set(QStringLiteral("RW_siswa"), edrwsiswa->text());
+        row.set(QStringLiteral("Kecamatan_siswa"), edkecamatansiswa->text());
+        row.set(QStringLiteral("Kabupaten_siswa"), edkabupatensiswa->text());
+        row.set(QStringLiteral("Telepon_siswa"), edteleponsiswa->text());
+        row.set(QStringLiteral("Alamat_sekarang"), edalamatsekarang->toPlainText());
+        if (ckperempuan->isChecked())
+            row.set(QStringLiteral("Jenis_kelamin"), QStringLiteral("P"));
+        else if (cklaki->isChecked())
+            row.set(QStringLiteral("Jenis_kelamin"), QStringLiteral("L"));
+        row.set(QStringLiteral("Agama"), edagama->text());
+        row.set(QStringLiteral("Warga_negara"), edwarga->text());
+        row.set(QStringLiteral("Asal_sekolah"), edasal->text());
+        row.set(QStringLiteral("Jml_saudara"), edsaudara->text());
+        row.set(QStringLiteral("Anak_ke"), edanak->text());
+        row.set(QStringLiteral("Jml_saudara_bekerja"), edsaudarabekerja->text());
+        row.set(QStringLiteral("Tinggal_bersama"), cbtinggal->currentText());
+        row.set(QStringLiteral("Informasi"), cbinformasidaftar->currentText());
+        row.set(QStringLiteral("Nama_orang_tua"), ednamatua->text());
+        row.set(QStringLiteral("Alamat_orang_tua"), edalamattua->text());
+        row.set(QStringLiteral("Desa_orang_tua"), eddesatua->text());
+        row.set(QStringLiteral("RT_orang_tua"), edrttua->text());
+        row.set(QStringLiteral("RW_orang_tua"), edrwtua->text());
+        row.set(QStringLiteral("Kode_pos"), edkodepos->text());
+        row.set(QStringLiteral("Kecamatan_orang_tua"), edkecamatantua->text());
+        row.set(QStringLiteral("Kabupaten_orang_tua"), edkabupatentua->text());
+        row.set(QStringLiteral("Telepon_orang_tua"), edtelepontua->text());
+        row.set(QStringLiteral("Pekerjaan"), cbpekerjaan->currentText());
+        row.set(QStringLiteral("Penghasilan"), cbpenghasilan->currentText());
+        row.set(QStringLiteral("Jurusan"), cbjurusan->currentText());
+        // The class boxes in their order: the last one ticked wins.
+        QString kelas;
+        if (ckreguler->isChecked())
+            kelas = QStringLiteral("Reguler");
+        if (cksore->isChecked())
+            kelas = QStringLiteral("Sore");
+        if (ckkaryawan->isChecked())
+            kelas = QStringLiteral("Karyawan");
+        if (!kelas.isEmpty())
+            row.set(QStringLiteral("Kelas"), kelas);
+        row.set(QStringLiteral("Syarat"), cksttb->isChecked()   ? QStringLiteral("A")
+                                          : ckphoto->isChecked() ? QStringLiteral("B")
+                                                                 : QStringLiteral("FULL"));
+        row.set(QStringLiteral("Tgl_daftar"), edtgldaftar->date());
+        row.set(QStringLiteral("Uang_daftar"), fee);
+        row.set(QStringLiteral("Ref_penerima"), edref->text());
+        row.post();
+        ClearRegistration();
+    });
+}
+
+void Tfrminputtamu::BitBtn2Click()
+{
+    close();
+}
+
+// ---------------------------------------------------------------- applicants
+
+void Tfrminputtamu::ListApplicants(const QString& nameStart)
+{
+    // Applicants whose name begins with the text.
+    Dataset* q = DM->Qpendaftaran;
+    q->setQuery({QStringLiteral("select * from tb_pendaftaran"), QStringLiteral("where 1=1")},
+                Condition().startsWith(QStringLiteral("Nama_siswa"), nameStart));
+    q->setUpdateTable(QStringLiteral("tb_pendaftaran"), {QStringLiteral("No_daftar")});
+    q->open();
+}
+
+void Tfrminputtamu::edfindChange()
+{
+    Guarded([&] { ListApplicants(edfind->text()); });
+}
+
+void Tfrminputtamu::Edit1Change()
+{
+    Guarded([&] { ListApplicants(Edit1->text()); });
+}
+
+void Tfrminputtamu::Refresh1Click()
+{
+    Guarded([&] {
+        Dataset* q = DM->Qpendaftaran;
+        q->setSql({QStringLiteral("select * from tb_pendaftaran")});
+        q->setUpdateTable(QStringLiteral("tb_pendaftaran"), {QStringLiteral("No_daftar")});
+        q->open();
+    });
+}
+
+void Tfrminputtamu::oRegistrasi1Click()
+{
+    Guarded([&] {
+        Dataset* a = DM->Qpendaftaran;
+        if (!a->active() || a->isEmpty())
+            return;
+        const QString nim = InputBox(QStringLiteral("REGISTRASI MAHASISWA"), QStringLiteral("Masukkan NIM Mahasiswa : "))
+                                .trimmed();
+        // A cancelled or empty answer stores nothing: a student needs a number.
+        if (nim.isEmpty())
+            return;
+        // Asked of the student table itself, never of rows another window left listed.
+        KeyedRecord student(nullptr, QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim);
+        if (student.found()) {
+            MessageDlg(QStringLiteral("MAAF,NIM SUDAH TERDAFTAR,SILAHKAN GANTI"), Caption, QMessageBox::Warning);
+            return;
+        }
+        RowEdit row(student.ownRows(), RowEdit::Append);
+        row.set(QStringLiteral("NIM"), nim);
+        row.set(QStringLiteral("Nm_mhs"), a->value(QStringLiteral("Nama_siswa")));
+        row.set(QStringLiteral("Tempat_lahir"), a->value(QStringLiteral("Tempat_lahir")));
+        row.set(QStringLiteral("Tgl_lahir"), a->value(QStringLiteral("Tgl_lahir")));
+        row.set(QStringLiteral("Jenis_kelamin"), a->value(QStringLiteral("Jenis_kelamin")));
+        row.set(QStringLiteral("Alamat"), a->value(QStringLiteral("Alamat_sekarang")));
+        row.set(QStringLiteral("Telepon_mhs"), a->value(QStringLiteral("Telepon_siswa")));
+        row.set(QStringLiteral("Nm_ortu"), a->value(QStringLiteral("Nama_orang_tua")));
+        row.set(QStringLiteral("Alamat_ortu"), a->value(QStringLiteral("Alamat_orang_tua")));
+        row.set(QStringLiteral("Pekerjaan"), a->value(QStringLiteral("Pekerjaan")));
+        row.set(QStringLiteral("Telepon_ortu"), a->value(QStringLiteral("Telepon_orang_tua")));
+        row.set(QStringLiteral("Status"), QStringLiteral("Aktif"));
+        row.set(QStringLiteral("Asal_sekolah"), a->value(QStringLiteral("Asal_sekolah")));
+        row.post();
+    });
+}
+
+void Tfrminputtamu::Delete1Click()
+{
+    Guarded([&] {
+        Dataset* q = DM->Qpendaftaran;
+        if (!q->active() || q->isEmpty()) {
+            MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDK BISA DIHAPUS"), Caption, QMessageBox::Warning);
+            return;
+        }
+        if (AskYesNo(QStringLiteral("YAKIN DATA INI AKAN DIHAPUS?")))
+            q->remove();
+    });
+}
+
+// ---------------------------------------------------------------- entrance-test card
+
+void Tfrminputtamu::edth1Change()
+{
+    Guarded([&] {
+        if (edth1->text().isEmpty()) {
+            edth2->clear();
+            return;
+        }
+        edth2->setText(QString::number(WholeNumberOf(edth1, QVariant()).toLongLong() + 1));
+    });
+}
+
+void Tfrminputtamu::CetakKartuUSM1Click()
+{
+    Guarded([&] {
+        Dataset* q = DM->Qpendaftaran;
+        if (!q->active() || q->isEmpty())
+            return;
+        const QString no = q->asString(QStringLiteral("No_daftar"));
+        q->setSql({QStringLiteral("select * from tb_pendaftaran"), QStringLiteral("where No_daftar=:pno")});
+        q->setParam(QStringLiteral("pno"), no);
+        q->setUpdateTable(QStringLiteral("tb_pendaftaran"), {QStringLiteral("No_daftar")});
+        q->open();
+        if (!QuickRep1)
+            makeCard();   // the card template is made on the first print
+        QuickRep1->preview(this);
+    });
+}
+
+void Tfrminputtamu::makeCard()
+{
+    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    Report* r = QuickRep1;
+    r->setCustomPageSize(QSizeF(215.9, 150));
+    r->orientation = QPageLayout::Portrait;
+    r->margins = QMarginsF(2, 5, 5, 2);   // left, top, right, bottom
+    r->font = ReportFont().withSize(9);
+    r->font.family = QStringLiteral("Times New Roman");
+    r->dataset = DM->Qpendaftaran;
+
+    const double W = r->contentWidth();
+    const double H = 140;
+    ReportFont text = r->font;
+    ReportFont heading = text.withSize(10).withBold();
+
+    ReportBand* d = r->addBand(ReportBand::Detail, H, QStringLiteral("DetailBand1"));
+    // Double frame around the card.
+    d->addBox(QStringLiteral("QRShape1"), QRectF(0.5, 0.5, W - 1, H - 1));
+    d->addBox(QStringLiteral("QRShape2"), QRectF(1.5, 1.5, W - 3, H - 3));
+
+    // 1. Header, light blue, framed.
+    const QRectF head(4, 4, W - 8, 21);
+    d->addPicture(QStringLiteral("QRImage2"), head, headerFill(head.size()));
+    d->addBox(QStringLiteral("QRShape3"), head);
+    d->addPicture(QStringLiteral("QRImage1"), QRectF(7, 5, 19, 19), ReportPictures::emblem());
+    d->addLabel(QStringLiteral("QRLabel1"), QRectF(28, 6, W - 56, 5), QStringLiteral("TANDA PESERTA TEST MASUK"),
+                heading, Qt::AlignHCenter);
+    d->addLabel(QStringLiteral("QRLabel2"), QRectF(28, 12, W - 56, 5),
+                QStringLiteral("SEKOLAH TINGGI MANAJEMEN INFORMATIKA DAN KOMPUTER KTZ ( STMIK KTZ )"), heading,
+                Qt::AlignHCenter);
+    lbtahun = d->addLabel(QStringLiteral("lbtahun"), QRectF(28, 18, W - 56, 5), QString(), heading, Qt::AlignHCenter);
+
+    // 2. Left: wave, day, time and place of the test.
+    lbgelombang = d->addLabel(QStringLiteral("lbgelombang"), QRectF(6, 28, 62, 7), QString(), heading,
+                              Qt::AlignCenter);
+    lbgelombang->frame = Qt::Edges(0xF);
+    auto line = [&](const char* capName, const char* colonName, double y, const QString& cap) {
+        d->addLabel(QLatin1String(capName), QRectF(6, y, 16, 4.5), cap, text);
+        d->addLabel(QLatin1String(colonName), QRectF(22, y, 3, 4.5), QStringLiteral(":"), text);
+    };
+    line("QRLabel3", "QRLabel4", 38, QStringLiteral("Hari"));
+    lbhari = d->addLabel(QStringLiteral("lbhari"), QRectF(25, 38, 75, 4.5), QString(), text);
+    line("QRLabel5", "QRLabel6", 43, QStringLiteral("Waktu"));
+    lbwaktu = d->addLabel(QStringLiteral("lbwaktu"), QRectF(25, 43, 75, 4.5), QString(), text);
+    line("QRLabel7", "QRLabel8", 48, QStringLiteral("Tempat"));
+    const char* place[] = {"Lab. Komputer", "Kampus STMIK KTZ", "Jl. Cempaka Raya No. 158 A.",
+                           "Cisarani ( 0200 ) 512303"};
+    for (int i = 0; i < 4; ++i)
+        d->addLabel(QStringLiteral("QRLabel%1").arg(9 + i), QRectF(25, 48 + i * 4.5, 75, 4.5),
+                    QLatin1String(place[i]), text);
+
+    // 3. Right: the participant's frame and the photo box.
+    const double fx = 106, fw = W - fx - 4;
+    d->addBox(QStringLiteral("QRShape4"), QRectF(fx, 28, fw, 38));
+    const double colW = fw - 34;
+    d->addLabel(QStringLiteral("QRLabel13"), QRectF(fx + 3, 30, colW, 4.5), QStringLiteral("NAMA PESERTA"), text);
+    QRDBText1 = d->addField(QStringLiteral("QRDBText1"), QRectF(fx + 3, 34.5, colW, 5), QStringLiteral("Nama_siswa"),
+                            heading);
+    d->addLabel(QStringLiteral("QRLabel14"), QRectF(fx + 3, 41, colW, 4.5), QStringLiteral("NOMOR PESERTA"), text);
+    QRDBText2 = d->addField(QStringLiteral("QRDBText2"), QRectF(fx + 3, 45.5, colW, 5), QStringLiteral("No_daftar"),
+                            heading);
+    d->addLabel(QStringLiteral("QRLabel15"), QRectF(fx + 3, 52, colW, 4.5), QStringLiteral("TANDA TANGAN"), text);
+    ReportElement* photo = d->addLabel(QStringLiteral("QRLabel16"), QRectF(fx + fw - 29, 31, 25, 32),
+                                       QStringLiteral("Pas Photo"), text, Qt::AlignCenter);
+    photo->frame = Qt::Edges(0xF);
+
+    // 4. Rules.
+    ReportElement* rulesHead = d->addLabel(QStringLiteral("QRLabel17"), QRectF(6, 69, 40, 5.5),
+                                           QStringLiteral("TATA TERTIB"), heading, Qt::AlignCenter);
+    rulesHead->frame = Qt::Edges(0xF);
+    const char* rules[] = {
+        "1. Peserta sudah hadir paling lambat 15 menit sebelum test dimulai",
+        "2. Tanda Peserta Test Masuk ini agar dibawa disertai pas photo dan ditandatangani",
+        "3. Menempati tempat duduk sesuai dengan nomor peserta",
+        "4. Membawa alat-alat tulis yang diperlukan (Pensil, Ballpoint, dll)",
+        "5. Berpakaian rapi, sopan dan tidak bersandal",
+        "6. Tidak diperkenankan membawa tas, buku atau kertas kedalam ruangan test.",
+        "7. Tidak diperkenankan bekerjasama dan mengerjakan test dengan tertib dan tenang.",
+        "8. Bila meninggalkan ruangan sebelum test berakhir, harus seizin Pengawas test.",
+        "9. Setelah test berakhir, lembaran soal dan lembar jawaban diserahkan kepada Pengawas test.",
+        "10. Dilarang menulisi atau memberi tanda-tanda apapun pada lembaran soal."};
+    for (int i = 0; i < 10; ++i)
+        d->addLabel(QStringLiteral("QRLabel%1").arg(18 + i), QRectF(6, 76 + i * 3.9, W - 12, 3.9),
+                    QLatin1String(rules[i]), text);
+
+    // 5. Announcement of the results.
+    const double ay = 116;
+    ReportElement* annHead = d->addLabel(QStringLiteral("QRLabel28"), QRectF(6, ay, 50, 5.5),
+                                         QStringLiteral("PENGUMUMAN TEST"), heading, Qt::AlignCenter);
+    annHead->frame = Qt::Edges(0xF);
+    line("QRLabel29", "QRLabel30", ay + 6.5, QStringLiteral("Hari"));
+    lbhariumum = d->addLabel(QStringLiteral("lbhariumum"), QRectF(25, ay + 6.5, 60, 4.5), QString(), text);
+    line("QRLabel31", "QRLabel32", ay + 10.5, QStringLiteral("Waktu"));
+    d->addLabel(QStringLiteral("QRLabel33"), QRectF(25, ay + 10.5, 60, 4.5), QStringLiteral("09.00 WIB"), text);
+    line("QRLabel34", "QRLabel35", ay + 14.5, QStringLiteral("Tempat"));
+    d->addLabel(QStringLiteral("QRLabel36"), QRectF(25, ay + 14.5, 60, 4.5), QStringLiteral("Kampus STMIK KTZ"), text);
+
+    // 6. Place, date and the chair's signature.
+    const double sx = W - 70;
+    lbtanggal = d->addLabel(QStringLiteral("lbtanggal"), QRectF(sx, ay, 64, 4.5), QString(), text, Qt::AlignHCenter);
+    d->addLabel(QStringLiteral("QRLabel37"), QRectF(sx, ay + 4.5, 64, 4.5), QStringLiteral("Ketua PMB"), text,
+                Qt::AlignHCenter);
+    lbketua = d->addLabel(QStringLiteral("lbketua"), QRectF(sx, ay + 15, 64, 5), QString(), heading, Qt::AlignHCenter);
+
+    connect(QuickRep1, &Report::beforePrint, this, &Tfrminputtamu::QuickRep1BeforePrint);
+}
+
+void Tfrminputtamu::QuickRep1BeforePrint()
+{
+    Dataset* q = DM->Qpendaftaran;
+    QuickRep1->dataset = q;
+    QRDBText1->dataset = q;
+    QRDBText1->field = QStringLiteral("Nama_siswa");
+    QRDBText2->dataset = q;
+    QRDBText2->field = QStringLiteral("No_daftar");
+    const QDate test = edtanggal->date();
+    const QDate today = printDate.isValid() ? printDate : QDate::currentDate();
+    lbtahun->setCaption(QStringLiteral("TAHUN AKADEMIK ") + edth1->text() + QStringLiteral("/") + edth2->text());
+    lbgelombang->setCaption(QStringLiteral("GELOMBANG ") + cbgelombang->currentText());
+    lbhari->setCaption(IndonesianDayDate(test));
+    lbwaktu->setCaption(edjam->text() + QStringLiteral(" WIB"));
+    lbhariumum->setCaption(ShortDate(test.addDays(1)));
+    lbtanggal->setCaption(QStringLiteral("Cisarani ") + LongIndonesianDate(today));
+    lbketua->setCaption(cbketuapmb->currentText());
+}

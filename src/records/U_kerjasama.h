@@ -1,0 +1,74 @@
+#pragma once
+#include "master/RecordForm.h"
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
+
+class DBGrid;
+class RowEdit;
+
+// The partnership register: agreements of cooperation kept in tb_kerjasama.
+class Tfrmkerjasama : public RecordForm {
+    Q_OBJECT
+public:
+    explicit Tfrmkerjasama(QWidget* parent = nullptr);
+
+    QLineEdit* edno;
+    QLineEdit* edinstansi;
+    QPlainTextEdit* edkegiatan;
+    QDateEdit* tglwaku;
+    QPlainTextEdit* edmanfaat;
+    QCheckBox* ckdalam;
+    QCheckBox* ckluar;
+    QCheckBox* cknama;
+    DBGrid* DBGrid1;
+
+    QString shownKey() const { return m_shownKey; }
+
+public slots:
+    void FormActivate() override;
+    void xpBitBtn1Click();
+    void xpBitBtn2Click();
+    void xpBitBtn3Click();
+    void xpBitBtn4Click();
+    void xpBitBtn5Click();
+    void DBGrid1CellClick();
+    void ckdalamClick();
+    void ckluarClick();
+
+private:
+    void Clear();
+    void Write(RowEdit& row);
+    QString m_shownKey;
+};
+
+// The decree register: the college's decrees kept in tb_SK.
+class Tfrmsk : public RecordForm {
+    Q_OBJECT
+public:
+    explicit Tfrmsk(QWidget* parent = nullptr);
+
+    QLineEdit* edno;
+    QPlainTextEdit* edtentang;
+    QDateEdit* tglsk;
+    DBGrid* DBGrid1;
+
+    QString shownKey() const { return m_shownKey; }
+
+public slots:
+    void FormActivate() override;
+    void xpBitBtn1Click();
+    void xpBitBtn2Click();
+    void xpBitBtn3Click();
+    void xpBitBtn4Click();
+    void xpBitBtn5Click();
+    void tglskKeyPress(QChar& Key);
+    void edcarinamaChange();
+    void DBGrid1CellClick();
+
+private:
+    bool Complete();
+    void SaveDecree();
+    void Clear();
+    QString m_shownKey;
+};

@@ -1,0 +1,352 @@
+#include "U_sarana.h"
+
+#include "DBGrid.h"
+#include "Dialogs.h"
+#include "ErrorBox.h"
+#include "master/KeyFilters.h"
+#include "Lookup.h"
+#include "MyUnit.h"
+#include "RecordRow.h"
+#include "RecordWidgets.h"
+#include "U_DM.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+const QString Caption = QStringLiteral("INFORMASI");
+const QString Duplicate = QStringLiteral("MAAF,KODE SARANA DAN PRASARANA SUDAH TERDAFTAR,SILAHKAN GANTI");
+
+// The figures of the form, converted before any row is opened.
+struct Figures {
+    QVariant jumlah, luas, utilisasi, harga;
+};
+} // namespace
+
+Tfrmsarana::Tfrmsarana(QWidget* parent)
+    : RecordForm(QStringLiteral("frmsarana"), QStringLiteral("Data SARANA DAN PRASARANA"), parent)
+{
+    QWidget* b = body();
+    auto* top = new QVBoxLayout(b);
+    auto* upper = new QHBoxLayout;
+    top->addLayout(upper);
+    auto* form = new QGridLayout;
+    upper->addLayout(form);
+    upper->addStretch(1);
+
+    edkode = makeEdit(QStringLiteral("edkode"));
+    ednama = makeEdit(QStringLiteral("ednama"));
+    cksarana = makeCheck(QStringLiteral("cksarana"), QStringLiteral("Sarana"), SLOT(cksaranaClick()));
+    ckprasarana = makeCheck(QStringLiteral("ckprasarana"), QStringLiteral("Prasarana"), SLOT(ckprasaranaClick()));
+    edjumlah = makeEdit(QStringLiteral("edjumlah"));
+    tglbeli = MakeDatePicker(b, QStringLiteral("tglbeli"));
+    edsertifikat = makeEdit(QStringLiteral("edsertifikat"));
+    edluas = makeEdit(QStringLiteral("edluas"));
+    cksd = makeCheck(QStringLiteral("cksd"), QStringLiteral("SD (Milik Sendiri)"), SLOT(cksdClick()));
+    cksw = makeCheck(QStringLiteral("cksw"), QStringLiteral("SW (Sewa/Kontrak)"), SLOT(ckswClick()));
+    ckterawat = makeCheck(QStringLiteral("ckterawat"), QStringLiteral("Terawat"), SLOT(ckterawatClick()));
+    cktidakterawat = makeCheck(QStringLiteral("cktidakterawat"), QStringLiteral("Tidak Terawat"),
+                               SLOT(cktidakterawatClick()));
+    edutilitas = makeEdit(QStringLiteral("edutilitas"));
+    edharga = makeEdit(QStringLiteral("edharga"));
+    edketerangan = makeEdit(QStringLiteral("edketerangan"));
+
+    auto pairOf = [&](QCheckBox* a, QCheckBox* c) {
+        auto* l = new QHBoxLayout;
+        l->addWidget(a);
+        l->addWidget(c);
+        l->addStretch(1);
+        return l;
+    };
+    auto withUnit = [&](QLineEdit* e, const QString& unit) {
+        auto* l = new QHBoxLayout;
+        l->addWidget(e, 1);
+        l->addWidget(makeLabel(unit));
+        return l;
+    };
+    int r = 0;
+    auto row = [&](const QString& label, QWidget* w, QLayout* l = nullptr) {
+        form->addWidget(makeLabel(label), r, 0);
+        if (w)
+            form->addWidget(w, r, 1);
+        else
+            form->addLayout(l, r, 1);
+        ++r;
+    };
+    row(QStringLiteral("~ Kode Sarana dan Prasarana"), edkode);
+    row(QStringLiteral("~ Nama Sarana dan Prasarana"), ednama);
+    row(QStringLiteral("~ Jenis"), nullptr, pairOf(cksarana, ckprasarana));
+    row(QStringLiteral("~ Jumlah Unit"), edjumlah);
+    row(QStringLiteral("~ Tanggal Pembelian"), tglbeli);
+    row(QStringLiteral("~ No Sertifikat"), edsertifikat);
+    row(QStringLiteral("~ Total Luas"), nullptr, withUnit(edluas, QStringLiteral("( m2 )")));
+    row(QStringLiteral("~ Kepemilikan"), nullptr, pairOf(cksd, cksw));
+    row(QStringLiteral("~ Kondisi"), nullptr, pairOf(ckterawat, cktidakterawat));
+    row(QStringLiteral("~ Utilisasi"), nullptr, withUnit(edutilitas, QStringLiteral("( Jam/Minggu )")));
+    row(QStringLiteral("~ Harga"), edharga);
+    row(QStringLiteral("~ Keterangan"), edketerangan);
+    form->setColumnMinimumWidth(1, 320);
+
+    auto* right = new QVBoxLayout;
+    upper->addLayout(right);
+    right->addWidget(makeSearchGroup({{QStringLiteral("cknama"), QStringLiteral("Berdasarkan Nama Sarana")}}));
+    cknama = searchBox(QStringLiteral("cknama"));
+    cknama->setEnabled(false);
+    edcarinama->show();   // the name search box is always there in this window
+    right->addStretch(1);
+
+    top->addWidget(makeButtons());
+    DBGrid1 = new DBGrid(b);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setMinimumHeight(200);
+    top->addWidget(DBGrid1, 1);
+
+    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmsarana::xpBitBtn1Click);
+    connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmsarana::xpBitBtn2Click);
+    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmsarana::xpBitBtn3Click);
+    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmsarana::xpBitBtn4Click);
+    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmsarana::xpBitBtn5Click);
+    connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmsarana::DBGrid1CellClick);
+    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmsarana::edcarinamaChange);
+    OnKeyPress(edjumlah, [this](QChar& k) { edjumlahKeyPress(k); });
+    OnKeyPress(edluas, [this](QChar& k) { edluasKeyPress(k); });
+    OnKeyPress(edutilitas, [this](QChar& k) { edutilitasKeyPress(k); });
+    OnKeyPress(edharga, [this](QChar& k) { edhargaKeyPress(k); });
+
+    resize(1100, 700);
+}
+
+void Tfrmsarana::FormActivate()
+{
+    Guarded([&] {
+        DM->ConnectDatabase();
+        OpenAllDatasets();
+        DBGrid1->setDataset(DM->Qsarana);
+        DBGrid1->resizeColumnsToContents();
+        edkode->setFocus();
+    });
+}
+
+void Tfrmsarana::FormClose()
+{
+    Guarded([&] { CloseAllDatasets(); });
+}
+
+void Tfrmsarana::RefreshListing()
+{
+    if (DM->Qsarana->active())
+        DM->Qsarana->refresh();
+}
+
+namespace {
+Figures figuresOf(const Tfrmsarana* w)
+{
+    return {WholeNumberOf(w->edjumlah, 0), WholeNumberOf(w->edluas, 0), WholeNumberOf(w->edutilitas, 0),
+            WholeNumberOf(w->edharga, 0)};
+}
+
+void writeFacility(const Tfrmsarana* w, const Figures& f, RowEdit& row)
+{
+    const QDate bought = w->tglbeli->date();
+    row.set(QStringLiteral("Kode_sarana"), w->edkode->text());
+    row.set(QStringLiteral("Nama_sarana"), w->ednama->text());
+    row.set(QStringLiteral("Jenis"), w->cksarana->isChecked() ? QStringLiteral("Sarana") : QStringLiteral("Prasarana"));
+    row.set(QStringLiteral("Jumlah"), f.jumlah);
+    row.set(QStringLiteral("Tgl_beli"), bought);
+    row.set(QStringLiteral("No_sertifikat"), w->edsertifikat->text());
+    row.set(QStringLiteral("Total_luas"), f.luas);
+    row.set(QStringLiteral("Kepemilikan"), w->cksd->isChecked() ? QStringLiteral("SD") : QStringLiteral("SW"));
+    row.set(QStringLiteral("Kondisi"), w->ckterawat->isChecked() ? QStringLiteral("Terawat") : QStringLiteral("Tidak Terawat"));
+    row.set(QStringLiteral("Utilisasi"), f.utilisasi);
+    row.set(QStringLiteral("Harga"), f.harga);
+    // Month and year of purchase come from the date itself, whatever the date format.
+    row.set(QStringLiteral("Bulan"), QStringLiteral("%1").arg(bought.month(), 2, 10, QLatin1Char('0')));
+    row.set(QStringLiteral("Tahun"), QStringLiteral("%1").arg(bought.year(), 4, 10, QLatin1Char('0')));
+    row.set(QStringLiteral("Keterangan"), w->edketerangan->text());
+}
+} // namespace
+
+void Tfrmsarana::SaveNewFacility()
+{
+    if (KeyExists(QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), edkode->text())) {
+        MessageDlg(Duplicate, Caption, QMessageBox::Information);
+        return;
+    }
+    const Figures f = figuresOf(this);
+    // Written through the window's own statement: the listing may hold only the search's columns.
+    KeyedRecord rec(nullptr, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), edkode->text());
+    {
+        RowEdit row(rec.ownRows(), RowEdit::Append);
+        writeFacility(this, f, row);
+        row.post();
+    }
+    RefreshListing();
+    ClearFacilityFields();
+}
+
+void Tfrmsarana::SaveEditedFacility()
+{
+    if (m_shownCode.isEmpty())
+        return;
+    if (KeyTakenByOther(QStringLiteral("sarana"), {{QStringLiteral("Kode_sarana"), edkode->text()}},
+                        {{QStringLiteral("Kode_sarana"), m_shownCode}})) {
+        MessageDlg(Duplicate, Caption, QMessageBox::Information);
+        return;
+    }
+    const Figures f = figuresOf(this);
+    KeyedRecord rec(nullptr, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), m_shownCode);
+    if (!rec.found())
+        return;
+    {
+        RowEdit row(rec.dataset(), RowEdit::Edit);
+        writeFacility(this, f, row);
+        row.post();
+    }
+    RefreshListing();
+    ClearFacilityFields();
+}
+
+void Tfrmsarana::ShowFacility()
+{
+    Dataset* q = DM->Qsarana;
+    if (q->isEmpty()) {
+        MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DITAMPILKAN"), Caption, QMessageBox::Information);
+        return;
+    }
+    auto number = [&](const char* field) { return QString::number(q->asInteger(QLatin1String(field))); };
+    edkode->setText(q->asString(QStringLiteral("Kode_sarana")));
+    m_shownCode = edkode->text();
+    ednama->setText(q->asString(QStringLiteral("Nama_sarana")));
+    if (q->asString(QStringLiteral("Jenis")) == QLatin1String("Sarana"))
+        cksarana->setChecked(true);
+    else
+        ckprasarana->setChecked(true);
+    edjumlah->setText(number("Jumlah"));
+    const QDate bought = q->asDate(QStringLiteral("Tgl_beli"));
+    if (bought.isValid())
+        tglbeli->setDate(bought);
+    edsertifikat->setText(q->asString(QStringLiteral("No_sertifikat")));
+    edluas->setText(number("Total_luas"));
+    if (q->asString(QStringLiteral("Kepemilikan")) == QLatin1String("SD"))
+        cksd->setChecked(true);
+    else
+        cksw->setChecked(true);
+    if (q->asString(QStringLiteral("Kondisi")) == QLatin1String("Terawat"))
+        ckterawat->setChecked(true);
+    else
+        cktidakterawat->setChecked(true);
+    edutilitas->setText(number("Utilisasi"));
+    edharga->setText(number("Harga"));
+    edketerangan->setText(q->asString(QStringLiteral("Keterangan")));
+    xpBitBtn1->setEnabled(false);
+    xpBitBtn2->setEnabled(true);
+    xpBitBtn3->setEnabled(true);
+    xpBitBtn4->setEnabled(true);
+}
+
+void Tfrmsarana::ClearFacilityFields()
+{
+    for (QLineEdit* e : {edkode, ednama, edjumlah, edsertifikat, edluas, edutilitas, edharga, edketerangan})
+        e->clear();
+    for (QCheckBox* c : {cksarana, ckprasarana, cksd, cksw, ckterawat, cktidakterawat})
+        c->setChecked(false);
+    m_shownCode.clear();
+    edkode->setFocus();
+    SetNewState();
+}
+
+void Tfrmsarana::xpBitBtn1Click()
+{
+    Guarded([&] {
+        if (edkode->text().isEmpty() || ednama->text().isEmpty()) {
+            MessageDlg(QStringLiteral("DATA KODE DAN NAMA SARANA HARUS DIISI"), Caption, QMessageBox::Information);
+            return;
+        }
+        SaveNewFacility();
+    });
+}
+
+void Tfrmsarana::xpBitBtn2Click()
+{
+    Guarded([&] { SaveEditedFacility(); });
+}
+
+void Tfrmsarana::xpBitBtn3Click()
+{
+    Guarded([&] { ClearFacilityFields(); });
+}
+
+void Tfrmsarana::xpBitBtn4Click()
+{
+    Guarded([&] {
+        if (DM->Qsarana->isEmpty()) {
+            MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DIHAPUS"), Caption, QMessageBox::Warning);
+        } else if (AskYesNo(QStringLiteral("YAKIN DATA INI AKAN DIHAPUS?"))) {
+            // The item shown is deleted, even when a search has since moved the listing.
+            KeyedRecord rec(DM->Qsarana, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), m_shownCode);
+            if (rec.found()) {
+                rec.dataset()->remove();
+                rec.done();
+            }
+        }
+        ClearFacilityFields();
+    });
+}
+
+void Tfrmsarana::xpBitBtn5Click()
+{
+    close();
+}
+
+void Tfrmsarana::DBGrid1CellClick()
+{
+    Guarded([&] { ShowFacility(); });
+}
+
+void Tfrmsarana::cksaranaClick()
+{
+    if (!cksarana->isChecked())
+        return;
+    ckprasarana->setChecked(false);
+    edsertifikat->setEnabled(false);
+    edsertifikat->clear();
+    edluas->setEnabled(false);
+    edluas->clear();
+    edjumlah->setEnabled(true);
+    edjumlah->setFocus();
+}
+
+void Tfrmsarana::ckprasaranaClick()
+{
+    if (!ckprasarana->isChecked())
+        return;
+    cksarana->setChecked(false);
+    edjumlah->setEnabled(false);
+    edjumlah->clear();
+    edsertifikat->setEnabled(true);
+    edluas->setEnabled(true);
+    tglbeli->setFocus();
+}
+
+void Tfrmsarana::cksdClick() { UntickOthers(cksd, {cksd, cksw}); }
+void Tfrmsarana::ckswClick() { UntickOthers(cksw, {cksd, cksw}); }
+void Tfrmsarana::ckterawatClick() { UntickOthers(ckterawat, {ckterawat, cktidakterawat}); }
+void Tfrmsarana::cktidakterawatClick() { UntickOthers(cktidakterawat, {ckterawat, cktidakterawat}); }
+void Tfrmsarana::edjumlahKeyPress(QChar& Key) { DigitsOnlyKey(Key); }
+void Tfrmsarana::edluasKeyPress(QChar& Key) { DigitsOnlyKey(Key); }
+void Tfrmsarana::edutilitasKeyPress(QChar& Key) { DigitsOnlyKey(Key); }
+void Tfrmsarana::edhargaKeyPress(QChar& Key) { DigitsOnlyKey(Key); }
+
+void Tfrmsarana::edcarinamaChange()
+{
+    Guarded([&] {
+        const QString text = edcarinama->text();
+        if (!text.isEmpty()) {
+            QuerySarana(Condition().startsWith(QStringLiteral("s.Nama_sarana"), text));
+            ShowFacility();
+        } else {
+            QuerySarana();
+        }
+    });
+}

@@ -1,0 +1,136 @@
+// The change log: every change of grades, midterm grades, students, plans
+// and short-semester registrations is recorded with who, where and when, in
+// the same transaction as the change; the administrator lists and filters it.
+#include "Connection.h"
+#include "DBGrid.h"
+#include "DataError.h"
+#include "Dataset.h"
+#include "DialogDriver.h"
+#include "ErrorBox.h"
+#include "MyUnit.h"
+#include "TestDb.h"
+#include "Transaction.h"
+#include "U_DM.h"
+#include "U_logperubahan.h"
+
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QSysInfo>
+#include <QtTest>
+
+namespace {
+int logRows(const QString& where = "1=1")
+{
+    return TestDb::scalar("select count(*) from log_perubahan where " + where).toInt();
+}
+QJsonObject json(const QVariant& v)
+{
+    return QJsonDocument::fromJson(v.toString().toUtf8()).object();
+}
+} // namespace
+
+class TestChangeLog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestDb::init("changelog"); }
+    void cleanupTestCase() { TestDb::cleanup(); }
+    void init()
+    {
+        Connection::setSessionUser("Admin");
+        DM->ConnectDatabase();
+        TestDb::clear({"penilaian", "frs", "mahasiswa", "log_perubahan"});
+    }
+
+    void gradeEditIsLoggedWithWhoAndWhat()
+    {
+        TestDb::exec("INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai) VALUES "
+                     "('32100001','MI001','2010/2011','1','B')");
+        TestDb::exec("DELETE FROM log_perubahan");
+        QueryPenilaian(Condition().eq("n.NIM", "32100001"));
+        {
+            RowEdit row(DM->Qpenilaian, RowEdit::Edit);
+            row.set("Nilai", "A");
+            row.post();
+        }
+        QCOMPARE(logRows(), 1);
+        QCOMPARE(TestDb::scalar("select Tabel from log_perubahan").toString(), QString("penilaian"));
+        QCOMPARE(TestDb::scalar("select Aksi from log_perubahan").toString(), QString("UPDATE"));
+        QCOMPARE(TestDb::scalar("select Pengguna from log_perubahan").toString(), QString("Admin"));
+        QCOMPARE(TestDb::scalar("select Workstation from log_perubahan").toString(), QSysInfo::machineHostName());
+        QCOMPARE(TestDb::scalar("select Kunci from log_perubahan").toString(), QString("32100001 / MI001 / 2010/2011"));
+        QCOMPARE(json(TestDb::scalar("select Data_lama from log_perubahan")).value("Nilai").toString(), QString("B"));
+        QCOMPARE(json(TestDb::scalar("select Data_baru from log_perubahan")).value("Nilai").toString(), QString("A"));
+        QVERIFY(TestDb::scalar("select Waktu from log_perubahan").toDateTime().secsTo(QDateTime::currentDateTime()) < 60);
+    }
+
+    // A plan revision: the rows deleted and inserted are logged; a revision
+    // that fails leaves neither the change nor its log.
+    void planRevisionIsLoggedInItsTransaction()
+    {
+        TestDb::exec("INSERT INTO frs (NIM, Kd_matakuliah, Thn_akademik, Semester) VALUES ('32100001','MI001','2010/2011','1')");
+        TestDb::exec("DELETE FROM log_perubahan");
+        auto revise = [](bool fail) {
+            return Guarded([&] {
+                Transaction t(DM->Baseakademik);
+                DM->Baseakademik->exec("DELETE FROM frs WHERE NIM='32100001' AND Thn_akademik='2010/2011'");
+                DM->Baseakademik->exec("INSERT INTO frs (NIM, Kd_matakuliah, Thn_akademik, Semester) VALUES "
+                                       "('32100001','MI002','2010/2011','1'),('32100001','MI003','2010/2011','1')");
+                if (fail)
+                    throw DataError("stopped");
+                t.commit();
+            });
+        };
+        DialogDriver d;
+        QVERIFY(!revise(true));
+        QCOMPARE(logRows(), 0);
+        QVERIFY(revise(false));
+        QCOMPARE(logRows("Tabel='frs' and Aksi='DELETE' and Kunci='32100001 / MI001 / 2010/2011'"), 1);
+        QCOMPARE(logRows("Tabel='frs' and Aksi='INSERT'"), 2);
+        QCOMPARE(logRows("Data_baru is null"), 1);
+        QCOMPARE(logRows("Data_lama is null"), 2);
+    }
+
+    void changesOutsideTheProgramCarryNoUser()
+    {
+        TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100009','ANI')");
+        QCOMPARE(logRows("Tabel='mahasiswa' and Aksi='INSERT' and Pengguna is null"), 1);
+        // The synthetic-college generator's session writes no log.
+        TestDb::exec("SET @akd_nolog = 1");
+        TestDb::exec("DELETE FROM mahasiswa");
+        TestDb::exec("SET @akd_nolog = NULL");
+        QCOMPARE(logRows("Tabel='mahasiswa' and Aksi='DELETE'"), 0);
+    }
+
+    void logOffForgetsTheUser()
+    {
+        Connection::setSessionUser(QString());
+        DM->Baseakademik->exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100010','BUDI')");
+        QCOMPARE(logRows("Kunci='32100010' and Pengguna is null"), 1);
+    }
+
+    void administratorListsAndFilters()
+    {
+        DM->Baseakademik->exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100001','ANI'),('32100002','BUDI')");
+        DM->Baseakademik->exec("INSERT INTO frs (NIM, Kd_matakuliah, Thn_akademik) VALUES ('32100001','MI001','2010/2011')");
+        Tfrmlogperubahan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.Qlog->recordCount(), 3);
+        QCOMPARE(w.Qlog->asString("Tabel"), QString("frs"));   // newest first
+        w.cbtabel->setCurrentText("mahasiswa");
+        w.edkunci->setText("0002");
+        QVERIFY(QMetaObject::invokeMethod(&w, "xpBitBtn1Click"));
+        QCOMPARE(w.Qlog->recordCount(), 1);
+        QCOMPARE(w.Qlog->asString("Kunci"), QString("32100002"));
+        w.edkunci->setText("%");   // plain text, not a pattern
+        QVERIFY(QMetaObject::invokeMethod(&w, "xpBitBtn1Click"));
+        QCOMPARE(w.Qlog->recordCount(), 0);
+        QVERIFY_THROWS_EXCEPTION(DataError, w.Qlog->append());   // read only
+        w.close();
+    }
+};
+
+QTEST_MAIN(TestChangeLog)
+#include "tst_changelog.moc"
