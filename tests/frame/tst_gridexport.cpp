@@ -325,8 +325,12 @@ private slots:
         QCOMPARE(GridExport::exportDataset(DM->Qdosen, path, fmt), qint64(2));
         const Sheet sheet = readBack(path, fmt);
         QCOMPARE(sheet.size(), 3);
-        QCOMPARE(texts(sheet[0]).mid(0, 6),
-                 (QStringList{"No_induk", "Nm_dosen", "Status_dosen", "Jabatan", "Honor Teori", "Honor_praktek"}));
+        // The titles the grid shows (the one set here among them).
+        QStringList titles;
+        for (int i = 0; i < DM->Qdosen->model()->columnCount(); ++i)
+            titles << DM->Qdosen->model()->headerData(i, Qt::Horizontal).toString();
+        QCOMPARE(texts(sheet[0]), titles);
+        QCOMPARE(titles.value(4), QString("Honor Teori"));
         QCOMPARE(sheet[1][0].text, QString("007"));
         QCOMPARE(sheet[1][0].type, QString("s"));
         QCOMPARE(sheet[1][1].text, QString::fromUtf8("Dr. Ayu Ṭarigan"));
