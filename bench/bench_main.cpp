@@ -2149,6 +2149,51 @@ void benchLetters(const QCommandLineParser& p, const QString& configPath)
 
 } // namespace
 
+// ------------------------------------------------------------ extras: grid export
+// Every student (10,000 at L) from the student dataset to an Excel workbook
+// and to a CSV file, as the grid's context menu writes them; beside the bare
+// read of the same rows. The rows are streamed: the dataset keeps its first
+// page, and the memory growth is printed.
+#include "GridExport.h"
+
+namespace {
+void extrasBenchExport()
+{
+    DM->ConnectDatabase();
+    OpenAllDatasets();
+    QTemporaryDir dir;
+    const int runs = std::max(1, std::min(g_repeat, 5));
+    for (const auto format : {GridExport::Xlsx, GridExport::Csv}) {
+        const bool xlsx = format == GridExport::Xlsx;
+        Figure f{xlsx ? QStringLiteral("export: every student to .xlsx") : QStringLiteral("export: every student to .csv"),
+                 {}, {}, {}};
+        f.target = false;
+        const long rssBefore = peakRssKb();
+        qint64 rows = 0, bytes = 0;
+        for (int i = 0; i < runs; ++i) {
+            QueryMahasiswa(Condition().orderBy(QStringLiteral("NIM")));
+            const QString path = dir.filePath(xlsx ? QStringLiteral("m.xlsx") : QStringLiteral("m.csv"));
+            QElapsedTimer t;
+            t.start();
+            rows = GridExport::exportDataset(DM->Qmahasiswa, path, format, [](qint64, qint64) { return true; });
+            f.ms << nowMs(t);
+            bytes = QFileInfo(path).size();
+            if (DM->Qmahasiswa->fetchedCount() > Dataset::pageSize)
+                fail(QStringLiteral("the export read the rows into the dataset"));
+            t.restart();
+            bareRead(QStringLiteral("select * from mahasiswa order by NIM"));
+            f.refMs << nowMs(t);
+        }
+        f.note = QStringLiteral("%1 rows, %2 KB file, peak memory +%3 MB; median of %4")
+                     .arg(rows).arg(bytes / 1024).arg((peakRssKb() - rssBefore) / 1024.0, 0, 'f', 1).arg(runs);
+        print(f);
+        g_figures << f;
+    }
+    CloseAllDatasets();
+}
+} // namespace
+// ------------------------------------------------------------ end of extras
+
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietHandler);
@@ -2349,6 +2394,11 @@ int main(int argc, char** argv)
     // 11. The ministry's grade-point list and student report (letters), on a copy of the college.
     if (wanted("letters"))
         benchLetters(p, config.path());
+
+    // 12. The grid export of every student.
+    if (wanted("export"))
+        extrasBenchExport();
+    memory("12 (export)");
 
     delete DM;
     DM = nullptr;

@@ -4,8 +4,8 @@ AKD_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 AKD_BUILD=${AKD_BUILD:-$AKD_ROOT/build}
 
 AKD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-mysql libgl-dev
-              mariadb-server mariadb-client libsodium-dev fonts-liberation2
-              poppler-utils qt6-translations-l10n openssl)
+              mariadb-server mariadb-client libsodium-dev libxlsxwriter-dev fonts-liberation2
+              poppler-utils qt6-translations-l10n openssl unzip)
 
 akd_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

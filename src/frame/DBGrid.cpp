@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "ErrorBox.h"
+#include "GridExport.h"
 
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -64,6 +65,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent)
     setTextElideMode(Qt::ElideRight);
     setItemDelegate(new RowColourDelegate(this));
     connect(this, &QTableView::clicked, this, &DBGrid::onCellClicked);
+    GridExport::install(this);   // "Ekspor ke Excel (.xlsx)" / "Ekspor ke CSV" on the context menu
 }
 
 void DBGrid::setDataset(Dataset* ds)

@@ -5,6 +5,8 @@
 #include "U_DM.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QMessageBox>
@@ -285,7 +287,14 @@ void QueryLogin(const Condition& c)
 
 QString ExeFolder()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString dir = QCoreApplication::applicationDirPath();
+    // Installed where this user cannot write (the Debian package's /usr/bin):
+    // the files kept beside the program live in the user's configuration folder.
+    if (!QFileInfo(dir).isWritable()) {
+        QDir().mkpath(ConfigFolder());
+        return ConfigFolder() + QLatin1Char('/');
+    }
+    return dir + QLatin1Char('/');
 }
 
 QString EncodePassword(const QString& password)

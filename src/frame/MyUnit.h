@@ -50,7 +50,8 @@ void QueryMatakuliah(const Condition& c = Condition());
 void QueryDosen(const Condition& c = Condition());
 void QueryLogin(const Condition& c = Condition());
 
-// ---- program folder
+// ---- program folder: the folder of the program, or the configuration
+// folder (Config.h) when this user cannot write to the program's folder.
 QString ExeFolder();
 
 // ---- passwords

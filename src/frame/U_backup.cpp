@@ -1,13 +1,16 @@
 #include "U_backup.h"
 #include "DataError.h"
+#include "DatabaseBackup.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "MyUnit.h"
+#include "U_DM.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStyle>
@@ -40,11 +43,16 @@ Tfrmbackup::Tfrmbackup(QWidget* parent) : TForm(parent)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setAutoDefault(false);   // it has no action; the title bar closes the window
     connect(BitBtn1, &QPushButton::clicked, this, &Tfrmbackup::BitBtn1Click);
+    btnBackupSekarang = new QPushButton(QStringLiteral("Backup Sekarang"), this);
+    btnBackupSekarang->setObjectName(QStringLiteral("btnBackupSekarang"));
+    btnBackupSekarang->setAutoDefault(false);
+    connect(btnBackupSekarang, &QPushButton::clicked, this, &Tfrmbackup::btnBackupSekarangClick);
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(Dlistbox, 1);
     lists->addWidget(Filelist, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnBackupSekarang);
     buttons->addStretch();
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
@@ -77,5 +85,41 @@ void Tfrmbackup::BitBtn1Click()
             throw DataError(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
         MessageDlg(QStringLiteral("Setting Directory Sukses !"), QString::fromLatin1(DefaultCaption),
                    QMessageBox::Information);
+    });
+}
+
+// Dumps the database into a dated file in the folder shown, with a progress
+// dialog of the tables written; the message names the file.
+void Tfrmbackup::btnBackupSekarangClick()
+{
+    Guarded([&] {
+        if (!DM->Baseakademik->connected())
+            DM->ConnectDatabase();
+        const DatabaseBackup::Target target = DatabaseBackup::targetOf(DM->Baseakademik);
+        QProgressDialog dlg(QStringLiteral("Membuat backup..."), QStringLiteral("Batal"), 0, qMax(0, target.tables), this);
+        dlg.setObjectName(QStringLiteral("dlgBackup"));
+        dlg.setWindowTitle(QStringLiteral("Backup Sekarang"));
+        dlg.setWindowModality(Qt::WindowModal);
+        dlg.setMinimumDuration(300);
+        dlg.setAutoClose(false);
+        dlg.setAutoReset(false);
+        QString file;
+        try {
+            file = DatabaseBackup::dump(target, Dlistbox->directory(), [&](int done, int total) {
+                if (total > 0) {
+                    dlg.setValue(qMin(done, total));
+                    dlg.setLabelText(QStringLiteral("%1 dari %2 tabel").arg(qMin(done, total)).arg(total));
+                }
+                QCoreApplication::processEvents();
+                return !dlg.wasCanceled();
+            });
+        } catch (const DatabaseBackup::Cancelled&) {
+            return;
+        }
+        dlg.close();
+        m_lastBackup = file;
+        Filelist->setDirectory(Dlistbox->directory());
+        MessageDlg(QStringLiteral("Backup berhasil disimpan di %1").arg(QDir::toNativeSeparators(file)),
+                   QString::fromLatin1(DefaultCaption), QMessageBox::Information);
     });
 }

@@ -7,7 +7,8 @@ class QLabel;
 class QPushButton;
 
 // Chooses the folder meant for database backups and records it in
-// Backup.txt beside the program.
+// Backup.txt beside the program. "Backup Sekarang" dumps the database into a
+// dated file in the folder shown (DatabaseBackup).
 class Tfrmbackup : public TForm {
     Q_OBJECT
 public:
@@ -18,16 +19,21 @@ public:
     TFileListBox* Filelist;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
+    QPushButton* btnBackupSekarang;
 
     // The folder chosen by the last "OK".
     QString chosenFolder() const { return m_chosen; }
     // The file that records the folder: Backup.txt in the program's folder.
     static QString backupFile();
+    // The file made by the last "Backup Sekarang" that succeeded.
+    QString lastBackup() const { return m_lastBackup; }
 
 public slots:
     void DlistboxChange();
     void BitBtn1Click();
+    void btnBackupSekarangClick();
 
 private:
     QString m_chosen;
+    QString m_lastBackup;
 };

@@ -1,0 +1,396 @@
+// Grid export to Excel and CSV: every row of the dataset's statement, read
+// back from the file and compared with the database.
+#include "DBGrid.h"
+#include "DataError.h"
+#include "DialogDriver.h"
+#include "GridExport.h"
+#include "MyUnit.h"
+#include "TestDb.h"
+#include "U_DM.h"
+#include "master/U_dosen.h"
+#include "master/U_mahasiswa.h"
+
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+// One cell read back: its type as the file declares it and its text.
+struct Cell {
+    QString type;   // "s" (text), "n" (number), "date" (number with a date format), "" (empty)
+    QString text;   // text, number as written, or date as yyyy-MM-dd
+};
+using Sheet = QVector<QVector<Cell>>;
+
+QByteArray unzipEntry(const QString& file, const QString& entry)
+{
+    QProcess p;
+    p.start("unzip", {"-p", file, entry});
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput();
+}
+
+int columnOfRef(const QString& ref)
+{
+    int c = 0;
+    for (QChar ch : ref) {
+        if (!ch.isLetter())
+            break;
+        c = c * 26 + (ch.toLatin1() - 'A' + 1);
+    }
+    return c - 1;
+}
+
+// A small reader of the first sheet: shared or inline strings, numbers, and
+// numbers whose cell style carries a date format (numFmt with d, m and y).
+Sheet readXlsx(const QString& file)
+{
+    QStringList shared;
+    {
+        QXmlStreamReader x(unzipEntry(file, "xl/sharedStrings.xml"));
+        QString cur;
+        bool inSi = false;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == u"si") {
+                inSi = true;
+                cur.clear();
+            } else if (x.isStartElement() && x.name() == u"t" && inSi) {
+                cur += x.readElementText();
+            } else if (x.isEndElement() && x.name() == u"si") {
+                shared << cur;
+                inSi = false;
+            }
+        }
+    }
+    // Cell styles that show a date.
+    QSet<int> dateStyles;
+    {
+        QXmlStreamReader x(unzipEntry(file, "xl/styles.xml"));
+        QSet<int> dateFormats{14, 15, 16, 17, 22};
+        bool inXfs = false;
+        int xf = 0;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == u"numFmt") {
+                const QString code = x.attributes().value("formatCode").toString().toLower();
+                if (code.contains('d') && code.contains('m') && code.contains('y'))
+                    dateFormats << x.attributes().value("numFmtId").toInt();
+            } else if (x.isStartElement() && x.name() == u"cellXfs") {
+                inXfs = true;
+            } else if (x.isEndElement() && x.name() == u"cellXfs") {
+                inXfs = false;
+            } else if (inXfs && x.isStartElement() && x.name() == u"xf") {
+                if (dateFormats.contains(x.attributes().value("numFmtId").toInt()))
+                    dateStyles << xf;
+                ++xf;
+            }
+        }
+    }
+    Sheet sheet;
+    QXmlStreamReader x(unzipEntry(file, "xl/worksheets/sheet1.xml"));
+    Cell* cell = nullptr;
+    int style = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == u"row") {
+            const int r = x.attributes().value("r").toInt() - 1;
+            while (sheet.size() <= r)
+                sheet.append(QVector<Cell>());
+        } else if (x.isStartElement() && x.name() == u"c") {
+            const int c = columnOfRef(x.attributes().value("r").toString());
+            auto& row = sheet.last();
+            while (row.size() <= c)
+                row.append(Cell());
+            cell = &row[c];
+            cell->type = x.attributes().value("t").toString();
+            if (cell->type.isEmpty())
+                cell->type = "n";
+            style = x.attributes().value("s").toInt();
+        } else if (cell && x.isStartElement() && x.name() == u"v") {
+            const QString v = x.readElementText();
+            if (cell->type == "s") {
+                cell->text = shared.value(v.toInt());
+            } else if (cell->type == "n" && dateStyles.contains(style)) {
+                cell->type = "date";
+                cell->text = QDate(1899, 12, 30).addDays(qint64(v.toDouble())).toString(Qt::ISODate);
+            } else {
+                cell->text = v;
+            }
+        } else if (cell && x.isStartElement() && x.name() == u"t") {   // inline string
+            cell->type = "s";
+            cell->text += x.readElementText();
+        } else if (x.isEndElement() && x.name() == u"c") {
+            cell = nullptr;
+        }
+    }
+    return sheet;
+}
+
+// CSV as RFC 4180, after the byte order mark; every field is typed "s"
+// except empty ones.
+Sheet readCsv(const QString& file, bool* bom)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = f.readAll();
+    *bom = bytes.startsWith("\xEF\xBB\xBF");
+    if (*bom)
+        bytes.remove(0, 3);
+    const QString text = QString::fromUtf8(bytes);
+    Sheet sheet;
+    QVector<Cell> row;
+    QString field;
+    bool quoted = false;
+    auto endField = [&] {
+        row.append({field.isEmpty() ? QString() : QString("s"), field});
+        field.clear();
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (quoted) {
+            if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (ch == '"') {
+                quoted = false;
+            } else {
+                field += ch;
+            }
+        } else if (ch == '"') {
+            quoted = true;
+        } else if (ch == ',') {
+            endField();
+        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            endField();
+            sheet.append(row);
+            row.clear();
+            ++i;
+        } else {
+            field += ch;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty()) {
+        endField();
+        sheet.append(row);
+    }
+    return sheet;
+}
+
+Sheet readBack(const QString& file, GridExport::Format format)
+{
+    bool bom = false;
+    Sheet s = format == GridExport::Xlsx ? readXlsx(file) : readCsv(file, &bom);
+    if (format == GridExport::Csv && !bom)
+        qWarning("CSV without byte order mark");
+    return format == GridExport::Csv && !bom ? Sheet() : s;
+}
+
+QStringList texts(const QVector<Cell>& row)
+{
+    QStringList out;
+    for (const Cell& c : row)
+        out << c.text;
+    return out;
+}
+
+} // namespace
+
+class TestGridExport : public QObject {
+    Q_OBJECT
+    QTemporaryDir tmp;
+    static constexpr int Students = 437;   // many pages of 50
+
+    static QString nameOf(int i)
+    {
+        // Indonesian names with letters outside ASCII, and text a CSV must quote.
+        switch (i % 4) {
+        case 0: return QString::fromUtf8("Ni Luh Putu Ayu Ségara %1").arg(i);
+        case 1: return QString::fromUtf8("Muhammad Ḥusain \"Ucok\", S.Kom %1").arg(i);
+        case 2: return QString::fromUtf8("Ñoman Sitompul %1").arg(i);
+        default: return QString("Siti Rahayu %1").arg(i);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestDb::init("gridexport");
+        QStringList values;
+        for (int i = 0; i < Students; ++i) {
+            const QString nim = QString("0%1").arg(2100000 + i);   // leading zero: stays text
+            const QString date = i % 10 == 9 ? "NULL" : QDate(2000, 1, 1).addDays(i * 37).toString("''yyyy-MM-dd''");
+            values << QString("('%1','%2',%3,'Jl. Merdeka No. %4\nRT 01','Aktif')")
+                          .arg(nim, QString(nameOf(i)).replace("'", "''"), date)
+                          .arg(i);
+        }
+        TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs, Tgl_lahir, Alamat, Status) VALUES " + values.join(','));
+        TestDb::exec("INSERT INTO dosen VALUES ('007','Dr. Ayu Ṭarigan','Tetap','Dosen',1250000,NULL,'Lektor','S3'),"
+                     "('D001','ANI, M.Kom','Tidak Tetap','PUKET I',40000,45000,'Asisten Ahli','S2')");
+    }
+    void cleanupTestCase()
+    {
+        GridExport::askFileName = nullptr;
+        TestDb::cleanup();
+    }
+    void init() { Dataset::pageSize = 50; }
+    void cleanup() { Dataset::pageSize = 200; }
+
+    void formats_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("xlsx") << int(GridExport::Xlsx);
+        QTest::newRow("csv") << int(GridExport::Csv);
+    }
+
+    // The student window's context menu writes every student, in the grid's
+    // columns under its titles, though the grid has read one page only.
+    void studentGridFromTheContextMenu_data() { formats_data(); }
+    void studentGridFromTheContextMenu()
+    {
+        QFETCH(int, format);
+        const auto fmt = GridExport::Format(format);
+        const QString path = tmp.filePath(fmt == GridExport::Xlsx ? "mahasiswa.xlsx" : "mahasiswa.csv");
+        QFile::remove(path);
+        DialogDriver d;   // the window may say that its photograph folder is not set
+        Tfrmmahasiswa w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        DBGrid* grid = w.findChild<DBGrid*>("DBGrid1");
+        QVERIFY(grid);
+        QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(DM->Qmahasiswa->fetchedCount(), 50);
+        QString suggested;
+        GridExport::askFileName = [&](QWidget*, const QString& s, GridExport::Format) {
+            suggested = s;
+            return path.chopped(fmt == GridExport::Xlsx ? 5 : 4);   // the extension is added
+        };
+        d.clearSeen();
+        auto* action = grid->findChild<QAction*>(fmt == GridExport::Xlsx ? "actEksporXlsx" : "actEksporCsv");
+        QVERIFY(action);
+        QCOMPARE(action->text(), fmt == GridExport::Xlsx ? QString("Ekspor ke Excel (.xlsx)") : QString("Ekspor ke CSV"));
+        action->trigger();
+        QCOMPARE(d.seen.size(), 1);
+        QCOMPARE(d.seen[0].icon, QMessageBox::Information);
+        QVERIFY2(d.seen[0].text.contains(QString::number(Students)), qPrintable(d.seen[0].text));
+        QVERIFY(suggested.endsWith(fmt == GridExport::Xlsx ? ".xlsx" : ".csv"));
+        QCOMPARE(DM->Qmahasiswa->fetchedCount(), 50);   // streamed, not read into the grid
+
+        const Sheet sheet = readBack(path, fmt);
+        QCOMPARE(sheet.size(), Students + 1);
+        QCOMPARE(texts(sheet[0]).mid(0, 5),
+                 (QStringList{"NIM", "Nama Mahasiswa", "Tempat Lahir", "Tanggal Lahir", "L/P"}));
+        QCOMPARE(sheet[0].size(), 13);
+        QSqlQuery q(TestDb::db());
+        QVERIFY(q.exec("SELECT NIM, Nm_mhs, Tgl_lahir, Alamat, Status FROM mahasiswa ORDER BY NIM"));
+        int r = 1;
+        while (q.next()) {
+            const QVector<Cell>& row = sheet[r];
+            QCOMPARE(row.value(0).type, QString("s"));
+            QCOMPARE(row.value(0).text, q.value(0).toString());
+            QCOMPARE(row.value(1).text, q.value(1).toString());
+            if (q.value(2).isNull()) {
+                QCOMPARE(row.value(3).text, QString());
+            } else {
+                QCOMPARE(row.value(3).text, q.value(2).toDate().toString(Qt::ISODate));
+                if (fmt == GridExport::Xlsx)
+                    QCOMPARE(row.value(3).type, QString("date"));
+            }
+            QCOMPARE(row.value(5).text, q.value(3).toString());   // a line break inside the address
+            QCOMPARE(row.value(12).text, q.value(4).toString());
+            ++r;
+        }
+        QCOMPARE(r, Students + 1);
+        // No partial file is left beside it.
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).filter(".part").size(), 0);
+    }
+
+    // Numbers are numbers (an empty one stays empty); a key of digits with a
+    // leading zero stays text.
+    void numbersAndTextFromTheFunction_data() { formats_data(); }
+    void numbersAndTextFromTheFunction()
+    {
+        QFETCH(int, format);
+        const auto fmt = GridExport::Format(format);
+        const QString path = tmp.filePath(QString("dosen.%1").arg(fmt == GridExport::Xlsx ? "xlsx" : "csv"));
+        DM->ConnectDatabase();
+        QueryDosen(Condition().orderBy("No_induk"));
+        DM->Qdosen->model()->setTitle("Honor_teori", "Honor Teori");
+        QCOMPARE(GridExport::exportDataset(DM->Qdosen, path, fmt), qint64(2));
+        const Sheet sheet = readBack(path, fmt);
+        QCOMPARE(sheet.size(), 3);
+        // The titles the grid shows (the one set here among them).
+        QStringList titles;
+        for (int i = 0; i < DM->Qdosen->model()->columnCount(); ++i)
+            titles << DM->Qdosen->model()->headerData(i, Qt::Horizontal).toString();
+        QCOMPARE(texts(sheet[0]), titles);
+        QCOMPARE(titles.value(4), QString("Honor Teori"));
+        QCOMPARE(sheet[1][0].text, QString("007"));
+        QCOMPARE(sheet[1][0].type, QString("s"));
+        QCOMPARE(sheet[1][1].text, QString::fromUtf8("Dr. Ayu Ṭarigan"));
+        QCOMPARE(sheet[1][4].text, QString("1250000"));
+        if (fmt == GridExport::Xlsx)
+            QCOMPARE(sheet[1][4].type, QString("n"));
+        QCOMPARE(sheet[1].value(5).text, QString());
+        QCOMPARE(sheet[2][1].text, QString("ANI, M.Kom"));
+        QCOMPARE(sheet[2][5].text, QString("45000"));
+    }
+
+    // Progress hears "n of N"; a stop leaves no file, not even an older one
+    // is touched; a folder that does not exist is a clear error.
+    void progressCancelAndFailure_data() { formats_data(); }
+    void progressCancelAndFailure()
+    {
+        QFETCH(int, format);
+        const auto fmt = GridExport::Format(format);
+        DM->ConnectDatabase();
+        QueryMahasiswa(Condition().orderBy("NIM"));
+        const QString path = tmp.filePath(fmt == GridExport::Xlsx ? "batal.xlsx" : "batal.csv");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("lama");
+        }
+        QList<QPair<qint64, qint64>> heard;
+        bool cancelled = false;
+        try {
+            GridExport::exportDataset(DM->Qmahasiswa, path, fmt, [&](qint64 n, qint64 total) {
+                heard.append({n, total});
+                return n < 100;
+            });
+        } catch (const GridExport::ExportCancelled&) {
+            cancelled = true;
+        }
+        QVERIFY(cancelled);
+        QCOMPARE(heard.first(), qMakePair(qint64(0), qint64(Students)));
+        QCOMPARE(heard.last(), qMakePair(qint64(200), qint64(Students)));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("lama"));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).filter(".part").size(), 0);
+
+        heard.clear();
+        QCOMPARE(GridExport::exportDataset(DM->Qmahasiswa, path, fmt, [&](qint64 n, qint64 total) {
+                     heard.append({n, total});
+                     return true;
+                 }),
+                 qint64(Students));
+        QCOMPARE(heard.last(), qMakePair(qint64(Students), qint64(Students)));
+
+        try {
+            GridExport::exportDataset(DM->Qmahasiswa, tmp.filePath("tidak-ada/x.csv"), fmt);
+            QFAIL("no error");
+        } catch (const DataError& e) {
+            QVERIFY2(e.message().contains("tidak-ada"), qPrintable(e.message()));
+        }
+    }
+};
+
+QTEST_MAIN(TestGridExport)
+#include "tst_gridexport.moc"
