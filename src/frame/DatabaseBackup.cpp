@@ -1,4 +1,5 @@
 #include "DatabaseBackup.h"
+#include "Schema.h"
 
 #include "Connection.h"
 #include "DataError.h"
@@ -64,6 +65,7 @@ Target targetOf(Connection* c)
     t.user = c->userName;
     t.password = c->password;
     t.database = c->database;
+    t.triggers = ChangeLogTriggers(c->db());
     return t;
 }
 
@@ -79,7 +81,7 @@ QStringList dumpArguments(const Target& t)
         QStringLiteral("--skip-lock-tables"),
         QStringLiteral("--quick"),                // rows streamed, not buffered by the tool
         QStringLiteral("--no-tablespaces"),
-        QStringLiteral("--triggers"),
+        QStringLiteral("--skip-triggers"),       // written by the program (Target::triggers)
         QStringLiteral("--hex-blob"),
         QStringLiteral("--default-character-set=utf8mb4"),
         QStringLiteral("--verbose"),              // table progress on standard error
@@ -183,6 +185,18 @@ QString dump(const Target& t, const QString& folder, const Progress& progress, c
                             : QString::fromLocal8Bit(err).trimmed());
     if (!tailOf(partial, 200).contains("-- Dump completed"))
         throw DataError(QStringLiteral("Backup gagal: file backup tidak lengkap."), QString::fromLocal8Bit(err).trimmed());
+    if (!t.triggers.isEmpty()) {
+        // After every table's rows, so that loading the file logs nothing.
+        QFile f(partial);
+        QByteArray text = "\n-- Change-log triggers of the program\n";
+        for (const QString& s : t.triggers) {
+            const QString name = s.section(QLatin1Char('`'), 1, 1);
+            text += "DROP TRIGGER IF EXISTS `" + name.toUtf8() + "`;\n" + s.toUtf8() + ";\n";
+        }
+        text += "-- Dump completed (change-log triggers written by the program)\n";
+        if (!f.open(QIODevice::Append) || f.write(text) != text.size() || !f.flush())
+            throw DataError(QStringLiteral("Backup gagal: %1").arg(f.errorString()));
+    }
     if (!QFile::rename(partial, final))
         throw DataError(QStringLiteral("Tidak dapat menamai file %1").arg(QDir::toNativeSeparators(final)));
     return final;

@@ -31,6 +31,10 @@ struct Target {
     QString password;
     QString database;
     int tables = 0;   // tables in the database, for the progress (0: not known)
+    // The change-log triggers, written at the end of the dump: the program's
+    // own account may not read trigger definitions (it has no TRIGGER right),
+    // so the tool leaves them out and the program writes them from the tables.
+    QStringList triggers;
 };
 
 // The server and database of an open connection, with its count of tables.

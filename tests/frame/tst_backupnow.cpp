@@ -138,6 +138,15 @@ private slots:
         QCOMPARE(copy.value("mahasiswa").first, qint64(503));
         QCOMPARE(TestDb::scalar(QString("SELECT Nm_mhs FROM `%1`.mahasiswa WHERE NIM='32100002'").arg(copyDb)).toString(),
                  QString::fromUtf8("Muhammad Ḥusain"));
+        // The change log goes on in the restored database: the dump carries the
+        // triggers, and loading it logged nothing.
+        const QString triggers = "SELECT COUNT(*) FROM information_schema.triggers WHERE trigger_schema=?";
+        QCOMPARE(TestDb::scalar(triggers, {copyDb}).toInt(), TestDb::scalar(triggers, {TestDb::databaseName()}).toInt());
+        QCOMPARE(TestDb::scalar(triggers, {copyDb}).toInt(), 15);
+        QCOMPARE(copy.value("log_perubahan"), original.value("log_perubahan"));
+        TestDb::exec(QString("UPDATE `%1`.mahasiswa SET Nm_mhs='X' WHERE NIM='32100002'").arg(copyDb));
+        QCOMPARE(TestDb::scalar(QString("SELECT COUNT(*) FROM `%1`.log_perubahan WHERE Kunci='32100002' AND Aksi='UPDATE'")
+                                    .arg(copyDb)).toInt(), 1);
     }
 
     // Progress counts the tables of the database; a cancel leaves no file.
