@@ -74,8 +74,22 @@ public:
 
 // ---------------------------------------------------------------- CSV
 
-QString csvField(const QString& s)
+// A text that a spreadsheet program would run as a formula when it opens
+// the file ("=HYPERLINK(...)", "+62...", "@SUM(...)") gets a leading
+// apostrophe, so that it stays the text it is. Numbers are written as numbers
+// and never start so.
+QString defused(const QString& s)
 {
+    if (s.size() > 1 && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@'))
+        return QLatin1Char('\'') + s;
+    if (!s.isEmpty() && (s[0] == '\t' || s[0] == '\r'))
+        return QLatin1Char('\'') + s;
+    return s;
+}
+
+QString csvField(const QString& raw)
+{
+    const QString s = defused(raw);
     if (!s.contains(QLatin1Char(',')) && !s.contains(QLatin1Char('"')) && !s.contains(QLatin1Char('\n'))
         && !s.contains(QLatin1Char('\r')) && s.trimmed() == s)
         return s;

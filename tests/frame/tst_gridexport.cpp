@@ -342,6 +342,30 @@ private slots:
         QCOMPARE(sheet[2][5].text, QString("45000"));
     }
 
+    // Text that a spreadsheet would run as a formula stays text: in CSV it
+    // gets a leading apostrophe; the workbook stores it as a string cell.
+    void formulaLikeTextStaysText_data() { formats_data(); }
+    void formulaLikeTextStaysText()
+    {
+        QFETCH(int, format);
+        const auto fmt = GridExport::Format(format);
+        const QString path = tmp.filePath(QString("formula.%1").arg(fmt == GridExport::Xlsx ? "xlsx" : "csv"));
+        DM->ConnectDatabase();
+        Dataset* q = DM->MyQuery1;
+        q->setSql({"select '=HYPERLINK(\"http://x\")' as a, '+62 812 3456' as b, '-' as c, '@SUM(A1)' as d, -5 as e"});
+        q->open();
+        QCOMPARE(GridExport::exportDataset(q, path, fmt), qint64(1));
+        const Sheet sheet = readBack(path, fmt);
+        QCOMPARE(sheet.size(), 2);
+        if (fmt == GridExport::Csv) {
+            QCOMPARE(texts(sheet[1]), (QStringList{"'=HYPERLINK(\"http://x\")", "'+62 812 3456", "-", "'@SUM(A1)", "-5"}));
+        } else {
+            QCOMPARE(texts(sheet[1]), (QStringList{"=HYPERLINK(\"http://x\")", "+62 812 3456", "-", "@SUM(A1)", "-5"}));
+            QCOMPARE(sheet[1][0].type, QString("s"));
+            QCOMPARE(sheet[1][4].type, QString("n"));
+        }
+    }
+
     // Progress hears "n of N"; a stop leaves no file, not even an older one
     // is touched; a folder that does not exist is a clear error.
     void progressCancelAndFailure_data() { formats_data(); }
