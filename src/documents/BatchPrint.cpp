@@ -234,7 +234,10 @@ Result run(QWidget* parent, const QStringList& nims, const Prepare& prepare, Mod
                 r.pages += combined->add(*doc);
                 ++r.documents;
             } else {
-                const QString file = QDir(path).filePath(doc->pdfFileName());
+                // A document without a name of its own is named after the student.
+                const QString file = QDir(path).filePath(
+                    doc->suggestedFileName.isEmpty() ? SafeFileName(QStringLiteral("%1_%2").arg(doc->name, nim))
+                                                     : doc->pdfFileName());
                 const QString part = partName(file);
                 if (!doc->writePdf(part)) {
                     QFile::remove(part);
