@@ -6,8 +6,12 @@
 #include "TestDb.h"
 #include "U_DM.h"
 #include "documents/BatchPrint.h"
+#include "documents/U_menucetakkartu.h"
 #include "documents/U_menukhs.h"
+#include "documents/U_menutranskrip.h"
+#include "MyUnit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -52,6 +56,22 @@ void fillCollege()
         if (s.rows == 0)
             TestDb::exec("INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai) VALUES (?,?,?,?,?)",
                          {s.nim, "MK001", "2021/2022", "2", "A"});
+    }
+}
+
+// Exam plans (frs) of semester 1 of 2022/2023: one row per course, the
+// plan's total credits on every row. 32220003 has no plan in the semester.
+void fillPlans()
+{
+    TestDb::clear({"frs"});
+    for (const Student& s : Students) {
+        if (s.rows == 0)
+            continue;
+        const int courses = qMin(s.rows, 8);
+        for (int i = 1; i <= courses; ++i)
+            TestDb::exec("INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jml_SKS, Jurusan) VALUES (?,?,?,?,?,?)",
+                         {s.nim, QString("MK%1").arg(i, 3, 10, QChar('0')), "1", Year, QString::number(2 * courses),
+                          "Manajemen Informatika"});
     }
 }
 
@@ -296,6 +316,147 @@ private slots:
         QVERIFY(!asked);
         QCOMPARE(d.seen.size(), 1);
         QCOMPARE(d.seen[0].text, QString("Isi semester dan tahun akademik lebih dulu"));
+    }
+
+    // Transcripts: every student of the selection, the weight points stored
+    // exactly as "Cetak" stores them, and nobody else's touched.
+    void transcripts()
+    {
+        DialogDriver d;
+        auto* t = new Tfrmmenutranskrip;
+        t->show();
+        t->ckpenuh->click();
+        BatchPrint::askSelection = [&](QWidget*, const QString&, BatchPrint::Selection& s) {
+            s.intake = "22";
+            s.mode = BatchPrint::PdfPerStudent;
+            s.path = dir->path();
+            return true;
+        };
+        d.clearSeen();
+        QMetaObject::invokeMethod(t, "btncetakmassalClick");
+        QCOMPARE(d.seen.size(), 1);
+        QVERIFY2(d.seen[0].text.startsWith("4 transkrip dari 4 mahasiswa dicetak"), qPrintable(d.seen[0].text));
+        QCOMPARE(filesIn(dir->path()), (QStringList{"Transkrip_11220001.pdf", "Transkrip_32220001.pdf",
+                                                    "Transkrip_32220002.pdf", "Transkrip_32220003.pdf"}));
+        for (const QString& f : filesIn(dir->path()))
+            QVERIFY2(pdfPages(dir->filePath(f)) >= 1, qPrintable(f));
+        // The window's ticks are as they were.
+        QVERIFY(!t->ckteknik->isChecked());
+        QVERIFY(!t->cbmi->isChecked());
+
+        const QString bobotSql = "SELECT GROUP_CONCAT(COALESCE(Bobot, '-') ORDER BY Thn_akademik, Kd_matakuliah) "
+                                 "FROM penilaian WHERE NIM=?";
+        QCOMPARE(TestDb::scalar(bobotSql, {"32220001"}).toString(), QString("8,6"));
+        QCOMPARE(TestDb::scalar(bobotSql, {"32210001"}).toString(), QString("-,-"));   // intake 21
+        // A single print of the same student stores the same.
+        QStringList batched;
+        for (const Student& s : Students)
+            batched << TestDb::scalar(bobotSql, {s.nim}).toString();
+        TestDb::exec("UPDATE penilaian SET Bobot=NULL");
+        ReportCapture::begin();
+        for (const Student& s : Students) {
+            if (QString(s.nim).mid(2, 2) != "22")
+                continue;
+            t->cbnim->setEditText(s.nim);
+            QMetaObject::invokeMethod(t, "xpBitBtn2Click");
+        }
+        ReportCapture::end();
+        QStringList single;
+        for (const Student& s : Students)
+            single << TestDb::scalar(bobotSql, {s.nim}).toString();
+        QCOMPARE(single, batched);
+        t->close();
+        delete t;
+    }
+
+    // The programme texts follow each student's number in one combined PDF.
+    void transcriptsOfBothProgrammes()
+    {
+        const QString tool = QStandardPaths::findExecutable("pdftotext");
+        if (tool.isEmpty())
+            QSKIP("pdftotext is not installed");
+        DialogDriver d;
+        auto* t = new Tfrmmenutranskrip;
+        t->show();
+        t->ckpenuh->click();
+        const QString path = dir->filePath("transkrip.pdf");
+        BatchPrint::askSelection = [&](QWidget*, const QString&, BatchPrint::Selection& s) {
+            s.intake = "22";
+            s.programme = "";
+            s.mode = BatchPrint::OnePdf;
+            s.path = path;
+            return true;
+        };
+        QMetaObject::invokeMethod(t, "btncetakmassalClick");
+        t->close();
+        delete t;
+        QProcess p;
+        p.start(tool, {"-layout", path, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+        QString ti, mi;
+        for (const QString& pg : pages) {
+            if (pg.contains("11220001") && ti.isEmpty())
+                ti = pg;
+            if (pg.contains("32220001") && mi.isEmpty())
+                mi = pg;
+        }
+        QVERIFY(ti.contains("Sarjana (S1)"));
+        QVERIFY(mi.contains("Diploma III"));
+        QVERIFY(mi.contains("Informatics System"));
+        QVERIFY(!ti.contains("Informatics System"));
+    }
+
+    // Exam cards: the students with a plan in the semester, nobody counted
+    // or changed; a student without a plan is skipped.
+    void examCards()
+    {
+        fillPlans();
+        DialogDriver d;
+        auto* k = new Tfrmmenucetakkartu;
+        k->show();
+        k->cbsemester2->setCurrentIndex(0);
+        k->edtahun1->setText("2022");
+        const QString path = dir->filePath("kartu.pdf");
+        BatchPrint::askSelection = [&](QWidget*, const QString&, BatchPrint::Selection& s) {
+            s.intake = "22";
+            s.programme = "MI";
+            s.mode = BatchPrint::OnePdf;
+            s.path = path;
+            return true;
+        };
+        d.clearSeen();
+        ReportCapture::begin();
+        QMetaObject::invokeMethod(k, "btncetakmassalClick");
+        QCOMPARE(d.seen.size(), 1);
+        QVERIFY2(d.seen[0].text.startsWith("2 kartu ujian dari 3 mahasiswa dicetak"), qPrintable(d.seen[0].text));
+        QVERIFY(d.seen[0].text.contains("32220003"));
+        QCOMPARE(filesIn(dir->path()), QStringList{"kartu.pdf"});
+        const int pages = pdfPages(path);
+        // The same pages as two single previews.
+        int single = 0;
+        for (const char* nim : {"32220001", "32220002"}) {
+            k->ednim->setEditText(nim);
+            QMetaObject::invokeMethod(k, "xpBitBtn1Click");
+            single += ReportCapture::last().pageCount();
+        }
+        ReportCapture::end();
+        QCOMPARE(pages, single);
+
+        // One file per student, named after the card.
+        const QString folder = dir->filePath("kartu");
+        BatchPrint::askSelection = [&](QWidget*, const QString&, BatchPrint::Selection& s) {
+            s.intake = "22";
+            s.mode = BatchPrint::PdfPerStudent;
+            s.path = folder;
+            return true;
+        };
+        QMetaObject::invokeMethod(k, "btncetakmassalClick");
+        QCOMPARE(filesIn(folder), (QStringList{"Kartu_Ujian_11220001_smt1_2022-2023.pdf",
+                                               "Kartu_Ujian_32220001_smt1_2022-2023.pdf",
+                                               "Kartu_Ujian_32220002_smt1_2022-2023.pdf"}));
+        k->close();
+        delete k;
     }
 
     // The choices dialog itself: the intake takes two digits, and the
