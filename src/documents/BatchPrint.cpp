@@ -209,6 +209,7 @@ Result run(QWidget* parent, const QStringList& nims, const Prepare& prepare, Mod
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumWidth(320);
     auto show = [&](int done) {
         progress.setValue(done);
         progress.setLabelText(QStringLiteral("%1 dari %2").arg(done).arg(r.total));
