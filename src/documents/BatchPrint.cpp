@@ -266,6 +266,13 @@ void runForWindow(QWidget* parent, const QString& kind, const QString& defaultFi
     Selection s;
     if (!askSelection(parent, defaultFile, s) || s.path.isEmpty())
         return;
+    if (s.mode == OnePdf) {
+        // A folder given for the one file: the proposed name in it; ".pdf" added when missing.
+        if (QFileInfo(s.path).isDir())
+            s.path = QDir(s.path).filePath(defaultFile);
+        else if (!s.path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            s.path += QStringLiteral(".pdf");
+    }
     const QStringList nims = studentsOf(s.intake, s.programme);
     if (nims.isEmpty()) {
         MessageDlg(QStringLiteral("Tidak ada mahasiswa pada pilihan ini"), QStringLiteral("Peringatan"),

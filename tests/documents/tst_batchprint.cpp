@@ -302,6 +302,45 @@ private slots:
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM tbl_jmlcetakkhs").toInt(), 0);
     }
 
+    // An error in the middle (the counter table gone): the error report, the
+    // students before it counted, and no half-written or temporary file.
+    void errorInTheMiddle_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("one pdf") << int(BatchPrint::OnePdf);
+        QTest::newRow("pdf per student") << int(BatchPrint::PdfPerStudent);
+    }
+    void errorInTheMiddle()
+    {
+        QFETCH(int, mode);
+        DialogDriver d;
+        BatchPrint::afterStudent = [](int done, int) {
+            if (done == 1)
+                TestDb::exec("RENAME TABLE tbl_jmlcetakkhs TO tbl_jmlcetakkhs_off");
+            return true;
+        };
+        const QString target = mode == BatchPrint::OnePdf ? dir->filePath("semua") : dir->path();
+        batch(d, "22", "", BatchPrint::Mode(mode), target);
+        TestDb::exec("RENAME TABLE tbl_jmlcetakkhs_off TO tbl_jmlcetakkhs");
+        QCOMPARE(d.seen.size(), 1);
+        QCOMPARE(d.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(filesIn(dir->path()), mode == BatchPrint::OnePdf ? QStringList{}
+                                                                  : QStringList{"KHS_11220001_smt1_2022-2023.pdf"});
+        QCOMPARE(counter("11220001"), 1);
+        QCOMPARE(counter("32220001"), 0);
+    }
+
+    // One PDF named without ".pdf", or a folder given for it.
+    void onePdfName()
+    {
+        DialogDriver d;
+        batch(d, "22", "TI", BatchPrint::OnePdf, dir->filePath("ti"));
+        QCOMPARE(filesIn(dir->path()), QStringList{"ti.pdf"});
+        batch(d, "22", "TI", BatchPrint::OnePdf, dir->path());
+        QCOMPARE(filesIn(dir->path()), (QStringList{"KHS_smt1_2022-2023.pdf", "ti.pdf"}));
+        QCOMPARE(pdfPages(dir->filePath("KHS_smt1_2022-2023.pdf")), 1);
+    }
+
     // Without semester and year there is nothing to select.
     void needsSemesterAndYear()
     {
@@ -367,6 +406,26 @@ private slots:
         QCOMPARE(single, batched);
         t->close();
         delete t;
+    }
+
+    // The temporary transcript, one file per student.
+    void temporaryTranscripts()
+    {
+        DialogDriver d;
+        auto* t = new Tfrmmenutranskrip;
+        t->show();
+        t->cksementara->click();
+        BatchPrint::askSelection = [&](QWidget*, const QString&, BatchPrint::Selection& s) {
+            s.intake = "21";
+            s.mode = BatchPrint::PdfPerStudent;
+            s.path = dir->path();
+            return true;
+        };
+        QMetaObject::invokeMethod(t, "btncetakmassalClick");
+        t->close();
+        delete t;
+        QCOMPARE(filesIn(dir->path()), QStringList{"Transkrip_Sementara_32210001.pdf"});
+        QCOMPARE(pdfPages(dir->filePath("Transkrip_Sementara_32210001.pdf")), 1);
     }
 
     // The programme texts follow each student's number in one combined PDF.
