@@ -2194,6 +2194,114 @@ void extrasBenchExport()
 } // namespace
 // ------------------------------------------------------------ end of extras
 
+// ------------------------------------------------------------ batch printing
+// "Cetak Massal" of the study result card window: the cards of intake 22,
+// semester 1 of 2022/2023 (500 students at L) into one PDF and into one PDF
+// per student, driven through the window's button, on a copy of the tables
+// the card reads and writes (the print counter grows). Memory: the peak
+// after a first batch of the MI students (220) and after the 500.
+#include "documents/BatchPrint.h"
+#include "documents/U_menukhs.h"
+namespace {
+long batchRssKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+void batchBenchKhs(const QCommandLineParser& p, const QString& configPath)
+{
+    const QString source = p.value("database");
+    const QString copy = source + QStringLiteral("_batch");
+    lettersExec(g_ref, QStringLiteral("drop database if exists `%1`").arg(copy));
+    lettersExec(g_ref, QStringLiteral("create database `%1`").arg(copy));
+    for (const char* table : {"mahasiswa", "mata_kuliah", "penilaian", "tbl_jmlcetakkhs"}) {
+        lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, QLatin1String(table), source));
+        lettersExec(g_ref, QStringLiteral("insert into `%1`.%2 select * from `%3`.%2").arg(copy, QLatin1String(table), source));
+    }
+    for (const QString& table : Connection::WorkTables())
+        lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, table, source));
+    lettersWriteIni(configPath, p, copy);
+    {
+        QSqlDatabase ref = lettersRefDb(p, copy);
+        try {
+            CreateSchema(ref);
+        } catch (const DataError& e) {
+            fail(e.message());
+        }
+        ref.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("letters_ref"));
+
+    QTemporaryDir dir;
+    auto* w = new Tfrmmenukhs;
+    w->show();
+    QCoreApplication::processEvents();
+    w->cbsemester2->setEditText(QStringLiteral("1"));
+    w->edtahun1->setText(QStringLiteral("2022"));
+    auto batch = [&](const QString& programme, BatchPrint::Mode mode, const QString& path, QString* said) {
+        BatchPrint::askSelection = [&](QWidget*, const QString&, BatchPrint::Selection& s) {
+            s.intake = QStringLiteral("22");
+            s.programme = programme;
+            s.mode = mode;
+            s.path = path;
+            return true;
+        };
+        DialogDriver driver;
+        QElapsedTimer t;
+        t.start();
+        QMetaObject::invokeMethod(w, "btncetakmassalClick");
+        const double ms = nowMs(t);
+        *said = driver.messages().join(QStringLiteral(" | "));
+        return ms;
+    };
+    QString said;
+    const long rssStart = batchRssKb();
+    Figure first{QStringLiteral("batch KHS: intake 22 MI, one PDF"), {}, {}, {}, false};
+    first.ms << batch(QStringLiteral("MI"), BatchPrint::OnePdf, dir.filePath(QStringLiteral("mi.pdf")), &said);
+    const long peakFirst = peakRssKb(), rssFirst = batchRssKb();
+    first.note = said.left(60) + QStringLiteral("; RSS %1 -> %2 MB").arg(rssStart / 1024.0, 0, 'f', 1).arg(rssFirst / 1024.0, 0, 'f', 1);
+    print(first);
+
+    Figure one{QStringLiteral("batch KHS: 500 cards, one PDF"), {}, {}, {}, false};
+    one.ms << batch(QString(), BatchPrint::OnePdf, dir.filePath(QStringLiteral("semua.pdf")), &said);
+    const qint64 bytes = QFileInfo(dir.filePath(QStringLiteral("semua.pdf"))).size();
+    one.note = said.left(60)
+        + QStringLiteral("; %1 KB; peak RSS %2 MB after 220, %3 MB after 500, RSS now %4 MB")
+              .arg(bytes / 1024)
+              .arg(peakFirst / 1024.0, 0, 'f', 1)
+              .arg(peakRssKb() / 1024.0, 0, 'f', 1)
+              .arg(batchRssKb() / 1024.0, 0, 'f', 1);
+    print(one);
+
+    Figure per{QStringLiteral("batch KHS: 500 cards, PDF per student"), {}, {}, {}, false};
+    per.ms << batch(QString(), BatchPrint::PdfPerStudent, dir.filePath(QStringLiteral("kartu")), &said);
+    per.note = said.left(60) + QStringLiteral("; %1 files; peak RSS %2 MB")
+                                   .arg(QDir(dir.filePath(QStringLiteral("kartu"))).entryList(QDir::Files).size())
+                                   .arg(peakRssKb() / 1024.0, 0, 'f', 1);
+    print(per);
+    g_figures << first << one << per;
+
+    QSqlQuery counted(g_ref);
+    if (counted.exec(QStringLiteral("select count(*), sum(Jumlah_cetak) from `%1`.tbl_jmlcetakkhs where Semester='1' "
+                                    "and substring(NIM,3,2)='22'").arg(copy))
+        && counted.next())
+        std::printf("%-44s %s cards counted, %s requests\n", "(print counter on the copy)",
+                    qPrintable(counted.value(0).toString()), qPrintable(counted.value(1).toString()));
+    w->close();
+    delete w;
+    DM->Baseakademik->close();
+    lettersExec(g_ref, QStringLiteral("drop database if exists `%1`").arg(copy));
+    lettersWriteIni(configPath, p, source);
+}
+} // namespace
+// ------------------------------------------------------------ end of batch printing
+
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietHandler);
@@ -2399,6 +2507,10 @@ int main(int argc, char** argv)
     if (wanted("export"))
         extrasBenchExport();
     memory("12 (export)");
+
+    // 13. Batch printing: 500 study result cards into PDFs (on a copy of the college).
+    if (wanted("batch"))
+        batchBenchKhs(p, config.path());
 
     delete DM;
     DM = nullptr;

@@ -1,5 +1,7 @@
 #include "U_menucetakkartu.h"
 
+#include "BatchPrint.h"
+
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
@@ -84,6 +86,8 @@ Tfrmmenucetakkartu::Tfrmmenucetakkartu(QWidget* parent) : TForm(parent)
     xpBitBtn1->setObjectName(QStringLiteral("xpBitBtn1"));
     xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
     xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
+    btncetakmassal = new QPushButton(QStringLiteral("Cetak &Massal"), this);
+    btncetakmassal->setObjectName(QStringLiteral("btncetakmassal"));
     edsks = HiddenEdit(this, "edsks");
     Qdaftarmhs = new Dataset(QStringLiteral("Qdaftarmhs"), DM->Baseakademik, this);
 
@@ -105,6 +109,7 @@ Tfrmmenucetakkartu::Tfrmmenucetakkartu(QWidget* parent) : TForm(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(xpBitBtn1);
+    buttons->addWidget(btncetakmassal);
     buttons->addWidget(xpBitBtn3);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(xpPanel1);
@@ -118,6 +123,7 @@ Tfrmmenucetakkartu::Tfrmmenucetakkartu(QWidget* parent) : TForm(parent)
     connect(edtahun1, &QLineEdit::textChanged, this, &Tfrmmenucetakkartu::edtahun1Change);
     connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmmenucetakkartu::xpBitBtn1Click);
     connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmenucetakkartu::xpBitBtn3Click);
+    connect(btncetakmassal, &QPushButton::clicked, this, &Tfrmmenucetakkartu::btncetakmassalClick);
     edtahun1->installEventFilter(this);
     resize(520, 280);
 }
@@ -190,24 +196,60 @@ void Tfrmmenucetakkartu::edtahun1Change()
     Guarded([&] { FollowYear(edtahun1, edtahun2); });
 }
 
+bool Tfrmmenucetakkartu::PrepareCard(const QString& nim)
+{
+    openCardQuery(nim, true);
+    Dataset* q = DM->QFRS;
+    q->open();
+    if (q->isEmpty())
+        return false;
+    // The total credits stored with the plan (not a sum of the rows).
+    q->first();
+    bool ok = false;
+    const int sks = q->asString(QStringLiteral("Jml_SKS")).trimmed().toInt(&ok);
+    edsks->setText(QString::number(ok ? sks : 0));
+    return true;
+}
+
 void Tfrmmenucetakkartu::xpBitBtn1Click()
 {
     Guarded([&] {
-        openCardQuery(KeyOfItem(ednim->currentText()), true);
-        Dataset* q = DM->QFRS;
-        q->open();
-        if (q->isEmpty()) {
+        if (!PrepareCard(KeyOfItem(ednim->currentText()))) {
             MessageDlg(QStringLiteral("Data Kosong,Tidak Bisa Ditampilkan"), QStringLiteral("INFORMASI"),
                        QMessageBox::Information);
             return;
         }
-        // The total credits stored with the plan (not a sum of the rows).
-        q->first();
-        bool ok = false;
-        const int sks = q->asString(QStringLiteral("Jml_SKS")).trimmed().toInt(&ok);
-        edsks->setText(QString::number(ok ? sks : 0));
         frmkartumahasiswa = new Tfrmkartumahasiswa(this);
         frmkartumahasiswa->QuickRep1->preview(this);
+    });
+}
+
+// "Cetak Massal": every card is made as "&Preview" makes it, for each
+// student of the selection who has a plan in the semester.
+void Tfrmmenucetakkartu::btncetakmassalClick()
+{
+    Guarded([&] {
+        const QString semester = cbsemester2->currentText().trimmed();
+        if (semester.isEmpty() || edtahun1->text().trimmed().isEmpty()) {
+            MessageDlg(QStringLiteral("Isi semester dan tahun akademik lebih dulu"), QStringLiteral("Peringatan"),
+                       QMessageBox::Warning);
+            return;
+        }
+        const QString year = edtahun1->text().trimmed() + QLatin1Char('-') + edtahun2->text().trimmed();
+        BatchPrint::runForWindow(this, QStringLiteral("kartu ujian"),
+                                 QStringLiteral("Kartu_Ujian_smt%1_%2.pdf").arg(semester, year),
+                                 [&](const QString& nim) -> std::optional<ReportDocument> {
+                                     if (!PrepareCard(nim))
+                                         return std::nullopt;
+                                     Tfrmkartumahasiswa card(this);
+                                     ReportDocument doc = card.QuickRep1->layout();
+                                     doc.suggestedFileName =
+                                         QStringLiteral("Kartu_Ujian_%1_smt%2_%3.pdf").arg(nim, semester, year);
+                                     return doc;
+                                 });
+        // The window's own student again.
+        openCardQuery(KeyOfItem(ednim->currentText()), false);
+        DM->QFRS->openDeferred();
     });
 }
 

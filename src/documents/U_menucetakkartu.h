@@ -32,6 +32,9 @@ public:
     QLineEdit* edtahun2;
     QPushButton* xpBitBtn1;
     QPushButton* xpBitBtn3;
+    // "Cetak Massal": the exam cards of every student of an intake or
+    // programme for the semester and year typed here (BatchPrint).
+    QPushButton* btncetakmassal;
     QLineEdit* edsks;   // total credits handed to the card
 
     // The student list's own query (never a shared dataset's leftover rows).
@@ -47,10 +50,14 @@ public slots:
     void edtahun1Change();
     void xpBitBtn1Click();
     void xpBitBtn3Click();
+    void btncetakmassalClick();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void openCardQuery(const QString& nim, bool withSemester);
+    // Reads the student's plan of the semester and hands its credits to the
+    // card; false when the student has no plan row in the semester.
+    bool PrepareCard(const QString& nim);
 };

@@ -1,5 +1,6 @@
 #include "U_menukhs.h"
 
+#include "BatchPrint.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
@@ -83,6 +84,8 @@ Tfrmmenukhs::Tfrmmenukhs(QWidget* parent) : TForm(parent)
     xpBitBtn1->setObjectName(QStringLiteral("xpBitBtn1"));
     xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
     xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
+    btncetakmassal = new QPushButton(QStringLiteral("Cetak &Massal"), this);
+    btncetakmassal->setObjectName(QStringLiteral("btncetakmassal"));
 
     edip = hiddenEdit(this, "edip");
     edipk = hiddenEdit(this, "edipk");
@@ -110,6 +113,7 @@ Tfrmmenukhs::Tfrmmenukhs(QWidget* parent) : TForm(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(xpBitBtn1);
+    buttons->addWidget(btncetakmassal);
     buttons->addWidget(xpBitBtn3);
 
     auto* lay = new QVBoxLayout(this);
@@ -124,6 +128,7 @@ Tfrmmenukhs::Tfrmmenukhs(QWidget* parent) : TForm(parent)
     connect(cbsemester2, &QComboBox::currentTextChanged, this, &Tfrmmenukhs::cbsemester2Change);
     connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmmenukhs::xpBitBtn1Click);
     connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmenukhs::xpBitBtn3Click);
+    connect(btncetakmassal, &QPushButton::clicked, this, &Tfrmmenukhs::btncetakmassalClick);
 }
 
 void Tfrmmenukhs::FormActivate()
@@ -227,47 +232,92 @@ void Tfrmmenukhs::ComputeCumulativeGpa()
     edjmlsks->setText(GeneralNumber(s.credits()));
 }
 
-void Tfrmmenukhs::CountPrint()
+double Tfrmmenukhs::CountRequest(const QString& nim, const QString& semester)
 {
-    const QString nim = ednim->text();
-    const QString semester = cbsemester2->currentText();
     // The counter grows on the server, so that two workstations printing the
     // same card at once count two requests and a first request makes one row
     // (the table is unique by student and semester). The count read back in
     // the same transaction is this request's own.
     Dataset* q = DM->Qjmlcetak;
-    {
-        Transaction t(DM->Baseakademik);
-        DM->Baseakademik->exec(QStringLiteral("INSERT INTO tbl_jmlcetakkhs (NIM, Semester, Jumlah_cetak) VALUES (:pnim, :psemester, 1)"
-                                              " ON DUPLICATE KEY UPDATE Jumlah_cetak = Jumlah_cetak + 1"),
-                               QVariantMap{{QStringLiteral("pnim"), nim}, {QStringLiteral("psemester"), semester}});
-        q->setSql({QStringLiteral("select * from tbl_jmlcetakkhs"), QStringLiteral("where NIM=:pnim"),
-                   QStringLiteral("AND Semester=:psemester")});
-        q->setParam(QStringLiteral("pnim"), nim);
-        q->setParam(QStringLiteral("psemester"), semester);
-        q->open();
-        t.commit();
-    }
+    Transaction t(DM->Baseakademik);
+    DM->Baseakademik->exec(QStringLiteral("INSERT INTO tbl_jmlcetakkhs (NIM, Semester, Jumlah_cetak) VALUES (:pnim, :psemester, 1)"
+                                          " ON DUPLICATE KEY UPDATE Jumlah_cetak = Jumlah_cetak + 1"),
+                           QVariantMap{{QStringLiteral("pnim"), nim}, {QStringLiteral("psemester"), semester}});
+    q->setSql({QStringLiteral("select * from tbl_jmlcetakkhs"), QStringLiteral("where NIM=:pnim"),
+               QStringLiteral("AND Semester=:psemester")});
+    q->setParam(QStringLiteral("pnim"), nim);
+    q->setParam(QStringLiteral("psemester"), semester);
+    q->open();
+    t.commit();
+    return q->asFloat(QStringLiteral("Jumlah_cetak"));
+}
+
+void Tfrmmenukhs::CountPrint()
+{
+    const QString nim = ednim->text();
+    const QString semester = cbsemester2->currentText();
+    const double count = CountRequest(nim, semester);
     MessageDlg(QStringLiteral("Mahasiswa dengan NIM :  ") + nim + QStringLiteral(" Semester :  ") + semester
                    + QStringLiteral(" Sudah Meminta KHS ke - :  ")
-                   + GeneralNumber(q->asFloat(QStringLiteral("Jumlah_cetak"))),
+                   + GeneralNumber(count),
                QString::fromLatin1(DefaultCaption), QMessageBox::Information);
+}
+
+bool Tfrmmenukhs::PrepareCard()
+{
+    OpenGradeQuery(semesterFilter());
+    if (!ComputeSemesterGpa())
+        return false;
+    OpenGradeQuery(studentFilter());
+    ComputeCumulativeGpa();
+    return true;
 }
 
 void Tfrmmenukhs::xpBitBtn1Click()
 {
     Guarded([&] {
-        OpenGradeQuery(semesterFilter());
-        if (!ComputeSemesterGpa()) {
+        if (!PrepareCard()) {
             MessageDlg(QStringLiteral("Belum ada nilai pada semester ini, IP tidak dapat dihitung"),
                        QStringLiteral("Peringatan"), QMessageBox::Warning);
             return;
         }
-        OpenGradeQuery(studentFilter());
-        ComputeCumulativeGpa();
         CountPrint();
         frmcetakkhs = new Tfrmcetakkhs(this);
         frmcetakkhs->QuickRep1->preview(this);
+    });
+}
+
+void Tfrmmenukhs::btncetakmassalClick()
+{
+    Guarded([&] {
+        const QString semester = cbsemester2->currentText().trimmed();
+        if (semester.isEmpty() || edtahun1->text().trimmed().isEmpty()) {
+            MessageDlg(QStringLiteral("Isi semester dan tahun akademik lebih dulu"), QStringLiteral("Peringatan"),
+                       QMessageBox::Warning);
+            return;
+        }
+        // Every card is made as a preview makes it: the typed student number
+        // stands for the student being printed and comes back afterwards.
+        const QString typed = ednim->text();
+        struct Restore {
+            Tfrmmenukhs* w;
+            QString nim;
+            ~Restore()
+            {
+                w->ednim->setText(nim);
+                Guarded([&] { w->OpenGradeQuery(w->studentFilter()); });
+            }
+        } restore{this, typed};
+        const QString year = edtahun1->text().trimmed() + QLatin1Char('-') + edtahun2->text().trimmed();
+        BatchPrint::runForWindow(this, QStringLiteral("KHS"), QStringLiteral("KHS_smt%1_%2.pdf").arg(semester, year),
+                                 [&](const QString& nim) -> std::optional<ReportDocument> {
+                                     ednim->setText(nim);
+                                     if (!PrepareCard())
+                                         return std::nullopt;
+                                     CountRequest(nim, cbsemester2->currentText());
+                                     Tfrmcetakkhs card(this);
+                                     return card.QuickRep1->layout();
+                                 });
     });
 }
 

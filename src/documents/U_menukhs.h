@@ -26,6 +26,9 @@ public:
     QLineEdit* edtahun2;
     QPushButton* xpBitBtn1;
     QPushButton* xpBitBtn3;
+    // "Cetak Massal": the cards of every student of an intake or programme
+    // for the semester and year typed here (BatchPrint).
+    QPushButton* btncetakmassal;
     // Holders of the computed values that the report copies.
     QLineEdit* edip;
     QLineEdit* edipk;
@@ -47,6 +50,7 @@ public slots:
     void edtahun1KeyPress(QChar& Key);
     void xpBitBtn1Click();
     void xpBitBtn3Click();
+    void btncetakmassalClick();
 
 private:
     void OpenGradeQuery(const Condition& filter);
@@ -56,4 +60,11 @@ private:
     bool ComputeSemesterGpa();
     void ComputeCumulativeGpa();
     void CountPrint();
+    // Counts one request of the card on the server (one transaction) and
+    // returns the count this request reached.
+    double CountRequest(const QString& nim, const QString& semester);
+    // What a preview computes and writes for the typed student, without the
+    // message boxes; false when the semester has no graded row.
+    bool PrepareCard();
+
 };

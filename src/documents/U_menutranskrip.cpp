@@ -1,5 +1,6 @@
 #include "U_menutranskrip.h"
 
+#include "BatchPrint.h"
 #include "Connection.h"
 #include "DataError.h"
 #include "Dataset.h"
@@ -102,6 +103,8 @@ Tfrmmenutranskrip::Tfrmmenutranskrip(QWidget* parent) : TForm(parent)
     xpBitBtn2->setObjectName(QStringLiteral("xpBitBtn2"));
     xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
     xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
+    btncetakmassal = new QPushButton(QStringLiteral("Cetak &Massal"), this);
+    btncetakmassal->setObjectName(QStringLiteral("btncetakmassal"));
 
     edprogram = hiddenEdit(this, "edprogram");
     edtgllahir = hiddenEdit(this, "edtgllahir");
@@ -147,6 +150,7 @@ Tfrmmenutranskrip::Tfrmmenutranskrip(QWidget* parent) : TForm(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(xpBitBtn2);
+    buttons->addWidget(btncetakmassal);
     buttons->addWidget(xpBitBtn3);
 
     auto* lay = new QVBoxLayout(this);
@@ -166,6 +170,7 @@ Tfrmmenutranskrip::Tfrmmenutranskrip(QWidget* parent) : TForm(parent)
     connect(SpeedButton2, &QToolButton::clicked, this, &Tfrmmenutranskrip::SpeedButton2Click);
     connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmmenutranskrip::xpBitBtn2Click);
     connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmenutranskrip::xpBitBtn3Click);
+    connect(btncetakmassal, &QPushButton::clicked, this, &Tfrmmenutranskrip::btncetakmassalClick);
 }
 
 // ---------------------------------------------------------------- activation
@@ -298,13 +303,14 @@ void Tfrmmenutranskrip::cbnimClick()
     Guarded([&] { ChooseStudent(chosenNim(), false); });
 }
 
-bool Tfrmmenutranskrip::ChooseStudent(const QString& nim, bool orderByCourseName)
+bool Tfrmmenutranskrip::ChooseStudent(const QString& nim, bool orderByCourseName, bool quiet)
 {
     const QVariantMap student = nim.isEmpty() ? QVariantMap()
                                               : LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim,
                                                           QString(), DM->Baseakademik);
     if (student.isEmpty()) {
-        ShowMessage(QStringLiteral("Data Mahasiswa Tidak Ditemukan"));
+        if (!quiet)
+            ShowMessage(QStringLiteral("Data Mahasiswa Tidak Ditemukan"));
         return false;
     }
     m_nim = student.value(QStringLiteral("NIM")).toString();
@@ -405,15 +411,69 @@ void Tfrmmenutranskrip::xpBitBtn2Click()
         if (!ChooseStudent(nim, true))
             return;
         frmtranskrip = new Tfrmtranskrip(this);
-        if (full) {
-            frmtranskrip->QuickRep1->preview(this);
-        } else {
-            const bool informatika = ckteknik->isChecked();
-            frmtranskrip->lbti->enabled = informatika;
-            frmtranskrip->lbnomor->enabled = informatika;
-            frmtranskrip->lbmi->enabled = !informatika;
-            frmtranskrip->QuickRep2->preview(this);
+        ChosenReport(frmtranskrip, full)->preview(this);
+    });
+}
+
+Report* Tfrmmenutranskrip::ChosenReport(Tfrmtranskrip* form, bool full)
+{
+    if (full)
+        return form->QuickRep1;
+    const bool informatika = ckteknik->isChecked();
+    form->lbti->enabled = informatika;
+    form->lbnomor->enabled = informatika;
+    form->lbmi->enabled = !informatika;
+    return form->QuickRep2;
+}
+
+// "Cetak Massal": every transcript is made as "Cetak" makes it (the weight
+// points stored for the student in one transaction, the student read, the
+// ticked transcript laid out). The programme's texts follow each student's
+// number ("32..." Sistem Informasi, others Informatika); the window's ticks
+// and texts come back afterwards.
+void Tfrmmenutranskrip::btncetakmassalClick()
+{
+    Guarded([&] {
+        const bool full = ckpenuh->isChecked();
+        if (!full && !cksementara->isChecked()) {
+            MessageDlg(QStringLiteral("Pilih Transkrip Sementara atau Transkrip Penuh lebih dulu"),
+                       QStringLiteral("Peringatan"), QMessageBox::Warning);
+            return;
         }
+        struct Restore {
+            Tfrmmenutranskrip* w;
+            bool teknik, mi;
+            QString ketua, jurusan, jenjang, banpt;
+            ~Restore()
+            {
+                w->ckteknik->setChecked(teknik);
+                w->cbmi->setChecked(mi);
+                w->edketua->setText(ketua);
+                w->edjurusan->setText(jurusan);
+                w->edjenjang->setText(jenjang);
+                w->edbanpt->setText(banpt);
+            }
+        } restore{this, ckteknik->isChecked(), cbmi->isChecked(), edketua->text(), edjurusan->text(),
+                  edjenjang->text(), edbanpt->text()};
+        BatchPrint::runForWindow(
+            this, QStringLiteral("transkrip"),
+            full ? QStringLiteral("Transkrip.pdf") : QStringLiteral("Transkrip_Sementara.pdf"),
+            [&](const QString& nim) -> std::optional<ReportDocument> {
+                if (nim.left(2) == QLatin1String("32")) {
+                    cbmi->setChecked(true);
+                    cbmiClick();
+                } else {
+                    ckteknik->setChecked(true);
+                    ckteknikClick();
+                }
+                ComputeWeights(nim);
+                if (!ChooseStudent(nim, true, true))
+                    return std::nullopt;
+                Tfrmtranskrip form(this);
+                ReportDocument doc = ChosenReport(&form, full)->layout();
+                doc.suggestedFileName = (full ? QStringLiteral("Transkrip_%1.pdf") : QStringLiteral("Transkrip_Sementara_%1.pdf")).arg(nim);
+                return doc;
+            });
     });
 }
 

@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QStringListModel;
 class QToolButton;
+class Report;
 class Tfrmtranskrip;
 
 // Selection window of the academic transcript: full or temporary transcript,
@@ -36,6 +37,9 @@ public:
     QToolButton* SpeedButton2;
     QPushButton* xpBitBtn2;
     QPushButton* xpBitBtn3;
+    // "Cetak Massal": the chosen transcript of every student of an intake or
+    // programme (BatchPrint).
+    QPushButton* btncetakmassal;
     // Holders of the values the report copies.
     QLineEdit* edprogram;
     QLineEdit* edtgllahir;
@@ -72,6 +76,7 @@ public slots:
     void SpeedButton2Click();
     void xpBitBtn2Click();
     void xpBitBtn3Click();
+    void btncetakmassalClick();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -81,9 +86,11 @@ private:
     void FillStudentList();
     // Reads the student and computes the holders; false (after the message)
     // when the student is not registered.
-    bool ChooseStudent(const QString& nim, bool orderByCourseName);
+    bool ChooseStudent(const QString& nim, bool orderByCourseName, bool quiet = false);
     void ComputeTranscriptGpa();
     void ComputeWeights(const QString& nim);
+    // The report of the ticked transcript on a new report form, set up as "Cetak" sets it up.
+    Report* ChosenReport(Tfrmtranskrip* form, bool full);
 
     QString m_nim;
     QString m_nama;
