@@ -1,4 +1,7 @@
 #include "BatchPrint.h"
+#include "Form.h"
+#include "ReportPreview.h"
+#include "ReportCapture.h"
 
 #include "DataError.h"
 #include "Dataset.h"
@@ -114,6 +117,8 @@ bool askWithDialog(QWidget* parent, const QString& defaultFile, Selection& s)
     rbsatu->setObjectName(QStringLiteral("rbsatu"));
     auto* rbper = new QRadioButton(QStringLiteral("Satu file PDF per mahasiswa (dalam folder)"), &dlg);
     rbper->setObjectName(QStringLiteral("rbper"));
+    auto* rbpratinjau = new QRadioButton(QStringLiteral("Satu pratinjau (cetak atau simpan dari sana)"), &dlg);
+    rbpratinjau->setObjectName(QStringLiteral("rbpratinjau"));
     rbsatu->setChecked(true);
     auto* edtujuan = new QLineEdit(&dlg);
     edtujuan->setObjectName(QStringLiteral("edtujuan"));
@@ -139,12 +144,17 @@ bool askWithDialog(QWidget* parent, const QString& defaultFile, Selection& s)
     form->addRow(QStringLiteral("Program studi"), cbprodi);
     form->addRow(QStringLiteral("Hasil"), rbsatu);
     form->addRow(QString(), rbper);
+    form->addRow(QString(), rbpratinjau);
     form->addRow(QStringLiteral("Tujuan"), tujuan);
+    QObject::connect(rbpratinjau, &QRadioButton::toggled, &dlg, [&](bool on) {
+        edtujuan->setEnabled(!on);
+        btnpilih->setEnabled(!on);
+    });
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
     box->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Cetak"));
     box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Batal"));
     QObject::connect(box, &QDialogButtonBox::accepted, &dlg, [&] {
-        if (edtujuan->text().trimmed().isEmpty()) {
+        if (!rbpratinjau->isChecked() && edtujuan->text().trimmed().isEmpty()) {
             MessageDlg(QStringLiteral("Tujuan belum dipilih"), QStringLiteral("Peringatan"), QMessageBox::Warning);
             return;
         }
@@ -158,7 +168,7 @@ bool askWithDialog(QWidget* parent, const QString& defaultFile, Selection& s)
         return false;
     s.intake = edangkatan->text();
     s.programme = cbprodi->currentData().toString();
-    s.mode = rbsatu->isChecked() ? OnePdf : PdfPerStudent;
+    s.mode = rbsatu->isChecked() ? OnePdf : rbper->isChecked() ? PdfPerStudent : OnePreview;
     s.path = QDir::fromNativeSeparators(edtujuan->text().trimmed());
     return true;
 }
@@ -220,6 +230,7 @@ Result run(QWidget* parent, const QStringList& nims, const Prepare& prepare, Mod
     std::optional<CombinedPdf> combined;
     if (mode == OnePdf)
         combined.emplace(path);
+    std::optional<ReportDocument> all;   // OnePreview: every student's pages
 
     for (int i = 0; i < nims.size(); ++i) {
         if (progress.wasCanceled()) {
@@ -231,6 +242,15 @@ Result run(QWidget* parent, const QStringList& nims, const Prepare& prepare, Mod
             std::optional<ReportDocument> doc = prepare(nim);
             if (!doc) {
                 r.skipped << nim;
+            } else if (mode == OnePreview) {
+                r.pages += doc->pageCount();
+                ++r.documents;
+                if (!all) {
+                    all = std::move(*doc);
+                    all->suggestedFileName.clear();
+                } else {
+                    all->pages += doc->pages;
+                }
             } else if (mode == OnePdf) {
                 r.pages += combined->add(*doc);
                 ++r.documents;
@@ -258,14 +278,23 @@ Result run(QWidget* parent, const QStringList& nims, const Prepare& prepare, Mod
         r.cancelled = true;
     if (combined && combined->close())
         r.files << path;
+    if (all) {
+        all->title = QStringLiteral("Cetak Massal %1").arg(all->displayTitle());
+        if (ReportCapture::active())
+            ReportCapture::store(*all);
+        else if (auto* owner = qobject_cast<TForm*>(parent))
+            (new ReportPreview(*all, owner))->showFitted();
+    }
     return r;
 }
 
 void runForWindow(QWidget* parent, const QString& kind, const QString& defaultFile, const Prepare& prepare)
 {
     Selection s;
-    if (!askSelection(parent, defaultFile, s) || s.path.isEmpty())
+    if (!askSelection(parent, defaultFile, s) || (s.mode != OnePreview && s.path.isEmpty()))
         return;
+    if (s.mode == OnePreview)
+        s.path.clear();
     if (s.mode == OnePdf) {
         // A folder given for the one file: the proposed name in it; ".pdf" added when missing.
         if (QFileInfo(s.path).isDir())
@@ -280,12 +309,18 @@ void runForWindow(QWidget* parent, const QString& kind, const QString& defaultFi
         return;
     }
     const Result r = run(parent, nims, prepare, s.mode, s.path);
-    QString text = QStringLiteral("%1 %2 dari %3 mahasiswa dicetak (%4 halaman) ke %5")
-                       .arg(r.documents)
-                       .arg(kind)
-                       .arg(r.total)
-                       .arg(r.pages)
-                       .arg(QDir::toNativeSeparators(s.path));
+    QString text = s.mode == OnePreview
+        ? QStringLiteral("%1 %2 dari %3 mahasiswa disiapkan (%4 halaman) dalam satu pratinjau")
+              .arg(r.documents)
+              .arg(kind)
+              .arg(r.total)
+              .arg(r.pages)
+        : QStringLiteral("%1 %2 dari %3 mahasiswa dicetak (%4 halaman) ke %5")
+              .arg(r.documents)
+              .arg(kind)
+              .arg(r.total)
+              .arg(r.pages)
+              .arg(QDir::toNativeSeparators(s.path));
     if (!r.skipped.isEmpty())
         text += QStringLiteral("\n%1 mahasiswa dilewati (tidak ada yang dicetak): %2")
                     .arg(r.skipped.size())

@@ -24,14 +24,17 @@ class QWidget;
 // so an error leaves no half-written file under the final name.
 namespace BatchPrint {
 
-enum Mode { OnePdf, PdfPerStudent };
+// OnePreview: every student's pages in one preview window (from which the
+// user prints them or saves them as one PDF); the pages are kept as laid-out
+// items until the preview closes.
+enum Mode { OnePdf, PdfPerStudent, OnePreview };
 
 // What the user chose: which students, and where the documents go.
 struct Selection {
     QString intake;      // the year of entry as written in the NIM (its 3rd and 4th characters), e.g. "22"
     QString programme;   // "MI" (NIM beginning with "32"), "TI" (any other NIM), empty: both
     Mode mode = OnePdf;
-    QString path;        // OnePdf: the file; PdfPerStudent: the folder
+    QString path;        // OnePdf: the file; PdfPerStudent: the folder; OnePreview: unused
 };
 
 // Makes one student's document; no message box. An empty result skips the

@@ -205,6 +205,27 @@ private slots:
         QCOMPARE(ReportCapture::count(), 1);
     }
 
+    // One preview: every student's pages in one document, counted as a
+    // single print counts; nothing is written to disk.
+    void onePreview()
+    {
+        DialogDriver d;
+        ReportCapture::begin();
+        batch(d, "22", "MI", BatchPrint::OnePreview, QString());
+        ReportCapture::end();
+        QCOMPARE(ReportCapture::count(), 1);
+        const ReportDocument& doc = ReportCapture::last();
+        QCOMPARE(doc.pageCount(), 3);   // 1 + 2 pages
+        QVERIFY(doc.displayTitle().startsWith("Cetak Massal "));
+        QCOMPARE(d.seen.size(), 1);
+        QVERIFY2(d.seen[0].text.startsWith("2 KHS dari 3 mahasiswa disiapkan (3 halaman) dalam satu pratinjau"),
+                 qPrintable(d.seen[0].text));
+        QCOMPARE(counter("32220001"), 1);
+        QCOMPARE(counter("32220002"), 1);
+        QCOMPARE(counter("32220003"), 0);
+        QCOMPARE(filesIn(dir->path()), QStringList());
+    }
+
     // The batch's card is the single print's card, values and all.
     void sameCardAsSinglePrint()
     {
