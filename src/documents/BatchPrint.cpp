@@ -113,6 +113,11 @@ bool askWithDialog(QWidget* parent, const QString& defaultFile, Selection& s)
     cbprodi->addItem(QStringLiteral("Semua"), QString());
     cbprodi->addItem(QStringLiteral("MI - Manajemen Informatika"), QStringLiteral("MI"));
     cbprodi->addItem(QStringLiteral("TI - Teknik Informatika"), QStringLiteral("TI"));
+    auto* cbkelas = new QComboBox(&dlg);
+    cbkelas->setObjectName(QStringLiteral("cbkelas"));
+    cbkelas->addItem(QStringLiteral("Semua"), QString());
+    cbkelas->addItem(QStringLiteral("Reguler"), QStringLiteral("Reguler"));
+    cbkelas->addItem(QStringLiteral("Karyawan"), QStringLiteral("Karyawan"));
     auto* rbsatu = new QRadioButton(QStringLiteral("Satu file PDF"), &dlg);
     rbsatu->setObjectName(QStringLiteral("rbsatu"));
     auto* rbper = new QRadioButton(QStringLiteral("Satu file PDF per mahasiswa (dalam folder)"), &dlg);
@@ -142,6 +147,7 @@ bool askWithDialog(QWidget* parent, const QString& defaultFile, Selection& s)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Angkatan (NIM digit 3-4)"), edangkatan);
     form->addRow(QStringLiteral("Program studi"), cbprodi);
+    form->addRow(QStringLiteral("Kelas"), cbkelas);
     form->addRow(QStringLiteral("Hasil"), rbsatu);
     form->addRow(QString(), rbper);
     form->addRow(QString(), rbpratinjau);
@@ -168,6 +174,7 @@ bool askWithDialog(QWidget* parent, const QString& defaultFile, Selection& s)
         return false;
     s.intake = edangkatan->text();
     s.programme = cbprodi->currentData().toString();
+    s.kelas = cbkelas->currentData().toString();
     s.mode = rbsatu->isChecked() ? OnePdf : rbper->isChecked() ? PdfPerStudent : OnePreview;
     s.path = QDir::fromNativeSeparators(edtujuan->text().trimmed());
     return true;
@@ -178,7 +185,7 @@ bool askWithDialog(QWidget* parent, const QString& defaultFile, Selection& s)
 AskSelection askSelection = askWithDialog;
 Step afterStudent;
 
-QStringList studentsOf(const QString& intake, const QString& programme)
+QStringList studentsOf(const QString& intake, const QString& programme, const QString& kelas)
 {
     Dataset q(QStringLiteral("QBatchStudents"), DM->Baseakademik);
     QStringList sql{QStringLiteral("select NIM from mahasiswa"), QStringLiteral("where 1=1")};
@@ -190,10 +197,14 @@ QStringList studentsOf(const QString& intake, const QString& programme)
         sql << QStringLiteral("AND NIM like '32%'");
     else if (programme == QLatin1String("TI"))
         sql << QStringLiteral("AND NIM not like '32%'");
+    if (!kelas.isEmpty())
+        sql << QStringLiteral("AND exists (select 1 from frs as f where f.NIM=mahasiswa.NIM and f.Status_kelas=:pkelas)");
     sql << QStringLiteral("order by NIM");
     q.setSql(sql);
     if (!intake.isEmpty())
         q.setParam(QStringLiteral("pangkatan"), intake);
+    if (!kelas.isEmpty())
+        q.setParam(QStringLiteral("pkelas"), kelas);
     q.openDeferred();
     QStringList nims;
     q.stream([&](const StreamRow& row) {
@@ -302,7 +313,7 @@ void runForWindow(QWidget* parent, const QString& kind, const QString& defaultFi
         else if (!s.path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             s.path += QStringLiteral(".pdf");
     }
-    const QStringList nims = studentsOf(s.intake, s.programme);
+    const QStringList nims = studentsOf(s.intake, s.programme, s.kelas);
     if (nims.isEmpty()) {
         MessageDlg(QStringLiteral("Tidak ada mahasiswa pada pilihan ini"), QStringLiteral("Peringatan"),
                    QMessageBox::Warning);

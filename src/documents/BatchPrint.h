@@ -33,6 +33,7 @@ enum Mode { OnePdf, PdfPerStudent, OnePreview };
 struct Selection {
     QString intake;      // the year of entry as written in the NIM (its 3rd and 4th characters), e.g. "22"
     QString programme;   // "MI" (NIM beginning with "32"), "TI" (any other NIM), empty: both
+    QString kelas;       // "Reguler" or "Karyawan": students with a plan of that class type; empty: any
     Mode mode = OnePdf;
     QString path;        // OnePdf: the file; PdfPerStudent: the folder; OnePreview: unused
 };
@@ -50,8 +51,9 @@ struct Result {
     bool cancelled = false;
 };
 
-// The students of a selection in NIM order.
-QStringList studentsOf(const QString& intake, const QString& programme);
+// The students of a selection in NIM order. `kelas` keeps the students who
+// have a study plan of that class type ("Reguler", "Karyawan"); empty: all.
+QStringList studentsOf(const QString& intake, const QString& programme, const QString& kelas = QString());
 
 // Prints the documents of `nims` to `path` with the progress dialog.
 // Throws DataError when a file cannot be written or a document cannot be

@@ -169,6 +169,18 @@ private slots:
         QCOMPARE(BatchPrint::studentsOf(intake, programme), nims);
     }
 
+    // A class type keeps the students with a plan of that class.
+    void selectionByClass()
+    {
+        TestDb::exec("INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Status_kelas) VALUES "
+                     "('32220002','MI101','1','2022/2023','Karyawan'),('11220001','MI101','1','2022/2023','Reguler'),"
+                     "('32220001','MI101','1','2022/2023','Reguler')");
+        QCOMPARE(BatchPrint::studentsOf("22", "", "Karyawan"), QStringList{"32220002"});
+        QCOMPARE(BatchPrint::studentsOf("22", "MI", "Reguler"), QStringList{"32220001"});
+        QCOMPARE(BatchPrint::studentsOf("", "", "Malam"), QStringList{});
+        TestDb::exec("DELETE FROM frs WHERE Status_kelas IS NOT NULL");
+    }
+
     // One PDF with every card of the selection; a student with nothing in the
     // semester is skipped and not counted; a second batch and a single print
     // go on counting from there.
@@ -556,6 +568,7 @@ private slots:
             QTest::keyClicks(ed, "2a2x3");
             filled = ed->text() == "22";
             dlg->findChild<QComboBox*>("cbprodi")->setCurrentIndex(1);
+            dlg->findChild<QComboBox*>("cbkelas")->setCurrentIndex(2);
             dlg->findChild<QRadioButton*>("rbper")->setChecked(true);
             dlg->findChild<QLineEdit*>("edtujuan")->setText("/tmp/kartu");
             dlg->accept();
@@ -564,6 +577,7 @@ private slots:
         QVERIFY(filled);
         QCOMPARE(s.intake, QString("22"));
         QCOMPARE(s.programme, QString("MI"));
+        QCOMPARE(s.kelas, QString("Karyawan"));
         QCOMPARE(s.mode, BatchPrint::PdfPerStudent);
         QCOMPARE(s.path, QString("/tmp/kartu"));
     }
