@@ -2467,10 +2467,6 @@ int main(int argc, char** argv)
     }
     memory("4 (KHS)");
 
-    // 5. The dataset layer on the largest table.
-    if (wanted("dataset"))
-        benchDatasetLayer();
-    memory("5 (dataset layer)");
 
     // 6. Institutional records, on a copy of the college.
     if (wanted("records"))
@@ -2511,6 +2507,13 @@ int main(int argc, char** argv)
     // 13. Batch printing: 500 study result cards into PDFs (on a copy of the college).
     if (wanted("batch"))
         batchBenchKhs(p, config.path());
+
+    // 5, run last: the dataset layer on the largest table. Its late look-up
+    // holds the plan rows it passes (hundreds of MB at L), which would hide
+    // every later figure's peak memory.
+    if (wanted("dataset"))
+        benchDatasetLayer();
+    memory("5 (dataset layer)");
 
     delete DM;
     DM = nullptr;
