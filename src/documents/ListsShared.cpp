@@ -57,20 +57,6 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text)
     return l;
 }
 
-void FollowYear(QLineEdit* first, QLineEdit* second, const QString& whenEmpty)
-{
-    const QString t = first->text();
-    if (t.isEmpty()) {
-        second->setText(whenEmpty);
-        return;
-    }
-    bool ok = false;
-    const int year = t.trimmed().toInt(&ok);
-    if (!ok)
-        throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(t));
-    second->setText(QString::number(year + 1));
-}
-
 bool DigitOrBackspace(const QString& key)
 {
     return key == QLatin1String("\b") || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');

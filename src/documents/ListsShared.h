@@ -29,10 +29,6 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& caption);
 QLineEdit* Edit(QWidget* parent, const char* name, int maxLength = 0);
 QLabel* Caption(QWidget* parent, const char* name, const QString& text);
 
-// The second year follows the first: first + 1. An empty first year gives
-// `whenEmpty`; a first year that is no whole number throws DataError.
-void FollowYear(QLineEdit* first, QLineEdit* second, const QString& whenEmpty = QString());
-
 // Keeps only digits and Backspace typed into an edit (a key filter result).
 bool DigitOrBackspace(const QString& key);
 

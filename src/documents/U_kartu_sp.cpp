@@ -128,7 +128,7 @@ void Tfrmkartusp::ckmanajemenClick()
 
 void Tfrmkartusp::edtahun1Change()
 {
-    Guarded([&] { FollowYear(edtahun1, edtahun2); });
+    Guarded([&] { FollowFirstYear(edtahun1, edtahun2); });
 }
 
 void Tfrmkartusp::xpBitBtn1Click()

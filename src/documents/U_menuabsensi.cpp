@@ -366,12 +366,12 @@ void Tfrmmenuabsensi::cktransisiClick()
 
 void Tfrmmenuabsensi::edth1Change()
 {
-    Guarded([&] { FollowYear(edth1, edth2); });
+    Guarded([&] { FollowFirstYear(edth1, edth2); });
 }
 
 void Tfrmmenuabsensi::edtahun1Change()
 {
-    Guarded([&] { FollowYear(edtahun1, edtahun2, QStringLiteral("0")); });
+    Guarded([&] { FollowFirstYear(edtahun1, edtahun2, QStringLiteral("0")); });
 }
 
 void Tfrmmenuabsensi::refillSpCourses(int catalogue, const QString& programme)

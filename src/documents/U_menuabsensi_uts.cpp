@@ -222,7 +222,7 @@ void Tfrmmenuabsensiuts::ckmalamClick()
 
 void Tfrmmenuabsensiuts::edth1Change()
 {
-    Guarded([&] { FollowYear(edth1, edth2); });
+    Guarded([&] { FollowFirstYear(edth1, edth2); });
 }
 
 QString Tfrmmenuabsensiuts::courseName() const

@@ -193,7 +193,7 @@ void Tfrmmenucetakkartu::cbsemester2Change()
 
 void Tfrmmenucetakkartu::edtahun1Change()
 {
-    Guarded([&] { FollowYear(edtahun1, edtahun2); });
+    Guarded([&] { FollowFirstYear(edtahun1, edtahun2); });
 }
 
 bool Tfrmmenucetakkartu::PrepareCard(const QString& nim)

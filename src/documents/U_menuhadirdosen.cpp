@@ -166,18 +166,7 @@ bool Tfrmmenuhadirdosen::eventFilter(QObject* o, QEvent* e)
 
 void Tfrmmenuhadirdosen::edth1Change()
 {
-    Guarded([&] {
-        const QString t = edth1->text();
-        if (t.isEmpty()) {
-            edth2->clear();
-            return;
-        }
-        bool ok = false;
-        const int year = t.toInt(&ok);
-        if (!ok)
-            throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(t));
-        edth2->setText(QString::number(year + 1));
-    });
+    Guarded([&] { FollowFirstYear(edth1, edth2); });
 }
 
 // "&Preview": the chosen course of the chosen programme (its code is the

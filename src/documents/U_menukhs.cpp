@@ -147,18 +147,7 @@ void Tfrmmenukhs::FormClose()
 
 void Tfrmmenukhs::edtahun1Change()
 {
-    Guarded([&] {
-        const QString t = edtahun1->text();
-        if (t.isEmpty()) {
-            edtahun2->clear();
-            return;
-        }
-        bool ok = false;
-        const int year = t.toInt(&ok);
-        if (!ok)
-            throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(t));
-        edtahun2->setText(QString::number(year + 1));
-    });
+    Guarded([&] { FollowFirstYear(edtahun1, edtahun2); });
 }
 
 void Tfrmmenukhs::cbsemester2Change()

@@ -256,18 +256,7 @@ void Tfrmnilaiall::ckmanajemenClick()
 
 void Tfrmnilaiall::edth1Change()
 {
-    Guarded([&] {
-        const QString t = edth1->text();
-        if (t.isEmpty()) {
-            edth2->clear();
-            return;
-        }
-        bool ok = false;
-        const int year = t.toInt(&ok);
-        if (!ok)
-            throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(t));
-        edth2->setText(QString::number(year + 1));
-    });
+    Guarded([&] { FollowFirstYear(edth1, edth2); });
 }
 
 // The course code of the chosen item: the text before its separator.

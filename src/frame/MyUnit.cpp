@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QMessageBox>
@@ -381,6 +382,20 @@ QString ParityOfSemester(const QString& semester)
 QString ShortDate(const QDate& d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+void FollowFirstYear(const QLineEdit* first, QLineEdit* second, const QString& whenEmpty)
+{
+    const QString t = first->text();
+    if (t.isEmpty()) {
+        second->setText(whenEmpty);
+        return;
+    }
+    bool ok = false;
+    const int year = t.trimmed().toInt(&ok);
+    if (!ok)
+        throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(t));
+    second->setText(QString::number(year + 1));
 }
 
 QString KeyOfItem(const QString& item)

@@ -75,6 +75,12 @@ QString ParityOfSemester(const QString& semester);
 // A date as the program prints it: dd/MM/yyyy.
 QString ShortDate(const QDate& d);
 
+class QLineEdit;
+// The second year box of an academic year follows the first: the first year
+// plus one, or `whenEmpty` when the first box is empty. A first year that is
+// not a number is a DataError ("'x' bukan bilangan bulat yang sah").
+void FollowFirstYear(const QLineEdit* first, QLineEdit* second, const QString& whenEmpty = QString());
+
 // ---- list items that pair a key and a name ("11220001 | Budi", "KK101   Basis Data")
 // The key: the text before the separator " | ", else before the first blank
 // (keys hold no blanks), else the whole trimmed text. Never a fixed count of

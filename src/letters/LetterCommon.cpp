@@ -51,16 +51,6 @@ int WholeNumber(const QString& text)
     return n;
 }
 
-void FollowYear(QLineEdit* first, QLineEdit* second)
-{
-    const QString t = first->text();
-    if (t.isEmpty()) {
-        second->clear();
-        return;
-    }
-    second->setText(QString::number(WholeNumber(t) + 1));
-}
-
 QStringList StudentItems(const QString& separator)
 {
     QueryMahasiswa(Condition().orderBy(QStringLiteral("s.NIM")));

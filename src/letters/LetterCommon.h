@@ -22,10 +22,6 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& caption);
 // A named label.
 QLabel* Caption(QWidget* parent, const char* name, const QString& text);
 
-// The following year of an academic year: second := first + 1, emptied when
-// the first is empty. A first year that is not a whole number is reported
-// (DataError) and the second box is left as it was.
-void FollowYear(QLineEdit* first, QLineEdit* second);
 // The whole number of a text, or a DataError naming the text.
 int WholeNumber(const QString& text);
 

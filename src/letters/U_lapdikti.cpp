@@ -202,7 +202,7 @@ void Tfrmlapdikti::edjurusanChange()
 
 void Tfrmlapdikti::edth1Change()
 {
-    Guarded([&] { FollowYear(edth1, edth2); });
+    Guarded([&] { FollowFirstYear(edth1, edth2); });
 }
 
 QString Tfrmlapdikti::tahunAkademik() const

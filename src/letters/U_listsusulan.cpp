@@ -194,7 +194,7 @@ void Tfrmlistsusulan::ListCourses(const QString& jurusan)
 
 void Tfrmlistsusulan::edthn1Change()
 {
-    Guarded([&] { FollowYear(edthn1, edthn2); });
+    Guarded([&] { FollowFirstYear(edthn1, edthn2); });
 }
 
 // A box of a pair: checking it clears the other; the focus moves on.

@@ -92,7 +92,7 @@ void Tfrmmenulapta::ckmanajemenClick()
 
 void Tfrmmenulapta::edtahun1Change()
 {
-    Guarded([&] { FollowYear(edtahun1, edtahun2); });
+    Guarded([&] { FollowFirstYear(edtahun1, edtahun2); });
 }
 
 void Tfrmmenulapta::xpBitBtn1Click()

@@ -151,7 +151,7 @@ void Tfrmsuratijin::ckmanajemenClick()
 
 void Tfrmsuratijin::edtahun1Change()
 {
-    Guarded([&] { FollowYear(edtahun1, edtahun2); });
+    Guarded([&] { FollowFirstYear(edtahun1, edtahun2); });
 }
 
 void Tfrmsuratijin::xpBitBtn1Click()

@@ -67,22 +67,6 @@ void clearCombo(QComboBox* cb)
     cb->setEditText(QString());
 }
 
-// The second year of an academic year: the first plus one, empty when the
-// first is empty. A first year that is not a number is an error.
-void followFirstYear(const QLineEdit* first, QLineEdit* second)
-{
-    const QString t = first->text();
-    if (t.isEmpty()) {
-        second->clear();
-        return;
-    }
-    bool ok = false;
-    const int year = t.toInt(&ok);
-    if (!ok)
-        throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(t));
-    second->setText(QString::number(year + 1));
-}
-
 // Read-only boxes are grey, the others white (through the palette).
 void setReadOnlyLook(QLineEdit* e, bool readOnly)
 {
@@ -468,12 +452,12 @@ void TfrmFRS::ednimKeyPress(QChar& Key)
 
 void TfrmFRS::edth1Change()
 {
-    Guarded([&] { followFirstYear(edth1, edth2); });
+    Guarded([&] { FollowFirstYear(edth1, edth2); });
 }
 
 void TfrmFRS::edtahun1Change()
 {
-    Guarded([&] { followFirstYear(edtahun1, edtahun2); });
+    Guarded([&] { FollowFirstYear(edtahun1, edtahun2); });
 }
 
 void TfrmFRS::edth1KeyPress(QChar& Key)

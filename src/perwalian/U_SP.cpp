@@ -23,20 +23,6 @@ namespace {
 const QString MI = QStringLiteral("Manajemen Informatika");
 const QString TI = QStringLiteral("Teknik Informatika");
 
-void followFirstYear(const QLineEdit* first, QLineEdit* second)
-{
-    const QString t = first->text();
-    if (t.isEmpty()) {
-        second->clear();
-        return;
-    }
-    bool ok = false;
-    const int year = t.toInt(&ok);
-    if (!ok)
-        throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(t));
-    second->setText(QString::number(year + 1));
-}
-
 void emptyList(QListWidget* list)
 {
     const QSignalBlocker quiet(list);
@@ -416,12 +402,12 @@ void Tfrmsp::ednimKeyDown()
 
 void Tfrmsp::edth1Change()
 {
-    Guarded([&] { followFirstYear(edth1, edth2); });
+    Guarded([&] { FollowFirstYear(edth1, edth2); });
 }
 
 void Tfrmsp::edtahun1Change()
 {
-    Guarded([&] { followFirstYear(edtahun1, edtahun2); });
+    Guarded([&] { FollowFirstYear(edtahun1, edtahun2); });
 }
 
 void Tfrmsp::xpButton1Click()
