@@ -252,18 +252,21 @@ bool GradeSheetForm::isRegularCourse(const QString& code)
         || status.compare(QLatin1String("Genap"), Qt::CaseInsensitive) == 0;
 }
 
-void GradeSheetForm::QuerySheetPlans(const Condition& c)
+
+void GradeSheetForm::PrefillSheet(const QString& table, const QString& code, const QString& year)
 {
-    Dataset* ds = DM->MyQuery1;
-    ds->setQuery({QStringLiteral("select f.NIM as `NIM`, f.Kd_matakuliah as `Kd_matakuliah`, "
-                                 "m.Nm_matakuliah as `Nm_matakuliah`, f.Semester as `Semester`, "
-                                 "f.Thn_akademik as `Thn_akademik`, f.Jml_SKS as `Jml_SKS`, "
-                                 "f.Jml_matakuliah as `Jml_matakuliah`, f.Tgl_FRS as `Tgl_FRS`, "
-                                 "f.Tgl_PRS as `Tgl_PRS`, f.Jurusan as `Jurusan`"),
-                  QStringLiteral("from frs as f"),
-                  QStringLiteral("left outer join mata_kuliah as m on f.Kd_matakuliah = m.Kd_matakuliah"),
-                  QStringLiteral("where 1=1")},
-                 c);
-    ds->setUpdateTable(QStringLiteral("frs"), {}, QStringLiteral("f"));
-    ds->openDeferred();
+    if (table != QLatin1String("penilaian") && table != QLatin1String("tb_nilai_uts"))
+        throw DataError(QStringLiteral("'%1' is not a grade table.").arg(table));
+    const bool plans = isRegularCourse(code);
+    const QString source = plans ? QStringLiteral("frs") : QStringLiteral("sp");
+    DM->Baseakademik->exec(
+        QStringLiteral("INSERT INTO %1 (NIM, Kd_matakuliah%2, Thn_akademik) "
+                       "SELECT r.NIM, MIN(r.Kd_matakuliah)%3, MIN(r.Thn_akademik) FROM %4 r "
+                       "WHERE r.Kd_matakuliah = ? AND r.Thn_akademik = ? AND r.Jurusan = ? AND r.NIM IS NOT NULL "
+                       "AND NOT EXISTS (SELECT 1 FROM %1 n WHERE n.NIM = r.NIM "
+                       "AND n.Kd_matakuliah = ? AND n.Thn_akademik = ?) "
+                       "GROUP BY r.NIM")
+            .arg(table, plans ? QStringLiteral(", Semester") : QString(),
+                 plans ? QStringLiteral(", MIN(r.Semester)") : QString(), source),
+        QVariantList{code, year, currentProgramme(), code, year});
 }

@@ -57,9 +57,12 @@ protected:
     // The course's parity decides where its students come from: "Ganjil" or
     // "Genap" from the study plans, anything else from the short semester.
     static bool isRegularCourse(const QString& code);
-    // The plan dataset reopened with f.Kd_matakuliah, f.Thn_akademik and
-    // f.Jurusan of the chosen course (its rows are read only when looked at).
-    void QuerySheetPlans(const Condition& c);
+    // One empty row of `table` (penilaian or tb_nilai_uts) for every student
+    // who planned the course in the year (or, for a course without parity,
+    // registered it for the short semester) and has none yet: one statement,
+    // one row per student even when the student has several plan rows (the
+    // first one's values). Short-semester rows have no semester.
+    void PrefillSheet(const QString& table, const QString& code, const QString& year);
     void FillCourseCombos();
 
 private:

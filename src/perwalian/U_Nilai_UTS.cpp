@@ -19,7 +19,6 @@ void Tfrmnilaiuts::FormActivate()
     Guarded([&] {
         DM->ConnectDatabase();
         OpenAllDatasets();
-        QuerySheetPlans(Condition());
         QueryMidtermSheet(Condition().orderBy(QStringLiteral("n.NIM")));
         // Every column can be typed into, within the width of its column.
         DBGrid1->setSheet(DM->Qnilaiuts, {"NIM", "Kd_matakuliah", "Semester", "Nilai", "Thn_akademik"},
@@ -27,7 +26,6 @@ void Tfrmnilaiuts::FormActivate()
         DBGrid1->setColumnWidths({{"NIM", 100}, {"Kd_matakuliah", 110}, {"Semester", 80}, {"Nilai", 120},
                                   {"Thn_akademik", 110}});
         FillCourseCombos();
-        QuerySP();
     });
 }
 
@@ -59,50 +57,11 @@ void Tfrmnilaiuts::cbmatakuliahClick()
             ShowMessage(QStringLiteral("Mata Kuliah Tersebut Sudah Terdaftar di Data Nilai"));
         } else if (!code.isEmpty()) {
             Transaction t(DM->Baseakademik);
-            if (isRegularCourse(code)) {
-                QuerySheetPlans(Condition()
-                                    .eq(QStringLiteral("f.Kd_matakuliah"), code)
-                                    .eq(QStringLiteral("f.Thn_akademik"), year)
-                                    .eq(QStringLiteral("f.Jurusan"), currentProgramme()));
-                PrefillMidtermFromPlans(code, year);
-            } else {
-                QuerySP(Condition()
-                            .eq(QStringLiteral("p.Kd_matakuliah"), code)
-                            .eq(QStringLiteral("p.Thn_akademik"), year)
-                            .eq(QStringLiteral("p.Jurusan"), currentProgramme()));
-                PrefillMidtermFromShortSemester(code, year);
-            }
+            PrefillSheet(QStringLiteral("tb_nilai_uts"), code, year);
             t.commit();
         }
         QueryMidtermSheet(sheet);
     });
-}
-
-// One empty midterm row per student who planned the course in the year, also
-// when the student has several plan rows for it (the first one's values).
-void Tfrmnilaiuts::PrefillMidtermFromPlans(const QString& code, const QString& year)
-{
-    DM->Baseakademik->exec(
-        QStringLiteral("INSERT INTO tb_nilai_uts (NIM, Kd_matakuliah, Semester, Thn_akademik) "
-                       "SELECT f.NIM, MIN(f.Kd_matakuliah), MIN(f.Semester), MIN(f.Thn_akademik) FROM frs f "
-                       "WHERE f.Kd_matakuliah = ? AND f.Thn_akademik = ? AND f.Jurusan = ? AND f.NIM IS NOT NULL "
-                       "AND NOT EXISTS (SELECT 1 FROM tb_nilai_uts n WHERE n.NIM = f.NIM "
-                       "AND n.Kd_matakuliah = ? AND n.Thn_akademik = ?) "
-                       "GROUP BY f.NIM"),
-        QVariantList{code, year, currentProgramme(), code, year});
-}
-
-// The same from the short-semester registrations; their rows have no semester.
-void Tfrmnilaiuts::PrefillMidtermFromShortSemester(const QString& code, const QString& year)
-{
-    DM->Baseakademik->exec(
-        QStringLiteral("INSERT INTO tb_nilai_uts (NIM, Kd_matakuliah, Thn_akademik) "
-                       "SELECT p.NIM, MIN(p.Kd_matakuliah), MIN(p.Thn_akademik) FROM sp p "
-                       "WHERE p.Kd_matakuliah = ? AND p.Thn_akademik = ? AND p.Jurusan = ? AND p.NIM IS NOT NULL "
-                       "AND NOT EXISTS (SELECT 1 FROM tb_nilai_uts n WHERE n.NIM = p.NIM "
-                       "AND n.Kd_matakuliah = ? AND n.Thn_akademik = ?) "
-                       "GROUP BY p.NIM"),
-        QVariantList{code, year, currentProgramme(), code, year});
 }
 
 // Searches here only narrow the midterm grid.

@@ -20,6 +20,4 @@ protected:
 
 private:
     void QueryMidtermSheet(const Condition& c);
-    void PrefillMidtermFromPlans(const QString& code, const QString& year);
-    void PrefillMidtermFromShortSemester(const QString& code, const QString& year);
 };

@@ -31,7 +31,6 @@ void Tfrmnilai::FormActivate()
     Guarded([&] {
         DM->ConnectDatabase();
         OpenAllDatasets();
-        QuerySheetPlans(Condition());
         QueryGradeSheet(Condition().orderBy(QStringLiteral("n.NIM")));
         DBGrid1->setSheet(Qnilai, {QStringLiteral("Nilai")}, {{QStringLiteral("Nilai"), 1}});
         DatasetModel* m = Qnilai->model();
@@ -42,7 +41,6 @@ void Tfrmnilai::FormActivate()
         DBGrid1->setColumnWidths({{"NIM", 90}, {"Nm_mhs", 300}, {"Kd_matakuliah", 90}, {"Nm_matakuliah", 320},
                                   {"SKS", 50}, {"Nilai", 60}});
         FillCourseCombos();
-        QuerySP();
     });
 }
 
@@ -77,51 +75,11 @@ void Tfrmnilai::cbmatakuliahClick()
             && KeyExists(QStringLiteral("penilaian"),
                          {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}})) {
             Transaction t(DM->Baseakademik);
-            if (isRegularCourse(code)) {
-                QuerySheetPlans(Condition()
-                                    .eq(QStringLiteral("f.Kd_matakuliah"), code)
-                                    .eq(QStringLiteral("f.Thn_akademik"), year)
-                                    .eq(QStringLiteral("f.Jurusan"), currentProgramme()));
-                PrefillFromPlans(code, year);
-            } else {
-                QuerySP(Condition()
-                            .eq(QStringLiteral("p.Kd_matakuliah"), code)
-                            .eq(QStringLiteral("p.Thn_akademik"), year)
-                            .eq(QStringLiteral("p.Jurusan"), currentProgramme()));
-                PrefillFromShortSemester(code, year);
-            }
+            PrefillSheet(QStringLiteral("penilaian"), code, year);
             t.commit();
         }
         QueryGradeSheet(sheet);
     });
-}
-
-// One empty grade row for every student who planned the course in the year
-// and has none yet: a student with several plan rows for the course gets one
-// row, with the values of the first of them.
-void Tfrmnilai::PrefillFromPlans(const QString& code, const QString& year)
-{
-    DM->Baseakademik->exec(
-        QStringLiteral("INSERT INTO penilaian (NIM, Kd_matakuliah, Semester, Thn_akademik) "
-                       "SELECT f.NIM, MIN(f.Kd_matakuliah), MIN(f.Semester), MIN(f.Thn_akademik) FROM frs f "
-                       "WHERE f.Kd_matakuliah = ? AND f.Thn_akademik = ? AND f.Jurusan = ? AND f.NIM IS NOT NULL "
-                       "AND NOT EXISTS (SELECT 1 FROM penilaian n WHERE n.NIM = f.NIM "
-                       "AND n.Kd_matakuliah = ? AND n.Thn_akademik = ?) "
-                       "GROUP BY f.NIM"),
-        QVariantList{code, year, currentProgramme(), code, year});
-}
-
-// The same from the short-semester registrations; their rows have no semester.
-void Tfrmnilai::PrefillFromShortSemester(const QString& code, const QString& year)
-{
-    DM->Baseakademik->exec(
-        QStringLiteral("INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik) "
-                       "SELECT p.NIM, MIN(p.Kd_matakuliah), MIN(p.Thn_akademik) FROM sp p "
-                       "WHERE p.Kd_matakuliah = ? AND p.Thn_akademik = ? AND p.Jurusan = ? AND p.NIM IS NOT NULL "
-                       "AND NOT EXISTS (SELECT 1 FROM penilaian n WHERE n.NIM = p.NIM "
-                       "AND n.Kd_matakuliah = ? AND n.Thn_akademik = ?) "
-                       "GROUP BY p.NIM"),
-        QVariantList{code, year, currentProgramme(), code, year});
 }
 
 void Tfrmnilai::cknimClick()

@@ -28,6 +28,4 @@ protected:
 
 private:
     void QueryGradeSheet(const Condition& c);
-    void PrefillFromPlans(const QString& code, const QString& year);
-    void PrefillFromShortSemester(const QString& code, const QString& year);
 };
