@@ -253,17 +253,27 @@ void Tfrmmahasiswa::WriteStudentFields()
     q->setValue(QStringLiteral("Asal_sekolah"), edasal->text());
 }
 
-void Tfrmmahasiswa::SaveNewStudent()
+// False when the number is missing: nothing is stored and the form stays as
+// typed. A number already registered is refused too, but the form is then
+// emptied as after a save.
+bool Tfrmmahasiswa::SaveNewStudent()
 {
     Dataset* q = DM->Qmahasiswa;
+    // A student is never stored without a number; the form stays as typed.
+    if (ednim->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("NIM Harus Diisi"));
+        ednim->setFocus();
+        return false;
+    }
     if (KeyExists(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), ednim->text())) {
         ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
-        return;
+        return true;
     }
     RowEdit row(q, RowEdit::Append);
     row.set(QStringLiteral("NIM"), ednim->text());
     WriteStudentFields();
     row.post();
+    return true;
 }
 
 void Tfrmmahasiswa::SaveEditedStudent()
@@ -339,7 +349,8 @@ void Tfrmmahasiswa::ednamaKeyPress(QChar& Key)
 void Tfrmmahasiswa::xpBitBtn1Click()
 {
     Guarded([&] {
-        SaveNewStudent();
+        if (!SaveNewStudent())
+            return;
         SetNewState();
         ClearStudentFields();
         ednim->setFocus();

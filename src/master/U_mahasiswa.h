@@ -69,7 +69,7 @@ public slots:
     void ckkeluarClick();
 
 private:
-    void SaveNewStudent();
+    bool SaveNewStudent();
     void SaveEditedStudent();
     void ShowStudent();
     void ClearStudentFields();

@@ -225,8 +225,9 @@ void Tfrmtugasakhir::ednilaiKeyPress(QChar& Key)
 void Tfrmtugasakhir::xpBitBtn1Click()
 {
     Guarded([&] {
-        if (cbnim->currentText().isEmpty() || edjudulta->toPlainText().isEmpty() || edjudulkp->toPlainText().isEmpty()
-            || ednilai->text().isEmpty()) {
+        // The student number is the record's key: a box of blanks holds none.
+        if (KeyOfItem(cbnim->currentText()).isEmpty() || edjudulta->toPlainText().isEmpty()
+            || edjudulkp->toPlainText().isEmpty() || ednilai->text().isEmpty()) {
             ShowMessage(QStringLiteral("Data Belum Lengkap,Silahkan Lengkapi Terlebih Dahulu"));
             return;
         }

@@ -17,6 +17,7 @@
 namespace {
 const QString Caption = QStringLiteral("INFORMASI");
 const QString Duplicate = QStringLiteral("MAAF,KODE SARANA DAN PRASARANA SUDAH TERDAFTAR,SILAHKAN GANTI");
+const QString Incomplete = QStringLiteral("DATA KODE DAN NAMA SARANA HARUS DIISI");
 
 // The figures of the form, converted before any row is opened.
 struct Figures {
@@ -189,6 +190,11 @@ void Tfrmsarana::SaveEditedFacility()
 {
     if (m_shownCode.isEmpty())
         return;
+    // The code may be changed, but never emptied: no item is stored without one.
+    if (edkode->text().trimmed().isEmpty()) {
+        MessageDlg(Incomplete, Caption, QMessageBox::Information);
+        return;
+    }
     if (KeyTakenByOther(QStringLiteral("sarana"), {{QStringLiteral("Kode_sarana"), edkode->text()}},
                         {{QStringLiteral("Kode_sarana"), m_shownCode}})) {
         MessageDlg(Duplicate, Caption, QMessageBox::Information);
@@ -260,7 +266,7 @@ void Tfrmsarana::xpBitBtn1Click()
 {
     Guarded([&] {
         if (edkode->text().isEmpty() || ednama->text().isEmpty()) {
-            MessageDlg(QStringLiteral("DATA KODE DAN NAMA SARANA HARUS DIISI"), Caption, QMessageBox::Information);
+            MessageDlg(Incomplete, Caption, QMessageBox::Information);
             return;
         }
         SaveNewFacility();

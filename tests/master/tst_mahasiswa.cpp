@@ -159,6 +159,51 @@ private slots:
             QVERIFY2(!w->findChild<QCheckBox*>(box)->isChecked(), box);
     }
 
+    // A student is never stored without a number: not by Save, not by Enter
+    // in the name, and not after Edit has emptied the form and the user
+    // typed a new student without a number. The form stays as typed.
+    void studentWithoutNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("nim");
+        QTest::newRow("Save, empty number") << "save" << "";
+        QTest::newRow("Save, blanks only") << "save" << "   ";
+        QTest::newRow("Enter in the name") << "enter" << "";
+        QTest::newRow("Save after an Edit emptied the form") << "after edit" << "";
+    }
+    void studentWithoutNumberIsRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, nim);
+        DialogDriver d;
+        if (path == "after edit") {
+            w->DBGrid1->clickRow(rowOf("32100002"));
+            run("xpBitBtn2Click");
+            QVERIFY(w->inNewState());
+            QCOMPARE(w->ednim->text(), QString());
+            d.clearSeen();
+        }
+        fillNew(nim, "TANPA NOMOR");
+        if (path == "enter") {
+            w->ednama->setFocus();
+            QTest::keyClick(w->ednama, Qt::Key_Return);
+        } else {
+            run("xpBitBtn1Click");
+        }
+        QCOMPARE(d.messages(), QStringList{"NIM Harus Diisi"});
+        QCOMPARE(count(), 4);
+        QCOMPARE(count("Nm_mhs='TANPA NOMOR'"), 0);
+        QCOMPARE(w->ednama->text(), QString("TANPA NOMOR"));   // nothing typed is lost
+        QVERIFY(w->inNewState());
+
+        // The number typed, the same form is stored.
+        d.clearSeen();
+        w->ednim->setText("32110012");
+        run("xpBitBtn1Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(col("Nm_mhs", "32110012").toString(), QString("TANPA NOMOR"));
+    }
+
     void boxesExcludeEachOther()
     {
         w->cklaki->setChecked(true);

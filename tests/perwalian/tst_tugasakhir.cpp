@@ -112,6 +112,7 @@ private slots:
     {
         QTest::addColumn<int>("empty");
         QTest::newRow("NIM") << 0;
+        QTest::newRow("NIM of blanks") << 4;
         QTest::newRow("title") << 1;
         QTest::newRow("internship") << 2;
         QTest::newRow("grade") << 3;
@@ -122,6 +123,8 @@ private slots:
         fill("11100002");
         if (empty == 0)
             w->cbnim->setEditText("");
+        if (empty == 4)
+            w->cbnim->setEditText("   ");   // no number in it: the record has no key
         if (empty == 1)
             w->edjudulta->clear();
         if (empty == 2)

@@ -259,6 +259,34 @@ private slots:
         QVERIFY(w->inNewState());
     }
 
+    // An edit may change the code but never empty it: no item without a code.
+    void editRefusesAnEmptyCode_data()
+    {
+        QTest::addColumn<QString>("kode");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "  ";
+    }
+    void editRefusesAnEmptyCode()
+    {
+        QFETCH(QString, kode);
+        DialogDriver d;
+        show("S01");
+        w->edkode->setText(kode);
+        w->ednama->setText("KOMPUTER BARU");
+        run("xpBitBtn2Click");
+        QCOMPARE(d.messages(), QStringList{"DATA KODE DAN NAMA SARANA HARUS DIISI"});
+        QCOMPARE(d.seen.first().title, QString("INFORMASI"));
+        QCOMPARE(count(), 2);
+        QCOMPARE(count("trim(Kode_sarana)=''"), 0);
+        QCOMPARE(col("Nama_sarana", "S01").toString(), QString("KOMPUTER"));
+        // The code typed again, the edit goes through.
+        d.clearSeen();
+        w->edkode->setText("S01");
+        run("xpBitBtn2Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(col("Nama_sarana", "S01").toString(), QString("KOMPUTER BARU"));
+    }
+
     void editBeforeShowingWritesNothing()
     {
         DialogDriver d;
