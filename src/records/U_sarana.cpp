@@ -201,14 +201,19 @@ void Tfrmsarana::SaveEditedFacility()
         return;
     }
     const Figures f = figuresOf(this);
+    // Read on its own (the listing may hold only the search's columns), and
+    // compared with the item as it was shown before anything is written.
     KeyedRecord rec(nullptr, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), m_shownCode);
     if (!rec.found())
         return;
-    {
-        RowEdit row(rec.dataset(), RowEdit::Edit);
-        writeFacility(this, f, row);
-        row.post();
-    }
+    rec.write(
+        m_shown,
+        [&](Dataset* ds) {
+            RowEdit row(ds, RowEdit::Edit);
+            writeFacility(this, f, row);
+            row.post();
+        },
+        DM->Qsarana);
     RefreshListing();
     ClearFacilityFields();
 }
@@ -220,6 +225,7 @@ void Tfrmsarana::ShowFacility()
         MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DITAMPILKAN"), Caption, QMessageBox::Information);
         return;
     }
+    m_shown.take(q, QStringLiteral("sarana"));
     auto number = [&](const char* field) { return QString::number(q->asInteger(QLatin1String(field))); };
     edkode->setText(q->asString(QStringLiteral("Kode_sarana")));
     m_shownCode = edkode->text();
@@ -258,6 +264,7 @@ void Tfrmsarana::ClearFacilityFields()
     for (QCheckBox* c : {cksarana, ckprasarana, cksd, cksw, ckterawat, cktidakterawat})
         c->setChecked(false);
     m_shownCode.clear();
+    m_shown.clear();
     edkode->setFocus();
     SetNewState();
 }
@@ -291,10 +298,7 @@ void Tfrmsarana::xpBitBtn4Click()
         } else if (AskYesNo(QStringLiteral("YAKIN DATA INI AKAN DIHAPUS?"))) {
             // The item shown is deleted, even when a search has since moved the listing.
             KeyedRecord rec(DM->Qsarana, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), m_shownCode);
-            if (rec.found()) {
-                rec.dataset()->remove();
-                rec.done();
-            }
+            rec.write(m_shown, [](Dataset* ds) { ds->remove(); });
         }
         ClearFacilityFields();
     });

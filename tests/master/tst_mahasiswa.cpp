@@ -1,6 +1,7 @@
 // The student window driven as the staff use it: controls set, handlers run
 // by name, boxes answered, and the table mahasiswa checked on the server.
 #include "DBGrid.h"
+#include "DataError.h"
 #include "DialogDriver.h"
 #include "MyUnit.h"
 #include "TestDb.h"
@@ -296,6 +297,33 @@ private slots:
         QVERIFY(w->inNewState());
         QCOMPARE(w->ednim->text(), QString());
         QCOMPARE(count(), 4);
+    }
+
+    // "Refresh Data Mahasiswa" after showing a student reads the list again.
+    // Edit and Delete still act on the student shown and compare it with the
+    // student as shown: a change made meanwhile at another workstation is
+    // refused with the stale-row message, and no other student is touched.
+    void changeMadeMeanwhileIsNotOverwritten_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("Edit") << "xpBitBtn2Click";
+        QTest::newRow("Delete") << "xpBitBtn4Click";
+    }
+    void changeMadeMeanwhileIsNotOverwritten()
+    {
+        QFETCH(QString, handler);
+        DialogDriver d;
+        w->DBGrid1->clickRow(rowOf("32100003"));
+        TestDb::exec("UPDATE mahasiswa SET Telepon_mhs='0899' WHERE NIM='32100003'");
+        run("xpBitBtn7Click");
+        w->edtempat->setText("Bandung");
+        d.clearSeen();
+        d.press(QMessageBox::Yes);
+        run(handler.toLatin1());
+        QVERIFY2(d.messages().contains(QString::fromUtf8(StaleRowError::Text)), qPrintable(d.messages().join("|")));
+        QCOMPARE(count(), 4);
+        QCOMPARE(col("Telepon_mhs", "32100003").toString(), QString("0899"));
+        QCOMPARE(col("Tempat_lahir", "32100003").isNull(), true);
     }
 
     void editOfUnknownNumberWritesNothing()

@@ -1,6 +1,7 @@
 // The facilities window driven as the office uses it; the table sarana is
 // checked on the server.
 #include "DBGrid.h"
+#include "DataError.h"
 #include "DialogDriver.h"
 #include "MyUnit.h"
 #include "TestDb.h"
@@ -285,6 +286,40 @@ private slots:
         run("xpBitBtn2Click");
         QCOMPARE(d.messages(), QStringList());
         QCOMPARE(col("Nama_sarana", "S01").toString(), QString("KOMPUTER BARU"));
+    }
+
+    // The edit reads the item on its own before writing; it compares it with
+    // the item as shown, so a change made meanwhile at another workstation is
+    // refused with the stale-row message, not overwritten. Picked again, the
+    // item shows the change and the edit goes through.
+    void editComparesWithTheItemAsShown_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("Edit") << "xpBitBtn2Click";
+        QTest::newRow("Delete") << "xpBitBtn4Click";
+    }
+    void editComparesWithTheItemAsShown()
+    {
+        QFETCH(QString, handler);
+        DialogDriver d;
+        show("S01");
+        TestDb::exec("UPDATE sarana SET Jumlah=25 WHERE Kode_sarana='S01'");
+        w->ednama->setText("KOMPUTER LAB");
+        d.press(QMessageBox::Yes);
+        run(handler.toLatin1());
+        QVERIFY2(d.messages().contains(QString::fromUtf8(StaleRowError::Text)), qPrintable(d.messages().join("|")));
+        QCOMPARE(count(), 2);
+        QCOMPARE(col("Nama_sarana", "S01").toString(), QString("KOMPUTER"));
+        QCOMPARE(col("Jumlah", "S01").toLongLong(), 25LL);
+
+        d.clearSeen();
+        show("S01");
+        QCOMPARE(w->edjumlah->text(), QString("25"));
+        w->ednama->setText("KOMPUTER LAB");
+        run("xpBitBtn2Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(col("Nama_sarana", "S01").toString(), QString("KOMPUTER LAB"));
+        QCOMPARE(col("Jumlah", "S01").toLongLong(), 25LL);
     }
 
     void editBeforeShowingWritesNothing()
