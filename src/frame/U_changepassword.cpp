@@ -1,4 +1,5 @@
 #include "U_changepassword.h"
+#include "Dialogs.h"
 #include "ErrorBox.h"
 #include "MyUnit.h"
 #include "U_DM.h"
@@ -13,6 +14,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString Caption = QStringLiteral("INFORMASI");
 
 QLineEdit* passwordEdit(QWidget* parent, const char* name)
 {
@@ -102,27 +105,35 @@ void Tfrmchangepassword::FormActivate()
 void Tfrmchangepassword::xpButton1Click()
 {
     Guarded([&] {
+        // An empty password could never be typed at the log-in again.
+        if (ednewpassword->text().isEmpty()) {
+            MessageDlg(QStringLiteral("Password Baru Harus Diisi"), Caption, QMessageBox::Information);
+            ednewpassword->setFocus();
+            return;
+        }
         const QString user = eduserold->text();
         const QString oldPassword = edpasswordold->text();
         QueryLogin(Condition().eq(QStringLiteral("l.User"), user));
         Dataset* q = DM->Qpassword;
         // The account is the first row of this user name whose stored value
         // verifies the old password.
+        bool changed = false;
         for (q->first(); !q->eof(); q->next()) {
             if (q->asString(QStringLiteral("User")).compare(user, Qt::CaseInsensitive) != 0)
                 continue;
             if (!VerifyPassword(q->asString(QStringLiteral("Password")), oldPassword))
                 continue;
             const QString hash = HashPassword(ednewpassword->text());
-            q->edit();
-            try {
-                q->setValue(QStringLiteral("Password"), hash);
-                q->post();
-            } catch (...) {
-                q->cancel();
-                throw;
-            }
+            RowEdit row(q, RowEdit::Edit);
+            row.set(QStringLiteral("Password"), hash);
+            row.post();
+            changed = true;
             break;
+        }
+        if (!changed) {
+            MessageDlg(QStringLiteral("Password Lama Salah"), Caption, QMessageBox::Information);
+            ednewpassword->setFocus();
+            return;
         }
         edpasswordold->setText(ednewpassword->text());
         ednewpassword->clear();

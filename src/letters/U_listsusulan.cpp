@@ -232,7 +232,8 @@ void Tfrmlistsusulan::ckkaryawanClick() { pairClick(ckkaryawan, ckreguler, cbnim
 void Tfrmlistsusulan::xpBitBtn1Click()
 {
     Guarded([&] {
-        if (edthn1->text().isEmpty() || cbnim->currentText().isEmpty()) {
+        // The student number is the entry's key: a box of blanks holds none.
+        if (edthn1->text().isEmpty() || ItemKey(cbnim->currentText()).isEmpty()) {
             MessageDlg(QStringLiteral("MAAF,DATA HARUS LENGKAP"), QStringLiteral("INFORMASI"), QMessageBox::Critical);
             return;
         }

@@ -157,8 +157,10 @@ void Tfrmsuratijin::edtahun1Change()
 void Tfrmsuratijin::xpBitBtn1Click()
 {
     Guarded([&] {
-        if (!ujianChosen || !jurusanChosen || cbnim->currentText().isEmpty() || cbtingkat->currentText().isEmpty()
-            || cbsemester->currentText().isEmpty() || edtahun1->text().isEmpty() || edtahun2->text().isEmpty()) {
+        // The student number is the letter's key: a box of blanks holds none.
+        if (!ujianChosen || !jurusanChosen || ItemKey(cbnim->currentText()).isEmpty()
+            || cbtingkat->currentText().isEmpty() || cbsemester->currentText().isEmpty() || edtahun1->text().isEmpty()
+            || edtahun2->text().isEmpty()) {
             MessageDlg(QStringLiteral("Data Belum Lengkap,Silahkan Lengkapi Terlebih Dahulu"), QStringLiteral("INFORMASI"),
                        QMessageBox::Information);
             return;

@@ -253,27 +253,42 @@ void Tfrmmahasiswa::WriteStudentFields()
     q->setValue(QStringLiteral("Asal_sekolah"), edasal->text());
 }
 
-void Tfrmmahasiswa::SaveNewStudent()
+// False when the number is missing: nothing is stored and the form stays as
+// typed. A number already registered is refused too, but the form is then
+// emptied as after a save.
+bool Tfrmmahasiswa::SaveNewStudent()
 {
     Dataset* q = DM->Qmahasiswa;
+    // A student is never stored without a number; the form stays as typed.
+    if (ednim->text().trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("NIM Harus Diisi"));
+        ednim->setFocus();
+        return false;
+    }
     if (KeyExists(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), ednim->text())) {
         ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
-        return;
+        return true;
     }
     RowEdit row(q, RowEdit::Append);
     row.set(QStringLiteral("NIM"), ednim->text());
     WriteStudentFields();
     row.post();
+    return true;
 }
 
+// The student of the number typed; the student shown is compared with the row
+// as it was shown, so a change made meanwhile at another workstation is
+// refused, never overwritten (the listing may have been read again since).
 void Tfrmmahasiswa::SaveEditedStudent()
 {
     Dataset* q = DM->Qmahasiswa;
     if (!q->locate(QStringLiteral("NIM"), ednim->text()))
         return;
-    RowEdit row(q, RowEdit::Edit);
-    WriteStudentFields();
-    row.post();
+    m_shown.write(q, [&] {
+        RowEdit row(q, RowEdit::Edit);
+        WriteStudentFields();
+        row.post();
+    });
 }
 
 void Tfrmmahasiswa::ShowStudent()
@@ -283,7 +298,9 @@ void Tfrmmahasiswa::ShowStudent()
         ShowMessage(QStringLiteral("Data Kosong, Tidak Bisa Ditampilkan"));
         return;
     }
-    ednim->setText(q->asString(QStringLiteral("NIM")));
+    m_shownNim = q->asString(QStringLiteral("NIM"));
+    m_shown.take(q, QStringLiteral("mahasiswa"));
+    ednim->setText(m_shownNim);
     ednama->setText(q->asString(QStringLiteral("Nm_mhs")));
     edtempat->setText(q->asString(QStringLiteral("Tempat_lahir")));
     const QDate born = q->asDate(QStringLiteral("Tgl_lahir"));
@@ -312,6 +329,8 @@ void Tfrmmahasiswa::ClearStudentFields()
     edalamatortu->clear();
     for (QCheckBox* c : {cklaki, ckperempuan, ckaktif, cklulus, ckcuti, ckkeluar})
         c->setChecked(false);
+    m_shownNim.clear();
+    m_shown.clear();
 }
 
 void Tfrmmahasiswa::ednimKeyPress(QChar& Key)
@@ -339,7 +358,8 @@ void Tfrmmahasiswa::ednamaKeyPress(QChar& Key)
 void Tfrmmahasiswa::xpBitBtn1Click()
 {
     Guarded([&] {
-        SaveNewStudent();
+        if (!SaveNewStudent())
+            return;
         SetNewState();
         ClearStudentFields();
         ednim->setFocus();
@@ -372,7 +392,9 @@ void Tfrmmahasiswa::xpBitBtn4Click()
             return;
         }
         if (AskYesNo(QStringLiteral("Yakin Data Ini Akan Dihapus?"))) {
-            q->remove();
+            // The student last shown or found, as shown, even when the listing was read again since.
+            if (m_shownNim.isEmpty() || q->locate(QStringLiteral("NIM"), m_shownNim))
+                m_shown.write(q, [&] { q->remove(); });
             SetNewState();
             ClearStudentFields();
         } else {

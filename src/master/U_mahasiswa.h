@@ -1,5 +1,6 @@
 #pragma once
 #include "RecordForm.h"
+#include "ShownRow.h"
 
 #include <QColor>
 
@@ -69,7 +70,7 @@ public slots:
     void ckkeluarClick();
 
 private:
-    void SaveNewStudent();
+    bool SaveNewStudent();
     void SaveEditedStudent();
     void ShowStudent();
     void ClearStudentFields();
@@ -77,4 +78,6 @@ private:
     void WriteStudentFields();
 
     QString m_photoFolder;
+    QString m_shownNim;   // the student in the fields
+    ShownRow m_shown;     // ... as that student was shown
 };

@@ -365,7 +365,7 @@ void TfrmFRS::FormActivate()
         DM->ConnectDatabase();
         OpenAllDatasets();
         DBGrid2->setDataset(DM->QFRS);
-        EntryMode = 1;
+        StartNewPlan();
         // The grid starts empty.
         QueryPlans(Condition().eq(QStringLiteral("f.NIM"), QStringLiteral("1")));
         QueryMahasiswa(Condition().orderBy(QStringLiteral("NIM")));
@@ -485,29 +485,27 @@ void TfrmFRS::cbberjalanKeyPress(QChar& Key)
     PickOnlyKey(Key);
 }
 
-// The programme code of the NIM follows the programme and the class type.
+// The programme code of the NIM follows the event that set it: "13" (for
+// Teknik Informatika) only when "Reguler" was just clicked off; a programme
+// change or any click on "Karyawan" gives "11", whatever the boxes show.
 // A student's own code comes from the user name, and a plan being revised
 // keeps the code it was loaded with.
-void TfrmFRS::SetProgrammeCode()
+void TfrmFRS::SetProgrammeCode(bool regulerClickedOff)
 {
     if (clientAccess() || EntryMode == 2)
         return;
     const QString programme = cbjurusan->currentText();
-    if (programme == MI) {
+    if (programme == MI)
         edkdjurusan->setText(QStringLiteral("32"));
-        return;
-    }
-    if (programme != TI)
-        return;
-    const bool noClass = !ckreguler->isChecked() && !ckkaryawan->isChecked();
-    edkdjurusan->setText(noClass ? QStringLiteral("13") : QStringLiteral("11"));
+    else if (programme == TI)
+        edkdjurusan->setText(regulerClickedOff ? QStringLiteral("13") : QStringLiteral("11"));
 }
 
 void TfrmFRS::cbjurusanChange()
 {
     Guarded([&] {
         FillPackageLists();
-        SetProgrammeCode();
+        SetProgrammeCode(false);
         edth1->setFocus();
     });
 }
@@ -524,7 +522,7 @@ void TfrmFRS::classClicked(QCheckBox* box)
         if (cbjurusan->currentText().isEmpty())
             return;
         FillPackageLists();
-        SetProgrammeCode();
+        SetProgrammeCode(box == ckreguler && !box->isChecked());
     });
 }
 
@@ -710,8 +708,9 @@ void TfrmFRS::InsertPlanRow(const QString& nim, const QString& code, const QStri
     row.post();
 }
 
-// One row per ticked course, under the code its item carries. Returns the rows written.
-int TfrmFRS::SavePlanRows()
+// One row per ticked course, under the code its item carries, for the plan
+// of that NIM, semester number and year. Returns the rows written.
+int TfrmFRS::SavePlanRows(const QString& nim, const QString& semester, const QString& year)
 {
     int written = 0;
     for (int i = 0; i < 4; ++i) {
@@ -720,7 +719,7 @@ int TfrmFRS::SavePlanRows()
             QListWidgetItem* item = l->item(j);
             if (item->checkState() != Qt::Checked)
                 continue;
-            InsertPlanRow(planNim(), item->data(PlanItemCode).toString(), cbberjalan->currentText(), planYear(),
+            InsertPlanRow(nim, item->data(PlanItemCode).toString(), semester, year,
                           edjumsks->text(), edjumkuliah->text(), cbjurusan->currentText(),
                           cbsemester->currentText(), edtanggal->date());
             ++written;
@@ -731,11 +730,11 @@ int TfrmFRS::SavePlanRows()
 
 // The student's status becomes "Aktif": an update of the student's own row,
 // which never makes a row for a number that is not registered.
-void TfrmFRS::MarkStudentActive()
+void TfrmFRS::MarkStudentActive(const QString& nim)
 {
     DM->Baseakademik->exec(QStringLiteral("update mahasiswa set Status = :status where NIM = :nim"),
                            QVariantMap{{QStringLiteral("status"), QStringLiteral("Aktif")},
-                                       {QStringLiteral("nim"), planNim()}});
+                                       {QStringLiteral("nim"), nim}});
 }
 
 void TfrmFRS::DeletePlan(const QString& nim, const QString& semester, const QString& year)
@@ -782,17 +781,30 @@ void TfrmFRS::FinishEntry()
     // The student dataset shows the new status at its next read (nothing here shows it now).
     DM->Qmahasiswa->close();
     DM->Qmahasiswa->openDeferred();
+    StartNewPlan();
+}
+
+// New-plan mode: the next Save is checked as a new plan, and no loaded plan
+// is remembered any more.
+void TfrmFRS::StartNewPlan()
+{
     EntryMode = 1;
+    LoadedNim.clear();
+    LoadedSemester.clear();
+    LoadedYear.clear();
     LockPlanKey(false);
 }
 
 void TfrmFRS::xpBitBtn1Click()
 {
     Guarded([&] {
-        const QString nim = planNim();
-        const QString year = planYear();
+        // A revision deletes and writes under the key of the plan it loaded,
+        // never under whatever the header shows.
+        const bool revising = EntryMode == 2 && !LoadedNim.isEmpty();
+        const QString nim = revising ? LoadedNim : planNim();
+        const QString year = revising ? LoadedYear : planYear();
         const QString parity = cbsemester->currentText();
-        const QString semester = cbberjalan->currentText();
+        const QString semester = revising ? LoadedSemester : cbberjalan->currentText();
         QueryPlans(Condition()
                        .eq(QStringLiteral("f.NIM"), nim)
                        .eq(QStringLiteral("f.Thn_akademik"), year)
@@ -814,7 +826,7 @@ void TfrmFRS::xpBitBtn1Click()
                            .eq(QStringLiteral("f.Keterangan"), parity)
                            .eq(QStringLiteral("f.Semester"), semester));
         };
-        if (EntryMode != 2) {
+        if (!revising) {
             if (KeyExists(QStringLiteral("frs"), {{QStringLiteral("NIM"), nim},
                                                   {QStringLiteral("Thn_akademik"), year},
                                                   {QStringLiteral("Keterangan"), parity},
@@ -840,8 +852,8 @@ void TfrmFRS::xpBitBtn1Click()
             }
             {
                 Transaction t(DM->Baseakademik);
-                SavePlanRows();
-                MarkStudentActive();
+                SavePlanRows(nim, semester, year);
+                MarkStudentActive(nim);
                 t.commit();
             }
         } else {
@@ -852,14 +864,14 @@ void TfrmFRS::xpBitBtn1Click()
                     return;
                 }
             }
-            // The revision replaces the plan it loaded (the key fields could
-            // not change meanwhile): the old rows go and the new ones come in
-            // one transaction, so a failure leaves the old plan as it was.
+            // The revision replaces the plan it loaded: the old rows go and
+            // the new ones come in one transaction, so a failure leaves the
+            // old plan as it was.
             {
                 Transaction t(DM->Baseakademik);
                 DeletePlan(nim, semester, year);
-                if (SavePlanRows() > 0)
-                    MarkStudentActive();
+                if (SavePlanRows(nim, semester, year) > 0)
+                    MarkStudentActive(nim);
                 t.commit();
             }
         }
@@ -999,10 +1011,17 @@ void TfrmFRS::xpBitBtn7Click()
                        .eq(QStringLiteral("f.NIM"), nim)
                        .eq(QStringLiteral("f.Thn_akademik"), year)
                        .eq(QStringLiteral("f.Semester"), semester));
-        LoadPlanForRevision();
+        paneledit->hide();
+        if (!LoadPlanForRevision()) {
+            // Nothing was loaded: the window stays (or goes back) in new-plan
+            // mode, so the next Save is checked like any new plan.
+            StartNewPlan();
+            xpBitBtn2->setEnabled(true);
+            xpBitBtn1->setText(QStringLiteral("Save"));
+            return;
+        }
         EntryMode = 2;
         LockPlanKey(true);
-        paneledit->hide();
         xpBitBtn2->setEnabled(false);
         xpBitBtn1->setText(QStringLiteral("Save Kembali"));
         cbsemester->setEditText(PanelParity);
@@ -1010,14 +1029,19 @@ void TfrmFRS::xpBitBtn7Click()
     });
 }
 
-void TfrmFRS::LoadPlanForRevision()
+// Loads the plan the panel's query found; false (after the message) when it found none.
+bool TfrmFRS::LoadPlanForRevision()
 {
     Dataset* q = DM->QFRS;
     if (q->isEmpty()) {
         ShowMessage(QStringLiteral("Data Kosong,Tidak Bisa Ditampilkan"));
-        return;
+        return false;
     }
     const QString nim = q->asString(QStringLiteral("NIM"));
+    // The key the revision deletes and writes under: the plan actually loaded.
+    LoadedNim = nim;
+    LoadedSemester = q->asString(QStringLiteral("Semester"));
+    LoadedYear = q->asString(QStringLiteral("Thn_akademik"));
     cbjurusan->setCurrentIndex(cbjurusan->findText(q->asString(QStringLiteral("Jurusan"))));
     cbjurusan->setEditText(q->asString(QStringLiteral("Jurusan")));
     edth1->setText(q->asString(QStringLiteral("Thn_akademik")).left(4));
@@ -1048,6 +1072,7 @@ void TfrmFRS::LoadPlanForRevision()
     for (int i = 0; i < 4; ++i)
         if (filled[i])
             packageAt(i)->setText(QStringLiteral("Paket Semester ") + sems[i]);
+    return true;
 }
 
 void TfrmFRS::ClearHeader()
@@ -1070,8 +1095,7 @@ void TfrmFRS::xpBitBtn8Click()
         paneledit->hide();
         ClearWorkArea();
         xpBitBtn2->setEnabled(true);
-        EntryMode = 1;
-        LockPlanKey(false);
+        StartNewPlan();
         xpBitBtn1->setText(QStringLiteral("Save"));
         xpBitBtn1->setEnabled(false);
         // A student keeps the own NIM, which comes from the user name.
@@ -1084,8 +1108,7 @@ void TfrmFRS::xpBitBtn3Click()
     Guarded([&] {
         ClearWorkArea();
         xpBitBtn2->setEnabled(true);
-        EntryMode = 1;
-        LockPlanKey(false);
+        StartNewPlan();
         xpBitBtn1->setText(QStringLiteral("Save"));
         xpBitBtn1->setEnabled(false);
         if (!clientAccess())

@@ -76,6 +76,11 @@ public:
 
     // ---- window state
     int EntryMode = 1;        // 1: new plan; 2: revision of a loaded plan
+    // The key of the plan loaded for revision (NIM, semester number, year):
+    // the only plan a revision deletes and writes. Empty in new-plan mode.
+    QString LoadedNim;
+    QString LoadedSemester;
+    QString LoadedYear;
     QString PanelParity;
     QString PanelProgramme;
 
@@ -128,10 +133,10 @@ private:
     void InsertPlanRow(const QString& nim, const QString& code, const QString& semester, const QString& year,
                        const QString& totalCredits, const QString& courseCount, const QString& programme,
                        const QString& parity, const QDate& date);
-    int SavePlanRows();
+    int SavePlanRows(const QString& nim, const QString& semester, const QString& year);
     void FillPackageLists();
-    void LoadPlanForRevision();
-    void MarkStudentActive();
+    bool LoadPlanForRevision();
+    void MarkStudentActive(const QString& nim);
     void SumPackageCredits(int list);
     void RecountTotals();
     void ClearWorkArea();
@@ -140,11 +145,12 @@ private:
     void listClicked(int list);
     void packageClicked(int list);
     void classClicked(QCheckBox* box);
-    void SetProgrammeCode();
+    void SetProgrammeCode(bool regulerClickedOff);
     void SetPackageCaptions(const QString& parity);
     void LockPlanKey(bool locked);
     void ClearHeader();
     void FinishEntry();
+    void StartNewPlan();
     void showPanel(const QString& title);
     QListWidget* listAt(int i) const;
     QLineEdit* sumAt(int i) const;

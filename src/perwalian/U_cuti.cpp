@@ -221,8 +221,9 @@ QString limitSemester(const QString& semester)
 void Tfrmcuti::xpBitBtn1Click()
 {
     Guarded([&] {
-        if (cbnim->currentText().isEmpty() || cbsemester->currentText().isEmpty() || edth1->text().isEmpty()
-            || edth2->text().isEmpty()) {
+        // The student number is the leave's key: a box of blanks holds none.
+        if (KeyOfItem(cbnim->currentText()).isEmpty() || cbsemester->currentText().isEmpty()
+            || edth1->text().isEmpty() || edth2->text().isEmpty()) {
             ShowMessage(QStringLiteral("Data Belum Lengkap,Silahkan Lengkapi Terlebih Dahulu"));
             return;
         }

@@ -10,6 +10,7 @@
 #include "MyUnit.h"
 #include "U_DM.h"
 #include "master/KeyFilters.h"
+#include "records/RecordRow.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -197,6 +198,7 @@ void Tfrmtugasakhir::ClearProjectFields()
     cbjurusan->setCurrentIndex(-1);
     cbjurusan->setEditText(QString());
     m_pickedNim.clear();
+    m_shown.clear();
 }
 
 void Tfrmtugasakhir::edth1Change()
@@ -225,8 +227,9 @@ void Tfrmtugasakhir::ednilaiKeyPress(QChar& Key)
 void Tfrmtugasakhir::xpBitBtn1Click()
 {
     Guarded([&] {
-        if (cbnim->currentText().isEmpty() || edjudulta->toPlainText().isEmpty() || edjudulkp->toPlainText().isEmpty()
-            || ednilai->text().isEmpty()) {
+        // The student number is the record's key: a box of blanks holds none.
+        if (KeyOfItem(cbnim->currentText()).isEmpty() || edjudulta->toPlainText().isEmpty()
+            || edjudulkp->toPlainText().isEmpty() || ednilai->text().isEmpty()) {
             ShowMessage(QStringLiteral("Data Belum Lengkap,Silahkan Lengkapi Terlebih Dahulu"));
             return;
         }
@@ -248,14 +251,20 @@ bool Tfrmtugasakhir::AppendProject()
     }
     RowEdit row(DM->Qtugasakhir, RowEdit::Append);
     row.set(QStringLiteral("NIM"), nim);
+    WriteProjectFields(row);
+    row.post();
+    return true;
+}
+
+// Every column but the NIM, from the fields.
+void Tfrmtugasakhir::WriteProjectFields(RowEdit& row)
+{
     row.set(QStringLiteral("Judul_SK_TA"), edjudulta->toPlainText());
     row.set(QStringLiteral("Judul_KP"), edjudulkp->toPlainText());
     row.set(QStringLiteral("Nilai"), ednilai->text());
     row.set(QStringLiteral("Tgl_lulus"), edtanggal->date());
     row.set(QStringLiteral("Thn_akademik"), edth1->text() + QLatin1Char('/') + edth2->text());
     row.set(QStringLiteral("Jurusan"), cbjurusan->currentText());
-    row.post();
-    return true;
 }
 
 void Tfrmtugasakhir::DBGrid1CellClick()
@@ -286,6 +295,7 @@ void Tfrmtugasakhir::ShowProject()
         edtanggal->setDate(graduated);
     cbjurusan->setEditText(q->asString(QStringLiteral("Jurusan")));
     m_pickedNim = nim;
+    m_shown.take(q, QStringLiteral("tugas_akhir"));
 }
 
 void Tfrmtugasakhir::xpBitBtn2Click()
@@ -298,21 +308,21 @@ void Tfrmtugasakhir::xpBitBtn2Click()
     });
 }
 
+// Rewrites the record shown (its NIM stays), compared with the row as it was
+// shown: a change made meanwhile at another workstation is refused with the
+// stale-row message, never overwritten. The grid then lists every record.
 void Tfrmtugasakhir::UpdateProject()
 {
+    KeyedRecord rec(DM->Qtugasakhir, QStringLiteral("tugas_akhir"), QStringLiteral("NIM"), m_pickedNim);
+    if (!rec.found())
+        return;
+    rec.write(m_shown, [&](Dataset* q) {
+        RowEdit row(q, RowEdit::Edit);
+        WriteProjectFields(row);
+        row.post();
+    });
     QueryTugasAkhir();
     fitColumns();
-    Dataset* q = DM->Qtugasakhir;
-    if (!q->locate(QStringLiteral("NIM"), KeyOfItem(cbnim->currentText())))
-        return;
-    RowEdit row(q, RowEdit::Edit);
-    row.set(QStringLiteral("Judul_SK_TA"), edjudulta->toPlainText());
-    row.set(QStringLiteral("Judul_KP"), edjudulkp->toPlainText());
-    row.set(QStringLiteral("Nilai"), ednilai->text());
-    row.set(QStringLiteral("Tgl_lulus"), edtanggal->date());
-    row.set(QStringLiteral("Thn_akademik"), edth1->text() + QLatin1Char('/') + edth2->text());
-    row.set(QStringLiteral("Jurusan"), cbjurusan->currentText());
-    row.post();
 }
 
 void Tfrmtugasakhir::xpBitBtn3Click()
@@ -332,9 +342,9 @@ void Tfrmtugasakhir::xpBitBtn4Click()
         }
         if (!AskYesNo(QStringLiteral("Yakin Data Ini Mau Dihapus?")))
             return;
-        // The record shown in the fields (a student has one record).
-        if (!m_pickedNim.isEmpty() && q->locate(QStringLiteral("NIM"), m_pickedNim))
-            q->remove();
+        // The record shown in the fields (a student has one record), as it was shown.
+        KeyedRecord rec(q, QStringLiteral("tugas_akhir"), QStringLiteral("NIM"), m_pickedNim);
+        rec.write(m_shown, [](Dataset* ds) { ds->remove(); });
         ClearProjectFields();
         SetEntryButtons();
         cbnim->setFocus();

@@ -1,9 +1,11 @@
 #pragma once
 #include "master/RecordForm.h"
+#include "ShownRow.h"
 
 #include <QComboBox>
 
 class DBGrid;
+class RowEdit;
 class QDateEdit;
 class QPlainTextEdit;
 
@@ -44,10 +46,12 @@ private:
     // False when the record was refused (the student already has one).
     bool AppendProject();
     void UpdateProject();
+    void WriteProjectFields(RowEdit& row);
     void ShowProject();
     void ClearProjectFields();
     void fitColumns();
     void SetEntryButtons() { SetNewState(); }
     void SetBrowseButtons() { SetSelectedState(); }
     QString m_pickedNim;
+    ShownRow m_shown;   // the record in the fields, as it was shown
 };

@@ -47,6 +47,14 @@ void KeyedRecord::done()
         m_listing->refresh();
 }
 
+void KeyedRecord::write(ShownRow& shown, const std::function<void(Dataset*)>& write, Dataset* shownIn)
+{
+    if (!m_ds)
+        return;
+    shown.write(m_ds, [&] { write(m_ds); }, shownIn ? shownIn : m_listing);
+    done();
+}
+
 QVariant WholeNumberOf(const QString& text, const QVariant& whenEmpty)
 {
     const QString t = text.trimmed();

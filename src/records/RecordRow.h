@@ -1,6 +1,9 @@
 #pragma once
+#include "ShownRow.h"
+
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class Dataset;
@@ -34,6 +37,11 @@ public:
     // record beside this one (read on its own, empty when not found).
     Dataset* ownRows();
     void done();
+    // Runs `write` on dataset() through shown.write (the record is compared
+    // with the row as shown first), then done(). `shownIn` is the listing the
+    // record was shown from, read again when the record turns out changed
+    // (by default the listing given above).
+    void write(ShownRow& shown, const std::function<void(Dataset*)>& write, Dataset* shownIn = nullptr);
 
     KeyedRecord(const KeyedRecord&) = delete;
     KeyedRecord& operator=(const KeyedRecord&) = delete;

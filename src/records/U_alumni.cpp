@@ -166,14 +166,18 @@ void Tfrmalumni::SaveEditedGraduate()
         return;
     }
     const QString nim = student.value(QStringLiteral("NIM")).toString();
+    // Read on its own, and compared with the graduate as shown before anything is written.
     KeyedRecord rec(nullptr, QStringLiteral("alumni"), QStringLiteral("NIM"), nim);
     if (!rec.found())
         return;
-    {
-        RowEdit row(rec.dataset(), RowEdit::Edit);
-        WriteGraduate(row, nim);
-        row.post();
-    }
+    rec.write(
+        m_shown,
+        [&](Dataset* ds) {
+            RowEdit row(ds, RowEdit::Edit);
+            WriteGraduate(row, nim);
+            row.post();
+        },
+        DM->Qalumni);
     ClearGraduateFields();
 }
 
@@ -192,6 +196,7 @@ void Tfrmalumni::ShowGraduate()
     const QString alamatInstansi = q->asString(QStringLiteral("Alamat_instansi"));
     const QString jurusan = q->asString(QStringLiteral("Jurusan"));
     m_shownNim = nim;
+    m_shown.take(q, QStringLiteral("alumni"));
 
     const QVariantMap student = LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim);
     if (!student.isEmpty()) {
@@ -225,6 +230,7 @@ void Tfrmalumni::ClearGraduateFields()
     ckti->setChecked(false);
     ckmi->setChecked(false);
     m_shownNim.clear();
+    m_shown.clear();
     xpBitBtn1->setEnabled(true);
     xpBitBtn2->setEnabled(false);
     xpBitBtn4->setEnabled(false);
@@ -316,8 +322,7 @@ void Tfrmalumni::xpBitBtn4Click()
         } else if (AskYesNo(QStringLiteral("YAKIN DATA INI AKAN DIHAPUS?"))) {
             // The graduate shown is deleted, found by the student number.
             KeyedRecord rec(DM->Qalumni, QStringLiteral("alumni"), QStringLiteral("NIM"), m_shownNim);
-            if (rec.found())
-                rec.dataset()->remove();
+            rec.write(m_shown, [](Dataset* ds) { ds->remove(); });
         }
         ClearGraduateFields();
         QueryAlumni();

@@ -1,5 +1,6 @@
 #pragma once
 #include "master/RecordForm.h"
+#include "ShownRow.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -58,4 +59,5 @@ private:
     void FillStudentNumbers(const QString& programme);
     void WriteGraduate(RowEdit& row, const QString& nim);
     QString m_shownNim;
+    ShownRow m_shown;   // the graduate in the fields, as shown
 };

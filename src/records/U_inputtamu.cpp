@@ -584,6 +584,12 @@ void Tfrminputtamu::ClearRegistration()
 void Tfrminputtamu::BitBtn1Click()
 {
     Guarded([&] {
+        // The registration number is the applicant's key: no applicant is stored without one.
+        if (edno->text().trimmed().isEmpty()) {
+            MessageDlg(QStringLiteral("MAAF,NOMOR PENDAFTARAN HARUS DIISI"), Caption, QMessageBox::Warning);
+            edno->setFocus();
+            return;
+        }
         if (KeyExists(QStringLiteral("tb_pendaftaran"), QStringLiteral("No_daftar"), edno->text())) {
             MessageDlg(QStringLiteral("MAAF,NOMOR PENDAFTARAN SUDAH TERDAFTAR,SILAHKAN GANTI"), Caption,
                        QMessageBox::Critical);

@@ -21,7 +21,8 @@ const QString SkDuplicate = QStringLiteral("MAAF,NOMOR SK SUDAH TERDAFTAR");
 const QString EmptyNoDelete = QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DIHAPUS");
 
 // The question and the empty-register message of "Delete", shared by both registers.
-void deleteShown(Dataset* listing, const QString& table, const QString& column, const QString& shown)
+void deleteShown(Dataset* listing, const QString& table, const QString& column, const QString& shown,
+                 ShownRow& shownRow)
 {
     if (listing->isEmpty()) {
         MessageDlg(EmptyNoDelete, Caption, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel);
@@ -29,12 +30,9 @@ void deleteShown(Dataset* listing, const QString& table, const QString& column, 
     }
     if (!AskYesNo(QStringLiteral("YAKIN DATA INI AKAN DIHAPUS?")))
         return;
-    // The record shown is deleted, found by its key.
+    // The record shown is deleted, found by its key, as it was shown.
     KeyedRecord rec(listing, table, column, shown);
-    if (rec.found()) {
-        rec.dataset()->remove();
-        rec.done();
-    }
+    rec.write(shownRow, [](Dataset* ds) { ds->remove(); });
 }
 } // namespace
 
@@ -135,6 +133,7 @@ void Tfrmkerjasama::Clear()
     ckdalam->setChecked(false);
     ckluar->setChecked(false);
     m_shownKey.clear();
+    m_shown.clear();
     xpBitBtn1->setEnabled(true);
     xpBitBtn2->setEnabled(false);
     xpBitBtn4->setEnabled(false);
@@ -177,12 +176,11 @@ void Tfrmkerjasama::xpBitBtn2Click()
         KeyedRecord rec(DM->Qkerjasama, QStringLiteral("tb_kerjasama"), QStringLiteral("No_MOU"), m_shownKey);
         if (!rec.found())
             return;
-        {
-            RowEdit row(rec.dataset(), RowEdit::Edit);
+        rec.write(m_shown, [&](Dataset* ds) {
+            RowEdit row(ds, RowEdit::Edit);
             Write(row);
             row.post();
-        }
-        rec.done();
+        });
         Clear();
     });
 }
@@ -195,7 +193,7 @@ void Tfrmkerjasama::xpBitBtn3Click()
 void Tfrmkerjasama::xpBitBtn4Click()
 {
     Guarded([&] {
-        deleteShown(DM->Qkerjasama, QStringLiteral("tb_kerjasama"), QStringLiteral("No_MOU"), m_shownKey);
+        deleteShown(DM->Qkerjasama, QStringLiteral("tb_kerjasama"), QStringLiteral("No_MOU"), m_shownKey, m_shown);
         Clear();
     });
 }
@@ -215,6 +213,7 @@ void Tfrmkerjasama::DBGrid1CellClick()
         }
         edno->setText(q->asString(QStringLiteral("No_MOU")));
         m_shownKey = edno->text();
+        m_shown.take(q, QStringLiteral("tb_kerjasama"));
         edinstansi->setText(q->asString(QStringLiteral("Instansi")));
         edkegiatan->setPlainText(q->asString(QStringLiteral("Jenis_kegiatan")));
         const QDate start = q->asDate(QStringLiteral("Waktu_mulai"));
@@ -325,6 +324,7 @@ void Tfrmsk::Clear()
     edno->clear();
     edtentang->clear();
     m_shownKey.clear();
+    m_shown.clear();
     xpBitBtn1->setEnabled(true);
     xpBitBtn2->setEnabled(false);
     xpBitBtn4->setEnabled(false);
@@ -358,14 +358,13 @@ void Tfrmsk::xpBitBtn2Click()
         KeyedRecord rec(DM->QSK, QStringLiteral("tb_SK"), QStringLiteral("No_SK"), m_shownKey);
         if (!rec.found())
             return;
-        {
-            RowEdit row(rec.dataset(), RowEdit::Edit);
+        rec.write(m_shown, [&](Dataset* ds) {
+            RowEdit row(ds, RowEdit::Edit);
             row.set(QStringLiteral("No_SK"), edno->text());
             row.set(QStringLiteral("Tentang"), edtentang->toPlainText());
             row.set(QStringLiteral("Tgl_SK"), tglsk->date());
             row.post();
-        }
-        rec.done();
+        });
         Clear();
     });
 }
@@ -378,7 +377,7 @@ void Tfrmsk::xpBitBtn3Click()
 void Tfrmsk::xpBitBtn4Click()
 {
     Guarded([&] {
-        deleteShown(DM->QSK, QStringLiteral("tb_SK"), QStringLiteral("No_SK"), m_shownKey);
+        deleteShown(DM->QSK, QStringLiteral("tb_SK"), QStringLiteral("No_SK"), m_shownKey, m_shown);
         Clear();
     });
 }
@@ -398,6 +397,7 @@ void Tfrmsk::DBGrid1CellClick()
         }
         edno->setText(q->asString(QStringLiteral("No_SK")));
         m_shownKey = edno->text();
+        m_shown.take(q, QStringLiteral("tb_SK"));
         edtentang->setPlainText(q->asString(QStringLiteral("Tentang")));
         const QDate d = q->asDate(QStringLiteral("Tgl_SK"));
         if (d.isValid())

@@ -1,5 +1,6 @@
 #pragma once
 #include "master/RecordForm.h"
+#include "ShownRow.h"
 
 #include <QDateEdit>
 #include <QPlainTextEdit>
@@ -40,6 +41,7 @@ private:
     void Clear();
     void Write(RowEdit& row);
     QString m_shownKey;
+    ShownRow m_shown;   // the row in the fields, as shown
 };
 
 // The decree register: the college's decrees kept in tb_SK.
@@ -71,4 +73,5 @@ private:
     void SaveDecree();
     void Clear();
     QString m_shownKey;
+    ShownRow m_shown;   // the row in the fields, as shown
 };

@@ -236,15 +236,16 @@ void Tfrmpegawai::SaveEditedEmployee()
         MessageDlg(QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"), Caption, QMessageBox::Warning);
         return;
     }
+    // Compared with the employee as shown before anything is written, also when
+    // a search has since left the employee out of the listing.
     KeyedRecord rec(DM->Qpegawai, QStringLiteral("pegawai"), QStringLiteral("NIK"), shown);
     if (!rec.found())
         return;
-    {
-        RowEdit row(rec.dataset(), RowEdit::Edit);
+    rec.write(m_shown, [&](Dataset* ds) {
+        RowEdit row(ds, RowEdit::Edit);
         WriteEmployee(row);
         row.post();
-    }
-    rec.done();
+    });
     ClearEmployeeFields();
 }
 
@@ -257,6 +258,7 @@ void Tfrmpegawai::ShowEmployee()
     }
     ednik->setText(q->asString(QStringLiteral("NIK")));
     m_shownNik = ednik->text();
+    m_shown.take(q, QStringLiteral("pegawai"));
     ednama->setText(q->asString(QStringLiteral("Nama")));
     edtempat->setText(q->asString(QStringLiteral("Tempat_lahir")));
     const QDate born = q->asDate(QStringLiteral("Tanggal_lahir"));
@@ -306,6 +308,7 @@ void Tfrmpegawai::ClearEmployeeFields()
     for (QCheckBox* c : {cklaki, ckperempuan, ckaktif, cklulus, ckcuti})
         c->setChecked(false);
     m_shownNik.clear();
+    m_shown.clear();
     ednik->setFocus();
     btnsave->setEnabled(true);
     btnedit->setEnabled(false);
@@ -347,10 +350,7 @@ void Tfrmpegawai::btndeleteClick()
         } else if (AskYesNo(QStringLiteral("YAKIN DATA INI AKAN DIHAPUS?"))) {
             // The employee shown is deleted, even when a search has since moved the listing.
             KeyedRecord rec(DM->Qpegawai, QStringLiteral("pegawai"), QStringLiteral("NIK"), m_shownNik);
-            if (rec.found()) {
-                rec.dataset()->remove();
-                rec.done();
-            }
+            rec.write(m_shown, [](Dataset* ds) { ds->remove(); });
         }
         ClearEmployeeFields();
     });

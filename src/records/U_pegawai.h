@@ -1,5 +1,6 @@
 #pragma once
 #include "master/RecordForm.h"
+#include "ShownRow.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -74,4 +75,5 @@ private:
     void ClearEmployeeFields();
     void WriteEmployee(RowEdit& row);
     QString m_shownNik;
+    ShownRow m_shown;   // the employee in the fields, as shown
 };

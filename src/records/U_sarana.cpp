@@ -17,6 +17,7 @@
 namespace {
 const QString Caption = QStringLiteral("INFORMASI");
 const QString Duplicate = QStringLiteral("MAAF,KODE SARANA DAN PRASARANA SUDAH TERDAFTAR,SILAHKAN GANTI");
+const QString Incomplete = QStringLiteral("DATA KODE DAN NAMA SARANA HARUS DIISI");
 
 // The figures of the form, converted before any row is opened.
 struct Figures {
@@ -189,20 +190,30 @@ void Tfrmsarana::SaveEditedFacility()
 {
     if (m_shownCode.isEmpty())
         return;
+    // The code may be changed, but never emptied: no item is stored without one.
+    if (edkode->text().trimmed().isEmpty()) {
+        MessageDlg(Incomplete, Caption, QMessageBox::Information);
+        return;
+    }
     if (KeyTakenByOther(QStringLiteral("sarana"), {{QStringLiteral("Kode_sarana"), edkode->text()}},
                         {{QStringLiteral("Kode_sarana"), m_shownCode}})) {
         MessageDlg(Duplicate, Caption, QMessageBox::Information);
         return;
     }
     const Figures f = figuresOf(this);
+    // Read on its own (the listing may hold only the search's columns), and
+    // compared with the item as it was shown before anything is written.
     KeyedRecord rec(nullptr, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), m_shownCode);
     if (!rec.found())
         return;
-    {
-        RowEdit row(rec.dataset(), RowEdit::Edit);
-        writeFacility(this, f, row);
-        row.post();
-    }
+    rec.write(
+        m_shown,
+        [&](Dataset* ds) {
+            RowEdit row(ds, RowEdit::Edit);
+            writeFacility(this, f, row);
+            row.post();
+        },
+        DM->Qsarana);
     RefreshListing();
     ClearFacilityFields();
 }
@@ -214,6 +225,7 @@ void Tfrmsarana::ShowFacility()
         MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DITAMPILKAN"), Caption, QMessageBox::Information);
         return;
     }
+    m_shown.take(q, QStringLiteral("sarana"));
     auto number = [&](const char* field) { return QString::number(q->asInteger(QLatin1String(field))); };
     edkode->setText(q->asString(QStringLiteral("Kode_sarana")));
     m_shownCode = edkode->text();
@@ -252,6 +264,7 @@ void Tfrmsarana::ClearFacilityFields()
     for (QCheckBox* c : {cksarana, ckprasarana, cksd, cksw, ckterawat, cktidakterawat})
         c->setChecked(false);
     m_shownCode.clear();
+    m_shown.clear();
     edkode->setFocus();
     SetNewState();
 }
@@ -260,7 +273,7 @@ void Tfrmsarana::xpBitBtn1Click()
 {
     Guarded([&] {
         if (edkode->text().isEmpty() || ednama->text().isEmpty()) {
-            MessageDlg(QStringLiteral("DATA KODE DAN NAMA SARANA HARUS DIISI"), Caption, QMessageBox::Information);
+            MessageDlg(Incomplete, Caption, QMessageBox::Information);
             return;
         }
         SaveNewFacility();
@@ -285,10 +298,7 @@ void Tfrmsarana::xpBitBtn4Click()
         } else if (AskYesNo(QStringLiteral("YAKIN DATA INI AKAN DIHAPUS?"))) {
             // The item shown is deleted, even when a search has since moved the listing.
             KeyedRecord rec(DM->Qsarana, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), m_shownCode);
-            if (rec.found()) {
-                rec.dataset()->remove();
-                rec.done();
-            }
+            rec.write(m_shown, [](Dataset* ds) { ds->remove(); });
         }
         ClearFacilityFields();
     });

@@ -1,5 +1,6 @@
 #pragma once
 #include "master/RecordForm.h"
+#include "ShownRow.h"
 
 #include <QDateEdit>
 
@@ -59,4 +60,5 @@ private:
     void ClearFacilityFields();
     void RefreshListing();
     QString m_shownCode;
+    ShownRow m_shown;   // the item in the fields, as it was shown
 };

@@ -130,8 +130,8 @@ private slots:
         QVERIFY(!login("budi", "baru2"));
     }
 
-    // Without the right old password nothing is stored and nothing is said.
-    void wrongOldPasswordStoresNothing_data()
+    // Without the right old password nothing is stored, and the window says so.
+    void wrongOldPasswordRefused_data()
     {
         QTest::addColumn<QString>("oldUser");
         QTest::addColumn<QString>("oldPassword");
@@ -139,7 +139,7 @@ private slots:
         QTest::newRow("password in other letters") << "budi" << "LAMA1";
         QTest::newRow("unknown user") << "orang" << "lama1";
     }
-    void wrongOldPasswordStoresNothing()
+    void wrongOldPasswordRefused()
     {
         QFETCH(QString, oldUser);
         QFETCH(QString, oldPassword);
@@ -153,8 +153,12 @@ private slots:
         w.xpButton1Click();
         QCOMPARE(storedPasswords("budi"), before);
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM login").toInt(), 1);
-        QVERIFY(d->seen.isEmpty());
-        QCOMPARE(w.edpasswordold->text(), QString("baru"));
+        QCOMPARE(d->messages(), QStringList{"Password Lama Salah"});
+        QCOMPARE(d->seen.last().title, QString("INFORMASI"));
+        QCOMPARE(d->seen.last().icon, QMessageBox::Information);
+        // The old password stays the one that failed; the new one stays typed.
+        QCOMPARE(w.edpasswordold->text(), oldPassword);
+        QCOMPARE(w.ednewpassword->text(), QString("baru"));
     }
 
     // Opened again in the same log-in, the window starts from the password typed at log-in, which no longer matches.
@@ -172,7 +176,9 @@ private slots:
         w.FormActivate();
         QCOMPARE(w.edpasswordold->text(), QString("lama1"));
         w.ednewpassword->setText("lagi");
+        d->clearSeen();
         w.xpButton1Click();
+        QCOMPARE(d->messages(), QStringList{"Password Lama Salah"});
         QVERIFY(login("budi", "baru"));
     }
 
@@ -192,20 +198,23 @@ private slots:
         QVERIFY(VerifyPassword(stored, "hash2"));
     }
 
-    // An empty new password locks the account: an empty typed password is refused, any other fails.
-    void emptyNewPasswordLocksTheAccount()
+    // An empty new password is refused: the log-in could never accept it, so
+    // the account would be locked. The old password goes on working.
+    void emptyNewPasswordRefused()
     {
         addUser("budi", "lama1", "User");
         QVERIFY(login("budi", "lama1"));
+        const QStringList before = storedPasswords("budi");
         Tfrmchangepassword w(menu);
         w.FormActivate();
         w.ednewpassword->setText("");
-        w.xpButton1Click();
         d->clearSeen();
-        QVERIFY(!login("budi", ""));
-        QCOMPARE(d->seen.last().text, QString("Password Harus Diisi"));
-        QVERIFY(!login("budi", "lama1"));
-        QCOMPARE(d->seen.last().text, QString("Password Salah,Mau Coba Lagi?"));
+        w.xpButton1Click();
+        QCOMPARE(d->messages(), QStringList{"Password Baru Harus Diisi"});
+        QCOMPARE(d->seen.last().title, QString("INFORMASI"));
+        QCOMPARE(storedPasswords("budi"), before);
+        QCOMPARE(w.edpasswordold->text(), QString("lama1"));
+        QVERIFY(login("budi", "lama1"));
     }
 };
 

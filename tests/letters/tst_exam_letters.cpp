@@ -105,6 +105,7 @@ private slots:
         QTest::newRow("no exam type") << "" << "TI" << "32100001  SITI AMINAH" << "I" << "1" << "2012";
         QTest::newRow("no programme") << "UTS" << "" << "32100001  SITI AMINAH" << "I" << "1" << "2012";
         QTest::newRow("no student") << "UTS" << "TI" << "" << "I" << "1" << "2012";
+        QTest::newRow("student box of blanks") << "UTS" << "TI" << "   " << "I" << "1" << "2012";
         QTest::newRow("no level") << "UTS" << "TI" << "32100001  SITI AMINAH" << "" << "1" << "2012";
         QTest::newRow("no semester") << "UTS" << "TI" << "32100001  SITI AMINAH" << "I" << "" << "2012";
         QTest::newRow("no year") << "UTS" << "TI" << "32100001  SITI AMINAH" << "I" << "1" << "";
@@ -279,12 +280,17 @@ private slots:
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM tb_list_susulan").toInt(), 3);
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM tb_list_susulan WHERE Jenis_ujian='UTS'").toInt(), 2);
         QCOMPARE(DM->Qlistsusulan->recordCount(), 3);
-        // Year or student missing.
+        // Year or student missing (a box of blanks holds no student).
         win.cbnim->setEditText(QString());
         win.xpBitBtn1Click();
         QCOMPARE(d.seen.size(), 2);
         QCOMPARE(d.seen[1].text, QString("MAAF,DATA HARUS LENGKAP"));
         QCOMPARE(d.seen[1].icon, QMessageBox::Critical);
+        win.cbnim->setEditText("   ");
+        win.xpBitBtn1Click();
+        QCOMPARE(d.seen.size(), 3);
+        QCOMPARE(d.seen[2].text, QString("MAAF,DATA HARUS LENGKAP"));
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM tb_list_susulan").toInt(), 3);
     }
 
     void makeupCoursesAndShow()

@@ -1,6 +1,7 @@
 // The student window driven as the staff use it: controls set, handlers run
 // by name, boxes answered, and the table mahasiswa checked on the server.
 #include "DBGrid.h"
+#include "DataError.h"
 #include "DialogDriver.h"
 #include "MyUnit.h"
 #include "TestDb.h"
@@ -159,6 +160,51 @@ private slots:
             QVERIFY2(!w->findChild<QCheckBox*>(box)->isChecked(), box);
     }
 
+    // A student is never stored without a number: not by Save, not by Enter
+    // in the name, and not after Edit has emptied the form and the user
+    // typed a new student without a number. The form stays as typed.
+    void studentWithoutNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("nim");
+        QTest::newRow("Save, empty number") << "save" << "";
+        QTest::newRow("Save, blanks only") << "save" << "   ";
+        QTest::newRow("Enter in the name") << "enter" << "";
+        QTest::newRow("Save after an Edit emptied the form") << "after edit" << "";
+    }
+    void studentWithoutNumberIsRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, nim);
+        DialogDriver d;
+        if (path == "after edit") {
+            w->DBGrid1->clickRow(rowOf("32100002"));
+            run("xpBitBtn2Click");
+            QVERIFY(w->inNewState());
+            QCOMPARE(w->ednim->text(), QString());
+            d.clearSeen();
+        }
+        fillNew(nim, "TANPA NOMOR");
+        if (path == "enter") {
+            w->ednama->setFocus();
+            QTest::keyClick(w->ednama, Qt::Key_Return);
+        } else {
+            run("xpBitBtn1Click");
+        }
+        QCOMPARE(d.messages(), QStringList{"NIM Harus Diisi"});
+        QCOMPARE(count(), 4);
+        QCOMPARE(count("Nm_mhs='TANPA NOMOR'"), 0);
+        QCOMPARE(w->ednama->text(), QString("TANPA NOMOR"));   // nothing typed is lost
+        QVERIFY(w->inNewState());
+
+        // The number typed, the same form is stored.
+        d.clearSeen();
+        w->ednim->setText("32110012");
+        run("xpBitBtn1Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(col("Nm_mhs", "32110012").toString(), QString("TANPA NOMOR"));
+    }
+
     void boxesExcludeEachOther()
     {
         w->cklaki->setChecked(true);
@@ -251,6 +297,33 @@ private slots:
         QVERIFY(w->inNewState());
         QCOMPARE(w->ednim->text(), QString());
         QCOMPARE(count(), 4);
+    }
+
+    // "Refresh Data Mahasiswa" after showing a student reads the list again.
+    // Edit and Delete still act on the student shown and compare it with the
+    // student as shown: a change made meanwhile at another workstation is
+    // refused with the stale-row message, and no other student is touched.
+    void changeMadeMeanwhileIsNotOverwritten_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("Edit") << "xpBitBtn2Click";
+        QTest::newRow("Delete") << "xpBitBtn4Click";
+    }
+    void changeMadeMeanwhileIsNotOverwritten()
+    {
+        QFETCH(QString, handler);
+        DialogDriver d;
+        w->DBGrid1->clickRow(rowOf("32100003"));
+        TestDb::exec("UPDATE mahasiswa SET Telepon_mhs='0899' WHERE NIM='32100003'");
+        run("xpBitBtn7Click");
+        w->edtempat->setText("Bandung");
+        d.clearSeen();
+        d.press(QMessageBox::Yes);
+        run(handler.toLatin1());
+        QVERIFY2(d.messages().contains(QString::fromUtf8(StaleRowError::Text)), qPrintable(d.messages().join("|")));
+        QCOMPARE(count(), 4);
+        QCOMPARE(col("Telepon_mhs", "32100003").toString(), QString("0899"));
+        QCOMPARE(col("Tempat_lahir", "32100003").isNull(), true);
     }
 
     void editOfUnknownNumberWritesNothing()

@@ -145,6 +145,7 @@ private slots:
         QTest::addColumn<QString>("semester");
         QTest::addColumn<QString>("year");
         QTest::newRow("no student") << false << "3" << "2011";
+        QTest::newRow("student box of blanks") << false << "3" << "2011";
         QTest::newRow("no semester") << true << "" << "2011";
         QTest::newRow("no year") << true << "3" << "";
     }
@@ -155,6 +156,8 @@ private slots:
         QFETCH(QString, year);
         if (student)
             chooseStudent("32090007");
+        if (QString(QTest::currentDataTag()).contains("blanks"))
+            w->cbnim->setEditText("   ");   // no number in it: the leave has no key
         w->cbsemester->setEditText(semester);
         w->edth1->setText(year);
         DialogDriver d;

@@ -201,33 +201,58 @@ private slots:
         QVERIFY(!w->paneledit->isVisible());
     }
 
-    // The programme code follows the programme and the class boxes.
+    // The programme code follows the event that sets it: for Teknik
+    // Informatika "13" only when "Reguler" is clicked off; a programme change
+    // or any click on "Karyawan" gives "11". The plan and the status "Aktif"
+    // are stored under that code.
     void programmeCode_data()
     {
-        QTest::addColumn<QString>("programme");
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("code");
-        QTest::newRow("MI chosen") << MI << "" << "32";
-        QTest::newRow("TI chosen, Reguler ticked") << TI << "" << "11";
-        QTest::newRow("TI, Reguler unticked") << TI << "untick reguler" << "13";
-        QTest::newRow("TI, Karyawan ticked") << TI << "tick karyawan" << "11";
-        QTest::newRow("TI, Reguler unticked then Karyawan ticked") << TI << "untick reguler, tick karyawan" << "11";
-        QTest::newRow("MI, Reguler unticked") << MI << "untick reguler" << "32";
-        QTest::newRow("MI, Karyawan ticked") << MI << "tick karyawan" << "32";
+        QTest::newRow("MI chosen") << "MI" << "32";
+        QTest::newRow("TI chosen, Reguler ticked") << "TI" << "11";
+        QTest::newRow("TI, Reguler clicked off") << "TI, reguler off" << "13";
+        QTest::newRow("TI, Karyawan clicked on") << "TI, karyawan on" << "11";
+        QTest::newRow("TI, Reguler off, Karyawan on") << "TI, reguler off, karyawan on" << "11";
+        QTest::newRow("TI, Reguler off and on again") << "TI, reguler off, reguler on" << "11";
+        QTest::newRow("TI, Karyawan on and off") << "TI, karyawan on, karyawan off" << "11";
+        QTest::newRow("TI, Reguler off, MI, TI again") << "TI, reguler off, MI, TI" << "11";
+        QTest::newRow("Reguler off before TI is chosen") << "reguler off, TI" << "11";
+        QTest::newRow("TI, Karyawan on, Reguler on and off") << "TI, karyawan on, reguler on, reguler off" << "13";
+        QTest::newRow("MI, Reguler clicked off") << "MI, reguler off" << "32";
+        QTest::newRow("MI, Karyawan clicked on") << "MI, karyawan on" << "32";
     }
     void programmeCode()
     {
-        QFETCH(QString, programme);
-        QFETCH(QString, action);
+        QFETCH(QString, steps);
         QFETCH(QString, code);
-        pick(w->cbjurusan, programme);
-        if (action.contains("untick reguler"))
-            w->ckreguler->setChecked(false);
-        if (action.contains("tick karyawan")) {
-            w->ckkaryawan->setChecked(true);
-            QVERIFY(!w->ckreguler->isChecked());   // the other box is cleared
+        for (const QString& step : steps.split(", ")) {
+            if (step == "MI" || step == "TI")
+                pick(w->cbjurusan, step == "MI" ? MI : TI);
+            else if (step.startsWith("reguler"))
+                w->ckreguler->setChecked(step.endsWith("on"));
+            else if (step.startsWith("karyawan"))
+                w->ckkaryawan->setChecked(step.endsWith("on"));
+            else
+                QFAIL(qPrintable(step));
+            QVERIFY(!(w->ckreguler->isChecked() && w->ckkaryawan->isChecked()));   // a click clears the other box
         }
         QCOMPARE(w->edkdjurusan->text(), code);
+
+        // Saved as it stands: the plan and "Aktif" go to that number only.
+        DialogDriver d;
+        w->edth1->setText("2011");
+        pick(w->cbsemester, "Ganjil");
+        pick(w->cbberjalan, "1");
+        w->ednim->setText("100001");
+        QVERIFY(w->list1->count() > 0);
+        w->list1->item(0)->setCheckState(Qt::Checked);
+        run("xpBitBtn1Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(planRows(), 1);
+        QCOMPARE(planRows("NIM='" + code + "100001'"), 1);
+        QCOMPARE(status("11100001"), QString(code == "11" ? "Aktif" : "Keluar"));
+        QCOMPARE(status("13100001"), QString(code == "13" ? "Aktif" : "Cuti"));
     }
 
     void packageListsFollowTheParity()
@@ -396,7 +421,8 @@ private slots:
         tick(w->list1, "Logika");
         run("xpBitBtn1Click");
         QCOMPARE(d.messages(), QStringList());
-        const QString nim = (reguler || karyawan ? "11" : "13") + QString("100001");
+        // The programme is chosen after the boxes: its code is "11" whatever they show.
+        const QString nim = "11100001";
         QCOMPARE(planRows("NIM='" + nim + "'"), 1);
         const QVariant kelas = TestDb::scalar("select Status_kelas from frs where NIM=?", {nim});
         QCOMPARE(kelas.isNull(), !stored.isValid());
@@ -616,13 +642,77 @@ private slots:
         QCOMPARE(codes("32100001"), (QStringList{"MI103", "MI106"}));
     }
 
+    // A load that finds nothing leaves the window in new-plan mode.
     void loadingAMissingPlan()
     {
         DialogDriver d;
         loadForRevision("32100001", "2010", true, MI, "1");
         QCOMPARE(d.messages(), QStringList{"Data Kosong,Tidak Bisa Ditampilkan"});
-        QCOMPARE(w->EntryMode, 2);
-        QCOMPARE(w->xpBitBtn1->text(), QString("Save Kembali"));
+        QVERIFY(!w->paneledit->isVisible());
+        QCOMPARE(w->EntryMode, 1);
+        QCOMPARE(w->xpBitBtn1->text(), QString("Save"));
+        QVERIFY(w->xpBitBtn2->isEnabled());
+        QVERIFY(!w->ednim->isReadOnly() && !w->edth1->isReadOnly() && w->cbsemester->isEnabled());
+    }
+
+    // The header shows student A, who has a plan; a load for student B, who
+    // has none, finds nothing. The next Save is checked as a new plan and
+    // refused: A's plan stays, and B gets nothing.
+    void saveAfterAnEmptyLoadIsANewPlan_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("loadedFirst");
+        QTest::newRow("Edit, header filled by hand") << "xpBitBtn2Click" << false;
+        QTest::newRow("PRS, header filled by hand") << "xpBitBtn6Click" << false;
+        QTest::newRow("PRS after A's plan was loaded") << "xpBitBtn6Click" << true;
+    }
+    void saveAfterAnEmptyLoadIsANewPlan()
+    {
+        QFETCH(QString, opener);
+        QFETCH(bool, loadedFirst);
+        storedPlan("32100001");
+        DialogDriver d;
+        if (loadedFirst) {
+            loadForRevision("32100001", "2010", true, MI, "1");
+            QCOMPARE(w->EntryMode, 2);
+        } else {
+            header(MI, "2010", "Ganjil", "1", "100001");
+        }
+        QVERIFY(QMetaObject::invokeMethod(w, opener.toLatin1()));
+        QVERIFY(w->paneledit->isVisible());
+        w->ednim2->setText("32100002");
+        w->edtahun1->setText("2010");
+        w->ckganjil->setChecked(true);
+        w->ckmanajemen->setChecked(true);
+        pick(w->cbsem, "1");
+        run("xpBitBtn7Click");
+        QCOMPARE(d.messages(), QStringList{"Data Kosong,Tidak Bisa Ditampilkan"});
+        QCOMPARE(w->EntryMode, 1);
+        QCOMPARE(w->xpBitBtn1->text(), QString("Save"));
+
+        pick(w->cbjurusan, MI);
+        tick(w->list1, "Kalkulus");
+        run("xpBitBtn1Click");
+        QCOMPARE(d.messages().last(), QString("Data FRS Sudah Terdaftar"));
+        QCOMPARE(codes("32100001"), (QStringList{"MI101", "MI102"}));
+        QCOMPARE(planRows("NIM='32100002'"), 0);
+        QCOMPARE(status("32100001"), QString("Cuti"));
+    }
+
+    // A revision deletes and writes under the key it loaded only, whatever
+    // the header was made to show afterwards.
+    void revisionWritesUnderTheLoadedKey()
+    {
+        storedPlan("32100001");
+        storedPlan("32100002");
+        DialogDriver d;
+        loadForRevision("32100001", "2010", true, MI, "1");
+        w->ednim->setText("100002");   // the key boxes are locked; a program change must not move the plan either
+        tick(w->list1, "Agama");
+        run("xpBitBtn1Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(codes("32100001"), QStringList{"MI106"});
+        QCOMPARE(codes("32100002"), (QStringList{"MI101", "MI102"}));
     }
 
     void prsToggles()

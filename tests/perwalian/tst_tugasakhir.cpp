@@ -1,5 +1,6 @@
 // Final project records: one per student, kept through the record window.
 #include "DBGrid.h"
+#include "DataError.h"
 #include "DialogDriver.h"
 #include "Grades.h"
 #include "TestDb.h"
@@ -112,6 +113,7 @@ private slots:
     {
         QTest::addColumn<int>("empty");
         QTest::newRow("NIM") << 0;
+        QTest::newRow("NIM of blanks") << 4;
         QTest::newRow("title") << 1;
         QTest::newRow("internship") << 2;
         QTest::newRow("grade") << 3;
@@ -122,6 +124,8 @@ private slots:
         fill("11100002");
         if (empty == 0)
             w->cbnim->setEditText("");
+        if (empty == 4)
+            w->cbnim->setEditText("   ");   // no number in it: the record has no key
         if (empty == 1)
             w->edjudulta->clear();
         if (empty == 2)
@@ -170,6 +174,58 @@ private slots:
         QCOMPARE(col("Thn_akademik", "11100003").toString(), QString("2012/2013"));
         QCOMPARE(records(), 1);
         QVERIFY(w->inNewState());
+    }
+
+    // Another workstation corrects the title after this window showed the
+    // record. Edit and Delete compare with the record as shown, also when the
+    // window has read it again since: nothing is overwritten or deleted, the
+    // stale-row message appears, and the record picked again shows the
+    // correction and can then be edited.
+    void changeMadeMeanwhileIsNotOverwritten_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("Edit, listing as shown") << "xpBitBtn2Click" << "";
+        QTest::newRow("Edit, listing read again") << "xpBitBtn2Click" << "BUD, cleared";
+        QTest::newRow("Edit, record not in the listing") << "xpBitBtn2Click" << "BUD";
+        QTest::newRow("Delete, listing as shown") << "xpBitBtn4Click" << "";
+        QTest::newRow("Delete, listing read again") << "xpBitBtn4Click" << "BUD, cleared";
+    }
+    void changeMadeMeanwhileIsNotOverwritten()
+    {
+        QFETCH(QString, handler);
+        QFETCH(QString, search);
+        TestDb::exec("INSERT INTO tugas_akhir VALUES ('32090007','Judul Siti','KP Siti','2012-08-20','2011/2012','A',"
+                     "'Manajemen Informatika')");
+        DialogDriver d;
+        w->DBGrid1->clickRow(0);
+        QCOMPARE(w->cbnim->currentText(), QString("11100003  ANI BUDIMAN"));
+        TestDb::exec("UPDATE tugas_akhir SET Judul_SK_TA='Judul Koreksi' WHERE NIM='11100003'");
+        if (!search.isEmpty()) {
+            w->edcari->setText("BUD");   // no record begins so: the fields stay on ANI's record
+            if (search.endsWith("cleared"))
+                w->edcari->clear();      // every record listed again, read anew
+        }
+        QCOMPARE(w->edjudulta->toPlainText(), QString("Judul Lama"));
+        w->ednilai->setText("A");
+        d.clearSeen();
+        d.press(QMessageBox::Yes);
+        run(handler.toLatin1());
+        QVERIFY2(d.messages().contains(QString::fromUtf8(StaleRowError::Text)), qPrintable(d.messages().join("|")));
+        QCOMPARE(records(), 2);
+        QCOMPARE(col("Judul_SK_TA", "11100003").toString(), QString("Judul Koreksi"));
+        QCOMPARE(col("Nilai", "11100003").toString(), QString("B"));
+
+        // Picked again, the record shows the correction; an edit then keeps it.
+        w->edcari->clear();
+        w->DBGrid1->clickRow(0);
+        QCOMPARE(w->edjudulta->toPlainText(), QString("Judul Koreksi"));
+        w->ednilai->setText("A");
+        d.clearSeen();
+        run("xpBitBtn2Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(col("Judul_SK_TA", "11100003").toString(), QString("Judul Koreksi"));
+        QCOMPARE(col("Nilai", "11100003").toString(), QString("A"));
     }
 
     void deleteAskedFirst()

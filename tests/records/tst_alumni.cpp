@@ -1,6 +1,7 @@
 // The graduate window driven as the office uses it; the table alumni is
 // checked on the server.
 #include "DBGrid.h"
+#include "DataError.h"
 #include "DialogDriver.h"
 #include "MyUnit.h"
 #include "TestDb.h"
@@ -199,6 +200,30 @@ private slots:
         QCOMPARE(col("Pekerjaan", "32100003").toString(), QString("Dosen"));
         QCOMPARE(col("Jurusan", "32100003").toString(), QString("Manajemen Informatika"));
         QCOMPARE(count(), 2);
+    }
+
+    // The edit reads the graduate on its own before writing; it compares it
+    // with the graduate as shown, so a change made meanwhile at another
+    // workstation is refused with the stale-row message, not overwritten.
+    void editComparesWithTheGraduateAsShown()
+    {
+        DialogDriver d;
+        show("32100003");
+        TestDb::exec("UPDATE alumni SET Instansi='SMK 2' WHERE NIM='32100003'");
+        w->edpekerjaan->setText("Dosen");
+        run("xpBitBtn2Click");
+        QCOMPARE(d.messages(), QStringList{QString::fromUtf8(StaleRowError::Text)});
+        QCOMPARE(col("Instansi", "32100003").toString(), QString("SMK 2"));
+        QCOMPARE(col("Pekerjaan", "32100003").toString(), QString("Guru"));
+        // Shown again, the graduate carries the change, and the edit keeps it.
+        d.clearSeen();
+        show("32100003");
+        QCOMPARE(w->edinstansi->text(), QString("SMK 2"));
+        w->edpekerjaan->setText("Dosen");
+        run("xpBitBtn2Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(col("Pekerjaan", "32100003").toString(), QString("Dosen"));
+        QCOMPARE(col("Instansi", "32100003").toString(), QString("SMK 2"));
     }
 
     void editOfStudentWithoutGraduateRowWritesNothing()

@@ -271,6 +271,27 @@ private slots:
         QCOMPARE(w->edno->text(), QString("PMB-030"));
     }
 
+    // The registration number is the applicant's key: an applicant without
+    // one is refused and the form stays as typed.
+    void registrationWithoutNumberRefused_data()
+    {
+        QTest::addColumn<QString>("no");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+    }
+    void registrationWithoutNumberRefused()
+    {
+        QFETCH(QString, no);
+        DialogDriver d;
+        fillApplicant(no);
+        run("BitBtn1Click");
+        QCOMPARE(d.messages(), QStringList{"MAAF,NOMOR PENDAFTARAN HARUS DIISI"});
+        QCOMPARE(d.seen.first().title, QString("INFORMASI"));
+        QCOMPARE(d.seen.first().icon, QMessageBox::Warning);
+        QCOMPARE(count("tb_pendaftaran"), 2);
+        QCOMPARE(w->ednmsiswa->text(), QString("Rina Wati"));
+    }
+
     // ---------------------------------------------------------------- applicants
 
     void applicantSearches()

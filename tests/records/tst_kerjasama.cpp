@@ -1,6 +1,7 @@
 // The partnership and decree registers driven as the office uses them; the
 // tables tb_kerjasama and tb_SK are checked on the server.
 #include "DBGrid.h"
+#include "DataError.h"
 #include "DialogDriver.h"
 #include "Navigation.h"
 #include "TestDb.h"
@@ -329,6 +330,36 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(s, "xpBitBtn4Click"));
         QCOMPARE(count("tb_SK", "No_SK='SK-02'"), 0);
         QCOMPARE(count("tb_SK", "No_SK='SK-01A'"), 1);
+    }
+
+    // A search after showing reads the decrees again; Edit and Delete compare
+    // the decree with the one shown, so a change made meanwhile at another
+    // workstation is refused with the stale-row message, not overwritten.
+    void decreeChangedMeanwhileIsNotOverwritten_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("Edit, decree listed again") << "xpBitBtn2Click" << "dosen";
+        QTest::newRow("Edit, decree no longer listed") << "xpBitBtn2Click" << "akademik";
+        QTest::newRow("Delete, decree listed again") << "xpBitBtn4Click" << "dosen";
+        QTest::newRow("Delete, decree no longer listed") << "xpBitBtn4Click" << "akademik";
+    }
+    void decreeChangedMeanwhileIsNotOverwritten()
+    {
+        QFETCH(QString, handler);
+        QFETCH(QString, search);
+        openDecrees();
+        DialogDriver d;
+        showSk("SK-01");
+        TestDb::exec("UPDATE tb_SK SET Tgl_SK='2011-09-15' WHERE No_SK='SK-01'");
+        s->edcarinama->setText(search);
+        s->edtentang->setPlainText("Pengangkatan dosen");
+        d.press(QMessageBox::Yes);
+        QVERIFY(QMetaObject::invokeMethod(s, handler.toLatin1()));
+        QVERIFY2(d.messages().contains(QString::fromUtf8(StaleRowError::Text)), qPrintable(d.messages().join("|")));
+        QCOMPARE(count("tb_SK"), 3);
+        QCOMPARE(sk("Tentang", "SK-01").toString(), QString("Pengangkatan dosen tetap"));
+        QCOMPARE(sk("Tgl_SK", "SK-01").toDate(), QDate(2011, 9, 15));
     }
 
     void decreeCancelAndClose()

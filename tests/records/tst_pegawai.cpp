@@ -1,6 +1,7 @@
 // The staff window driven as the staff office uses it; the table pegawai is
 // checked on the server.
 #include "DBGrid.h"
+#include "DataError.h"
 #include "DialogDriver.h"
 #include "MyUnit.h"
 #include "TestDb.h"
@@ -222,6 +223,37 @@ private slots:
         QCOMPARE(d.messages(), QStringList());
         QCOMPARE(col("Nama", "P002").toString(), QString("BUDI BARU"));
         QCOMPARE(col("Nama", "Q004").toString(), QString("DEDI"));
+    }
+
+    // Another workstation changed the employee after it was shown, and a search
+    // has since read the listing again (with or without the employee). Edit
+    // and Delete compare with the employee as shown: the stale-row message,
+    // nothing overwritten or deleted.
+    void changeMadeMeanwhileIsNotOverwritten_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("Edit, employee listed again") << "btneditClick" << "BUD";
+        QTest::newRow("Edit, employee no longer listed") << "btneditClick" << "DED";
+        QTest::newRow("Delete, employee listed again") << "btndeleteClick" << "BUD";
+        QTest::newRow("Delete, employee no longer listed") << "btndeleteClick" << "DED";
+    }
+    void changeMadeMeanwhileIsNotOverwritten()
+    {
+        QFETCH(QString, handler);
+        QFETCH(QString, search);
+        DialogDriver d;
+        show("P002");
+        TestDb::exec("UPDATE pegawai SET Telepon='0200-77' WHERE NIK='P002'");
+        w->xpCheckBox2->setChecked(true);
+        w->edcarinama->setText(search);
+        w->ednama->setText("BUDI BARU");
+        d.press(QMessageBox::Yes);
+        run(handler.toLatin1());
+        QVERIFY2(d.messages().contains(QString::fromUtf8(StaleRowError::Text)), qPrintable(d.messages().join("|")));
+        QCOMPARE(count(), 4);
+        QCOMPARE(col("Nama", "P002").toString(), QString("BUDI"));
+        QCOMPARE(col("Telepon", "P002").toString(), QString("0200-77"));
     }
 
     void editOfEmployeeDeletedElsewhereWritesNothing()

@@ -1,6 +1,7 @@
 // The facilities window driven as the office uses it; the table sarana is
 // checked on the server.
 #include "DBGrid.h"
+#include "DataError.h"
 #include "DialogDriver.h"
 #include "MyUnit.h"
 #include "TestDb.h"
@@ -257,6 +258,68 @@ private slots:
         QCOMPARE(col("Nama_sarana", "S10").toString(), QString("KOMPUTER"));
         QCOMPARE(col("Jumlah", "S10").toLongLong(), 20LL);
         QVERIFY(w->inNewState());
+    }
+
+    // An edit may change the code but never empty it: no item without a code.
+    void editRefusesAnEmptyCode_data()
+    {
+        QTest::addColumn<QString>("kode");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "  ";
+    }
+    void editRefusesAnEmptyCode()
+    {
+        QFETCH(QString, kode);
+        DialogDriver d;
+        show("S01");
+        w->edkode->setText(kode);
+        w->ednama->setText("KOMPUTER BARU");
+        run("xpBitBtn2Click");
+        QCOMPARE(d.messages(), QStringList{"DATA KODE DAN NAMA SARANA HARUS DIISI"});
+        QCOMPARE(d.seen.first().title, QString("INFORMASI"));
+        QCOMPARE(count(), 2);
+        QCOMPARE(count("trim(Kode_sarana)=''"), 0);
+        QCOMPARE(col("Nama_sarana", "S01").toString(), QString("KOMPUTER"));
+        // The code typed again, the edit goes through.
+        d.clearSeen();
+        w->edkode->setText("S01");
+        run("xpBitBtn2Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(col("Nama_sarana", "S01").toString(), QString("KOMPUTER BARU"));
+    }
+
+    // The edit reads the item on its own before writing; it compares it with
+    // the item as shown, so a change made meanwhile at another workstation is
+    // refused with the stale-row message, not overwritten. Picked again, the
+    // item shows the change and the edit goes through.
+    void editComparesWithTheItemAsShown_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("Edit") << "xpBitBtn2Click";
+        QTest::newRow("Delete") << "xpBitBtn4Click";
+    }
+    void editComparesWithTheItemAsShown()
+    {
+        QFETCH(QString, handler);
+        DialogDriver d;
+        show("S01");
+        TestDb::exec("UPDATE sarana SET Jumlah=25 WHERE Kode_sarana='S01'");
+        w->ednama->setText("KOMPUTER LAB");
+        d.press(QMessageBox::Yes);
+        run(handler.toLatin1());
+        QVERIFY2(d.messages().contains(QString::fromUtf8(StaleRowError::Text)), qPrintable(d.messages().join("|")));
+        QCOMPARE(count(), 2);
+        QCOMPARE(col("Nama_sarana", "S01").toString(), QString("KOMPUTER"));
+        QCOMPARE(col("Jumlah", "S01").toLongLong(), 25LL);
+
+        d.clearSeen();
+        show("S01");
+        QCOMPARE(w->edjumlah->text(), QString("25"));
+        w->ednama->setText("KOMPUTER LAB");
+        run("xpBitBtn2Click");
+        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(col("Nama_sarana", "S01").toString(), QString("KOMPUTER LAB"));
+        QCOMPARE(col("Jumlah", "S01").toLongLong(), 25LL);
     }
 
     void editBeforeShowingWritesNothing()
