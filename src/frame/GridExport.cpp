@@ -335,7 +335,20 @@ qint64 exportDataset(Dataset* ds, const QVector<Column>& columns, const QString&
         throw DataError(QStringLiteral("Tidak ada data untuk diekspor."));
     if (columns.isEmpty())
         throw DataError(QStringLiteral("%1: tidak ada kolom untuk diekspor.").arg(ds->objectName()));
-    const qint64 total = progress ? ds->recordCount() : 0;
+    if (ds->state() != Dataset::Browse)
+        throw DataError(QStringLiteral("%1: Post or cancel the row being edited before exporting").arg(ds->objectName()));
+    // The listing as the grid shows it: the rows held (with the rows added or
+    // changed here since it was read, without those deleted), then the rows
+    // of the statement not read yet, which the grid reads when scrolled.
+    QVector<int> fieldIndex;
+    for (const Column& c : columns) {
+        const int i = ds->indexOfField(c.field);
+        if (i < 0)
+            throw DataError(QStringLiteral("%1: Field '%2' not found").arg(ds->objectName(), c.field));
+        fieldIndex << i;
+    }
+    const int held = ds->fetchedCount();
+    const qint64 total = !progress ? 0 : ds->allFetched() ? held : qMax<qint64>(ds->recordCount(), held);
     std::unique_ptr<Sink> sink;
     if (format == Xlsx)
         sink = std::make_unique<XlsxSink>(path);
@@ -344,17 +357,23 @@ qint64 exportDataset(Dataset* ds, const QVector<Column>& columns, const QString&
     sink->header(columns);
     qint64 done = 0;
     bool cancelled = progress && !progress(0, total);
+    auto rowWritten = [&] {
+        sink->endRow();
+        ++done;
+        if (progress && done % ProgressStep == 0 && !progress(done, qMax(total, done)))
+            cancelled = true;
+        return !cancelled;
+    };
+    for (int row = 0; row < held && !cancelled; ++row) {
+        for (int i = 0; i < columns.size(); ++i)
+            sink->cell(i, ds->valueAt(row, fieldIndex[i]));
+        rowWritten();
+    }
     if (!cancelled) {
-        ds->stream([&](const StreamRow& r) {
+        ds->streamUnread([&](const StreamRow& r) {
             for (int i = 0; i < columns.size(); ++i)
                 sink->cell(i, r.value(columns[i].field));
-            sink->endRow();
-            ++done;
-            if (progress && done % ProgressStep == 0 && !progress(done, qMax(total, done))) {
-                cancelled = true;
-                return false;
-            }
-            return true;
+            return rowWritten();
         });
     }
     if (cancelled)
