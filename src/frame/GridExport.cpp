@@ -6,6 +6,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
+#include "FileReplace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,16 +76,35 @@ public:
 // ---------------------------------------------------------------- CSV
 
 // A text that a spreadsheet program would run as a formula when it opens
-// the file ("=HYPERLINK(...)", "+62...", "@SUM(...)") gets a leading
-// apostrophe, so that it stays the text it is. Numbers are written as numbers
-// and never start so.
+// the file ("=HYPERLINK(...)", "+62 812...", "-2+3", "@SUM(...)"), also after
+// leading blanks, or that starts with a tab or a carriage return, gets a
+// leading apostrophe, so that it stays the text it is. A lone "-", "+" or "@"
+// and a plain number written as text ("-5", "-1250.75") run nothing and stay
+// as they are; numbers of number columns never come here.
+bool runsAsFormula(const QString& s)
+{
+    if (s.isEmpty())
+        return false;
+    if (s[0] == QLatin1Char('\t') || s[0] == QLatin1Char('\r'))
+        return true;
+    int i = 0;
+    while (i < s.size() && s[i].isSpace())
+        ++i;
+    if (i == s.size())
+        return false;
+    const QChar c = s[i];
+    if (c == QLatin1Char('='))
+        return true;
+    if (c != QLatin1Char('+') && c != QLatin1Char('-') && c != QLatin1Char('@'))
+        return false;
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(\\.\\d+)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    const QString rest = s.mid(i).trimmed();
+    return rest.size() > 1 && !plain.match(rest).hasMatch();
+}
+
 QString defused(const QString& s)
 {
-    if (s.size() > 1 && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@'))
-        return QLatin1Char('\'') + s;
-    if (!s.isEmpty() && (s[0] == '\t' || s[0] == '\r'))
-        return QLatin1Char('\'') + s;
-    return s;
+    return runsAsFormula(s) ? QLatin1Char('\'') + s : s;
 }
 
 QString csvField(const QString& raw)
@@ -175,9 +195,7 @@ public:
         if (!m_tmp.isValid())
             throw DataError(QStringLiteral("Tidak dapat membuat folder sementara: %1").arg(m_tmp.errorString()));
         // The workbook is written beside the final file and renamed when complete.
-        const QFileInfo fi(path);
-        m_partial = fi.absoluteDir().absoluteFilePath(QStringLiteral(".%1.part").arg(fi.fileName()));
-        QFile::remove(m_partial);
+        m_partial = PartialNameBeside(path);
         m_tmpName = QFile::encodeName(m_tmp.path());
         lxw_workbook_options options = {};
         options.constant_memory = LXW_TRUE;   // rows go to disk as they are written
@@ -255,10 +273,11 @@ public:
             throw DataError(QStringLiteral("Tidak dapat menulis file %1: %2")
                                 .arg(QDir::toNativeSeparators(m_path), QString::fromUtf8(lxw_strerror(e))));
         }
-        QFile::remove(m_path);
-        if (!QFile::rename(m_partial, m_path)) {
+        // An older file of the name is replaced in one step, never removed first.
+        QString why;
+        if (!ReplaceFile(m_partial, m_path, &why)) {
             QFile::remove(m_partial);
-            throw DataError(QStringLiteral("Tidak dapat menulis file %1").arg(QDir::toNativeSeparators(m_path)));
+            throw DataError(QStringLiteral("Tidak dapat menulis file %1: %2").arg(QDir::toNativeSeparators(m_path), why));
         }
     }
 

@@ -19,6 +19,9 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 // One cell read back: its type as the file declares it and its text.
@@ -237,6 +240,44 @@ void scrollToEnd(DBGrid* grid)
     while (m->canFetchMore(QModelIndex()))
         m->fetchMore(QModelIndex());
 }
+
+// Names in a folder that were deleted, and that were moved in, while it was watched.
+class FolderEvents {
+public:
+    explicit FolderEvents(const QString& folder)
+    {
+        m_fd = inotify_init1(IN_NONBLOCK);
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_DELETE | IN_MOVED_TO);
+    }
+    ~FolderEvents()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool valid() const { return m_fd >= 0; }
+    void read(QStringList* deleted, QStringList* movedIn)
+    {
+        alignas(inotify_event) char buf[8192];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buf, sizeof buf);
+            if (n <= 0)
+                return;
+            for (ssize_t i = 0; i < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + i);
+                const QString name = e->len ? QFile::decodeName(e->name) : QString();
+                if (e->mask & IN_DELETE)
+                    *deleted << name;
+                if (e->mask & IN_MOVED_TO)
+                    *movedIn << name;
+                i += ssize_t(sizeof(inotify_event)) + e->len;
+            }
+        }
+    }
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -487,6 +528,86 @@ private slots:
         QCOMPARE(listed.size(), expected);
         action->trigger();
         QCOMPARE(sheetRows(readBack(path, fmt), 13), listed);
+    }
+
+    // Text that a spreadsheet program would run as a formula when it opens a
+    // CSV file gets a leading apostrophe; other text, plain numbers among it,
+    // stays exactly as it is.
+    void csvFormulaDefusing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("formula") << "=HYPERLINK(\"http://x\")" << "'=HYPERLINK(\"http://x\")";
+        QTest::newRow("lone equals") << "=" << "'=";
+        QTest::newRow("equals after blanks") << "  =1+2" << "'  =1+2";
+        QTest::newRow("plus after a blank") << " +62 812 3456" << "' +62 812 3456";
+        QTest::newRow("equals after a no-break space") << QString::fromUtf8("\u00a0=1+2")
+                                                       << QString::fromUtf8("'\u00a0=1+2");
+        QTest::newRow("equals after a line feed") << "\n=1+2" << "'\n=1+2";
+        QTest::newRow("plus") << "+62 812 3456" << "'+62 812 3456";
+        QTest::newRow("minus formula") << "-2+3" << "'-2+3";
+        QTest::newRow("minus text") << "- catatan" << "'- catatan";
+        QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+        QTest::newRow("tab") << "\tx" << "'\tx";
+        QTest::newRow("carriage return") << "\rx" << "'\rx";
+        QTest::newRow("negative number as text") << "-5" << "-5";
+        QTest::newRow("negative decimal as text") << "-1250.75" << "-1250.75";
+        QTest::newRow("negative number after a blank") << " -5" << " -5";
+        QTest::newRow("lone minus") << "-" << "-";
+        QTest::newRow("lone plus") << "+" << "+";
+        QTest::newRow("lone at") << "@" << "@";
+        QTest::newRow("NIM") << "32220001" << "32220001";
+        QTest::newRow("leading zero") << "007" << "007";
+        QTest::newRow("telephone") << "0812-3456-789" << "0812-3456-789";
+        QTest::newRow("equals inside") << "Nilai = A" << "Nilai = A";
+        QTest::newRow("e-mail") << "ani@kampus.ac.id" << "ani@kampus.ac.id";
+        QTest::newRow("empty") << "" << "";
+    }
+    void csvFormulaDefusing()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        TestDb::exec("CREATE TABLE IF NOT EXISTS teks (t VARCHAR(100))");
+        TestDb::exec("DELETE FROM teks");
+        TestDb::exec("INSERT INTO teks VALUES (?)", {text});
+        DM->ConnectDatabase();
+        Dataset* q = DM->MyQuery1;
+        q->setSql({"select t, -5 as n from teks"});
+        q->open();
+        const QString path = tmp.filePath("rumus.csv");
+        QCOMPARE(GridExport::exportDataset(q, path, GridExport::Csv), qint64(1));
+        const Sheet sheet = readBack(path, GridExport::Csv);
+        QCOMPARE(sheet.size(), 2);
+        QCOMPARE(texts(sheet[1]), (QStringList{written, "-5"}));
+    }
+
+    // An older file of the name is replaced in one step, never removed
+    // before the new one takes its name: a failure at the end leaves it.
+    void olderFileReplacedInOneStep_data() { formats_data(); }
+    void olderFileReplacedInOneStep()
+    {
+        QFETCH(int, format);
+        const auto fmt = GridExport::Format(format);
+        QTemporaryDir dir;
+        const QString name = fmt == GridExport::Xlsx ? "lama.xlsx" : "lama.csv";
+        const QString path = dir.filePath(name);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("lama");
+        }
+        DM->ConnectDatabase();
+        QueryDosen(Condition().orderBy("No_induk"));
+        FolderEvents events(dir.path());
+        QVERIFY(events.valid());
+        QCOMPARE(GridExport::exportDataset(DM->Qdosen, path, fmt), qint64(2));
+        QStringList deleted, movedIn;
+        events.read(&deleted, &movedIn);
+        QVERIFY2(!deleted.contains(name), qPrintable(deleted.join(", ")));
+        QCOMPARE(movedIn.filter(name).size(), 1);
+        QCOMPARE(movedIn.last(), name);
+        QCOMPARE(readBack(path, fmt).size(), 3);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     // Progress hears "n of N"; a stop leaves no file, not even an older one
