@@ -354,7 +354,7 @@ qint64 exportDataset(Dataset* ds, const QVector<Column>& columns, const QString&
         throw DataError(QStringLiteral("Tidak ada data untuk diekspor."));
     if (columns.isEmpty())
         throw DataError(QStringLiteral("%1: tidak ada kolom untuk diekspor.").arg(ds->objectName()));
-    if (ds->state() != Dataset::Browse)
+    if (ds->state() == Dataset::Edit || ds->state() == Dataset::Insert)
         throw DataError(QStringLiteral("%1: Post or cancel the row being edited before exporting").arg(ds->objectName()));
     // The listing as the grid shows it: the rows held (with the rows added or
     // changed here since it was read, without those deleted), then the rows
