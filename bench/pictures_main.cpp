@@ -745,7 +745,8 @@ int main(int argc, char** argv)
     g_watchdog = &watchdog;
     step(QStringLiteral("start-up"));
 
-    g_out = QDir(p.positionalArguments().first());
+    g_out = QDir(QDir(p.positionalArguments().first()).absolutePath());
+    const QString readmeDir = p.isSet("readme") ? QDir(p.value("readme")).absolutePath() : QString();
     if (!QDir().mkpath(g_out.path())) {
         std::fprintf(stderr, "Cannot make %s\n", qPrintable(g_out.path()));
         return 1;
@@ -765,6 +766,12 @@ int main(int argc, char** argv)
         }
         adminPassword = QString::fromUtf8(f.readLine()).trimmed();
     }
+
+    // Windows that start in the working folder (the backup window's folder
+    // tree) show one that is the same in every checkout and run, and empty.
+    const QString workdir = QDir(QDir::tempPath()).filePath(QStringLiteral("akademik-pictures-workdir"));
+    if (!QDir().mkpath(workdir) || !QDir::setCurrent(workdir))
+        std::fprintf(stderr, "Cannot work in %s\n", qPrintable(workdir));
 
     DialogGuard guard;
     g_guard = &guard;
@@ -937,9 +944,9 @@ int main(int argc, char** argv)
         delete pv;
     }
 
-    if (p.isSet("readme")) {
+    if (!readmeDir.isEmpty()) {
         step(QStringLiteral("the README's pictures"));
-        const QDir readme(p.value("readme"));
+        const QDir readme(readmeDir);
         QDir().mkpath(readme.path());
         bool ok = mainWindow.scaledToWidth(720, Qt::SmoothTransformation)
                       .save(readme.filePath(QStringLiteral("main-window.png")));
