@@ -531,7 +531,9 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
             h.tick("ckuts");
             h.tick(r.value(0).toString().startsWith(QLatin1String("32")) ? "ckmanajemen" : "ckteknik");
             h.choose("cbnim", r.value(0).toString());
-            h.choose("cbtingkat", QString());
+            // The year of study of the semester: 1-2 I, 3-4 II, 5-6 III, 7-8 IV.
+            const int year = (r.value(1).toInt() + 1) / 2;
+            h.choose("cbtingkat", QStringList{"I", "II", "III", "IV"}.value(qBound(1, year, 4) - 1));
             h.choose("cbsemester", r.value(1).toString());
             h.choose("cbsem", QString());
             h.type("edtahun1", r.value(2).toString().left(4));
