@@ -339,6 +339,7 @@ void Tfrmmenutranskrip::ComputeTranscriptGpa()
 {
     Dataset* q = DM->Qpenilaian;
     GradeSums s;
+    q->fetchAll();   // the rows the transcript prints, read whole
     for (q->first(); !q->eof(); q->next()) {
         // A course missing from the catalogue has no credits.
         const QVariant sks = q->value(QStringLiteral("SKS"));
