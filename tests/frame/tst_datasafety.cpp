@@ -161,6 +161,48 @@ private slots:
         QVERIFY(!DM->Baseakademik->inTransaction());
     }
 
+    // A COMMIT that fails on the server (here the link is killed between the
+    // last statement and the COMMIT) stores nothing, and the dataset that
+    // posted inside shows the server's rows, not the row it never stored.
+    void failedCommitLeavesTheDatasetsInStep()
+    {
+        TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100001','ANI')");
+        QueryFRS(Condition().eq("f.NIM", "32100001"));
+        QVERIFY(DM->QFRS->isEmpty());
+        QSqlQuery id(DM->Baseakademik->db());
+        QVERIFY(id.exec("SELECT CONNECTION_ID()") && id.next());
+        const qint64 link = id.value(0).toLongLong();
+        DialogDriver d;
+        const bool done = Guarded([&] {
+            Transaction t(DM->Baseakademik);
+            RowEdit row(DM->QFRS, RowEdit::Append);
+            row.set("NIM", "32100001");
+            row.set("Kd_matakuliah", "MI001");
+            row.post();
+            QCOMPARE(DM->QFRS->fetchedCount(), 1);
+            TestDb::exec(QString("KILL CONNECTION %1").arg(link));
+            QTRY_COMPARE(TestDb::scalar("SELECT COUNT(*) FROM information_schema.processlist WHERE ID = ?", {link}).toInt(), 0);
+            t.commit();
+        });
+        QVERIFY(!done);
+        QCOMPARE(d.seen.size(), 1);
+        QCOMPARE(d.seen.first().objectName, QString("ErrorBox"));
+        QVERIFY(!DM->Baseakademik->inTransaction());
+        QCOMPARE(count("frs"), 0);
+        QVERIFY(DM->QFRS->isEmpty());   // read again from the server: the row is not there
+        // The next save works on a new link and keeps its row.
+        QVERIFY(Guarded([&] {
+            Transaction t(DM->Baseakademik);
+            RowEdit row(DM->QFRS, RowEdit::Append);
+            row.set("NIM", "32100001");
+            row.set("Kd_matakuliah", "MI002");
+            row.post();
+            t.commit();
+        }));
+        QCOMPARE(count("frs"), 1);
+        QCOMPARE(DM->QFRS->recordCount(), 1);
+    }
+
     void nestedTransactionsCommitOnceAndFailWhole()
     {
         {
