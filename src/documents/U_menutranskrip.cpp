@@ -303,16 +303,27 @@ void Tfrmmenutranskrip::cbnimClick()
     Guarded([&] { ChooseStudent(chosenNim(), false); });
 }
 
-bool Tfrmmenutranskrip::ChooseStudent(const QString& nim, bool orderByCourseName, bool quiet)
+QVariantMap Tfrmmenutranskrip::FindStudent(const QString& nim, bool quiet)
 {
     const QVariantMap student = nim.isEmpty() ? QVariantMap()
                                               : LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim,
                                                           QString(), DM->Baseakademik);
-    if (student.isEmpty()) {
-        if (!quiet)
-            ShowMessage(QStringLiteral("Data Mahasiswa Tidak Ditemukan"));
+    if (student.isEmpty() && !quiet)
+        ShowMessage(QStringLiteral("Data Mahasiswa Tidak Ditemukan"));
+    return student;
+}
+
+bool Tfrmmenutranskrip::ChooseStudent(const QString& nim, bool orderByCourseName, bool quiet)
+{
+    const QVariantMap student = FindStudent(nim, quiet);
+    if (student.isEmpty())
         return false;
-    }
+    ShowStudent(nim, student, orderByCourseName);
+    return true;
+}
+
+void Tfrmmenutranskrip::ShowStudent(const QString& nim, const QVariantMap& student, bool orderByCourseName)
+{
     m_nim = student.value(QStringLiteral("NIM")).toString();
     m_nama = student.value(QStringLiteral("Nm_mhs")).toString();
     m_tempatLahir = student.value(QStringLiteral("Tempat_lahir")).toString();
@@ -329,7 +340,6 @@ bool Tfrmmenutranskrip::ChooseStudent(const QString& nim, bool orderByCourseName
     edprogram->setText(nim.left(2) == QLatin1String("32") ? QStringLiteral("Diploma III")
                                                           : QStringLiteral("Sarjana (S1)"));
     ComputeTranscriptGpa();
-    return true;
 }
 
 // Over the student's rows in the grade dataset: the cumulative grade-point
@@ -395,10 +405,11 @@ void Tfrmmenutranskrip::SpeedButton2Click()
 
 // ---------------------------------------------------------------- printing
 
-// "Cetak": the student in the box (chosen from the list or typed) is read
-// and computed first, so that the transcript always shows that student's
-// values; the weight points are stored, then the rows are read in course-name
-// order and the chosen transcript is previewed.
+// "Cetak": the student in the box (chosen from the list or typed) is looked
+// up first, and a number that is not registered writes nothing; then the
+// weight points are stored, the student's rows are read in course-name order
+// and computed, so that the transcript always shows that student's values,
+// and the chosen transcript is previewed.
 void Tfrmmenutranskrip::xpBitBtn2Click()
 {
     Guarded([&] {
@@ -407,10 +418,11 @@ void Tfrmmenutranskrip::xpBitBtn2Click()
         if (!full && !temporary)
             return;
         const QString nim = chosenNim();
-        if (!nim.isEmpty())
-            ComputeWeights(nim);
-        if (!ChooseStudent(nim, true))
+        const QVariantMap student = FindStudent(nim, false);
+        if (student.isEmpty())
             return;
+        ComputeWeights(nim);
+        ShowStudent(nim, student, true);
         frmtranskrip = new Tfrmtranskrip(this);
         ChosenReport(frmtranskrip, full)->preview(this);
     });
@@ -467,9 +479,11 @@ void Tfrmmenutranskrip::btncetakmassalClick()
                     ckteknik->setChecked(true);
                     ckteknikClick();
                 }
-                ComputeWeights(nim);
-                if (!ChooseStudent(nim, true, true))
+                const QVariantMap student = FindStudent(nim, true);
+                if (student.isEmpty())
                     return std::nullopt;
+                ComputeWeights(nim);
+                ShowStudent(nim, student, true);
                 Tfrmtranskrip form(this);
                 ReportDocument doc = ChosenReport(&form, full)->layout();
                 doc.suggestedFileName = (full ? QStringLiteral("Transkrip_%1.pdf") : QStringLiteral("Transkrip_Sementara_%1.pdf")).arg(nim);

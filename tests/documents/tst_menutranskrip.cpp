@@ -382,6 +382,8 @@ private slots:
     {
         QFETCH(QString, typed);
         addGrades(NimTi, parse("A3"));
+        // Grade rows of a number that is not (or no longer) a registered student.
+        TestDb::exec("INSERT INTO penilaian (NIM, Kd_matakuliah, Nilai) VALUES ('99999999', 'MK001', 'A')");
         w->cbnim->setEditText(typed);
         QMetaObject::invokeMethod(w, "cbnimClick");
         QCOMPARE(d->messages(), QStringList({"Data Mahasiswa Tidak Ditemukan"}));
@@ -390,6 +392,7 @@ private slots:
         QCOMPARE(d->messages(), QStringList({"Data Mahasiswa Tidak Ditemukan"}));
         QCOMPARE(ReportCapture::count(), 0);
         QVERIFY(TestDb::scalar("SELECT Bobot FROM penilaian WHERE NIM=?", {NimTi}).isNull());
+        QVERIFY(TestDb::scalar("SELECT Bobot FROM penilaian WHERE NIM='99999999'").isNull());   // nothing written
     }
 
     // Neither transcript ticked: "Cetak" does nothing.
