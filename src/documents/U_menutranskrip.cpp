@@ -13,6 +13,7 @@
 #include "Transaction.h"
 #include "U_DM.h"
 #include "U_transkrip.h"
+#include "WeightPoints.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 #include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -364,20 +366,29 @@ void Tfrmmenutranskrip::ComputeTranscriptGpa()
 }
 
 // Stores every grade's weight points: the course's credits (from the course
-// catalogue itself, rounded to whole credits) times the weight of the grade
-// letter (exact letters: A 4, B 3, C 2, D 1, anything else 0). A grade whose
-// course is not in the catalogue keeps the value it has. One statement, in
-// one transaction.
+// catalogue itself, rounded to whole credits, halves up) times the weight of
+// the grade letter (exact letters: A 4, B 3, C 2, D 1, anything else 0). A
+// grade whose course is not in the catalogue keeps the value it has; a row
+// that already holds its value is not written. In one transaction.
 void Tfrmmenutranskrip::ComputeWeights(const QString& nim)
 {
     Transaction t(DM->Baseakademik);
-    DM->Baseakademik->exec(
-        QStringLiteral("UPDATE penilaian AS n INNER JOIN mata_kuliah AS m ON (n.Kd_matakuliah = m.Kd_matakuliah) "
-                       "SET n.Bobot = CAST(CAST(FLOOR(COALESCE(m.SKS, 0) + 0.5) AS SIGNED) * "
-                       "(CASE WHEN BINARY n.Nilai = 'A' THEN 4 WHEN BINARY n.Nilai = 'B' THEN 3 "
-                       "WHEN BINARY n.Nilai = 'C' THEN 2 WHEN BINARY n.Nilai = 'D' THEN 1 ELSE 0 END) AS CHAR) "
-                       "WHERE n.NIM = :nim"),
-        QVariantMap{{QStringLiteral("nim"), nim}});
+    WeightPointUpdate weights;
+    Dataset* q = DM->MyQuery1;
+    q->setSql({QStringLiteral("select m.Kd_matakuliah as Kd_matakuliah, m.SKS as SKS, n.Nilai as Nilai, n.Bobot as Bobot"),
+               QStringLiteral("from penilaian as n inner join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
+               QStringLiteral("where n.NIM=:nim")});
+    q->setParam(QStringLiteral("nim"), nim);
+    q->openDeferred();
+    q->stream([&](const StreamRow& r) {
+        const QVariant sks = r.value(QStringLiteral("SKS"));
+        const qint64 credits = sks.isNull() ? 0 : qint64(std::floor(sks.toDouble() + 0.5));
+        const QString nilai = r.value(QStringLiteral("Nilai")).toString();
+        weights.note(r.asString(QStringLiteral("Kd_matakuliah")), nilai, r.value(QStringLiteral("Bobot")),
+                     QString::number(credits * GradeWeight(nilai)));
+        return true;
+    });
+    weights.write(DM->Baseakademik, nim);
     t.commit();
 }
 
