@@ -1,5 +1,6 @@
 // The dataset layer against the real server: reading, lazy paging, look-ups,
 // field access, and row changes written at once.
+#include "Connection.h"
 #include "DataError.h"
 #include "Dataset.h"
 #include "MyUnit.h"
@@ -8,6 +9,21 @@
 
 #include <QSqlQuery>
 #include <QtTest>
+
+namespace {
+
+// SELECT statements the program's own connection has run in its current
+// session, as the server counts them (SHOW STATUS is not one of them). Never
+// the server-wide figure, which tests running at the same time move.
+qint64 programSelects()
+{
+    QSqlQuery st(DM->Baseakademik->db());
+    if (!st.exec("SHOW SESSION STATUS LIKE 'Com_select'") || !st.next())
+        return -1;
+    return st.value(1).toLongLong();
+}
+
+} // namespace
 
 class TestDataset : public QObject {
     Q_OBJECT
@@ -241,16 +257,9 @@ private slots:
         TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100001','ANI')");
         DM->Qmahasiswa->setSql({"select * from mahasiswa", "order by NIM"});
         DM->ConnectDatabase();
-        QSqlQuery st(TestDb::db());
-        auto selects = [&] {
-            st.exec("SHOW GLOBAL STATUS LIKE 'Com_select'");
-            st.next();
-            return st.value(1).toLongLong();
-        };
-        const qint64 s0 = selects();
+        const qint64 s0 = programSelects();
         OpenAllDatasets();
-        const qint64 s1 = selects();
-        QCOMPARE(s1 - s0, 0);
+        QCOMPARE(programSelects() - s0, 0);
         QCOMPARE(DM->Qmatakuliah->active(), true);
         QCOMPARE(DM->Qpegawai->active(), false);   // not one of the shared set
         QCOMPARE(DM->Qmahasiswa->asString("NIM"), QString("32100001"));
@@ -266,18 +275,12 @@ private slots:
         QueryMahasiswa(Condition().orderBy("NIM"));
         DatasetModel* m = DM->Qmahasiswa->model();
         QCOMPARE(m->rowCount(), 2);
-        QSqlQuery st(TestDb::db());
-        auto selects = [&] {
-            st.exec("SHOW GLOBAL STATUS LIKE 'Com_select'");
-            st.next();
-            return st.value(1).toLongLong();
-        };
         DM->ConnectDatabase();
-        const qint64 s0 = selects();
+        const qint64 s0 = programSelects();
         OpenAllDatasets();
         QueryMahasiswa(Condition().eq("s.NIM", "32100002"));
         QCoreApplication::processEvents();
-        QCOMPARE(selects() - s0, 1);   // the re-query only
+        QCOMPARE(programSelects() - s0, 1);   // the re-query only
         QCOMPARE(m->rowCount(), 1);
 
         DM->ConnectDatabase();
