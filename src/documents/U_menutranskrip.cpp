@@ -374,13 +374,13 @@ void Tfrmmenutranskrip::ComputeWeights(const QString& nim)
 {
     Transaction t(DM->Baseakademik);
     WeightPointUpdate weights;
-    Dataset* q = DM->MyQuery1;
-    q->setSql({QStringLiteral("select m.Kd_matakuliah as Kd_matakuliah, m.SKS as SKS, n.Nilai as Nilai, n.Bobot as Bobot"),
-               QStringLiteral("from penilaian as n inner join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
-               QStringLiteral("where n.NIM=:nim")});
-    q->setParam(QStringLiteral("nim"), nim);
-    q->openDeferred();
-    q->stream([&](const StreamRow& r) {
+    Dataset q(QStringLiteral("QWeightPoints"), DM->Baseakademik);
+    q.setSql({QStringLiteral("select m.Kd_matakuliah as Kd_matakuliah, m.SKS as SKS, n.Nilai as Nilai, n.Bobot as Bobot"),
+              QStringLiteral("from penilaian as n inner join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
+              QStringLiteral("where n.NIM=:nim")});
+    q.setParam(QStringLiteral("nim"), nim);
+    q.openDeferred();
+    q.stream([&](const StreamRow& r) {
         const QVariant sks = r.value(QStringLiteral("SKS"));
         const qint64 credits = sks.isNull() ? 0 : qint64(std::floor(sks.toDouble() + 0.5));
         const QString nilai = r.value(QStringLiteral("Nilai")).toString();
