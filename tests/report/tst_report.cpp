@@ -648,8 +648,8 @@ private slots:
     }
 
     // What the layout reads is its own: the window re-querying or closing the
-    // dataset, or the rows changing on the server, leaves the document as it
-    // was when the preview opened.
+    // dataset, the rows changing on the server, or the window closing, leaves
+    // the document as it was when the preview opened.
     void layoutKeepsItsRows()
     {
         students(LongList);
@@ -663,9 +663,11 @@ private slots:
         q->setSql({"select NIM, Nm_mhs, Status from mahasiswa", "where NIM='32100002'"});
         q->open();
         QCOMPARE(q->recordCount(), 1);
-        TestDb::exec("UPDATE mahasiswa SET Nm_mhs='GANTI'");
+        TestDb::exec("UPDATE mahasiswa SET Status='Lulus'");
+        TestDb::exec("DELETE FROM mahasiswa WHERE NIM > '32100500'");
         q->close();
         CloseAllDatasets();
+        owner.close();
         QTRY_VERIFY_WITH_TIMEOUT(w->layoutFinished(), 30000);
         QCOMPARE(pageTexts(w->document()), pageTexts(whole));
         w->close();
