@@ -10,6 +10,7 @@
 #include "DBGrid.h"
 #include "Report.h"
 #include "ReportCapture.h"
+#include "ReportPreview.h"
 #include "documents/U_menukhs.h"
 #include "master/U_matakuliah.h"
 #include "perwalian/SheetGrid.h"
@@ -45,6 +46,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -77,6 +79,18 @@ long peakRssKb()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;   // kilobytes on Linux
+}
+
+// The resident size of the process now, in kilobytes.
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
 struct Figure {
@@ -121,9 +135,10 @@ void fail(const QString& what)
 QSqlDatabase g_ref;
 
 // Runs a statement with its named parameters and reads every value of every row.
-int bareRead(const QString& sql, const QVariantMap& params = {})
+// (On `db` when given: a temporary table of the program's own connection.)
+int bareRead(const QString& sql, const QVariantMap& params = {}, const QSqlDatabase& db = QSqlDatabase())
 {
-    QSqlQuery q(g_ref);
+    QSqlQuery q(db.isValid() ? db : g_ref);
     q.setForwardOnly(true);
     bool ok;
     if (params.isEmpty()) {
@@ -201,15 +216,39 @@ void closeWindow(TForm* w)
     QCoreApplication::processEvents();
 }
 
-QAbstractItemModel* gridModel(QWidget* w)
+// The grid on screen (a window with tabs has grids on hidden pages too).
+DBGrid* shownGrid(QWidget* w)
 {
-    auto* grid = w->findChild<DBGrid*>();
-    if (!grid)
-        fail(QStringLiteral("%1 has no grid").arg(w->objectName()));
-    return grid->model();
+    for (DBGrid* g : w->findChildren<DBGrid*>())
+        if (g->isVisible())
+            return g;
+    fail(QStringLiteral("%1 has no grid on screen").arg(w->objectName()));
+    return nullptr;
 }
 
-// Creates the window, shows it and waits until its grid shows rows; returns ms.
+// Notes the first paint of a widget (for which `when` holds, when given),
+// and the time of it on `clock` when given.
+class PaintWatch : public QObject {
+public:
+    std::function<bool()> when;
+    const QElapsedTimer* clock = nullptr;
+    bool painted = false;
+    double atMs = -1;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !painted && (!when || when())) {
+            painted = true;
+            if (clock)
+                atMs = nowMs(*clock);
+        }
+        return false;
+    }
+};
+
+// The time of the last activation's first paint of the window, ms.
+double g_firstPaintMs = 0;
+
+// Creates the window, shows it and waits until its grid has painted rows; returns ms.
 double activate(const std::function<TForm*()>& make, TForm** out)
 {
     DialogDriver driver;
@@ -217,13 +256,25 @@ double activate(const std::function<TForm*()>& make, TForm** out)
     QElapsedTimer t;
     t.start();
     TForm* w = make();
+    PaintWatch window;
+    window.clock = &t;
+    w->installEventFilter(&window);
     w->show();
-    QAbstractItemModel* model = gridModel(w);
+    DBGrid* grid = shownGrid(w);
+    // The grid painted while its model has rows (the model may be set after the first paint).
+    PaintWatch rows;
+    rows.clock = &t;
+    rows.when = [grid] { return grid->model() && grid->model()->rowCount() > 0; };
+    grid->viewport()->installEventFilter(&rows);
     do {
         QCoreApplication::processEvents();
-    } while (model->rowCount() == 0 && t.elapsed() < 30000);
-    const double ms = nowMs(t) - (g_boxes->openMs - boxesBefore);
-    if (model->rowCount() == 0)
+    } while (!rows.painted && t.elapsed() < 30000);
+    const double boxes = g_boxes->openMs - boxesBefore;
+    const double ms = (rows.painted ? rows.atMs : nowMs(t)) - boxes;
+    g_firstPaintMs = window.atMs - boxes;
+    grid->viewport()->removeEventFilter(&rows);
+    w->removeEventFilter(&window);
+    if (!rows.painted)
         fail(QStringLiteral("%1 showed no rows").arg(w->objectName()));
     if (!driver.messages().isEmpty())
         fail(QStringLiteral("%1 said: %2").arg(w->objectName(), driver.messages().join(" | ")));
@@ -241,7 +292,7 @@ void benchActivation(const QString& name, const std::function<TForm*()>& make)
     for (int i = 0; i < g_repeat; ++i) {
         TForm* w = nullptr;
         f.ms << activate(make, &w);
-        auto* grid = w->findChild<DBGrid*>();
+        auto* grid = shownGrid(w);
         if (i == 0) {
             st = statementOf(grid->dataset());
             f.note = QStringLiteral("%1 rows shown").arg(grid->model()->rowCount());
@@ -551,7 +602,7 @@ double threadCpuMs()
 void activation(const QString& name, const std::function<TForm*()>& make)
 {
     Figure f{name, {}, {}, {}};
-    QVector<double> cpu;
+    QVector<double> cpu, firstPaint;
     Statement st;
     int rows = 0;
     for (int i = 0; i < g_repeat; ++i) {
@@ -559,7 +610,8 @@ void activation(const QString& name, const std::function<TForm*()>& make)
         const double c0 = threadCpuMs();
         f.ms << activate(make, &w);
         cpu << threadCpuMs() - c0;
-        auto* grid = w->findChild<DBGrid*>();
+        firstPaint << g_firstPaintMs;
+        auto* grid = shownGrid(w);
         if (i == 0) {
             st = statementOf(grid->dataset());
             rows = grid->model()->rowCount();
@@ -572,7 +624,10 @@ void activation(const QString& name, const std::function<TForm*()>& make)
         bareRead(firstPage(st.sql), st.params);
         f.refMs << nowMs(t);
     }
-    f.note = QStringLiteral("%1 rows shown; CPU %2 ms").arg(rows).arg(median(cpu), 0, 'f', 1);
+    f.note = QStringLiteral("%1 rows shown; CPU %2 ms; window first painted at %3 ms")
+                 .arg(rows)
+                 .arg(median(cpu), 0, 'f', 1)
+                 .arg(median(firstPaint), 0, 'f', 1);
     print(f);
     g_figures << f;
 }
@@ -713,7 +768,7 @@ void run(const QString& source)
                        {one.arg("tb_SK", "No_SK")}, {{"k", QStringLiteral("SK/4999/STMIK")}}, DM->QSK};
     checks << KeyCheck{QStringLiteral("records: registration number taken"),
                        [] { return new Tfrminputtamu; },
-                       [&](TForm* w) { edit(w, "edno", QStringLiteral("PMB-009999")); },
+                       [&](TForm* w) { static_cast<Tfrminputtamu*>(w)->edno->setText(QStringLiteral("PMB-009999")); },
                        "BitBtn1Click", ok, QStringLiteral("MAAF,NOMOR PENDAFTARAN SUDAH TERDAFTAR,SILAHKAN GANTI"),
                        {one.arg("tb_pendaftaran", "No_daftar")}, {{"k", QStringLiteral("PMB-009999")}},
                        DM->Qpendaftaran};
@@ -1985,32 +2040,43 @@ void lettersBareReadWrite(QSqlDatabase db, bool writeBobot)
     lettersExec(db, QStringLiteral("commit"));
 }
 
-void benchLetters(const QCommandLineParser& p, const QString& configPath)
+// A copy of the college's named tables (and the working tables' definitions)
+// as <copy>, which akademik.ini then reaches; the rest of the schema is made
+// with the change-log triggers, so that a Bobot written is logged as in the college.
+void lettersMakeCopy(const QCommandLineParser& p, const QString& configPath, const QString& copy,
+                     std::initializer_list<const char*> tables)
 {
     const QString source = p.value("database");
-    const QString copy = source + QStringLiteral("_letters");
-    {
-        QElapsedTimer t;
-        t.start();
-        lettersExec(g_ref, QStringLiteral("drop database if exists `%1`").arg(copy));
-        lettersExec(g_ref, QStringLiteral("create database `%1`").arg(copy));
-        for (const char* table : {"mahasiswa", "mata_kuliah", "penilaian", "frs"}) {
-            lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, QLatin1String(table), source));
-            lettersExec(g_ref, QStringLiteral("insert into `%1`.%2 select * from `%3`.%2").arg(copy, QLatin1String(table), source));
-        }
-        for (const QString& table : Connection::WorkTables())
-            lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, table, source));
-        std::printf("%-44s %10.0f ms\n", "(copy of the college for the letters)", nowMs(t));
-        std::fflush(stdout);
+    QElapsedTimer t;
+    t.start();
+    lettersExec(g_ref, QStringLiteral("drop database if exists `%1`").arg(copy));
+    lettersExec(g_ref, QStringLiteral("create database `%1`").arg(copy));
+    for (const char* table : tables) {
+        lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, QLatin1String(table), source));
+        lettersExec(g_ref, QStringLiteral("insert into `%1`.%2 select * from `%3`.%2").arg(copy, QLatin1String(table), source));
     }
+    for (const QString& table : Connection::WorkTables())
+        lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, table, source));
+    std::printf("%-44s %10.0f ms\n", qPrintable(QStringLiteral("(copy of the college: %1)").arg(copy)), nowMs(t));
+    std::fflush(stdout);
     lettersWriteIni(configPath, p, copy);
     QSqlDatabase ref = lettersRefDb(p, copy);
-    // The rest of the schema, with the change-log triggers: a Bobot written is logged as in the college.
     try {
         CreateSchema(ref);
     } catch (const DataError& e) {
         fail(e.message());
     }
+    ref.close();
+    ref = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("letters_ref"));
+}
+
+void benchLetters(const QCommandLineParser& p, const QString& configPath)
+{
+    const QString source = p.value("database");
+    const QString copy = source + QStringLiteral("_letters");
+    lettersMakeCopy(p, configPath, copy, {"mahasiswa", "mata_kuliah", "penilaian", "frs"});
+    QSqlDatabase ref = lettersRefDb(p, copy);
     const int runs = std::max(1, std::min(g_repeat, 5));
 
     // The grade-point list: the computation alone, with Bobot already right
@@ -2147,6 +2213,241 @@ void benchLetters(const QCommandLineParser& p, const QString& configPath)
     lettersWriteIni(configPath, p, source);
 }
 
+// ------------------------------------------------------------ documents on screen: the first page and the whole count
+//
+// The longest documents shown for real (no capture): from the press of the
+// button until the preview has painted its first page, and until its page
+// count is final ("Halaman 1 dari N" without the ellipsis). The memory the
+// open preview holds is the process's resident size with the preview open
+// less the size before the press.
+
+
+struct OnScreen {
+    double firstMs = 0;   // press -> page 1 painted
+    double fullMs = 0;    // press -> page count final
+    int pages = 0;
+    long heldKb = 0;      // resident memory held with the preview open
+};
+
+OnScreen timeOnScreen(TForm* w, const std::function<void()>& press)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<ReportPreview*> before = w->findChildren<ReportPreview*>();
+    DialogDriver driver;
+    const long rss0 = residentKb();
+    const double boxesBefore = g_boxes->openMs;
+    QElapsedTimer t;
+    t.start();
+    press();
+    ReportPreview* pv = nullptr;
+    for (ReportPreview* c : w->findChildren<ReportPreview*>())
+        if (!before.contains(c))
+            pv = c;
+    if (!pv)
+        fail(QStringLiteral("%1: no preview opened; %2").arg(w->objectName(), driver.messages().join(" | ")));
+    PaintWatch watch;
+    auto* view = pv->findChild<QWidget*>(QStringLiteral("pageView"));
+    view->installEventFilter(&watch);
+    OnScreen r;
+    while (!watch.painted && t.elapsed() < 60000)
+        QCoreApplication::processEvents();
+    r.firstMs = nowMs(t) - (g_boxes->openMs - boxesBefore);
+    auto* label = pv->findChild<QLabel*>(QStringLiteral("lbPage"));
+    while (label->text().contains(QChar(0x2026)) && t.elapsed() < 60000)
+        QCoreApplication::processEvents();
+    r.fullMs = nowMs(t) - (g_boxes->openMs - boxesBefore);
+    view->removeEventFilter(&watch);
+    r.pages = pv->document().pageCount();
+    r.heldKb = residentKb() - rss0;
+    pv->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return r;
+}
+
+// Runs a document `runs` times and prints its two figures beside the bare SQL.
+void printOnScreen(const QString& name, const QVector<OnScreen>& runs, const QVector<double>& bare, const QString& note)
+{
+    Figure first{name + QStringLiteral(": first page on screen"), {}, bare, {}, false};
+    Figure full{name + QStringLiteral(": page count final"), {}, bare, {}, false};
+    QVector<double> held;
+    for (const OnScreen& r : runs) {
+        first.ms << r.firstMs;
+        full.ms << r.fullMs;
+        held << r.heldKb / 1024.0;
+    }
+    first.note = QStringLiteral("%1; target under 500 ms: %2").arg(note, median(first.ms) < 500 ? "met" : "MISSED");
+    full.note = QStringLiteral("%1 pages; preview open holds %2 MB")
+                    .arg(runs.value(0).pages)
+                    .arg(median(held), 0, 'f', 1);
+    print(first);
+    print(full);
+    g_figures << first << full;
+}
+
+// Shows a window, answering what it says when it opens.
+void showOnScreen(TForm* w)
+{
+    DialogDriver driver;
+    w->show();
+    QCoreApplication::processEvents();
+}
+
+void benchOnScreen(const QCommandLineParser& p, const QString& configPath)
+{
+    const QString source = p.value("database");
+    const QString copy = source + QStringLiteral("_onscreen");
+    lettersMakeCopy(p, configPath, copy, {"mahasiswa", "mata_kuliah", "penilaian", "frs", "tugas_akhir", "dosen"});
+    QSqlDatabase ref = lettersRefDb(p, copy);
+    DM->ConnectDatabase();
+    const int runs = std::max(1, std::min(g_repeat, 5));
+
+    // 1. The ministry's grade-point list: "Cetak" (the computation, then the list).
+    {
+        auto* w = new Tfrmdaftarnilai;
+        showOnScreen(w);
+        w->Compute();   // the copy's Bobot brought up to date (not timed)
+        QVector<OnScreen> r;
+        QVector<double> bare, compute;
+        for (int i = 0; i < runs; ++i) {
+            r << timeOnScreen(w, [&] { QMetaObject::invokeMethod(w, "Button1Click"); });
+            QElapsedTimer t;
+            t.start();
+            w->Compute();
+            compute << nowMs(t);
+            t.restart();
+            lettersBareReadWrite(ref, false);
+            bare << nowMs(t);
+        }
+        printOnScreen(QStringLiteral("IPK list"), r, bare,
+                      QStringLiteral("%1 students; the computation alone %2 ms")
+                          .arg(w->lastRunRows)
+                          .arg(median(compute), 0, 'f', 0));
+        // The list alone, after a computation: what the report layer and the preview take.
+        QVector<OnScreen> list;
+        QVector<double> listBare;
+        for (int i = 0; i < runs; ++i) {
+            w->Compute();
+            // (Read before the preview: closing it reconnects, which ends the run's scratch table.)
+            QElapsedTimer t;
+            t.start();
+            bareRead(QStringLiteral("select r.NIM, s.Nm_mhs, r.Jml_sks, r.Total_nilai, r.IPK "
+                                    "from temp_nilai_dikti_run as r left outer join mahasiswa as s "
+                                    "on(s.NIM=r.NIM) order by r.Urut"),
+                     {}, DM->Baseakademik->db());
+            listBare << nowMs(t);
+            list << timeOnScreen(w, [&] { w->QuickRep1->preview(w); });
+        }
+        printOnScreen(QStringLiteral("IPK list, the list alone"), list, listBare,
+                      QStringLiteral("preview() after the computation; bare: the list's rows read"));
+        closeWindow(w);
+        memory("the IPK list on screen");
+    }
+
+    // 2. The longest transcript: the student with the most grade rows, full transcript.
+    {
+        QSqlQuery pick(ref);
+        if (!pick.exec(QStringLiteral("select NIM from penilaian group by NIM order by count(*) desc, NIM limit 1"))
+            || !pick.next())
+            fail(QStringLiteral("no grades in the college"));
+        const QString nim = pick.value(0).toString();
+        auto* w = new Tfrmmenutranskrip;
+        showOnScreen(w);
+        QVector<OnScreen> r;
+        QVector<double> bare;
+        for (int i = 0; i < runs; ++i) {
+            w->ckpenuh->setChecked(true);
+            if (!w->ckteknik->isChecked())
+                w->ckteknik->click();
+            w->cbnim->setEditText(nim);
+            r << timeOnScreen(w, [&] { QMetaObject::invokeMethod(w, "xpBitBtn2Click"); });
+            QElapsedTimer t;
+            t.start();
+            bareRead(QStringLiteral(
+                         "select n.NIM, n.Kd_matakuliah, n.Thn_akademik, n.Nilai, n.Bobot, s.Nm_mhs, s.Tempat_lahir, "
+                         "s.Tgl_lahir, t.Judul_SK_TA, t.Judul_KP, t.Tgl_lulus, m.Nm_matakuliah, m.Semester, "
+                         "m.matakuliah_english, m.SKS, m.Jurusan from penilaian as n left outer join mahasiswa as s "
+                         "on(n.NIM=s.NIM) left outer join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah) "
+                         "left outer join tugas_akhir as t on(n.NIM=t.NIM) where n.NIM=:n order by Nm_matakuliah"),
+                     {{QStringLiteral("n"), nim}}, ref);
+            bare << nowMs(t);
+        }
+        printOnScreen(QStringLiteral("longest transcript"), r, bare,
+                      QStringLiteral("%1, %2 grade rows").arg(nim).arg(DM->Qpenilaian->recordCount()));
+        closeWindow(w);
+    }
+
+    // 3. The attendance list of the largest regular class.
+    {
+        QSqlQuery q(ref);
+        if (!q.exec(QStringLiteral("select m.Nm_matakuliah, f.Jurusan, f.Thn_akademik, count(*) c from frs f "
+                                   "join mata_kuliah m on m.Kd_matakuliah=f.Kd_matakuliah where f.Status_kelas='Reguler' "
+                                   "group by m.Nm_matakuliah, f.Jurusan, f.Thn_akademik order by c desc, m.Nm_matakuliah, f.Jurusan, "
+                                   "f.Thn_akademik limit 1"))
+            || !q.next())
+            fail(QStringLiteral("no regular class in the college"));
+        const QString name = q.value(0).toString(), jurusan = q.value(1).toString(), year = q.value(2).toString();
+        auto* w = new Tfrmmenuabsensi;
+        showOnScreen(w);
+        QVector<OnScreen> r;
+        QVector<double> bare;
+        for (int i = 0; i < runs; ++i) {
+            w->ckabnormal->setChecked(true);
+            w->ckreguler->setChecked(true);
+            (jurusan == QLatin1String("Teknik Informatika") ? w->ckteknik : w->ckmanejemen)->setChecked(true);
+            w->edth1->setText(year.left(4));
+            w->cbmatakuliah->setCurrentIndex(w->cbmatakuliah->findText(name));
+            r << timeOnScreen(w, [&] { QMetaObject::invokeMethod(w, "xpButton1Click"); });
+            const Statement st = statementOf(DM->QFRS);
+            QElapsedTimer t;
+            t.start();
+            bareRead(st.sql, st.params);
+            bare << nowMs(t);
+        }
+        printOnScreen(QStringLiteral("attendance list, largest class"), r, bare,
+                      QStringLiteral("\"%1\" %2 %3").arg(name, jurusan, year));
+        closeWindow(w);
+    }
+
+    // 4. The longest student list: the active employee-class students of the
+    // Manajemen Informatika intake with the most students.
+    {
+        auto* w = new Tfrmcetakmahasiswa;
+        showOnScreen(w);
+        QSqlQuery q(ref);
+        if (!q.exec(QStringLiteral("select substr(NIM,3,2) yy from mahasiswa where NIM like '32%' group by yy "
+                                   "order by count(*) desc limit 1"))
+            || !q.next())
+            fail(QStringLiteral("no intake"));
+        const QString year = QStringLiteral("20") + q.value(0).toString();
+        QVector<OnScreen> r;
+        QVector<double> bare;
+        for (int i = 0; i < runs; ++i) {
+            w->edjurusan->setCurrentIndex(w->edjurusan->findText(QStringLiteral("Manajemen Informatika")));
+            w->edtahun->setText(year);
+            w->ckreguler->setChecked(false);
+            r << timeOnScreen(w, [&] { QMetaObject::invokeMethod(w, "rbaktifClick"); });
+            QElapsedTimer t;
+            t.start();
+            bareRead(QStringLiteral("select f.NIM, max(s.Nm_mhs), max(s.Jenis_kelamin) from frs f left join mahasiswa s "
+                                    "on s.NIM=f.NIM where f.Status_kelas='Karyawan' and f.NIM is not null "
+                                    "group by f.NIM order by f.NIM"),
+                     {}, ref);
+            bare << nowMs(t);
+        }
+        printOnScreen(QStringLiteral("student list, active employee class"), r, bare,
+                      QStringLiteral("fill and list"));
+        closeWindow(w);
+    }
+
+    DM->Baseakademik->close();
+    ref.close();
+    ref = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("letters_ref"));
+    lettersExec(g_ref, QStringLiteral("drop database if exists `%1`").arg(copy));
+    lettersWriteIni(configPath, p, source);
+}
+
 } // namespace
 
 // ------------------------------------------------------------ extras: grid export
@@ -2203,16 +2504,6 @@ void extrasBenchExport()
 #include "documents/BatchPrint.h"
 #include "documents/U_menukhs.h"
 namespace {
-long batchRssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 
 void batchBenchKhs(const QCommandLineParser& p, const QString& configPath)
 {
@@ -2261,10 +2552,10 @@ void batchBenchKhs(const QCommandLineParser& p, const QString& configPath)
         return ms;
     };
     QString said;
-    const long rssStart = batchRssKb();
+    const long rssStart = residentKb();
     Figure first{QStringLiteral("batch KHS: intake 22 MI, one PDF"), {}, {}, {}, false};
     first.ms << batch(QStringLiteral("MI"), BatchPrint::OnePdf, dir.filePath(QStringLiteral("mi.pdf")), &said);
-    const long peakFirst = peakRssKb(), rssFirst = batchRssKb();
+    const long peakFirst = peakRssKb(), rssFirst = residentKb();
     first.note = said.left(60) + QStringLiteral("; RSS %1 -> %2 MB").arg(rssStart / 1024.0, 0, 'f', 1).arg(rssFirst / 1024.0, 0, 'f', 1);
     print(first);
 
@@ -2276,7 +2567,7 @@ void batchBenchKhs(const QCommandLineParser& p, const QString& configPath)
               .arg(bytes / 1024)
               .arg(peakFirst / 1024.0, 0, 'f', 1)
               .arg(peakRssKb() / 1024.0, 0, 'f', 1)
-              .arg(batchRssKb() / 1024.0, 0, 'f', 1);
+              .arg(residentKb() / 1024.0, 0, 'f', 1);
     print(one);
 
     Figure per{QStringLiteral("batch KHS: 500 cards, PDF per student"), {}, {}, {}, false};
@@ -2498,6 +2789,10 @@ int main(int argc, char** argv)
     // 11. The ministry's grade-point list and student report (letters), on a copy of the college.
     if (wanted("letters"))
         benchLetters(p, config.path());
+
+    // 11b. The longest documents on screen: the first page and the final page count (on a copy).
+    if (wanted("preview"))
+        benchOnScreen(p, config.path());
 
     // 12. The grid export of every student.
     if (wanted("export"))

@@ -5,15 +5,21 @@
 
 int GradeWeight(const QString& nilai)
 {
-    if (nilai == QLatin1String("A"))
+    // Exactly "A", "B", "C" or "D" (asked for every grade row of the college).
+    if (nilai.size() != 1)
+        return 0;
+    switch (nilai.front().unicode()) {
+    case 'A':
         return 4;
-    if (nilai == QLatin1String("B"))
+    case 'B':
         return 3;
-    if (nilai == QLatin1String("C"))
+    case 'C':
         return 2;
-    if (nilai == QLatin1String("D"))
+    case 'D':
         return 1;
-    return 0;
+    default:
+        return 0;
+    }
 }
 
 qint64 CreditThousandths(double sks)

@@ -121,6 +121,9 @@ int Tfrmdaftarnilai::Compute()
         db->run(g, QStringLiteral("select NIM, Kd_matakuliah, Nilai, Bobot from penilaian"));
         QString lastNim;
         GradeSums* current = nullptr;
+        // The catalogue entry of each code as the grade rows spell it (found
+        // ignoring letter case once per spelling; null: not in the catalogue).
+        QHash<QString, const Course*> courseOf;
         while (g.next()) {
             const QString nim = g.value(0).toString();
             if (nim != lastNim || !current) {
@@ -130,8 +133,14 @@ int Tfrmdaftarnilai::Compute()
             }
             if (!current)
                 continue;
-            const auto course = catalogue.constFind(g.value(1).toString().toLower());
-            if (course == catalogue.constEnd())
+            const QString code = g.value(1).toString();
+            auto known = courseOf.constFind(code);
+            if (known == courseOf.constEnd()) {
+                const auto c = catalogue.constFind(code.toLower());
+                known = courseOf.insert(code, c == catalogue.constEnd() ? nullptr : &c.value());
+            }
+            const Course* course = known.value();
+            if (!course)
                 continue;   // not in the catalogue: neither rewritten nor counted
             if (!course->whole)
                 throw DataError(QStringLiteral("SKS matakuliah %1 bukan bilangan bulat: '%2'. Tidak ada data yang diubah.")
@@ -161,9 +170,10 @@ int Tfrmdaftarnilai::Compute()
             const GradeSums s = sums.value(students[i]);
             const qint64 points = s.pointsK / 1000;
             const qint64 credits = s.gradedK / 1000;
-            tuples << QStringLiteral("(?,?,?,?,?)");
-            values << i << students[i] << credits << points
-                   << (s.pointsK != 0 ? GpaField(RoundedHundredths(s.pointsK, s.gradedK)) : QString(""));
+            // The counts are the program's own whole numbers, written as such;
+            // the number and the IPK text travel as bound values.
+            tuples << QStringLiteral("(%1,?,%2,%3,?)").arg(i).arg(credits).arg(points);
+            values << students[i] << (s.pointsK != 0 ? GpaField(RoundedHundredths(s.pointsK, s.gradedK)) : QString(""));
         }
         db->exec(QStringLiteral("insert into %1 (Urut, NIM, Jml_sks, Total_nilai, IPK) values ").arg(QLatin1String(RunTable))
                      + tuples.join(QLatin1Char(',')),

@@ -67,8 +67,16 @@ void MakeGridEditable(DBGrid* grid)
     if (!ds)
         return;
     auto* old = qobject_cast<DatasetEditModel*>(grid->model());
-    if (!old || old->dataset() != ds)
-        grid->setModel(new DatasetEditModel(ds, grid));
+    if (!old || old->dataset() != ds) {
+        // Editable models of earlier listings, no longer shown, go.
+        for (DatasetEditModel* m : grid->findChildren<DatasetEditModel*>(QString(), Qt::FindDirectChildrenOnly))
+            m->deleteLater();
+        auto* edit = new DatasetEditModel(ds, grid);
+        grid->setModel(edit);
+        // Every new listing fits the columns again (connected after the grid
+        // and its headers, which have then taken the listing).
+        QObject::connect(edit, &QAbstractItemModel::modelReset, grid, [grid] { grid->fitColumns(); });
+    }
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                           | QAbstractItemView::AnyKeyPressed);
     if (!grid->property("akdDeleteKey").toBool()) {

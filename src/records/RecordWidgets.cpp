@@ -1,5 +1,38 @@
 #include "RecordWidgets.h"
 
+#include "Connection.h"
+#include "DBGrid.h"
+#include "Dataset.h"
+#include "ErrorBox.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+// Reads a dataset's first rows once the grid's area has been painted.
+class ReadAfterPaint : public QObject {
+public:
+    ReadAfterPaint(QWidget* viewport, Dataset* ds) : QObject(viewport), m_ds(ds) { viewport->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QPointer<Dataset> ds = m_ds;
+            QTimer::singleShot(0, parent(), [ds] {
+                if (ds && ds->active() && !ds->executed())
+                    Guarded([&] { ds->isEmpty(); });   // runs the statement: its first rows
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<Dataset> m_ds;
+};
+} // namespace
+
 QComboBox* MakeEditableList(QWidget* parent, const QString& name, const QStringList& items)
 {
     auto* cb = new QComboBox(parent);
@@ -43,4 +76,12 @@ QStringList CivilServiceGrades()
         for (int step = 0; step <= 4; ++step)
             out << QStringLiteral("%1.%2").arg(QLatin1String(g)).arg(step);
     return out;
+}
+
+void ListAfterPaint(DBGrid* grid, Dataset* ds)
+{
+    grid->setDataset(ds);
+    ds->openDeferred();
+    if (!ds->executed())
+        new ReadAfterPaint(grid->viewport(), ds);
 }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class Dataset;
+class DBGrid;
+
 // Small makers for the controls the institutional record windows share.
 
 // An editable list (free text accepted, the items offered), starting empty.
@@ -18,3 +21,9 @@ QDateEdit* MakeDatePicker(QWidget* parent, const QString& name, const QString& f
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name, int height = 48);
 // The 45 civil-service grades: IVA.0 .. IC.4.
 QStringList CivilServiceGrades();
+
+// Shows the dataset in the grid and reads its rows only once the grid has
+// been painted: the window is on screen at once and its grid fills right
+// after. The dataset opens with the statement it holds (one already open
+// stays as it is); a handler that reads it before then reads it itself.
+void ListAfterPaint(DBGrid* grid, Dataset* ds);

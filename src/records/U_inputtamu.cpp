@@ -82,12 +82,53 @@ Tfrminputtamu::Tfrminputtamu(QWidget* parent)
     PageControl1 = new QTabWidget(body());
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     top->addWidget(PageControl1);
-    PageControl1->addTab(makeGuestPage(), QStringLiteral("DATA PENGUNJUNG/TAMU"));
-    PageControl1->addTab(makeRegistrationPage(), QStringLiteral("FORMULIR PENDAFTARAN"));
-    PageControl1->addTab(makeTransferPage(), QStringLiteral("TRANSFER TO DATA MAHASISWA"));
-    PageControl1->addTab(makeCardPage(), QStringLiteral("CETAK KARTU UJIAN SARINGAN MASUK ( USM )"));
-    PageControl1->setCurrentIndex(2);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { SizeShownGrid(); });
+    // Four empty pages; each is filled when it is first shown or used.
+    const std::pair<const char*, const char*> pages[] = {
+        {"TabSheet1", "DATA PENGUNJUNG/TAMU"},
+        {"TabSheet2", "FORMULIR PENDAFTARAN"},
+        {"TabSheet3", "TRANSFER TO DATA MAHASISWA"},
+        {"TabSheet4", "CETAK KARTU UJIAN SARINGAN MASUK ( USM )"}};
+    for (const auto& p : pages) {
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(p.first));
+        PageControl1->addTab(page, QLatin1String(p.second));
+    }
+
+    // The guest book's name search (the record window's search box) exists
+    // from the start; its page places it when it is built.
+    QGroupBox* search = makeSearchGroup({{QStringLiteral("cknamatamu"), QStringLiteral("Berdasarkan Nama Tamu/Pengunjung")}});
+    search->setParent(PageControl1->widget(GuestPage));
+    cknamatamu = searchBox(QStringLiteral("cknamatamu"));
+    cknamatamu->setChecked(true);
+    edcarinama->show();
+    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrminputtamu::edcarinamaChange);
+
+    // The pop-up menus: the transfer menu, and the card's.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    oRegistrasi1 = PopupMenu1->addAction(QStringLiteral("To Registrasi"));
+    oRegistrasi1->setObjectName(QStringLiteral("oRegistrasi1"));
+    Cancel1 = PopupMenu1->addAction(QStringLiteral("Cancel"));   // closes the menu, nothing more
+    Cancel1->setObjectName(QStringLiteral("Cancel1"));
+    Delete1 = PopupMenu1->addAction(QStringLiteral("Delete"));
+    Delete1->setObjectName(QStringLiteral("Delete1"));
+    Refresh1 = PopupMenu1->addAction(QStringLiteral("Refresh"));
+    Refresh1->setObjectName(QStringLiteral("Refresh1"));
+    connect(oRegistrasi1, &QAction::triggered, this, &Tfrminputtamu::oRegistrasi1Click);
+    connect(Delete1, &QAction::triggered, this, &Tfrminputtamu::Delete1Click);
+    connect(Refresh1, &QAction::triggered, this, &Tfrminputtamu::Refresh1Click);
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    CetakKartuUSM1 = PopupMenu2->addAction(QStringLiteral("Cetak Kartu USM"));
+    CetakKartuUSM1->setObjectName(QStringLiteral("CetakKartuUSM1"));
+    connect(CetakKartuUSM1, &QAction::triggered, this, &Tfrminputtamu::CetakKartuUSM1Click);
+
+    buildPage(TransferPage);
+    PageControl1->setCurrentIndex(TransferPage);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        buildPage(page);
+        SizeShownGrid();
+    });
 
     // The window's own pop-up menu is the transfer menu.
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -97,12 +138,41 @@ Tfrminputtamu::Tfrminputtamu(QWidget* parent)
     resize(1200, 720);
 }
 
+void Tfrminputtamu::buildPage(int page)
+{
+    if (page < GuestPage || page > CardPage || m_built[page])
+        return;
+    m_built[page] = true;
+    QWidget* sheet = PageControl1->widget(page);
+    // Built hidden, so that its controls show with it (the page on screen
+    // when its tab is chosen).
+    const bool shown = sheet->isVisible();
+    if (shown)
+        sheet->hide();
+    switch (page) {
+    case GuestPage:
+        makeGuestPage(sheet);
+        break;
+    case RegistrationPage:
+        makeRegistrationPage(sheet);
+        break;
+    case TransferPage:
+        makeTransferPage(sheet);
+        break;
+    case CardPage:
+        makeCardPage(sheet);
+        break;
+    }
+    if (shown)
+        sheet->show();
+    if (m_activated)
+        Guarded([&] { activatePage(page); });
+}
+
 // ---------------------------------------------------------------- pages
 
-QWidget* Tfrminputtamu::makeGuestPage()
+void Tfrminputtamu::makeGuestPage(QWidget* page)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("TabSheet1"));
     auto* v = new QVBoxLayout(page);
     auto* upper = new QHBoxLayout;
     v->addLayout(upper);
@@ -136,12 +206,7 @@ QWidget* Tfrminputtamu::makeGuestPage()
 
     auto* right = new QVBoxLayout;
     upper->addLayout(right);
-    QGroupBox* search = makeSearchGroup({{QStringLiteral("cknamatamu"), QStringLiteral("Berdasarkan Nama Tamu/Pengunjung")}});
-    search->setParent(page);
-    cknamatamu = searchBox(QStringLiteral("cknamatamu"));
-    cknamatamu->setChecked(true);
-    edcarinama->show();
-    right->addWidget(search);
+    right->addWidget(page->findChild<QGroupBox*>(QStringLiteral("gbPencarian"), Qt::FindDirectChildrenOnly));
     right->addStretch(1);
 
     QWidget* buttons = makeButtons();
@@ -162,15 +227,11 @@ QWidget* Tfrminputtamu::makeGuestPage()
     connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrminputtamu::xpBitBtn3Click);
     connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrminputtamu::xpBitBtn5Click);
     connect(xpBitBtn7, &QPushButton::clicked, this, &Tfrminputtamu::xpBitBtn7Click);
-    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrminputtamu::edcarinamaChange);
     connect(DBGrid1, &DBGrid::CellClick, this, &Tfrminputtamu::DBGrid1CellClick);
-    return page;
 }
 
-QWidget* Tfrminputtamu::makeRegistrationPage()
+void Tfrminputtamu::makeRegistrationPage(QWidget* page)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("TabSheet2"));
     auto* v = new QVBoxLayout(page);
     auto* cols = new QHBoxLayout;
     v->addLayout(cols, 1);
@@ -316,13 +377,10 @@ QWidget* Tfrminputtamu::makeRegistrationPage()
     v->addLayout(buttons);
     connect(BitBtn1, &QPushButton::clicked, this, &Tfrminputtamu::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tfrminputtamu::BitBtn2Click);
-    return page;
 }
 
-QWidget* Tfrminputtamu::makeTransferPage()
+void Tfrminputtamu::makeTransferPage(QWidget* page)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("TabSheet3"));
     auto* v = new QVBoxLayout(page);
     auto* upper = new QHBoxLayout;
     v->addLayout(upper);
@@ -340,31 +398,14 @@ QWidget* Tfrminputtamu::makeTransferPage()
     DBGrid2 = new DBGrid(page);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     v->addWidget(DBGrid2, 1);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    oRegistrasi1 = PopupMenu1->addAction(QStringLiteral("To Registrasi"));
-    oRegistrasi1->setObjectName(QStringLiteral("oRegistrasi1"));
-    Cancel1 = PopupMenu1->addAction(QStringLiteral("Cancel"));   // closes the menu, nothing more
-    Cancel1->setObjectName(QStringLiteral("Cancel1"));
-    Delete1 = PopupMenu1->addAction(QStringLiteral("Delete"));
-    Delete1->setObjectName(QStringLiteral("Delete1"));
-    Refresh1 = PopupMenu1->addAction(QStringLiteral("Refresh"));
-    Refresh1->setObjectName(QStringLiteral("Refresh1"));
     DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(p)); });
-    connect(oRegistrasi1, &QAction::triggered, this, &Tfrminputtamu::oRegistrasi1Click);
-    connect(Delete1, &QAction::triggered, this, &Tfrminputtamu::Delete1Click);
-    connect(Refresh1, &QAction::triggered, this, &Tfrminputtamu::Refresh1Click);
     connect(edfind, &QLineEdit::textChanged, this, &Tfrminputtamu::edfindChange);
-    return page;
 }
 
-QWidget* Tfrminputtamu::makeCardPage()
+void Tfrminputtamu::makeCardPage(QWidget* page)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("TabSheet4"));
     auto* v = new QVBoxLayout(page);
     auto* upper = new QHBoxLayout;
     v->addLayout(upper);
@@ -409,17 +450,11 @@ QWidget* Tfrminputtamu::makeCardPage()
     DBGrid3 = new DBGrid(page);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
     v->addWidget(DBGrid3, 1);
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    CetakKartuUSM1 = PopupMenu2->addAction(QStringLiteral("Cetak Kartu USM"));
-    CetakKartuUSM1->setObjectName(QStringLiteral("CetakKartuUSM1"));
     DBGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu2->popup(DBGrid3->viewport()->mapToGlobal(p)); });
-    connect(CetakKartuUSM1, &QAction::triggered, this, &Tfrminputtamu::CetakKartuUSM1Click);
     connect(edth1, &QLineEdit::textChanged, this, &Tfrminputtamu::edth1Change);
     connect(Edit1, &QLineEdit::textChanged, this, &Tfrminputtamu::Edit1Change);
-    return page;
 }
 
 // ---------------------------------------------------------------- activation
@@ -428,32 +463,54 @@ void Tfrminputtamu::FormActivate()
 {
     Guarded([&] {
         DM->ConnectDatabase();
-        DM->Qtamu->open();
-        DM->Qpendaftaran->open();
         DM->Qmahasiswa->openDeferred();
         DM->Qdosen->openDeferred();
-        FillChairs();
         Dataset* q = DM->Qpendaftaran;
         q->setSql({QStringLiteral("select * from tb_pendaftaran")});
         q->setUpdateTable(QStringLiteral("tb_pendaftaran"), {QStringLiteral("No_daftar")});
-        q->open();
-        DBGrid1->setDataset(DM->Qtamu);
-        DBGrid2->setDataset(q);
-        MakeGridEditable(DBGrid2);
-        DBGrid3->setDataset(q);
+        m_activated = true;
         m_sized.clear();
+        for (int page = GuestPage; page <= CardPage; ++page)
+            if (m_built[page])
+                activatePage(page);
         SizeShownGrid();
     });
 }
 
+// What activation does for a page that is built: its listing, read once the
+// window is on screen.
+void Tfrminputtamu::activatePage(int page)
+{
+    Dataset* q = DM->Qpendaftaran;
+    switch (page) {
+    case GuestPage:
+        // The guest listing opens with the text it holds.
+        ListAfterPaint(DBGrid1, DM->Qtamu);
+        break;
+    case TransferPage:
+        ListAfterPaint(DBGrid2, q);
+        MakeGridEditable(DBGrid2);
+        break;
+    case CardPage:
+        FillChairs();
+        ListAfterPaint(DBGrid3, q);
+        break;
+    default:
+        break;
+    }
+}
+
 // Column widths are fitted to the rows of the grid on the tab shown, and of
-// the other grids when their tab is first shown.
+// the other grids when their tab is first shown (a grid fits itself to
+// every new listing; this fits a grid whose listing came while its tab was
+// hidden).
 void Tfrminputtamu::SizeShownGrid()
 {
     QWidget* page = PageControl1->currentWidget();
-    for (DBGrid* g : {DBGrid1, DBGrid2, DBGrid3})
-        if (page && page->isAncestorOf(g) && !m_sized.contains(g)) {
-            g->resizeColumnsToContents();
+    for (DBGrid* g : {DBGrid1.isBuilt() ? DBGrid1.get() : nullptr, DBGrid2, DBGrid3.isBuilt() ? DBGrid3.get() : nullptr})
+        if (g && page && page->isAncestorOf(g) && !m_sized.contains(g)) {
+            if (g->dataset() && g->dataset()->executed())
+                g->fitColumns();
             m_sized.insert(g);
         }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "master/RecordForm.h"
+#include "records/OnDemand.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,70 +18,77 @@ class ReportElement;
 // The admissions desk: the guest book (tb_tamu), the registration form of
 // applicants (tb_pendaftaran), the transfer of an admitted applicant into the
 // student records, and the entrance-test card (QuickRep1).
+//
+// The window opens on the transfer page; the other pages are built when they
+// are first shown, or when one of their controls is first used (their
+// controls are OnDemand: reading one builds its page).
 class Tfrminputtamu : public RecordForm {
     Q_OBJECT
 public:
     explicit Tfrminputtamu(QWidget* parent = nullptr);
 
+    // The pages of PageControl1, in tab order.
+    enum Page { GuestPage, RegistrationPage, TransferPage, CardPage };
+
     QTabWidget* PageControl1;
 
     // ---- guest book
-    QComboBox* cbtahun;
-    QDateEdit* edtgl;
-    QLineEdit* ednama;
-    QLineEdit* edsekolah;
-    QLineEdit* edtelepon;
-    QComboBox* cbinformasi;
-    QLineEdit* edpenerima;
-    QPushButton* xpBitBtn7;
+    OnDemand<QComboBox> cbtahun{[this] { buildPage(GuestPage); }};
+    OnDemand<QDateEdit> edtgl{[this] { buildPage(GuestPage); }};
+    OnDemand<QLineEdit> ednama{[this] { buildPage(GuestPage); }};
+    OnDemand<QLineEdit> edsekolah{[this] { buildPage(GuestPage); }};
+    OnDemand<QLineEdit> edtelepon{[this] { buildPage(GuestPage); }};
+    OnDemand<QComboBox> cbinformasi{[this] { buildPage(GuestPage); }};
+    OnDemand<QLineEdit> edpenerima{[this] { buildPage(GuestPage); }};
+    OnDemand<QPushButton> xpBitBtn7{[this] { buildPage(GuestPage); }};
     QCheckBox* cknamatamu;
-    DBGrid* DBGrid1;
+    OnDemand<DBGrid> DBGrid1{[this] { buildPage(GuestPage); }};
 
     // ---- registration form
-    QLineEdit* edno;
-    QLineEdit* ednmsiswa;
-    QLineEdit* edtempat;
-    QDateEdit* edlahir;
-    QLineEdit* edalamatsiswa;
-    QLineEdit* eddesasiswa;
-    QLineEdit* edrtsiswa;
-    QLineEdit* edrwsiswa;
-    QLineEdit* edkecamatansiswa;
-    QLineEdit* edkabupatensiswa;
-    QLineEdit* edteleponsiswa;
-    QPlainTextEdit* edalamatsekarang;
-    QCheckBox* cklaki;
-    QCheckBox* ckperempuan;
-    QLineEdit* edagama;
-    QLineEdit* edwarga;
-    QLineEdit* edasal;
-    QLineEdit* edsaudara;
-    QLineEdit* edanak;
-    QLineEdit* edsaudarabekerja;
-    QComboBox* cbtinggal;
-    QComboBox* cbinformasidaftar;
-    QLineEdit* ednamatua;
-    QLineEdit* edalamattua;
-    QLineEdit* eddesatua;
-    QLineEdit* edrttua;
-    QLineEdit* edrwtua;
-    QLineEdit* edkodepos;
-    QLineEdit* edkecamatantua;
-    QLineEdit* edkabupatentua;
-    QLineEdit* edtelepontua;
-    QComboBox* cbpekerjaan;
-    QComboBox* cbpenghasilan;
-    QComboBox* cbjurusan;
-    QCheckBox* ckreguler;
-    QCheckBox* cksore;
-    QCheckBox* ckkaryawan;
-    QCheckBox* cksttb;
-    QCheckBox* ckphoto;
-    QDateEdit* edtgldaftar;
-    QLineEdit* eduang;
-    QLineEdit* edref;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    OnDemand<QLineEdit> edno{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> ednmsiswa{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edtempat{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QDateEdit> edlahir{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edalamatsiswa{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> eddesasiswa{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edrtsiswa{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edrwsiswa{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edkecamatansiswa{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edkabupatensiswa{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edteleponsiswa{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QPlainTextEdit> edalamatsekarang{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QCheckBox> cklaki{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QCheckBox> ckperempuan{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edagama{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edwarga{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edasal{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edsaudara{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edanak{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edsaudarabekerja{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QComboBox> cbtinggal{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QComboBox> cbinformasidaftar{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> ednamatua{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edalamattua{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> eddesatua{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edrttua{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edrwtua{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edkodepos{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edkecamatantua{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edkabupatentua{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edtelepontua{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QComboBox> cbpekerjaan{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QComboBox> cbpenghasilan{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QComboBox> cbjurusan{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QCheckBox> ckreguler{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QCheckBox> cksore{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QCheckBox> ckkaryawan{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QCheckBox> cksttb{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QCheckBox> ckphoto{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QDateEdit> edtgldaftar{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> eduang{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QLineEdit> edref{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QPushButton> BitBtn1{[this] { buildPage(RegistrationPage); }};
+    OnDemand<QPushButton> BitBtn2{[this] { buildPage(RegistrationPage); }};
 
     // ---- transfer
     DBGrid* DBGrid2;
@@ -92,14 +100,14 @@ public:
     QAction* Refresh1;
 
     // ---- entrance-test card
-    QLineEdit* edth1;
-    QLineEdit* edth2;
-    QComboBox* cbgelombang;
-    QDateEdit* edtanggal;
-    QLineEdit* edjam;
-    QComboBox* cbketuapmb;
-    QLineEdit* Edit1;
-    DBGrid* DBGrid3;
+    OnDemand<QLineEdit> edth1{[this] { buildPage(CardPage); }};
+    OnDemand<QLineEdit> edth2{[this] { buildPage(CardPage); }};
+    OnDemand<QComboBox> cbgelombang{[this] { buildPage(CardPage); }};
+    OnDemand<QDateEdit> edtanggal{[this] { buildPage(CardPage); }};
+    OnDemand<QLineEdit> edjam{[this] { buildPage(CardPage); }};
+    OnDemand<QComboBox> cbketuapmb{[this] { buildPage(CardPage); }};
+    OnDemand<QLineEdit> Edit1{[this] { buildPage(CardPage); }};
+    OnDemand<DBGrid> DBGrid3{[this] { buildPage(CardPage); }};
     QMenu* PopupMenu2;
     QAction* CetakKartuUSM1;
 
@@ -138,11 +146,16 @@ public slots:
     void CetakKartuUSM1Click();
     void QuickRep1BeforePrint();
 
+    // Builds a page's controls when they are not built yet.
+    void buildPage(int page);
+    bool isPageBuilt(int page) const { return m_built[page]; }
+
 private:
-    QWidget* makeGuestPage();
-    QWidget* makeRegistrationPage();
-    QWidget* makeTransferPage();
-    QWidget* makeCardPage();
+    void makeGuestPage(QWidget* page);
+    void makeRegistrationPage(QWidget* page);
+    void makeTransferPage(QWidget* page);
+    void makeCardPage(QWidget* page);
+    void activatePage(int page);
     void makeCard();
     void ClearGuest();
     void ClearRegistration();
@@ -151,4 +164,6 @@ private:
     void SizeShownGrid();
     QList<QWidget*> m_registrationBoxes;
     QSet<DBGrid*> m_sized;
+    bool m_built[4] = {false, false, false, false};
+    bool m_activated = false;   // FormActivate has run: a page built later is activated at once
 };

@@ -174,10 +174,9 @@ void Tfrmpegawai::FormActivate()
 {
     Guarded([&] {
         DM->ConnectDatabase();
-        // Opens with the text it holds: all staff at first, later the last search of the run.
-        DM->Qpegawai->open();
-        DBGrid1->setDataset(DM->Qpegawai);
-        DBGrid1->resizeColumnsToContents();
+        // Opens with the text it holds: all staff at first, later the last search of the run;
+        // the rows are read once the window is on screen (the grid fits its columns to them).
+        ListAfterPaint(DBGrid1, DM->Qpegawai);
         ednik->setFocus();
     });
 }

@@ -1,12 +1,16 @@
 #include "Report.h"
 
 #include "Connection.h"
+#include "DataError.h"
 #include "Dataset.h"
 #include "Form.h"
 #include "ReportCapture.h"
 #include "ReportPreview.h"
 
+#include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <limits>
+#include <memory>
 
 // ---------------------------------------------------------------- elements
 
@@ -189,11 +193,76 @@ double lineHeightMm(const ReportFont& font)
     return fm.lineSpacing() / MeasureDpi * 25.4;
 }
 
-class Layouter {
-public:
-    Layouter(Report* r, ReportDocument& doc) : m_r(r), m_doc(doc) {}
+} // namespace
 
-    void run()
+// ---------------------------------------------------------------- the layout
+
+namespace {
+
+// Rows the layout reads, taken from a dataset when the layout starts: the
+// report's and the sub-details' rows whole, any other dataset's current row.
+// Later re-queries, moves or closes of the dataset do not change them, so a
+// layout that goes on after control went back to the event loop lays out
+// the rows as they were when it started.
+struct RowSet {
+    QString name;                       // the dataset's name, for error messages
+    bool active = false;
+    QStringList fields;
+    QVector<QVector<QVariant>> rows;
+    int cur = -1;
+
+    static RowSet take(Dataset* ds, bool allRows)
+    {
+        RowSet s;
+        s.name = ds->objectName();
+        s.active = ds->active();
+        if (!s.active)
+            return s;
+        int from = 0, to = -1;   // rows taken
+        if (allRows) {
+            ds->first();
+            ds->fetchAll();
+            to = ds->fetchedCount() - 1;
+        } else {
+            from = to = ds->recNo();
+        }
+        s.fields = ds->fieldNames();
+        if (from < 0)
+            return s;
+        s.rows.reserve(to - from + 1);
+        for (int r = from; r <= to; ++r) {
+            QVector<QVariant> row(s.fields.size());
+            for (int c = 0; c < row.size(); ++c)
+                row[c] = ds->valueAt(r, c);
+            s.rows << row;
+        }
+        s.cur = s.rows.isEmpty() ? -1 : 0;
+        return s;
+    }
+
+    int column(const QString& field) const
+    {
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields[i].compare(field, Qt::CaseInsensitive) == 0)
+                return i;
+        throw DataError(QStringLiteral("%1: Field '%2' not found").arg(name, field));
+    }
+    QVariant value(int col) const
+    {
+        return cur >= 0 && cur < rows.size() ? rows[cur].value(col) : QVariant();
+    }
+};
+
+} // namespace
+
+// Lays a report out one step at a time: a step is one detail row (with its
+// group headers, children and sub-details), or the summary and the end.
+class ReportLayout {
+public:
+    ReportLayout(Report* r, ReportDocument& doc) : m_r(r), m_doc(doc) {}
+
+    // Takes the rows and places the first page's headers.
+    void begin()
     {
         const QSizeF sheet = m_doc.sheetSize();
         m_left = m_r->margins.left();
@@ -214,66 +283,99 @@ public:
         for (ReportBand* b : m_byType.value(ReportBand::PageFooter))
             if (b->enabled)
                 m_footerHeight += b->height + childHeight(b);
+        m_details = m_byType.value(ReportBand::Detail);
+        m_groups = m_byType.value(ReportBand::GroupHeader);
+        m_groupValues.resize(m_groups.size());
 
-        // A document reads its rows whole before it walks them, never a page
-        // at a time as a grid does (the rows would be read at several moments).
-        Dataset* ds = m_r->dataset;
-        bool empty = false;
-        if (ds) {
-            if (ds->active()) {
-                ds->fetchAll();
-                ds->first();
-            }
-            empty = !ds->active() || ds->isEmpty();
+        // Every dataset the layout reads, taken now.
+        m_ds = m_r->dataset;
+        if (m_ds)
+            m_sets.insert(m_ds, RowSet::take(m_ds, true));
+        for (ReportBand* b : m_r->bands()) {
+            if (b->type() == ReportBand::SubDetail && b->dataset && !m_sets.contains(b->dataset))
+                m_sets.insert(b->dataset, RowSet::take(b->dataset, true));
         }
-        if (empty && !m_r->printIfEmpty)
-            return;
+        for (ReportBand* b : m_r->bands())
+            for (ReportElement* e : b->elements())
+                if (e->kind() == ReportElement::DBText && e->dataset && !m_sets.contains(e->dataset))
+                    m_sets.insert(e->dataset, RowSet::take(e->dataset, false));
+        m_main = m_ds ? &m_sets[m_ds] : nullptr;
 
+        bool empty = false;
+        if (m_main)
+            empty = !m_main->active || m_main->rows.isEmpty();
+        if (empty && !m_r->printIfEmpty) {
+            m_done = true;
+            return;
+        }
+        m_rowCount = m_main ? (empty ? 0 : m_main->rows.size()) : 1;
         newPage();
-        const QList<ReportBand*> details = m_byType.value(ReportBand::Detail);
-        const QList<ReportBand*> groups = m_byType.value(ReportBand::GroupHeader);
-        QVector<QString> groupValues(groups.size());
-        bool firstRow = true;
-        auto detailRow = [&] {
-            for (int g = 0; g < groups.size(); ++g) {
-                const QString v = groups[g]->groupField.isEmpty() || !ds ? QString() : ds->asString(groups[g]->groupField);
-                if (firstRow || v != groupValues[g]) {
-                    groupValues[g] = v;
-                    // An outer group that changes restarts every inner one.
-                    for (int k = g; k < groups.size(); ++k) {
-                        if (k > g)
-                            groupValues[k] = groups[k]->groupField.isEmpty() || !ds ? QString()
-                                                                                   : ds->asString(groups[k]->groupField);
-                        placeWithChildren(groups[k]);
-                    }
-                    break;
-                }
-            }
-            firstRow = false;
-            ++m_rowNo;
-            for (ReportBand* b : details)
-                placeWithChildren(b);
-            subDetails();
-        };
-        if (ds && !empty) {
-            for (ds->first(); !ds->eof(); ds->next())
-                detailRow();
-        } else if (!ds) {
+    }
+
+    bool done() const { return m_done; }
+    // Pages whose content is complete: the last one only once the layout is done.
+    int pagesComplete() const { return m_done ? m_doc.pages.size() : qMax(0, int(m_doc.pages.size()) - 1); }
+    int rowsDone() const { return m_row; }
+    int rowCount() const { return m_rowCount; }
+    int bandsPlaced() const { return m_bands; }
+
+    // One step; returns false when the layout is done.
+    bool step()
+    {
+        if (m_done)
+            return false;
+        if (m_row < m_rowCount) {
+            if (m_main)
+                m_main->cur = m_row;
             detailRow();
+            ++m_row;
+            return true;
         }
         for (ReportBand* b : m_byType.value(ReportBand::Summary))
             placeWithChildren(b);
         finishPage();
-
-        // Page numbers that show the page count.
+        // The page count, now known, in every page number that shows it.
         const QString total = QString::number(m_doc.pages.size());
-        for (const auto& ref : m_countRefs) {
-            ReportItem& it = m_doc.pages[ref.first].items[ref.second];
-            it.text = it.text.replace(QLatin1String("%2"), total);
+        for (ReportPage& p : m_doc.pages) {
+            for (int i : std::as_const(p.awaitingCount))
+                p.items[i].text.replace(QLatin1String("%2"), total);
+            p.awaitingCount.clear();
         }
+        m_done = true;
+        return false;
     }
 
 private:
+    void detailRow()
+    {
+        for (int g = 0; g < m_groups.size(); ++g) {
+            const QString v = groupValue(g);
+            if (m_firstRow || v != m_groupValues[g]) {
+                m_groupValues[g] = v;
+                // An outer group that changes restarts every inner one.
+                for (int k = g; k < m_groups.size(); ++k) {
+                    if (k > g)
+                        m_groupValues[k] = groupValue(k);
+                    placeWithChildren(m_groups[k]);
+                }
+                break;
+            }
+        }
+        m_firstRow = false;
+        ++m_rowNo;
+        for (ReportBand* b : m_details)
+            placeWithChildren(b);
+        subDetails();
+    }
+
+    QString groupValue(int g)
+    {
+        const QString& field = m_groups[g]->groupField;
+        if (field.isEmpty() || !m_main || !m_main->active)
+            return QString();
+        return DisplayText(m_main->value(m_main->column(field)));
+    }
+
     double childHeight(ReportBand* b)
     {
         double h = 0;
@@ -286,18 +388,19 @@ private:
     void subDetails()
     {
         for (ReportBand* b : m_byType.value(ReportBand::SubDetail)) {
-            if (!b->enabled)
+            if (!b->enabled || !b->dataset)
                 continue;
-            Dataset* sd = b->dataset;
-            if (!sd || !sd->active())
+            auto it = m_sets.find(b->dataset);
+            if (it == m_sets.end() || !it->active)
                 continue;
+            RowSet& sd = *it;
             const int saved = m_rowNo;
             m_rowNo = 0;
-            sd->fetchAll();
-            for (sd->first(); !sd->eof(); sd->next()) {
+            for (sd.cur = 0; sd.cur < sd.rows.size(); ++sd.cur) {
                 ++m_rowNo;
                 placeWithChildren(b);
             }
+            sd.cur = sd.rows.isEmpty() ? -1 : 0;
             m_rowNo = saved;
         }
     }
@@ -394,6 +497,7 @@ private:
             }
         }
         m_y += b->height;
+        ++m_bands;
     }
 
     // The text area of a text element: a boxed element (its own frame, or a
@@ -460,12 +564,9 @@ private:
         case ReportElement::Label:
             text = e->caption;
             break;
-        case ReportElement::DBText: {
-            Dataset* ds = e->dataset ? e->dataset : (b->dataset ? b->dataset : m_r->dataset);
-            if (ds && ds->active())
-                text = ds->asString(e->field);
+        case ReportElement::DBText:
+            text = fieldText(b, e);
             break;
-        }
         case ReportElement::RowNumber:
             text = e->caption.isEmpty() ? QString::number(m_rowNo) : QString(e->caption).replace("%1", QString::number(m_rowNo));
             break;
@@ -499,22 +600,60 @@ private:
         t.text = text;
         m_page->items.append(t);
         if (countRef)
-            m_countRefs.append({m_doc.pages.size() - 1, m_page->items.size() - 1});
+            m_page->awaitingCount.append(m_page->items.size() - 1);
     }
+
+    // The text of a field element: from the rows taken at the start when its
+    // dataset was one of them, else from the dataset as it stands.
+    QString fieldText(ReportBand* b, ReportElement* e)
+    {
+        Dataset* ds = e->dataset ? e->dataset : (b->dataset ? b->dataset : m_r->dataset);
+        if (!ds)
+            return QString();
+        const auto set = m_sets.constFind(ds);
+        if (set == m_sets.constEnd())
+            return ds->active() ? ds->asString(e->field) : QString();
+        if (!set->active)
+            return QString();
+        // The column of the element's field, looked up once per field name.
+        Bound& bound = m_bound[e];
+        if (bound.set != &*set || bound.field != e->field) {
+            bound.set = &*set;
+            bound.field = e->field;
+            bound.column = set->column(e->field);
+        }
+        return DisplayText(set->value(bound.column));
+    }
+
+    struct Bound {
+        const RowSet* set = nullptr;
+        QString field;
+        int column = -1;
+    };
 
     Report* m_r;
     ReportDocument& m_doc;
     ReportPage* m_page = nullptr;
     QHash<int, QList<ReportBand*>> m_byType;
     QHash<ReportBand*, QList<ReportBand*>> m_children;
-    QVector<QPair<int, int>> m_countRefs;
+    QList<ReportBand*> m_details;
+    QList<ReportBand*> m_groups;
+    QVector<QString> m_groupValues;
+    QHash<Dataset*, RowSet> m_sets;
+    QHash<ReportElement*, Bound> m_bound;
+    Dataset* m_ds = nullptr;
+    RowSet* m_main = nullptr;
     QDateTime m_time;
     double m_left = 0, m_top = 0, m_width = 0, m_bottom = 0, m_y = 0, m_bodyTop = 0, m_footerHeight = 0;
     int m_rowNo = 0;
     int m_finished = 0;
+    int m_row = 0;
+    int m_rowCount = 0;
+    int m_bands = 0;
+    bool m_firstRow = true;
+    bool m_done = false;
 };
 
-} // namespace
 
 void Report::setDocumentTitle(const QString& title)
 {
@@ -526,27 +665,175 @@ void Report::setSuggestedFileName(const QString& fileName)
     m_suggestedFileName = fileName;
 }
 
+// ---------------------------------------------------------------- layout jobs
+
+namespace {
+// Jobs whose layout is not finished yet (a preview laying out its rest).
+QList<QPointer<ReportJob>>& pendingJobs()
+{
+    static QList<QPointer<ReportJob>> jobs;
+    return jobs;
+}
+} // namespace
+
+int Report::firstSliceBands = 400;
+
+ReportJob::ReportJob(Report* report) : m_report(report)
+{
+    m_doc.name = report->objectName();
+    m_doc.pageSize = report->pageSize();
+    m_doc.orientation = report->orientation;
+    emit report->beforePrint();
+    m_doc.title = report->documentTitle();
+    m_doc.suggestedFileName = SafeFileName(report->suggestedFileName());
+    m_layout = std::make_unique<ReportLayout>(report, m_doc);
+    m_layout->begin();
+    if (!m_layout->done()) {
+        pendingJobs().append(this);
+        report->m_job = this;
+    }
+}
+
+ReportJob::~ReportJob()
+{
+    pendingJobs().removeAll(this);
+    pendingJobs().removeAll(nullptr);
+}
+
+bool ReportJob::finished() const
+{
+    return m_layout && m_layout->done();
+}
+
+int ReportJob::pagesDone() const
+{
+    return m_layout ? m_layout->pagesComplete() : m_doc.pages.size();
+}
+
+int ReportJob::rowsDone() const
+{
+    return m_layout ? m_layout->rowsDone() : 0;
+}
+
+int ReportJob::rowCount() const
+{
+    return m_layout ? m_layout->rowCount() : 0;
+}
+
+void ReportJob::layOutWhile(const std::function<bool()>& more)
+{
+    if (m_stopped || !m_layout || m_layout->done())
+        return;
+    if (!m_report) {
+        abandon();
+        return;
+    }
+    try {
+        while (m_layout->step() && more()) {
+        }
+    } catch (...) {
+        stop();
+        throw;
+    }
+    if (m_layout->done()) {
+        stop();
+        emit finishedLayout();
+    }
+}
+
+void ReportJob::layOutFirstPage()
+{
+    layOutWhile([this] { return pagesDone() < 1 || m_layout->bandsPlaced() < Report::firstSliceBands; });
+}
+
+bool ReportJob::step(int ms)
+{
+    if (m_stepping || m_stopped)
+        return finished();
+    m_stepping = true;
+    QElapsedTimer t;
+    t.start();
+    try {
+        layOutWhile([&] { return t.elapsed() < qint64(ms); });
+    } catch (const DataError& e) {
+        m_stepping = false;
+        emit failed(e.message(), e.detail());
+        return false;
+    } catch (const std::exception& e) {
+        m_stepping = false;
+        emit failed(QString::fromLocal8Bit(e.what()), QString());
+        return false;
+    }
+    m_stepping = false;
+    return finished();
+}
+
+void ReportJob::finish()
+{
+    if (m_stepping)
+        return;
+    m_stepping = true;
+    try {
+        layOutWhile([] { return true; });
+    } catch (...) {
+        m_stepping = false;
+        throw;
+    }
+    m_stepping = false;
+}
+
+void ReportJob::abandon()
+{
+    if (m_stopped || finished())
+        return;
+    stop();
+    emit abandoned();
+}
+
+void ReportJob::stop()
+{
+    m_stopped = !finished();
+    pendingJobs().removeAll(this);
+    if (m_report && m_report->m_job == this)
+        m_report->m_job = nullptr;
+}
+
+void Report::finishPendingLayouts()
+{
+    // A copy: finishing a job takes it off the list. An error stops that job
+    // alone (its preview shows it and closes).
+    const QList<QPointer<ReportJob>> jobs = pendingJobs();
+    for (const QPointer<ReportJob>& job : jobs)
+        if (job)
+            job->step(std::numeric_limits<int>::max());
+}
+
+Report::~Report()
+{
+    // A preview still laying this report out cannot go on without it.
+    if (m_job)
+        m_job->abandon();
+}
+
 ReportDocument Report::layout()
 {
-    ReportDocument doc;
-    doc.name = objectName();
-    doc.pageSize = m_pageSize;
-    doc.orientation = orientation;
-    emit beforePrint();
-    doc.title = m_documentTitle;
-    doc.suggestedFileName = SafeFileName(m_suggestedFileName);
-    Layouter(this, doc).run();
-    return doc;
+    finishPendingLayouts();
+    ReportJob job(this);
+    job.finish();
+    return std::move(job.m_doc);
 }
 
 ReportPreview* Report::preview(TForm* owner)
 {
-    ReportDocument doc = layout();
     if (ReportCapture::active()) {
-        ReportCapture::store(doc);
+        // Tests see the whole document, laid out at once.
+        ReportCapture::store(layout());
         return nullptr;
     }
-    auto* w = new ReportPreview(doc, owner);
+    finishPendingLayouts();
+    std::unique_ptr<ReportJob> job(new ReportJob(this));
+    job->layOutFirstPage();
+    auto* w = new ReportPreview(job.release(), owner);
     w->showFitted();
     return w;
 }

@@ -11,10 +11,13 @@
 #include <QPointer>
 #include <QRectF>
 #include <functional>
+#include <memory>
 
 class Dataset;
 class Report;
 class ReportBand;
+class ReportJob;
+class ReportLayout;
 class ReportPreview;
 class TForm;
 
@@ -99,11 +102,13 @@ private:
 
 // A band report: page set-up, bands and the dataset whose rows make the
 // details. layout() lays it out once into a ReportDocument; preview() shows
-// that document in the preview window (or hands it to ReportCapture).
+// that document in the preview window (or hands it to ReportCapture) while
+// it is laid out.
 class Report : public QObject {
     Q_OBJECT
 public:
     explicit Report(QObject* parent = nullptr, const QString& name = QString());
+    ~Report() override;
 
     // ---- page set-up
     void setPageSize(QPageSize::PageSizeId id) { m_pageSize = QPageSize(id); }
@@ -139,13 +144,24 @@ public:
     QList<ReportBand*> bands() const { return m_bands; }
 
     // ---- output
+    // Lays the whole report out now.
     ReportDocument layout();
-    // Lays the report out and shows it in a non-modal preview owned by the
-    // window; closing the preview runs the window's FormActivate again. While
-    // ReportCapture is on, the document is stored there instead and no
-    // window opens (the result is then null).
+    // Lays out page 1 and shows it in a non-modal preview owned by the
+    // window; the rest is laid out in slices on the event loop while the
+    // preview is open (see ReportJob). Closing the preview runs the window's
+    // FormActivate again. While ReportCapture is on, the whole document is
+    // laid out and stored there instead and no window opens (the result is
+    // then null).
     ReportPreview* preview(TForm* owner);
     bool exportPdf(const QString& path);
+
+    // Bands that preview() places before the window opens: page 1 always, and
+    // a short document whole (the rest goes to the event loop).
+    static int firstSliceBands;
+    // Lays out, now, the rest of every document still being laid out for a
+    // preview. Every new layout does this first, so that a template's
+    // before-print step never changes what an earlier layout still reads.
+    static void finishPendingLayouts();
 
     // The time printed by PrintDate elements; the time of the layout when not set.
     QDateTime printTime;
@@ -157,8 +173,65 @@ signals:
     void startPage(int pageNumber);
 
 private:
+    friend class ReportJob;
     QPageSize m_pageSize = QPageSize(QPageSize::A4);
     QList<ReportBand*> m_bands;
     QString m_documentTitle;
     QString m_suggestedFileName;
+    QPointer<ReportJob> m_job;   // the layout of a preview still going on
+};
+
+// A report being laid out for a preview, one step (a detail row) at a time.
+//
+// It runs the report's before-print step and takes, at once, the rows it
+// will lay out: every row of the report's dataset and of its sub-detail
+// datasets, and the current row of any other dataset an element names. What
+// the window or other windows do with those datasets afterwards (a re-query,
+// a move, a close) does not change the document. The bands, the elements and
+// the start-page hooks of the template are read as the layout goes: a new
+// layout of any report first finishes every pending one
+// (Report::finishPendingLayouts), and a report destroyed mid-way abandons its
+// job (the preview then closes).
+class ReportJob : public QObject {
+    Q_OBJECT
+public:
+    ~ReportJob() override;
+
+    // The document as laid out so far (the whole document once finished()).
+    const ReportDocument& document() const { return m_doc; }
+    // True once every page is laid out and the page count is final.
+    bool finished() const;
+    // Pages whose content is complete (the page being filled is not).
+    int pagesDone() const;
+    // True when the layout stopped before the end (an error, or the report
+    // went away): the document stays incomplete.
+    bool stopped() const { return m_stopped; }
+    // Detail rows laid out, and in all (for a progress indication).
+    int rowsDone() const;
+    int rowCount() const;
+
+    // Lays out for about `ms` milliseconds, at least one step; returns
+    // finished(). An error of the data layer stops the layout (failed()).
+    bool step(int ms);
+    // Lays out the rest now (errors are thrown).
+    void finish();
+
+signals:
+    void finishedLayout();   // the page count is final
+    void failed(const QString& message, const QString& detail);
+    void abandoned();        // the report went away before the layout ended
+
+private:
+    friend class Report;
+    explicit ReportJob(Report* report);
+    void layOutFirstPage();
+    void layOutWhile(const std::function<bool()>& more);
+    void abandon();
+    void stop();
+
+    QPointer<Report> m_report;
+    ReportDocument m_doc;
+    std::unique_ptr<ReportLayout> m_layout;
+    bool m_stepping = false;
+    bool m_stopped = false;
 };

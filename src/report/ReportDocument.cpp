@@ -71,14 +71,20 @@ void ReportDocument::paintPage(QPainter* p, int pageIndex, double dpiX, double d
     p->save();
     p->setRenderHint(QPainter::Antialiasing, true);
     p->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    for (const ReportItem& it : pages[pageIndex].items) {
+    const ReportPage& page = pages[pageIndex];
+    for (int i = 0; i < page.items.size(); ++i) {
+        const ReportItem& it = page.items[i];
         switch (it.kind) {
         case ReportItem::Text: {
             if (it.text.isEmpty())
                 break;
             p->setPen(Qt::black);
             p->setFont(it.font.toQFont());
-            p->drawText(px(it.rect), int(it.alignment) | Qt::TextDontClip, it.text);
+            // A page count not known yet shows as an ellipsis.
+            const QString text = page.awaitingCount.contains(i)
+                                     ? QString(it.text).replace(QLatin1String("%2"), QString(QChar(0x2026)))
+                                     : it.text;
+            p->drawText(px(it.rect), int(it.alignment) | Qt::TextDontClip, text);
             break;
         }
         case ReportItem::Frame: {

@@ -46,6 +46,9 @@ struct ReportItem {
 
 struct ReportPage {
     QVector<ReportItem> items;
+    // Items whose "%2" is the page count, while the layout has not reached
+    // the end (a preview painting an early page shows "…" in its place).
+    QVector<int> awaitingCount;
     // Texts of the page in the order they were placed (band order, then element order).
     QStringList texts() const;
     // Texts placed by the named element, in order.

@@ -1,16 +1,20 @@
 #include "ReportPreview.h"
 
 #include "Dialogs.h"
+#include "ErrorBox.h"
 #include "Form.h"
+#include "Report.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,9 +40,143 @@ void ReportPreview::forgetLastZoom()
     g_lastZoom = 1.0;
 }
 
+int ReportPreview::sliceMs = 16;
+
 ReportPreview::ReportPreview(const ReportDocument& doc, TForm* owner)
     : QWidget(owner, Qt::Window), m_doc(doc), m_owner(owner)
 {
+    build();
+}
+
+ReportPreview::ReportPreview(ReportJob* job, TForm* owner) : QWidget(owner, Qt::Window), m_job(job), m_owner(owner)
+{
+    job->setParent(this);
+    connect(job, &ReportJob::finishedLayout, this, &ReportPreview::layoutDone);
+    connect(job, &ReportJob::failed, this, &ReportPreview::layoutFailed);
+    connect(job, &ReportJob::abandoned, this, &ReportPreview::layoutAbandoned);
+    m_slices.setSingleShot(true);
+    m_slices.setInterval(0);
+    connect(&m_slices, &QTimer::timeout, this, &ReportPreview::layOutSlice);
+    build();
+    if (!job->finished()) {
+        // The rest is laid out once page 1 is on screen (or shortly, when the
+        // window is not painted at all).
+        m_pageView->installEventFilter(this);
+        QTimer::singleShot(200, this, [this] {
+            if (!m_slicesStarted) {
+                m_slicesStarted = true;
+                m_slices.start();
+            }
+        });
+    }
+}
+
+const ReportDocument& ReportPreview::document() const
+{
+    return m_job ? m_job->document() : m_doc;
+}
+
+bool ReportPreview::layoutFinished() const
+{
+    return !m_job || m_job->finished();
+}
+
+int ReportPreview::pagesReady() const
+{
+    return m_job ? m_job->pagesDone() : m_doc.pageCount();
+}
+
+bool ReportPreview::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_pageView && e->type() == QEvent::Paint && !m_slicesStarted) {
+        m_slicesStarted = true;
+        m_slices.start();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void ReportPreview::layOutSlice()
+{
+    if (!m_job || m_job->finished() || m_waiting || m_closed)
+        return;
+    m_job->step(sliceMs);
+    if (!m_job->finished() && !m_job->stopped() && !m_closed)
+        m_slices.start();
+}
+
+void ReportPreview::layoutDone()
+{
+    m_slices.stop();
+    // The page count is known: the label, and page numbers that show it.
+    render();
+}
+
+void ReportPreview::layoutFailed(const QString& message, const QString& detail)
+{
+    m_slices.stop();
+    // The document cannot be completed: the error is shown and the preview closes.
+    hide();
+    ShowDataError(message, detail);
+    close();
+}
+
+void ReportPreview::layoutAbandoned()
+{
+    m_slices.stop();
+    // The report went away (its window is being destroyed): close without
+    // activating the owner again.
+    m_owner = nullptr;
+    hide();
+    deleteLater();
+}
+
+bool ReportPreview::waitForLayout(int pageIndex)
+{
+    auto ready = [&] {
+        return layoutFinished() || (pageIndex >= 0 && pageIndex < pagesReady());
+    };
+    if (ready())
+        return true;
+    if (!m_job || m_waiting)
+        return false;
+    m_waiting = true;
+    QPointer<ReportPreview> self(this);
+    // On the heap: the preview may be closed and deleted while it waits.
+    QPointer<QProgressDialog> progress =
+        new QProgressDialog(QStringLiteral("Menyusun halaman..."), QStringLiteral("Batal"), 0,
+                            qMax(1, m_job->rowCount()), this);
+    progress->setObjectName(QStringLiteral("dlgMenyusun"));
+    progress->setWindowTitle(windowTitle());
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(300);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setValue(m_job->rowsDone());
+    while (true) {
+        // Events first: "Batal", and a window closed meanwhile.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!self || !progress || m_closed || m_job->stopped() || progress->wasCanceled() || ready())
+            break;
+        m_job->step(sliceMs);
+        progress->setLabelText(QStringLiteral("Menyusun halaman %1...").arg(m_job->pagesDone() + 1));
+        progress->setValue(qMin(m_job->rowsDone(), progress->maximum()));
+    }
+    if (!self)
+        return false;
+    delete progress;
+    m_waiting = false;
+    // A wait given up: the layout goes on in slices.
+    if (m_slicesStarted && !layoutFinished() && !m_closed)
+        m_slices.start();
+    const bool ok = ready();
+    if (ok)
+        updatePageLabel();
+    return ok;
+}
+
+void ReportPreview::build()
+{
+    const ReportDocument& doc = document();
     setObjectName(QStringLiteral("ReportPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
@@ -131,14 +269,24 @@ void ReportPreview::showFitted()
 void ReportPreview::firstPage() { showPage(0); }
 void ReportPreview::priorPage() { showPage(m_page - 1); }
 void ReportPreview::nextPage() { showPage(m_page + 1); }
-void ReportPreview::lastPage() { showPage(m_doc.pageCount() - 1); }
+
+void ReportPreview::lastPage()
+{
+    if (!waitForLayout())
+        return;
+    showPage(document().pageCount() - 1);
+}
 
 void ReportPreview::showPage(int index)
 {
-    if (m_doc.pageCount() == 0)
+    // A page not laid out yet is waited for.
+    if (index >= pagesReady() && !waitForLayout(qMax(0, index)))
+        return;
+    const int pages = pagesReady();
+    if (pages == 0)
         index = 0;
     else
-        index = qBound(0, index, m_doc.pageCount() - 1);
+        index = qBound(0, index, pages - 1);
     m_page = index;
     render();
     m_scroll->verticalScrollBar()->setValue(0);
@@ -182,7 +330,7 @@ void ReportPreview::syncZoomBox()
 
 double ReportPreview::fittedZoom() const
 {
-    const QSizeF sheet = m_doc.sheetSize();   // millimetres
+    const QSizeF sheet = document().sheetSize();   // millimetres
     const double pageW = sheet.width() / 25.4 * ScreenDpi, pageH = sheet.height() / 25.4 * ScreenDpi;
     if (pageW <= 0 || pageH <= 0)
         return 1.0;
@@ -199,12 +347,22 @@ double ReportPreview::fittedZoom() const
     return qBound(0.1, z, 4.0);
 }
 
+void ReportPreview::updatePageLabel()
+{
+    if (!layoutFinished()) {
+        m_pageLabel->setText(QStringLiteral("Halaman %1 dari %2").arg(m_page + 1).arg(QChar(0x2026)));
+        return;
+    }
+    const int pages = document().pageCount();
+    m_pageLabel->setText(QStringLiteral("Halaman %1 dari %2").arg(pages ? m_page + 1 : 0).arg(pages));
+}
+
 void ReportPreview::render()
 {
-    m_pageLabel->setText(QString("Halaman %1 dari %2").arg(m_doc.pageCount() ? m_page + 1 : 0).arg(m_doc.pageCount()));
+    updatePageLabel();
     if (m_mode != FixedZoom)
         m_zoom = fittedZoom();
-    const QImage img = m_doc.renderPage(m_page, ScreenDpi * m_zoom);
+    const QImage img = document().renderPage(m_page, ScreenDpi * m_zoom);
     m_pageView->setPixmap(QPixmap::fromImage(img));
     m_pageView->resize(img.size());
 }
@@ -218,12 +376,15 @@ void ReportPreview::resizeEvent(QResizeEvent* e)
 
 void ReportPreview::printDocument()
 {
+    if (!waitForLayout())
+        return;
+    const ReportDocument& doc = document();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(m_doc.pageLayout());
-    printer.setDocName(m_doc.displayTitle());
-    printer.setFromTo(1, qMax(1, m_doc.pageCount()));
+    printer.setPageLayout(doc.pageLayout());
+    printer.setDocName(doc.displayTitle());
+    printer.setFromTo(1, qMax(1, doc.pageCount()));
     QPrintDialog dlg(&printer, this);
-    dlg.setMinMax(1, qMax(1, m_doc.pageCount()));
+    dlg.setMinMax(1, qMax(1, doc.pageCount()));
     if (dlg.exec() != QDialog::Accepted)
         return;
     int from = 1, to = 0;
@@ -233,7 +394,7 @@ void ReportPreview::printDocument()
     } else if (printer.printRange() == QPrinter::CurrentPage) {
         from = to = m_page + 1;
     }
-    m_doc.paint(&printer, from, to);
+    doc.paint(&printer, from, to);
 }
 
 QString ReportPreview::proposedPdfPath() const
@@ -241,28 +402,33 @@ QString ReportPreview::proposedPdfPath() const
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         folder = QDir::homePath();
-    return QDir(folder).filePath(m_doc.pdfFileName());
+    return QDir(folder).filePath(document().pdfFileName());
 }
 
 void ReportPreview::savePdf()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Simpan sebagai PDF"), proposedPdfPath(),
                                                       QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
+    if (path.isEmpty() || !waitForLayout())
         return;
-    if (!savePdfTo(path))
+    if (!document().writePdf(path))
         MessageDlg(QStringLiteral("File PDF tidak dapat ditulis: ") + path, QStringLiteral("Peringatan"),
                    QMessageBox::Warning);
 }
 
 bool ReportPreview::savePdfTo(const QString& path)
 {
-    return m_doc.writePdf(path);
+    return waitForLayout() && document().writePdf(path);
 }
 
 void ReportPreview::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
+    if (e->isAccepted()) {
+        // The layout stops with the window.
+        m_closed = true;
+        m_slices.stop();
+    }
     if (e->isAccepted() && m_owner) {
         TForm* owner = m_owner;
         m_owner = nullptr;

@@ -598,6 +598,7 @@ private slots:
         QTest::newRow("memuaskan 2.75") << QStringList{"B", "B", "B", "C"} << QList<double>{1, 1, 1, 1} << "2.75" << " 2.75" << "Memuaskan";
         QTest::newRow("all E") << QStringList{"E", "E"} << QList<double>{3, 2} << "0.00" << " 0.00" << "-";
         QTest::newRow("T and lower case count as 0") << QStringList{"A", "T", "a"} << QList<double>{2, 2, 2} << "1.33" << " 1.33" << "-";
+        QTest::newRow("a letter with more text counts as 0") << QStringList{"A", "A ", "AB"} << QList<double>{1, 1, 1} << "1.33" << " 1.33" << "-";
         QTest::newRow("ungraded rows left out") << QStringList{"A", "", ""} << QList<double>{3, 3, 3} << "4.00" << " 4.00" << "Cum Laude";
         QTest::newRow("no grades") << QStringList{} << QList<double>{} << "0.00" << " 0.00" << "-";
     }

@@ -1,16 +1,21 @@
 // The band-report layer: page set-up, band order and page breaks, element
 // values, hooks, capture, PDF output and the preview window.
+#include "DataError.h"
 #include "Dataset.h"
+#include "DialogDriver.h"
 #include "Form.h"
 #include "Report.h"
 #include "ReportCapture.h"
 #include "ReportPictures.h"
 #include "ReportPreview.h"
 #include "TestDb.h"
+#include "MyUnit.h"
 #include "U_DM.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -33,10 +38,14 @@ public:
 void students(int n)
 {
     TestDb::clear({"mahasiswa"});
-    for (int i = 1; i <= n; ++i)
-        TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs, Status) VALUES (?, ?, ?)",
-                     {QString("3210%1").arg(i, 4, 10, QChar('0')), QString("NAMA %1").arg(i),
-                      i % 2 ? "Aktif" : "Cuti"});
+    QStringList rows;
+    QVariantList values;
+    for (int i = 1; i <= n; ++i) {
+        rows << "(?, ?, ?)";
+        values << QString("3210%1").arg(i, 4, 10, QChar('0')) << QString("NAMA %1").arg(i) << (i % 2 ? "Aktif" : "Cuti");
+    }
+    if (n > 0)
+        TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs, Status) VALUES " + rows.join(", "), values);
 }
 
 Dataset* openStudents()
@@ -82,6 +91,19 @@ struct ListReport {
         footer->addLabel("lbFoot", QRectF(0, 0, 50, 6), "KAKI");
     }
 };
+
+// Every page's texts, for comparing two layouts of one report.
+QList<QStringList> pageTexts(const ReportDocument& doc)
+{
+    QList<QStringList> out;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        out << doc.texts(p);
+    return out;
+}
+
+// A list long enough that the preview opens before its layout ends
+// (more than Report::firstSliceBands detail rows).
+constexpr int LongList = 1000;
 
 double topOf(const ReportPage& p, const QString& element)
 {
@@ -505,6 +527,250 @@ private slots:
         QCOMPARE(w->zoomMode(), ReportPreview::FitPage);
         w->close();
         ReportPreview::forgetLastZoom();
+    }
+
+    // ---------------------------------------------------------------- a long document on screen
+
+    // A long document opens at page 1, laid out and painted, with "Halaman 1
+    // dari …" while the rest is laid out on the event loop; then the count.
+    // The pages are those of the whole layout that capture sees.
+    void longDocumentOpensAtPageOne()
+    {
+        students(LongList);
+        ListReport l(openStudents());
+        ReportCapture::begin();
+        QVERIFY(l.r.preview(nullptr) == nullptr);
+        ReportCapture::end();
+        const ReportDocument whole = ReportCapture::last();
+        QCOMPARE(whole.pages.last().textsOf("rowNo").last(), QString::number(LongList));
+        QCOMPARE(whole.pages[0].textOf("lbPage"), QString("Halaman 1 dari %1").arg(whole.pageCount()));
+
+        CountingForm owner;
+        owner.show();
+        ReportPreview* w = l.r.preview(&owner);
+        QPointer<ReportPreview> guard(w);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(!w->layoutFinished());
+        QVERIFY(w->pagesReady() >= 1);
+        QVERIFY(w->pagesReady() < whole.pageCount());
+        auto* label = w->findChild<QLabel*>("lbPage");
+        QCOMPARE(label->text(), QString("Halaman 1 dari \u2026"));
+        QVERIFY(!w->findChild<QLabel*>("pageView")->pixmap().isNull());
+        // Page 1's own page number waits for the count.
+        QCOMPARE(w->document().pages[0].textOf("lbPage"), QString("Halaman 1 dari %2"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(w->layoutFinished(), 30000);
+        QCOMPARE(label->text(), QString("Halaman 1 dari %1").arg(whole.pageCount()));
+        QCOMPARE(pageTexts(w->document()), pageTexts(whole));
+        QVERIFY(w->document().pages[0].awaitingCount.isEmpty());
+        w->close();
+        QCOMPARE(owner.activations, 2);
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    // Pages already laid out are shown at once; the last page, a PDF and the
+    // printer wait for the layout to end.
+    void pagingPrintingAndPdfWait()
+    {
+        students(LongList);
+        ListReport l(openStudents());
+        const int pages = l.r.layout().pageCount();
+        CountingForm owner;
+        owner.show();
+
+        ReportPreview* w = l.r.preview(&owner);
+        QVERIFY(w->pagesReady() >= 2 && !w->layoutFinished());
+        w->nextPage();
+        QCOMPARE(w->currentPage(), 1);
+        QVERIFY(!w->layoutFinished());
+        w->lastPage();
+        QVERIFY(w->layoutFinished());
+        QCOMPARE(w->currentPage(), pages - 1);
+        QCOMPARE(w->findChild<QLabel*>("lbPage")->text(), QString("Halaman %1 dari %1").arg(pages));
+        w->close();
+
+        w = l.r.preview(&owner);
+        QVERIFY(!w->layoutFinished());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("daftar.pdf");
+        QVERIFY(w->savePdfTo(pdf));
+        QVERIFY(w->layoutFinished());
+        const QString tool = QStandardPaths::findExecutable("pdfinfo");
+        if (!tool.isEmpty()) {
+            QProcess p;
+            p.start(tool, {pdf});
+            QVERIFY(p.waitForFinished(30000));
+            QVERIFY(QString::fromUtf8(p.readAllStandardOutput())
+                        .contains(QRegularExpression(QString("^Pages: +%1$").arg(pages), QRegularExpression::MultilineOption)));
+        }
+        w->close();
+
+        // The print dialog opens once every page is laid out, for every page.
+        w = l.r.preview(&owner);
+        QVERIFY(!w->layoutFinished());
+        bool dialogSeen = false, finishedThen = false;
+        int maxPage = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                dialogSeen = true;
+                finishedThen = w->layoutFinished();
+                maxPage = dlg->maxPage();
+                dlg->reject();
+            }
+        });
+        poll.start(10);
+        w->printDocument();
+        poll.stop();
+        QVERIFY(dialogSeen);
+        QVERIFY(finishedThen);
+        QCOMPARE(maxPage, pages);
+        w->close();
+    }
+
+    // The wait can be given up ("Batal"): nothing is written, the preview
+    // stays where it was, and the layout goes on to the end.
+    void waitCanBeCancelled_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Simpan PDF") << "pdf";
+        QTest::newRow("last page") << "last";
+        QTest::newRow("Cetak") << "print";
+    }
+    void waitCanBeCancelled()
+    {
+        QFETCH(QString, action);
+        students(LongList);
+        ListReport l(openStudents());
+        CountingForm owner;
+        owner.show();
+        ReportPreview* w = l.r.preview(&owner);
+        QVERIFY(!w->layoutFinished());
+        bool cancelled = false, printDialog = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* progress = w->findChild<QProgressDialog*>("dlgMenyusun"); progress && !cancelled) {
+                cancelled = true;
+                progress->cancel();
+            }
+            if (auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                printDialog = true;
+                dlg->reject();
+            }
+        });
+        poll.start(0);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("batal.pdf");
+        if (action == "pdf")
+            QVERIFY(!w->savePdfTo(pdf));
+        else if (action == "last")
+            w->lastPage();
+        else
+            w->printDocument();
+        poll.stop();
+        QVERIFY(cancelled);
+        QVERIFY(!printDialog);
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(w->currentPage(), 0);
+        QVERIFY(!w->layoutFinished());
+        QCOMPARE(w->findChild<QLabel*>("lbPage")->text(), QString("Halaman 1 dari \u2026"));
+        QTRY_VERIFY_WITH_TIMEOUT(w->layoutFinished(), 30000);
+        w->close();
+    }
+
+    // What the layout reads is its own: the window re-querying or closing the
+    // dataset, the rows changing on the server, or the window closing, leaves
+    // the document as it was when the preview opened.
+    void layoutKeepsItsRows()
+    {
+        students(LongList);
+        ListReport l(openStudents());
+        const ReportDocument whole = l.r.layout();
+        CountingForm owner;
+        owner.show();
+        ReportPreview* w = l.r.preview(&owner);
+        QVERIFY(!w->layoutFinished());
+        Dataset* q = DM->MyQuery1;
+        q->setSql({"select NIM, Nm_mhs, Status from mahasiswa", "where NIM='32100002'"});
+        q->open();
+        QCOMPARE(q->recordCount(), 1);
+        TestDb::exec("UPDATE mahasiswa SET Status='Lulus'");
+        TestDb::exec("DELETE FROM mahasiswa WHERE NIM > '32100500'");
+        q->close();
+        CloseAllDatasets();
+        owner.close();
+        QTRY_VERIFY_WITH_TIMEOUT(w->layoutFinished(), 30000);
+        QCOMPARE(pageTexts(w->document()), pageTexts(whole));
+        w->close();
+    }
+
+    // A new layout first finishes the one still going on, so that the
+    // template's before-print step cannot change what that one reads.
+    void newLayoutFinishesThePendingOne()
+    {
+        students(LongList);
+        ListReport l(openStudents());
+        int prints = 0;
+        QObject::connect(&l.r, &Report::beforePrint, [&] {
+            ++prints;
+            l.title->elements().first()->setCaption(QString("CETAKAN %1").arg(prints));
+        });
+        CountingForm owner;
+        owner.show();
+        ReportPreview* first = l.r.preview(&owner);
+        QVERIFY(!first->layoutFinished());
+        ReportPreview* second = l.r.preview(&owner);
+        QVERIFY(first->layoutFinished());
+        QCOMPARE(first->document().pages[0].textOf("lbTitle"), QString("CETAKAN 1"));
+        QCOMPARE(first->document().pages.last().textsOf("rowNo").last(), QString::number(LongList));
+        QTRY_VERIFY_WITH_TIMEOUT(second->layoutFinished(), 30000);
+        QCOMPARE(second->document().pages[0].textOf("lbTitle"), QString("CETAKAN 2"));
+        QCOMPARE(pageTexts(second->document()).mid(1), pageTexts(first->document()).mid(1));
+        // layout() (a PDF, batch printing) does the same.
+        ReportPreview* third = l.r.preview(&owner);
+        QVERIFY(!third->layoutFinished());
+        QCOMPARE(l.r.layout().pageCount(), first->document().pageCount());
+        QVERIFY(third->layoutFinished());
+        for (ReportPreview* w : {first, second, third})
+            w->close();
+    }
+
+    // The template going away mid-layout (its window destroyed) closes the
+    // preview without activating the window again.
+    void reportDestroyedMidLayout()
+    {
+        students(LongList);
+        auto* l = new ListReport(openStudents());
+        CountingForm owner;
+        owner.show();
+        ReportPreview* w = l->r.preview(&owner);
+        QPointer<ReportPreview> guard(w);
+        QVERIFY(!w->layoutFinished());
+        delete l;
+        QVERIFY(!w->isVisible());
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(owner.activations, 1);
+    }
+
+    // An error of the data layer after page 1 (a field the dataset does not
+    // have, in the summary) shows the standard error box and closes the preview.
+    void errorAfterPageOneClosesThePreview()
+    {
+        students(LongList);
+        ListReport l(openStudents());
+        l.summary->addField("fMissing", QRectF(60, 0, 40, 6), "Tidak_ada");
+        CountingForm owner;
+        owner.show();
+        DialogDriver d;
+        ReportPreview* w = l.r.preview(&owner);
+        QPointer<ReportPreview> guard(w);
+        QVERIFY(!w->layoutFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 30000);
+        QCOMPARE(d.seen.size(), 1);
+        QCOMPARE(d.seen[0].objectName, QString("ErrorBox"));
+        QVERIFY(d.seen[0].text.contains("Tidak_ada"));
+        // The same error in a layout done at once is thrown.
+        QVERIFY_THROWS_EXCEPTION(DataError, l.r.layout());
     }
 
     // Boxed text keeps CellPadding clear of its lines: its own frame, a box
