@@ -263,7 +263,8 @@ void Tfrmmahasiswa::SaveNewStudent()
     RowEdit row(q, RowEdit::Append);
     row.set(QStringLiteral("NIM"), ednim->text());
     WriteStudentFields();
-    row.post();
+    if (!StoreUnlessDuplicate([&] { row.post(); }))   // stored meanwhile by another workstation
+        ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
 }
 
 void Tfrmmahasiswa::SaveEditedStudent()

@@ -254,7 +254,10 @@ bool Tfrmtugasakhir::AppendProject()
     row.set(QStringLiteral("Tgl_lulus"), edtanggal->date());
     row.set(QStringLiteral("Thn_akademik"), edth1->text() + QLatin1Char('/') + edth2->text());
     row.set(QStringLiteral("Jurusan"), cbjurusan->currentText());
-    row.post();
+    if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+        ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
+        return false;
+    }
     return true;
 }
 

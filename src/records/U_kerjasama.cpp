@@ -154,7 +154,10 @@ void Tfrmkerjasama::xpBitBtn1Click()
         }
         RowEdit row(DM->Qkerjasama, RowEdit::Append);
         Write(row);
-        row.post();
+        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+            MessageDlg(MouDuplicate, Caption, QMessageBox::Warning);
+            return;
+        }
         Clear();
     });
 }
@@ -180,7 +183,10 @@ void Tfrmkerjasama::xpBitBtn2Click()
         {
             RowEdit row(rec.dataset(), RowEdit::Edit);
             Write(row);
-            row.post();
+            if (!StoreUnlessDuplicate([&] { row.post(); })) {   // the number taken meanwhile by another workstation
+                MessageDlg(MouDuplicate, Caption, QMessageBox::Warning);
+                return;
+            }
         }
         rec.done();
         Clear();
@@ -316,7 +322,10 @@ void Tfrmsk::SaveDecree()
     row.set(QStringLiteral("No_SK"), edno->text());
     row.set(QStringLiteral("Tentang"), edtentang->toPlainText());
     row.set(QStringLiteral("Tgl_SK"), tglsk->date());
-    row.post();
+    if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+        MessageDlg(SkDuplicate, Caption, QMessageBox::Warning);
+        return;
+    }
     Clear();
 }
 
@@ -363,7 +372,10 @@ void Tfrmsk::xpBitBtn2Click()
             row.set(QStringLiteral("No_SK"), edno->text());
             row.set(QStringLiteral("Tentang"), edtentang->toPlainText());
             row.set(QStringLiteral("Tgl_SK"), tglsk->date());
-            row.post();
+            if (!StoreUnlessDuplicate([&] { row.post(); })) {   // the number taken meanwhile by another workstation
+                MessageDlg(SkDuplicate, Caption, QMessageBox::Warning);
+                return;
+            }
         }
         rec.done();
         Clear();

@@ -221,7 +221,10 @@ void Tfrmpegawai::SaveNewEmployee()
     Dataset* q = DM->Qpegawai;
     RowEdit row(q, RowEdit::Append);
     WriteEmployee(row);
-    row.post();
+    if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+        MessageDlg(QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"), Caption, QMessageBox::Warning);
+        return;
+    }
     ClearEmployeeFields();
 }
 
@@ -242,7 +245,10 @@ void Tfrmpegawai::SaveEditedEmployee()
     {
         RowEdit row(rec.dataset(), RowEdit::Edit);
         WriteEmployee(row);
-        row.post();
+        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // the number taken meanwhile by another workstation
+            MessageDlg(QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"), Caption, QMessageBox::Warning);
+            return;
+        }
     }
     rec.done();
     ClearEmployeeFields();

@@ -179,7 +179,10 @@ void Tfrmsarana::SaveNewFacility()
     {
         RowEdit row(rec.ownRows(), RowEdit::Append);
         writeFacility(this, f, row);
-        row.post();
+        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+            MessageDlg(Duplicate, Caption, QMessageBox::Information);
+            return;
+        }
     }
     RefreshListing();
     ClearFacilityFields();
@@ -201,7 +204,10 @@ void Tfrmsarana::SaveEditedFacility()
     {
         RowEdit row(rec.dataset(), RowEdit::Edit);
         writeFacility(this, f, row);
-        row.post();
+        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // the code taken meanwhile by another workstation
+            MessageDlg(Duplicate, Caption, QMessageBox::Information);
+            return;
+        }
     }
     RefreshListing();
     ClearFacilityFields();

@@ -139,7 +139,8 @@ private slots:
     {
         plan("11100001", "MK101", "3", "2010/2011");
         plan("11100002", "MK101", "3", "2010/2011");
-        plan("11100002", "MK101", "3", "2010/2011");        // two plan rows for one student
+        TestDb::exec("INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jurusan, Keterangan) "
+                     "VALUES ('11100002', 'MK101', '3', '2010/2011', 'Teknik Informatika', 'Genap')");   // two plan rows for one student
         plan("11100003", "MK101", "5", "2010/2011");
         plan("13100005", "MK101", "1", "2010/2011");
         plan("11100004", "MK101", "3", "2011/2012");        // another year
