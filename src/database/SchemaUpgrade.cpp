@@ -62,9 +62,9 @@ void exec(QSqlDatabase db, const QString& sql)
     query(db, sql);
 }
 
-// The statements of a Sql change: its text, or the resource it names, split
-// at the semicolons that end a line; comment lines are left out.
-QStringList statementsOf(const QString& text)
+} // namespace
+
+QStringList statementsIn(const QString& text)
 {
     QString source = text;
     if (text.startsWith(QLatin1String(":/"))) {
@@ -91,13 +91,15 @@ QStringList statementsOf(const QString& text)
     return out;
 }
 
+namespace {
+
 // The tables a Sql change makes.
 QStringList tablesMadeBy(const SchemaChange& c)
 {
     static const QRegularExpression re(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?`?(\\w+)`?"),
                                        QRegularExpression::CaseInsensitiveOption);
     QStringList out;
-    for (const QString& s : statementsOf(c.text)) {
+    for (const QString& s : statementsIn(c.text)) {
         const auto m = re.match(s);
         if (m.hasMatch())
             out << m.captured(1);
@@ -513,7 +515,7 @@ void apply(QSqlDatabase db, const QVector<SchemaStep>& steps, const std::functio
         // the triggers, which read the columns the tables have by then.
         for (const SchemaChange& c : step.changes)
             if (c.kind == SchemaChange::Sql)
-                for (const QString& s : statementsOf(c.text))
+                for (const QString& s : statementsIn(c.text))
                     exec(db, s);
         cat = loadCatalog(db);
         QStringList order;

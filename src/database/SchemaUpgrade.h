@@ -19,6 +19,10 @@ namespace SchemaUpgrade {
 // server's text (and the statement as its detail) when it fails.
 QSqlQuery query(QSqlDatabase db, const QString& sql, const QVariantList& binds = {});
 
+// The statements of a text (or of the resource ":/..." it names), split at
+// the semicolons that end a line; lines of comment ("--") are left out.
+QStringList statementsIn(const QString& text);
+
 // Where a database stands.
 struct State {
     QStringList tables;        // its base tables
