@@ -134,16 +134,16 @@ void RefuseIfStoredMeanwhile(const QString& table, const KeyValues& key, const Q
     Connection* c = conn(connection);
     if (!c->inTransaction())
         throw DataError(QStringLiteral("RefuseIfStoredMeanwhile needs a transaction."));
-    QSqlQuery lock(c->db());
-    run(c, lock, QStringLiteral("SELECT 1 FROM mahasiswa WHERE NIM = ? FOR UPDATE"), {nim});
-    // With the student's row locked, a locking read sees what the other
-    // workstation committed, past this transaction's snapshot.
+    if (!nim.isEmpty()) {
+        QSqlQuery lock(c->db());
+        run(c, lock, QStringLiteral("SELECT 1 FROM mahasiswa WHERE NIM = ? FOR UPDATE"), {nim});
+    }
+    // A locking read waits for rows another workstation is writing and sees
+    // what it committed, past this transaction's snapshot.
     QVariantList binds;
     const QString where = whereOf(key, binds);
     QSqlQuery q(c->db());
-    run(c, q, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1%3")
-                  .arg(ident(table), where, lock.next() ? QStringLiteral(" LOCK IN SHARE MODE") : QString()),
-        binds);
+    run(c, q, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1 LOCK IN SHARE MODE").arg(ident(table), where), binds);
     if (q.next())
         throw DuplicateKeyError(QStringLiteral("%1: a record with this key was stored meanwhile").arg(table));
 }

@@ -49,11 +49,12 @@ QVariantMap LookupRow(const QString& table, const QString& column, const QVarian
 bool StoreUnlessDuplicate(const std::function<void()>& store);
 
 // For a record made of several rows, whose rows a key cannot all cover (a
-// study plan of other courses than the one stored meanwhile): called inside
-// the save's transaction before any row is written. The student's row is
-// locked until the transaction ends, so that two workstations saving a record
-// of the same student save one after the other; when a row with `key` has
-// been stored since the window's check (by the one that went first),
-// DuplicateKeyError is thrown and nothing is written.
-void RefuseIfStoredMeanwhile(const QString& table, const KeyValues& key, const QString& nim,
+// study plan of other courses than the one stored meanwhile, a midterm sheet):
+// called inside the save's transaction before any row is written. The
+// student's row (`nim`, when given) is locked until the transaction ends, so
+// that two workstations saving a record of the same student save one after
+// the other; the record's key is read with a lock, which waits for rows
+// another workstation is writing. When a row with `key` has been stored since
+// the window's check, DuplicateKeyError is thrown and nothing is written.
+void RefuseIfStoredMeanwhile(const QString& table, const KeyValues& key, const QString& nim = QString(),
                              Connection* connection = nullptr);

@@ -59,6 +59,8 @@ void Tfrmnilaiuts::cbmatakuliahClick()
             // Another workstation may prepare the same sheet at the same moment.
             if (!StoreUnlessDuplicate([&] {
                     Transaction t(DM->Baseakademik);
+                    RefuseIfStoredMeanwhile(QStringLiteral("tb_nilai_uts"),
+                                            {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}});
                     PrefillSheet(QStringLiteral("tb_nilai_uts"), code, year);
                     t.commit();
                 }))
