@@ -392,6 +392,23 @@ QVector<Obstacle> obstacles(QSqlDatabase db, const QVector<SchemaStep>& steps, i
 {
     QVector<Obstacle> out;
     const Catalog cat = loadCatalog(db);
+    // The duplicate checks group a large table by its new key: in memory
+    // rather than in a temporary table on disk (a few times faster for the
+    // plans and grades of a large college). The session's own sizes come
+    // back afterwards.
+    QSqlQuery sizes = query(db, QStringLiteral("SELECT @@SESSION.tmp_table_size, @@SESSION.max_heap_table_size"));
+    sizes.next();
+    const qint64 tmpSize = sizes.value(0).toLongLong(), heapSize = sizes.value(1).toLongLong();
+    const qint64 wanted = 256LL * 1024 * 1024;
+    struct Restore {
+        QSqlDatabase db;
+        qint64 tmp, heap;
+        ~Restore()
+        {
+            QSqlQuery(db).exec(QStringLiteral("SET SESSION tmp_table_size = %1, max_heap_table_size = %2").arg(tmp).arg(heap));
+        }
+    } restore{db, tmpSize, heapSize};
+    query(db, QStringLiteral("SET SESSION tmp_table_size = %1, max_heap_table_size = %1").arg(std::max({wanted, tmpSize, heapSize})));
     QSet<QString> checked;
     for (const SchemaStep& step : steps) {
         for (const SchemaChange& c : step.changes) {
@@ -486,19 +503,27 @@ QStringList describe(const QVector<Obstacle>& found)
 
 // ------------------------------------------------------------ applying
 
-void makeTriggers(QSqlDatabase db, bool replace)
+void makeTriggers(QSqlDatabase db, bool replace, const Trace& trace)
 {
     static const QRegularExpression head(QStringLiteral("^CREATE\\s+TRIGGER\\s+(IF\\s+NOT\\s+EXISTS\\s+)?"),
                                          QRegularExpression::CaseInsensitiveOption);
     for (QString s : ChangeLogTriggers(db)) {
         if (replace)
             s.replace(head, QStringLiteral("CREATE OR REPLACE TRIGGER "));
+        if (trace)
+            trace(s);
         exec(db, s);
     }
 }
 
-void apply(QSqlDatabase db, const QVector<SchemaStep>& steps, const std::function<void(const QString&)>& progress)
+void apply(QSqlDatabase db, const QVector<SchemaStep>& steps, const std::function<void(const QString&)>& progress,
+           const Trace& trace)
 {
+    const auto run = [&](const QString& sql) {
+        if (trace)
+            trace(sql);
+        exec(db, sql);
+    };
     if (steps.isEmpty())
         return;
     const QVector<Obstacle> found = obstacles(db, steps);
@@ -516,7 +541,7 @@ void apply(QSqlDatabase db, const QVector<SchemaStep>& steps, const std::functio
         for (const SchemaChange& c : step.changes)
             if (c.kind == SchemaChange::Sql)
                 for (const QString& s : statementsIn(c.text))
-                    exec(db, s);
+                    run(s);
         cat = loadCatalog(db);
         QStringList order;
         QHash<QString, QVector<SchemaChange>> byTable;
@@ -537,7 +562,7 @@ void apply(QSqlDatabase db, const QVector<SchemaStep>& steps, const std::functio
             QStringList clauses;
             for (const SchemaChange& c : changes)
                 clauses << alterClause(c, *cat.table(key));
-            exec(db, QStringLiteral("ALTER TABLE %1 %2").arg(quoted(cat.table(key)->name), clauses.join(QStringLiteral(", "))));
+            run(QStringLiteral("ALTER TABLE %1 %2").arg(quoted(cat.table(key)->name), clauses.join(QStringLiteral(", "))));
         }
         // A later step of this run makes every trigger again: making them here
         // too would be work thrown away (should the run stop in between, that
@@ -548,7 +573,7 @@ void apply(QSqlDatabase db, const QVector<SchemaStep>& steps, const std::functio
         });
         for (const SchemaChange& c : step.changes)
             if ((c.kind == SchemaChange::Triggers || c.kind == SchemaChange::ReplaceTriggers) && !remadeLater)
-                makeTriggers(db, c.kind == SchemaChange::ReplaceTriggers);
+                makeTriggers(db, c.kind == SchemaChange::ReplaceTriggers, trace);
         QSqlQuery rec(db);
         if (!rec.prepare(QStringLiteral("INSERT INTO %1 (Versi, Keterangan, Akun, Versi_program) VALUES (?, ?, CURRENT_USER(), ?)")
                              .arg(QString::fromLatin1(VersionTable))))

@@ -53,13 +53,17 @@ QVector<Obstacle> obstacles(QSqlDatabase db, const QVector<SchemaStep>& steps, i
 // The obstacles as lines for the administrator.
 QStringList describe(const QVector<Obstacle>& found);
 
+// Hears every statement that changes the schema, before it runs (the
+// benchmark replays them as bare SQL).
+using Trace = std::function<void(const QString& sql)>;
+
 // Runs the steps in order, each change only where it is not in place yet,
 // and records each step in the version table (when, the server account, the
 // program's version). The obstacles of all the steps are looked for before
 // anything is changed: when there are any, DataError names them and the
 // database is as it was. `progress` hears a line per step.
 void apply(QSqlDatabase db, const QVector<SchemaStep>& steps,
-           const std::function<void(const QString&)>& progress = {});
+           const std::function<void(const QString&)>& progress = {}, const Trace& trace = {});
 
 // Brings a database to the current version: every step on an empty database,
 // the pending ones on an older one, nothing on a current one. Throws for a
@@ -70,7 +74,7 @@ void bringUpToDate(QSqlDatabase db, const std::function<void(const QString&)>& p
 // Makes the change-log triggers from the tables' columns: those missing, or
 // (replace) every one, each in one statement so that no table is ever left
 // without its log.
-void makeTriggers(QSqlDatabase db, bool replace);
+void makeTriggers(QSqlDatabase db, bool replace, const Trace& trace = {});
 
 // What the current schema has and the database lacks: tables, primary keys,
 // unique keys and indexes, the change-log triggers. Empty when complete.

@@ -91,7 +91,7 @@ QStringList dumpArguments(const Target& t)
         args << QStringLiteral("--host=%1").arg(t.host.trimmed());
     else if (!t.socket.isEmpty())
         args << QStringLiteral("--socket=%1").arg(t.socket);
-    if (t.port > 0)
+    if (t.port > 0 && t.socket.isEmpty())
         args << QStringLiteral("--port=%1").arg(t.port);
     if (!t.user.isEmpty())
         args << QStringLiteral("--user=%1").arg(t.user);
