@@ -85,13 +85,16 @@ void parse(QCommandLineParser& p, const QString& command, const QStringList& arg
         throw Failure(p.errorText() + QStringLiteral(" (see akademik-admin %1 --help)").arg(command), 2);
 }
 
-// Runs the pending steps, printing each; Failure with the obstacles listed.
+// Runs the pending steps, printing each. When they stop: what stood in the
+// way (the rows, or the statement) on standard error, then the cause in one line.
 void runSteps(QSqlDatabase db, const QVector<SchemaStep>& steps)
 {
     try {
         SchemaUpgrade::apply(db, steps, [](const QString& line) { say(QStringLiteral("  ") + line); });
     } catch (const DataError& e) {
-        throw Failure(e.detail().isEmpty() ? e.message() : e.message() + QLatin1Char('\n') + e.detail());
+        for (const QString& line : e.detail().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            std::fprintf(stderr, "  %s\n", qPrintable(line));
+        throw Failure(e.message());
     }
 }
 
@@ -104,11 +107,6 @@ QString Server::where() const
     if (host.isEmpty())
         return QStringLiteral("localhost (socket %1)").arg(socket);
     return port > 0 ? QStringLiteral("%1:%2").arg(host).arg(port) : host;
-}
-
-QString Server::account() const
-{
-    return user;
 }
 
 void say(const QString& line)

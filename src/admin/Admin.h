@@ -32,7 +32,6 @@ struct Server {
     QString database = QStringLiteral("akademik");
 
     QString where() const;          // "localhost (socket /run/mysqld/mysqld.sock)", "db.kampus:3306"
-    QString account() const;        // the account as typed: "root"
 };
 
 // The options every command takes (--host, --port, --socket, --user,

@@ -534,55 +534,59 @@ void apply(QSqlDatabase db, const QVector<SchemaStep>& steps, const std::functio
     for (const SchemaStep& step : steps) {
         if (progress)
             progress(QStringLiteral("step %1: %2").arg(step.version).arg(step.title));
-        Catalog cat = loadCatalog(db);
-        // Tables first, then one ALTER TABLE per table with everything it
-        // still lacks (one rebuild of a large table instead of several), then
-        // the triggers, which read the columns the tables have by then.
-        for (const SchemaChange& c : step.changes)
-            if (c.kind == SchemaChange::Sql)
-                for (const QString& s : statementsIn(c.text))
-                    run(s);
-        cat = loadCatalog(db);
-        QStringList order;
-        QHash<QString, QVector<SchemaChange>> byTable;
-        for (const SchemaChange& c : step.changes) {
-            if (c.table.isEmpty() || done(c, cat))
-                continue;
-            if (!cat.table(c.table))
-                throw DataError(QStringLiteral("Table %1 does not exist.").arg(c.table));
-            const QString key = c.table.toLower();
-            if (!byTable.contains(key))
-                order << key;
-            byTable[key] << c;
+        try {
+            Catalog cat = loadCatalog(db);
+            // Tables first, then one ALTER TABLE per table with everything it
+            // still lacks (one rebuild of a large table instead of several), then
+            // the triggers, which read the columns the tables have by then.
+            for (const SchemaChange& c : step.changes)
+                if (c.kind == SchemaChange::Sql)
+                    for (const QString& s : statementsIn(c.text))
+                        run(s);
+            cat = loadCatalog(db);
+            QStringList order;
+            QHash<QString, QVector<SchemaChange>> byTable;
+            for (const SchemaChange& c : step.changes) {
+                if (c.table.isEmpty() || done(c, cat))
+                    continue;
+                if (!cat.table(c.table))
+                    throw DataError(QStringLiteral("Table %1 does not exist.").arg(c.table));
+                const QString key = c.table.toLower();
+                if (!byTable.contains(key))
+                    order << key;
+                byTable[key] << c;
+            }
+            for (const QString& key : order) {
+                QVector<SchemaChange> changes = byTable.value(key);
+                std::stable_sort(changes.begin(), changes.end(),
+                                 [](const SchemaChange& a, const SchemaChange& b) { return clauseRank(a.kind) < clauseRank(b.kind); });
+                QStringList clauses;
+                for (const SchemaChange& c : changes)
+                    clauses << alterClause(c, *cat.table(key));
+                run(QStringLiteral("ALTER TABLE %1 %2").arg(quoted(cat.table(key)->name), clauses.join(QStringLiteral(", "))));
+            }
+            // A later step of this run makes every trigger again: making them here
+            // too would be work thrown away (should the run stop in between, that
+            // step is still pending and makes them).
+            const bool remadeLater = std::any_of(&step + 1, steps.constData() + steps.size(), [](const SchemaStep& later) {
+                return std::any_of(later.changes.begin(), later.changes.end(),
+                                   [](const SchemaChange& c) { return c.kind == SchemaChange::ReplaceTriggers; });
+            });
+            for (const SchemaChange& c : step.changes)
+                if ((c.kind == SchemaChange::Triggers || c.kind == SchemaChange::ReplaceTriggers) && !remadeLater)
+                    makeTriggers(db, c.kind == SchemaChange::ReplaceTriggers, trace);
+            query(db, QStringLiteral("INSERT INTO %1 (Versi, Keterangan, Akun, Versi_program) VALUES (?, ?, CURRENT_USER(), ?)")
+                          .arg(QString::fromLatin1(VersionTable)),
+                  {step.version, step.title, ProgramVersion()});
+        } catch (const DataError& e) {
+            // What the step did stays: each of its changes is found in place
+            // when the upgrade runs again, which finishes the step.
+            throw DataError(QStringLiteral("step %1 (%2) stopped (%3); the steps before it are done, and running the "
+                                           "upgrade again once the cause is mended finishes it")
+                                .arg(step.version)
+                                .arg(step.title, e.message()),
+                            e.detail());
         }
-        for (const QString& key : order) {
-            QVector<SchemaChange> changes = byTable.value(key);
-            std::stable_sort(changes.begin(), changes.end(),
-                             [](const SchemaChange& a, const SchemaChange& b) { return clauseRank(a.kind) < clauseRank(b.kind); });
-            QStringList clauses;
-            for (const SchemaChange& c : changes)
-                clauses << alterClause(c, *cat.table(key));
-            run(QStringLiteral("ALTER TABLE %1 %2").arg(quoted(cat.table(key)->name), clauses.join(QStringLiteral(", "))));
-        }
-        // A later step of this run makes every trigger again: making them here
-        // too would be work thrown away (should the run stop in between, that
-        // step is still pending and makes them).
-        const bool remadeLater = std::any_of(&step + 1, steps.constData() + steps.size(), [](const SchemaStep& later) {
-            return std::any_of(later.changes.begin(), later.changes.end(),
-                               [](const SchemaChange& c) { return c.kind == SchemaChange::ReplaceTriggers; });
-        });
-        for (const SchemaChange& c : step.changes)
-            if ((c.kind == SchemaChange::Triggers || c.kind == SchemaChange::ReplaceTriggers) && !remadeLater)
-                makeTriggers(db, c.kind == SchemaChange::ReplaceTriggers, trace);
-        QSqlQuery rec(db);
-        if (!rec.prepare(QStringLiteral("INSERT INTO %1 (Versi, Keterangan, Akun, Versi_program) VALUES (?, ?, CURRENT_USER(), ?)")
-                             .arg(QString::fromLatin1(VersionTable))))
-            throw DataError(rec.lastError().text().trimmed());
-        rec.addBindValue(step.version);
-        rec.addBindValue(step.title);
-        rec.addBindValue(ProgramVersion());
-        if (!rec.exec())
-            throw DataError(rec.lastError().text().trimmed());
     }
 }
 

@@ -106,6 +106,36 @@ private slots:
         QCOMPARE(SchemaUpgrade::missing(TestDb::db()), QStringList());
     }
 
+    // A step that stops (here: another connection holds the table) names itself; the steps before it stay
+    // recorded, and the next run finishes it.
+    void aStepThatStopsNamesItself()
+    {
+        TestDb::exec("ALTER TABLE penilaian DROP PRIMARY KEY");
+        TestDb::exec("DELETE FROM versi_skema WHERE Versi >= 6");
+        QSqlDatabase locker = QSqlDatabase::cloneDatabase(TestDb::db(), "locker");
+        QVERIFY(locker.open());
+        QVERIFY(QSqlQuery(locker).exec("LOCK TABLES penilaian READ"));
+        TestDb::exec("SET SESSION lock_wait_timeout = 1");
+        try {
+            CreateSchema(TestDb::db());
+            QFAIL("the step went through");
+        } catch (const DataError& e) {
+            QVERIFY2(e.message().startsWith("step 6 (A key on every table) stopped (Lock wait timeout exceeded"),
+                     qPrintable(e.message()));
+            QVERIFY(e.message().endsWith("running the upgrade again once the cause is mended finishes it"));
+            QVERIFY(e.detail().startsWith("ALTER TABLE `penilaian`"));
+        }
+        QCOMPARE(TestDb::scalar("SELECT MAX(Versi) FROM versi_skema").toInt(), 5);
+        QSqlQuery(locker).exec("UNLOCK TABLES");
+        locker.close();
+        locker = QSqlDatabase();
+        QSqlDatabase::removeDatabase("locker");
+        TestDb::exec("SET SESSION lock_wait_timeout = DEFAULT");
+        CreateSchema(TestDb::db());
+        QCOMPARE(TestDb::scalar("SELECT MAX(Versi) FROM versi_skema").toInt(), SchemaVersion());
+        QCOMPARE(SchemaUpgrade::missing(TestDb::db()), QStringList());
+    }
+
     // Rows a new key would refuse are listed, and nothing is changed.
     void obstaclesAreListedAndNothingChanges()
     {
