@@ -241,9 +241,10 @@ private slots:
         TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100001','ANI')");
         DM->Qmahasiswa->setSql({"select * from mahasiswa", "order by NIM"});
         DM->ConnectDatabase();
-        QSqlQuery st(TestDb::db());
+        // The program's own connection's statements only: other tests run beside this one.
+        QSqlQuery st(DM->Baseakademik->db());
         auto selects = [&] {
-            st.exec("SHOW GLOBAL STATUS LIKE 'Com_select'");
+            st.exec("SHOW SESSION STATUS LIKE 'Com_select'");
             st.next();
             return st.value(1).toLongLong();
         };
@@ -266,13 +267,14 @@ private slots:
         QueryMahasiswa(Condition().orderBy("NIM"));
         DatasetModel* m = DM->Qmahasiswa->model();
         QCOMPARE(m->rowCount(), 2);
-        QSqlQuery st(TestDb::db());
+        DM->ConnectDatabase();
+        // The program's own connection's statements only: other tests run beside this one.
+        QSqlQuery st(DM->Baseakademik->db());
         auto selects = [&] {
-            st.exec("SHOW GLOBAL STATUS LIKE 'Com_select'");
+            st.exec("SHOW SESSION STATUS LIKE 'Com_select'");
             st.next();
             return st.value(1).toLongLong();
         };
-        DM->ConnectDatabase();
         const qint64 s0 = selects();
         OpenAllDatasets();
         QueryMahasiswa(Condition().eq("s.NIM", "32100002"));
