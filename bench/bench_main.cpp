@@ -559,7 +559,7 @@ QString makeCopy(const QString& source)
     }
     for (const QString& t : tables)
         exec(QStringLiteral("CREATE TABLE `%1`.`%2` LIKE `%3`.`%2`").arg(copy, t, source));
-    for (const char* t : {"mahasiswa", "dosen", "pegawai", "alumni", "tugas_akhir"})
+    for (const char* t : {"mahasiswa", "dosen", "pegawai", "alumni", "tugas_akhir", "versi_skema"})
         exec(QStringLiteral("INSERT INTO `%1`.%2 SELECT * FROM `%3`.%2").arg(copy, QLatin1String(t), source));
     const QString c = QStringLiteral("`%1`.").arg(copy);
     // A small college may have no graduates yet: the first 200 students become graduates of the copy.
@@ -1047,7 +1047,7 @@ QString makeCopy(const QString& iniPath, const QString& iniText, const QString& 
     must(g_ref, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
     must(g_ref, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(copy));
     QSqlQuery tables = must(g_ref, QStringLiteral("SHOW TABLES"));
-    const QStringList withRows = {"mahasiswa", "mata_kuliah", "frs", "sp", "login"};
+    const QStringList withRows = {"mahasiswa", "mata_kuliah", "frs", "sp", "login", "versi_skema"};
     while (tables.next()) {
         const QString t = tables.value(0).toString();
         must(g_ref, QStringLiteral("CREATE TABLE `%1`.`%2` LIKE `%3`.`%2`").arg(copy, t, original));
@@ -1686,7 +1686,7 @@ void benchGrades(const QCommandLineParser& p, const QString& iniPath)
         QSqlQuery tables(g_ref);
         if (!tables.exec(QStringLiteral("SHOW TABLES")))
             fail(tables.lastError().text());
-        const QStringList withRows{"mahasiswa", "mata_kuliah", "frs", "penilaian", "sp", "tb_nilai_uts"};
+        const QStringList withRows{"mahasiswa", "mata_kuliah", "frs", "penilaian", "sp", "tb_nilai_uts", "versi_skema"};
         while (tables.next()) {
             const QString table = tables.value(0).toString();
             gradesExec(g_ref, QStringLiteral("CREATE TABLE `%1`.`%2` LIKE `%3`.`%2`").arg(copy, table, source));

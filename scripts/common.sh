@@ -53,8 +53,10 @@ akd_start_mariadb() {
       --auth-root-authentication-method=socket >"$datadir/install.log" 2>&1 \
       || { cat "$datadir/install.log"; return 1; }
   fi
+  # Its own folder for temporary files: servers of other users on this machine may share /tmp.
+  mkdir -p "$datadir/tmp"
   mariadbd --no-defaults --datadir="$datadir" "${userarg[@]}" --socket="$sock" \
-    --port="$port" --bind-address=127.0.0.1 --skip-name-resolve \
+    --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --tmpdir="$datadir/tmp" \
     --pid-file="$datadir/mysqld.pid" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
     --innodb-buffer-pool-size=256M --innodb-flush-log-at-trx-commit=2 \

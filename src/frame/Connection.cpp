@@ -87,12 +87,21 @@ bool Connection::isConnectionLost(const QSqlError& e)
     return codes.contains(e.nativeErrorCode().trimmed());
 }
 
+bool Connection::isDuplicateKey(const QSqlError& e)
+{
+    // Duplicate entry for a key (1062, 1586 naming the key), duplicate key on write (1022).
+    static const QSet<QString> codes = {"1062", "1586", "1022"};
+    return codes.contains(e.nativeErrorCode().trimmed());
+}
+
 void Connection::fail(const QSqlError& e)
 {
     if (isConnectionLost(e)) {
         m_lost = m_recovering = true;
         throw ConnectionLostError(e.text());
     }
+    if (isDuplicateKey(e))
+        throw DuplicateKeyError(e.text());
     throw DataError(e.text());
 }
 

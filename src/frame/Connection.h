@@ -94,6 +94,9 @@ public:
 
     // True when the error means the server cannot be reached.
     static bool isConnectionLost(const QSqlError& e);
+    // True when the server refused a row for a key another row holds
+    // (fail() throws DuplicateKeyError then).
+    static bool isDuplicateKey(const QSqlError& e);
 
     void registerDataset(Dataset* ds);
     void unregisterDataset(Dataset* ds);

@@ -32,3 +32,15 @@ public:
     explicit ConnectionLostError(const QString& driverText);
     static const char* const Text;
 };
+
+// The server refused a row because another row holds the same primary or
+// unique key: in practice another workstation stored the same record after
+// this window's own "already registered" check. Nothing was written. A window
+// that refuses duplicates with a message shows that message instead
+// (StoreUnlessDuplicate, src/frame/Lookup.h); elsewhere the error box says
+// what happened.
+class DuplicateKeyError : public DataError {
+public:
+    explicit DuplicateKeyError(const QString& driverText);
+    static const char* const Text;
+};

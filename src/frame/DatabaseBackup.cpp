@@ -81,14 +81,17 @@ QStringList dumpArguments(const Target& t)
         QStringLiteral("--skip-lock-tables"),
         QStringLiteral("--quick"),                // rows streamed, not buffered by the tool
         QStringLiteral("--no-tablespaces"),
-        QStringLiteral("--skip-triggers"),       // written by the program (Target::triggers)
         QStringLiteral("--hex-blob"),
         QStringLiteral("--default-character-set=utf8mb4"),
         QStringLiteral("--verbose"),              // table progress on standard error
     };
+    if (!t.toolWritesTriggers)
+        args << QStringLiteral("--skip-triggers");   // written by the program (Target::triggers)
     if (!t.host.trimmed().isEmpty())
         args << QStringLiteral("--host=%1").arg(t.host.trimmed());
-    if (t.port > 0)
+    else if (!t.socket.isEmpty())
+        args << QStringLiteral("--socket=%1").arg(t.socket);
+    if (t.port > 0 && t.socket.isEmpty())
         args << QStringLiteral("--port=%1").arg(t.port);
     if (!t.user.isEmpty())
         args << QStringLiteral("--user=%1").arg(t.user);

@@ -35,6 +35,10 @@ struct Target {
     // own account may not read trigger definitions (it has no TRIGGER right),
     // so the tool leaves them out and the program writes them from the tables.
     QStringList triggers;
+    // The dump tool writes the triggers itself, as they are (an administrator's
+    // account may read them): the backup that akademik-admin upgrade makes.
+    bool toolWritesTriggers = false;
+    QString socket;   // a server on this machine, reached through its socket (when host is empty)
 };
 
 // The server and database of an open connection, with its count of tables.

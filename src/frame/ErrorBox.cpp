@@ -8,9 +8,17 @@ const char* const StaleRowError::Text =
 const char* const ConnectionLostError::Text =
     "Koneksi ke server basis data terputus. Periksa server, lalu ulangi.";
 
+const char* const DuplicateKeyError::Text =
+    "Data dengan kunci yang sama sudah tersimpan (oleh pengguna lain). Tidak ada yang disimpan.";
+
 StaleRowError::StaleRowError() : DataError(QString::fromUtf8(Text)) {}
 
 ConnectionLostError::ConnectionLostError(const QString& driverText)
+    : DataError(QString::fromUtf8(Text), driverText)
+{
+}
+
+DuplicateKeyError::DuplicateKeyError(const QString& driverText)
     : DataError(QString::fromUtf8(Text), driverText)
 {
 }

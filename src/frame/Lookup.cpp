@@ -118,3 +118,32 @@ QVariantMap LookupRow(const QString& table, const QString& column, const QVarian
 {
     return LookupRow(table, KeyValues{{column, value}}, orderBy, connection);
 }
+
+bool StoreUnlessDuplicate(const std::function<void()>& store)
+{
+    try {
+        store();
+        return true;
+    } catch (const DuplicateKeyError&) {
+        return false;
+    }
+}
+
+void RefuseIfStoredMeanwhile(const QString& table, const KeyValues& key, const QString& nim, Connection* connection)
+{
+    Connection* c = conn(connection);
+    if (!c->inTransaction())
+        throw DataError(QStringLiteral("RefuseIfStoredMeanwhile needs a transaction."));
+    if (!nim.isEmpty()) {
+        QSqlQuery lock(c->db());
+        run(c, lock, QStringLiteral("SELECT 1 FROM mahasiswa WHERE NIM = ? FOR UPDATE"), {nim});
+    }
+    // A locking read waits for rows another workstation is writing and sees
+    // what it committed, past this transaction's snapshot.
+    QVariantList binds;
+    const QString where = whereOf(key, binds);
+    QSqlQuery q(c->db());
+    run(c, q, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1 LOCK IN SHARE MODE").arg(ident(table), where), binds);
+    if (q.next())
+        throw DuplicateKeyError(QStringLiteral("%1: a record with this key was stored meanwhile").arg(table));
+}

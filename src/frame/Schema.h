@@ -2,10 +2,9 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
-// Statements of the database schema shipped with the program.
-QStringList SchemaStatements();
-// Creates every table that does not exist yet, and the change-log triggers.
-// Throws DataError.
+// Brings the database to the program's schema version: every schema step on
+// an empty database, the steps it has not had on an older one
+// (SchemaUpgrade::bringUpToDate, src/database). Throws DataError.
 void CreateSchema(QSqlDatabase db);
 
 // The logged tables and the columns that name a row of each in the log's key.

@@ -1,5 +1,7 @@
 #include "U_DM.h"
 #include "MyUnit.h"
+#include "DataError.h"
+#include "SchemaUpgrade.h"
 
 TDM* DM = nullptr;
 
@@ -81,4 +83,13 @@ void TDM::ConnectDatabase()
     Baseakademik->tlsRequired = required == QLatin1String("1") || required == QLatin1String("ya")
         || required == QLatin1String("yes") || required == QLatin1String("true");
     Baseakademik->open();
+    // No window works on a database of another schema version: a newer one
+    // (an upgraded server, an old workstation) is refused, an older one needs
+    // the administrator's upgrade first.
+    try {
+        SchemaUpgrade::checkVersion(Baseakademik->db());
+    } catch (const DataError&) {
+        Baseakademik->close();
+        throw;
+    }
 }

@@ -13,7 +13,9 @@ public:
     ~TDM() override;
 
     // Drops the connection (closing every dataset) and opens it again with the
-    // settings read anew from akademik.ini. Throws DataError.
+    // settings read anew from akademik.ini. Throws DataError, also when the
+    // database's schema version is not the program's (the connection is then
+    // closed again).
     void ConnectDatabase();
 
     Connection* Baseakademik;

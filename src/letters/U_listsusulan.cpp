@@ -245,21 +245,23 @@ void Tfrmlistsusulan::xpBitBtn1Click()
         const QString tahun = edthn1->text() + QLatin1Char('/') + edthn2->text();
         const QString kode = ItemKey(cbmatakuliah->currentText());
         const QString ujian = ckuts->isChecked() ? QStringLiteral("UTS") : QStringLiteral("UAS");
+        const auto add = [&] {
+            RowEdit row(DM->Qlistsusulan, RowEdit::Append);
+            row.set(QStringLiteral("NIM"), nim);
+            row.set(QStringLiteral("Thn_akademik"), tahun);
+            row.set(QStringLiteral("Kd_matakuliah"), kode);
+            row.set(QStringLiteral("Jurusan"), ckti->isChecked() ? QStringLiteral("TI") : QStringLiteral("MI"));
+            row.set(QStringLiteral("Jenis_ujian"), ujian);
+            row.set(QStringLiteral("Semester"), ckganjil->isChecked() ? QStringLiteral("Ganjil") : QStringLiteral("Genap"));
+            row.set(QStringLiteral("Kelas"), ckreguler->isChecked() ? QStringLiteral("Reguler") : QStringLiteral("Karyawan"));
+            row.post();
+        };
+        // An entry another workstation made after the check is refused by the key, with the same message.
         if (!KeyExists(QStringLiteral("tb_list_susulan"), {{QStringLiteral("NIM"), nim},
                                                            {QStringLiteral("Thn_akademik"), tahun},
                                                            {QStringLiteral("Jenis_ujian"), ujian},
-                                                           {QStringLiteral("Kd_matakuliah"), kode}})) {
-            {
-                RowEdit row(DM->Qlistsusulan, RowEdit::Append);
-                row.set(QStringLiteral("NIM"), nim);
-                row.set(QStringLiteral("Thn_akademik"), tahun);
-                row.set(QStringLiteral("Kd_matakuliah"), kode);
-                row.set(QStringLiteral("Jurusan"), ckti->isChecked() ? QStringLiteral("TI") : QStringLiteral("MI"));
-                row.set(QStringLiteral("Jenis_ujian"), ujian);
-                row.set(QStringLiteral("Semester"), ckganjil->isChecked() ? QStringLiteral("Ganjil") : QStringLiteral("Genap"));
-                row.set(QStringLiteral("Kelas"), ckreguler->isChecked() ? QStringLiteral("Reguler") : QStringLiteral("Karyawan"));
-                row.post();
-            }
+                                                           {QStringLiteral("Kd_matakuliah"), kode}})
+            && StoreUnlessDuplicate(add)) {
             cbnim->setEditText(QString());
             cbnim->setFocus();
         } else {

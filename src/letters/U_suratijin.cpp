@@ -176,12 +176,7 @@ void Tfrmsuratijin::xpBitBtn1Click()
                                         .eq(QStringLiteral("i.NIM"), nim)
                                         .eq(QStringLiteral("i.Ujian"), ujian)
                                         .eq(QStringLiteral("i.Thn_akademik"), tahun);
-        if (KeyExists(QStringLiteral("surat_ijin"), {{QStringLiteral("NIM"), nim},
-                                                     {QStringLiteral("Ujian"), ujian},
-                                                     {QStringLiteral("Thn_akademik"), tahun}})) {
-            MessageDlg(QStringLiteral("Mahasiswa Tersebut Sudah Mendapat Surat Izin Masuk"), QStringLiteral("INFORMASI"),
-                       QMessageBox::Information);
-        } else {
+        const auto issue = [&] {
             QuerySuratIjin(selection);
             RowEdit row(DM->Qsuratijin, RowEdit::Append);
             row.set(QStringLiteral("NIM"), nim);
@@ -191,6 +186,14 @@ void Tfrmsuratijin::xpBitBtn1Click()
             row.set(QStringLiteral("Thn_akademik"), tahun);
             row.set(QStringLiteral("Jurusan"), jurusan);
             row.post();
+        };
+        // A letter another workstation issued after the check is refused by the key, with the same message.
+        if (KeyExists(QStringLiteral("surat_ijin"), {{QStringLiteral("NIM"), nim},
+                                                     {QStringLiteral("Ujian"), ujian},
+                                                     {QStringLiteral("Thn_akademik"), tahun}})
+            || !StoreUnlessDuplicate(issue)) {
+            MessageDlg(QStringLiteral("Mahasiswa Tersebut Sudah Mendapat Surat Izin Masuk"), QStringLiteral("INFORMASI"),
+                       QMessageBox::Information);
         }
         QuerySuratIjin(selection);
         if (DM->Qsuratijin->isEmpty()) {

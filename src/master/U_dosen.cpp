@@ -172,7 +172,10 @@ void Tfrmdosen::xpBitBtn1Click()
         RowEdit row(q, RowEdit::Append);
         row.set(QStringLiteral("No_induk"), edkode->text());
         WriteLecturerFields();
-        row.post();
+        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+            ShowMessage(QStringLiteral("Nomor Induk Sudah Terdaftar"));
+            return;
+        }
         ClearLecturerFields();
         edkode->setFocus();
     });

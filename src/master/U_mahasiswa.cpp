@@ -272,7 +272,8 @@ bool Tfrmmahasiswa::SaveNewStudent()
     RowEdit row(q, RowEdit::Append);
     row.set(QStringLiteral("NIM"), ednim->text());
     WriteStudentFields();
-    row.post();
+    if (!StoreUnlessDuplicate([&] { row.post(); }))   // stored meanwhile by another workstation
+        ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
     return true;
 }
 

@@ -396,7 +396,10 @@ void TCourseCatalogueForm::xpBitBtn1Click()
         row.set(QStringLiteral("Nm_dosen"), cbdosen->currentText());
         row.set(QStringLiteral("Semester"), cbsemester->currentText());
         WriteRules(true);
-        row.post();
+        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+            ShowMessage(QStringLiteral("Kode Mata Kuliah  : ") + edkode->text() + QStringLiteral("  Sudah Terdaftar"));
+            return;
+        }
         ClearEntry();
         edkode->setFocus();
         SetNewState();

@@ -850,11 +850,20 @@ void TfrmFRS::xpBitBtn1Click()
                 FinishEntry();
                 return;
             }
-            {
+            // Another workstation may store a plan of the same key after the check.
+            if (!StoreUnlessDuplicate([&] {
                 Transaction t(DM->Baseakademik);
+                RefuseIfStoredMeanwhile(QStringLiteral("frs"),
+                                        {{QStringLiteral("NIM"), nim}, {QStringLiteral("Thn_akademik"), year},
+                                         {QStringLiteral("Keterangan"), parity}, {QStringLiteral("Semester"), semester}},
+                                        nim);
                 SavePlanRows(nim, semester, year);
                 MarkStudentActive(nim);
                 t.commit();
+            })) {
+                ShowMessage(QStringLiteral("Data FRS Sudah Terdaftar"));
+                FinishEntry();
+                return;
             }
         } else {
             for (int i = 0; i < 4; ++i) {

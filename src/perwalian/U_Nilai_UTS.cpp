@@ -56,9 +56,15 @@ void Tfrmnilaiuts::cbmatakuliahClick()
                       {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}})) {
             ShowMessage(QStringLiteral("Mata Kuliah Tersebut Sudah Terdaftar di Data Nilai"));
         } else if (!code.isEmpty()) {
-            Transaction t(DM->Baseakademik);
-            PrefillSheet(QStringLiteral("tb_nilai_uts"), code, year);
-            t.commit();
+            // Another workstation may prepare the same sheet at the same moment.
+            if (!StoreUnlessDuplicate([&] {
+                    Transaction t(DM->Baseakademik);
+                    RefuseIfStoredMeanwhile(QStringLiteral("tb_nilai_uts"),
+                                            {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}});
+                    PrefillSheet(QStringLiteral("tb_nilai_uts"), code, year);
+                    t.commit();
+                }))
+                ShowMessage(QStringLiteral("Mata Kuliah Tersebut Sudah Terdaftar di Data Nilai"));
         }
         QueryMidtermSheet(sheet);
     });

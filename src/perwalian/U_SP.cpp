@@ -492,10 +492,17 @@ void Tfrmsp::xpBitBtn1Click()
                 finish();
                 return;
             }
-            {
+            // Another workstation may store a registration of the student and year after the check.
+            if (!StoreUnlessDuplicate([&] {
                 Transaction t(DM->Baseakademik);
+                RefuseIfStoredMeanwhile(QStringLiteral("sp"),
+                                        {{QStringLiteral("NIM"), nim}, {QStringLiteral("Thn_akademik"), year}}, nim);
                 SaveSpRows();
                 t.commit();
+            })) {
+                ShowMessage(QStringLiteral("Data SP sudah Terdaftar"));
+                finish();
+                return;
             }
         } else {
             // The old rows go and the new ones come in one transaction: a

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "Lookup.h"
+#include "Transaction.h"
 #include "MyUnit.h"
 #include "Navigation.h"
 #include "U_DM.h"
@@ -250,7 +251,17 @@ bool Tfrminputdatanilai::AppendGrade()
     row.set(QStringLiteral("Semester"), semester);
     row.set(QStringLiteral("Thn_akademik"), edth1->text() + QLatin1Char('/') + edth2->text());
     row.set(QStringLiteral("Nilai"), letter);
-    row.post();
+    // Another workstation may store a grade of the student and course after the check.
+    if (!StoreUnlessDuplicate([&] {
+            Transaction t(DM->Baseakademik);
+            RefuseIfStoredMeanwhile(QStringLiteral("penilaian"),
+                                    {{QStringLiteral("NIM"), nim}, {QStringLiteral("Kd_matakuliah"), code}}, nim);
+            row.post();
+            t.commit();
+        })) {
+        ShowMessage(QStringLiteral("Data Nilai Sudah Terdaftar"));
+        return false;
+    }
     return true;
 }
 

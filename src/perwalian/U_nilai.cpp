@@ -74,9 +74,13 @@ void Tfrmnilai::cbmatakuliahClick()
         if (!code.isEmpty()
             && KeyExists(QStringLiteral("penilaian"),
                          {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}})) {
-            Transaction t(DM->Baseakademik);
-            PrefillSheet(QStringLiteral("penilaian"), code, year);
-            t.commit();
+            // Another workstation preparing the same rows at the same moment
+            // leaves them to it: the sheet below shows them.
+            StoreUnlessDuplicate([&] {
+                Transaction t(DM->Baseakademik);
+                PrefillSheet(QStringLiteral("penilaian"), code, year);
+                t.commit();
+            });
         }
         QueryGradeSheet(sheet);
     });

@@ -252,7 +252,10 @@ bool Tfrmtugasakhir::AppendProject()
     RowEdit row(DM->Qtugasakhir, RowEdit::Append);
     row.set(QStringLiteral("NIM"), nim);
     WriteProjectFields(row);
-    row.post();
+    if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+        ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
+        return false;
+    }
     return true;
 }
 

@@ -152,7 +152,10 @@ void Tfrmalumni::SaveNewGraduate()
     {
         RowEdit row(rec.ownRows(), RowEdit::Append);
         WriteGraduate(row, nim);
-        row.post();
+        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+            MessageDlg(QStringLiteral("MAAF,DATA MAHASISWA SUDAH TERDAFTAR DI DATA ALUMNI"), Caption, QMessageBox::Information);
+            return;
+        }
     }
     ClearGraduateFields();
 }

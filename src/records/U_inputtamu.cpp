@@ -707,7 +707,10 @@ void Tfrminputtamu::BitBtn1Click()
         row.set(QStringLiteral("Tgl_daftar"), edtgldaftar->date());
         row.set(QStringLiteral("Uang_daftar"), fee);
         row.set(QStringLiteral("Ref_penerima"), edref->text());
-        row.post();
+        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+            MessageDlg(QStringLiteral("MAAF,NOMOR PENDAFTARAN SUDAH TERDAFTAR,SILAHKAN GANTI"), Caption, QMessageBox::Critical);
+            return;
+        }
         ClearRegistration();
     });
 }
@@ -780,7 +783,8 @@ void Tfrminputtamu::oRegistrasi1Click()
         row.set(QStringLiteral("Telepon_ortu"), a->value(QStringLiteral("Telepon_orang_tua")));
         row.set(QStringLiteral("Status"), QStringLiteral("Aktif"));
         row.set(QStringLiteral("Asal_sekolah"), a->value(QStringLiteral("Asal_sekolah")));
-        row.post();
+        if (!StoreUnlessDuplicate([&] { row.post(); }))   // stored meanwhile by another workstation
+            MessageDlg(QStringLiteral("MAAF,NIM SUDAH TERDAFTAR,SILAHKAN GANTI"), Caption, QMessageBox::Warning);
     });
 }
 

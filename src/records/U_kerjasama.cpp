@@ -153,7 +153,10 @@ void Tfrmkerjasama::xpBitBtn1Click()
         }
         RowEdit row(DM->Qkerjasama, RowEdit::Append);
         Write(row);
-        row.post();
+        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+            MessageDlg(MouDuplicate, Caption, QMessageBox::Warning);
+            return;
+        }
         Clear();
     });
 }
@@ -176,11 +179,16 @@ void Tfrmkerjasama::xpBitBtn2Click()
         KeyedRecord rec(DM->Qkerjasama, QStringLiteral("tb_kerjasama"), QStringLiteral("No_MOU"), m_shownKey);
         if (!rec.found())
             return;
+        bool stored = true;
         rec.write(m_shown, [&](Dataset* ds) {
             RowEdit row(ds, RowEdit::Edit);
             Write(row);
-            row.post();
+            stored = StoreUnlessDuplicate([&] { row.post(); });   // the number taken meanwhile by another workstation
         });
+        if (!stored) {
+            MessageDlg(MouDuplicate, Caption, QMessageBox::Warning);
+            return;
+        }
         Clear();
     });
 }
@@ -315,7 +323,10 @@ void Tfrmsk::SaveDecree()
     row.set(QStringLiteral("No_SK"), edno->text());
     row.set(QStringLiteral("Tentang"), edtentang->toPlainText());
     row.set(QStringLiteral("Tgl_SK"), tglsk->date());
-    row.post();
+    if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+        MessageDlg(SkDuplicate, Caption, QMessageBox::Warning);
+        return;
+    }
     Clear();
 }
 
@@ -358,13 +369,18 @@ void Tfrmsk::xpBitBtn2Click()
         KeyedRecord rec(DM->QSK, QStringLiteral("tb_SK"), QStringLiteral("No_SK"), m_shownKey);
         if (!rec.found())
             return;
+        bool stored = true;
         rec.write(m_shown, [&](Dataset* ds) {
             RowEdit row(ds, RowEdit::Edit);
             row.set(QStringLiteral("No_SK"), edno->text());
             row.set(QStringLiteral("Tentang"), edtentang->toPlainText());
             row.set(QStringLiteral("Tgl_SK"), tglsk->date());
-            row.post();
+            stored = StoreUnlessDuplicate([&] { row.post(); });   // the number taken meanwhile by another workstation
         });
+        if (!stored) {
+            MessageDlg(SkDuplicate, Caption, QMessageBox::Warning);
+            return;
+        }
         Clear();
     });
 }

@@ -220,7 +220,10 @@ void Tfrmpegawai::SaveNewEmployee()
     Dataset* q = DM->Qpegawai;
     RowEdit row(q, RowEdit::Append);
     WriteEmployee(row);
-    row.post();
+    if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+        MessageDlg(QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"), Caption, QMessageBox::Warning);
+        return;
+    }
     ClearEmployeeFields();
 }
 
@@ -240,11 +243,16 @@ void Tfrmpegawai::SaveEditedEmployee()
     KeyedRecord rec(DM->Qpegawai, QStringLiteral("pegawai"), QStringLiteral("NIK"), shown);
     if (!rec.found())
         return;
+    bool stored = true;
     rec.write(m_shown, [&](Dataset* ds) {
         RowEdit row(ds, RowEdit::Edit);
         WriteEmployee(row);
-        row.post();
+        stored = StoreUnlessDuplicate([&] { row.post(); });   // the number taken meanwhile by another workstation
     });
+    if (!stored) {
+        MessageDlg(QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"), Caption, QMessageBox::Warning);
+        return;
+    }
     ClearEmployeeFields();
 }
 

@@ -180,7 +180,10 @@ void Tfrmsarana::SaveNewFacility()
     {
         RowEdit row(rec.ownRows(), RowEdit::Append);
         writeFacility(this, f, row);
-        row.post();
+        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+            MessageDlg(Duplicate, Caption, QMessageBox::Information);
+            return;
+        }
     }
     RefreshListing();
     ClearFacilityFields();
@@ -206,14 +209,19 @@ void Tfrmsarana::SaveEditedFacility()
     KeyedRecord rec(nullptr, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), m_shownCode);
     if (!rec.found())
         return;
+    bool stored = true;
     rec.write(
         m_shown,
         [&](Dataset* ds) {
             RowEdit row(ds, RowEdit::Edit);
             writeFacility(this, f, row);
-            row.post();
+            stored = StoreUnlessDuplicate([&] { row.post(); });   // the code taken meanwhile by another workstation
         },
         DM->Qsarana);
+    if (!stored) {
+        MessageDlg(Duplicate, Caption, QMessageBox::Information);
+        return;
+    }
     RefreshListing();
     ClearFacilityFields();
 }

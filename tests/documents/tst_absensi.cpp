@@ -387,7 +387,9 @@ private slots:
     // Identical plan rows of one student print once; rows that differ print twice.
     void distinctRows()
     {
-        plan("32100001", "MI301", "Reguler", MI);   // the same row again
+        // The same student and course again, in a plan of the other parity (the key keeps plan rows apart).
+        TestDb::exec("INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jml_SKS, Jurusan, Status_kelas, "
+                     "Keterangan) VALUES ('32100001', 'MI301', '1', '2010/2011', '20', ?, 'Reguler', 'Genap')", {MI});
         plan("32100003", "MI301", "Reguler", MI, "2010/2011", "2");   // another plan semester
         normal(w->ckreguler, w->ckmanejemen, "2010", "Sistem Basis Data");
         DialogDriver d;

@@ -1,5 +1,6 @@
 // "Backup Sekarang" and scripts/restore: a populated database dumped from the
-// backup window, restored into an empty database and compared table by table.
+// backup window, restored into an empty database (by the server's
+// administrator, through the socket) and compared table by table.
 #include "DataError.h"
 #include "DatabaseBackup.h"
 #include "DialogDriver.h"
@@ -60,7 +61,11 @@ class TestBackupNow : public QObject {
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start("bash", QStringList{AKD_SOURCE_DIR "/scripts/restore"} + args);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("AKADEMIK_ADMIN", AKD_ADMIN);
+        p.setProcessEnvironment(env);
+        const QString socket = qEnvironmentVariable("AKADEMIK_TEST_SOCKET");
+        p.start("bash", QStringList{AKD_SOURCE_DIR "/scripts/restore", "--socket", socket} + args);
         p.write(input);
         p.closeWriteChannel();
         p.waitForFinished(300000);
@@ -81,6 +86,8 @@ private slots:
     void initTestCase()
     {
         TestDb::init("backupnow");
+        QVERIFY2(!qEnvironmentVariable("AKADEMIK_TEST_SOCKET").isEmpty(),
+                 "AKADEMIK_TEST_SOCKET: the test server's socket, as scripts/test sets it");
         DM->ConnectDatabase();
         copyDb = TestDb::databaseName() + "_pulih";
         TestDb::exec(QString("DROP DATABASE IF EXISTS `%1`").arg(copyDb));

@@ -147,6 +147,9 @@ private slots:
             RowEdit row(DM->QFRS, RowEdit::Append);
             row.set("NIM", "32100001");
             row.set("Kd_matakuliah", "MI001");
+            row.set("Thn_akademik", "2025/2026");
+            row.set("Semester_1", "1");
+            row.set("Keterangan", "Ganjil");
             row.post();
             DM->Baseakademik->exec("UPDATE mahasiswa SET Status='Aktif' WHERE NIM=:n", QVariantMap{{"n", "32100001"}});
             DM->Baseakademik->exec("INSERT INTO no_such_table VALUES (1)");
@@ -178,6 +181,9 @@ private slots:
             RowEdit row(DM->QFRS, RowEdit::Append);
             row.set("NIM", "32100001");
             row.set("Kd_matakuliah", "MI001");
+            row.set("Thn_akademik", "2025/2026");
+            row.set("Semester_1", "1");
+            row.set("Keterangan", "Ganjil");
             row.post();
             QCOMPARE(DM->QFRS->fetchedCount(), 1);
             TestDb::exec(QString("KILL CONNECTION %1").arg(link));
@@ -196,6 +202,9 @@ private slots:
             RowEdit row(DM->QFRS, RowEdit::Append);
             row.set("NIM", "32100001");
             row.set("Kd_matakuliah", "MI002");
+            row.set("Thn_akademik", "2025/2026");
+            row.set("Semester_1", "1");
+            row.set("Keterangan", "Ganjil");
             row.post();
             t.commit();
         }));

@@ -139,7 +139,8 @@ private slots:
     {
         plan("11100001", "MK101", "3", "2010/2011");
         plan("11100002", "MK101", "3", "2010/2011");
-        plan("11100002", "MK101", "3", "2010/2011");        // two plan rows for one student
+        TestDb::exec("INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jurusan, Keterangan) "
+                     "VALUES ('11100002', 'MK101', '3', '2010/2011', 'Teknik Informatika', 'Genap')");   // two plan rows for one student
         plan("11100003", "MK101", "5", "2010/2011");
         plan("13100005", "MK101", "1", "2010/2011");
         plan("11100004", "MK101", "3", "2011/2012");        // another year
@@ -247,19 +248,19 @@ private slots:
         addGrade("11100001", "MK101", "2010/2011", "");
         addGrade("11100002", "MK101", "2010/2011", "");
         addGrade("11100001", "MK101", "2011/2012", "");   // same student, other year
-        addGrade("11100001", "MK101", "2010/2011", "", "4");   // a stray second row of the same year
+        // (A second row of the same student, course and year cannot exist: the table's key refuses it.)
         run(w, "cknamaClick");
         w->cknama->setChecked(true);
         w->ckteknik->setChecked(true);
         w->cbcarimatakuliah->setCurrentIndex(w->cbcarimatakuliah->findText("BASIS DATA"));
         run(w, "cbcarimatakuliahClick");   // every year of the course
-        QCOMPARE(w->Qnilai->recordCount(), 4);
+        QCOMPARE(w->Qnilai->recordCount(), 3);
         const int r = rowOf("11100001", "2011/2012");
         QVERIFY(r >= 0);
         QVERIFY(w->DBGrid1->writeCell(r, "Nilai", "D"));
         QCOMPARE(count("Nilai='D'"), 1);
         QCOMPARE(grade("11100001", "MK101", "2011/2012").toString(), QString("D"));
-        // Of the two identical-looking rows of 2010/2011 exactly one is written.
+        // The student's row of 2010/2011 is written, not the one of the other year.
         const int r2 = rowOf("11100001", "2010/2011");
         QVERIFY(w->DBGrid1->writeCell(r2, "Nilai", "A"));
         QCOMPARE(count("Nilai='A'"), 1);

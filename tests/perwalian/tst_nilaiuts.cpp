@@ -71,7 +71,8 @@ private slots:
     {
         plan("11100003", "MK101", "5", "2010/2011");
         plan("11100001", "MK101", "3", "2010/2011");
-        plan("11100001", "MK101", "3", "2010/2011");   // planned twice
+        TestDb::exec("INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jurusan, Keterangan) "
+                     "VALUES ('11100001', 'MK101', '3', '2010/2011', 'Teknik Informatika', 'Genap')");   // planned twice
         plan("13100002", "MK101", "3", "2010/2011");
         plan("11100004", "MK101", "3", "2011/2012");   // another year
         plan("32100001", "MK101", "3", "2010/2011", "Manajemen Informatika");

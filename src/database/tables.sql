@@ -1,12 +1,15 @@
--- Akademik database schema.
+-- Step 1 of the Akademik schema: the tables of the academic office as the
+-- program first knew them, with their columns and no keys.
+--
+-- This file is never edited: a change to the schema is a new step
+-- (src/database/SchemaSteps.cpp, docs/database.md). A database made by hand
+-- from this list is what `akademik-admin upgrade` starts from.
+--
 -- Every table is InnoDB, utf8mb4 with a case-insensitive collation, so key
--- look-ups ignore letter case. Keys that the windows enforce are declared as
--- primary or unique keys; tables whose rows may legitimately repeat carry
--- plain indexes only.
+-- look-ups ignore letter case.
 
--- ---------------------------------------------------------------- core
 CREATE TABLE IF NOT EXISTS mahasiswa (
-  NIM           VARCHAR(8)   NOT NULL,
+  NIM           VARCHAR(8),
   Nm_mhs        VARCHAR(100),
   Tempat_lahir  VARCHAR(100),
   Tgl_lahir     DATE,
@@ -19,68 +22,57 @@ CREATE TABLE IF NOT EXISTS mahasiswa (
   Telepon_ortu  VARCHAR(50),
   Status        VARCHAR(10),
   Photo         VARCHAR(255),
-  Asal_sekolah  VARCHAR(100),
-  PRIMARY KEY (NIM),
-  KEY ix_mahasiswa_nama (Nm_mhs)
+  Asal_sekolah  VARCHAR(100)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- Credits (SKS) may carry a fraction: the catalogue windows write them as floating-point numbers.
 CREATE TABLE IF NOT EXISTS mata_kuliah (
-  Kd_matakuliah      VARCHAR(8) NOT NULL,
+  Kd_matakuliah      VARCHAR(8),
   Nm_matakuliah      VARCHAR(100),
   matakuliah_english VARCHAR(100),
-  SKS                DOUBLE,
+  SKS                INT,
   Nm_dosen           VARCHAR(100),
   Semester           VARCHAR(1),
   Status             VARCHAR(10),
   Jurusan            VARCHAR(30),
   Keterangan         VARCHAR(1),
-  Kelas              VARCHAR(10),
-  PRIMARY KEY (Kd_matakuliah),
-  KEY ix_mata_kuliah_nama (Nm_matakuliah)
+  Kelas              VARCHAR(10)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS matakuliah_karyawan (
-  Kd_matakuliah      VARCHAR(8) NOT NULL,
+  Kd_matakuliah      VARCHAR(8),
   Nm_matakuliah      VARCHAR(100),
   matakuliah_english VARCHAR(100),
-  SKS                DOUBLE,
+  SKS                INT,
   Nm_dosen           VARCHAR(100),
   Semester           VARCHAR(1),
   Status             VARCHAR(10),
   Jurusan            VARCHAR(30),
   Keterangan         VARCHAR(1),
-  Kelas              VARCHAR(10),
-  PRIMARY KEY (Kd_matakuliah),
-  KEY ix_matakuliah_karyawan_nama (Nm_matakuliah)
+  Kelas              VARCHAR(10)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS matakuliah_malam (
-  Kd_matakuliah      VARCHAR(8) NOT NULL,
+  Kd_matakuliah      VARCHAR(8),
   Nm_matakuliah      VARCHAR(100),
   matakuliah_english VARCHAR(100),
-  SKS                DOUBLE,
+  SKS                INT,
   Nm_dosen           VARCHAR(100),
   Semester           VARCHAR(1),
   Status             VARCHAR(10),
   Jurusan            VARCHAR(30),
   Keterangan         VARCHAR(1),
-  Kelas              VARCHAR(10),
-  PRIMARY KEY (Kd_matakuliah),
-  KEY ix_matakuliah_malam_nama (Nm_matakuliah)
+  Kelas              VARCHAR(10)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS dosen (
-  No_induk           VARCHAR(30) NOT NULL,
+  No_induk           VARCHAR(30),
   Nm_dosen           VARCHAR(100),
   Status_dosen       VARCHAR(15),
   Jabatan            VARCHAR(30),
   Honor_teori        BIGINT,
   Honor_praktek      BIGINT,
   Jabatan_fungsional VARCHAR(20),
-  Pendidikan         VARCHAR(2),
-  PRIMARY KEY (No_induk),
-  KEY ix_dosen_nama (Nm_dosen)
+  Pendidikan         VARCHAR(2)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS frs (
@@ -94,10 +86,7 @@ CREATE TABLE IF NOT EXISTS frs (
   Tgl_PRS        DATE,
   Jurusan        VARCHAR(30),
   Keterangan     VARCHAR(10),
-  Status_kelas   VARCHAR(10),
-  KEY ix_frs_nim (NIM, Thn_akademik),
-  KEY ix_frs_kode (Kd_matakuliah, Thn_akademik),
-  KEY ix_frs_tahun (Thn_akademik)
+  Status_kelas   VARCHAR(10)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS sp (
@@ -105,10 +94,7 @@ CREATE TABLE IF NOT EXISTS sp (
   Kd_matakuliah VARCHAR(8),
   Thn_akademik  VARCHAR(9),
   Jurusan       VARCHAR(30),
-  Kelas         VARCHAR(10),
-  KEY ix_sp_nim (NIM, Thn_akademik),
-  KEY ix_sp_kode (Kd_matakuliah, Thn_akademik),
-  KEY ix_sp_tahun (Thn_akademik)
+  Kelas         VARCHAR(10)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS penilaian (
@@ -117,10 +103,7 @@ CREATE TABLE IF NOT EXISTS penilaian (
   Thn_akademik  VARCHAR(9),
   Semester      VARCHAR(1),
   Nilai         VARCHAR(1),
-  Bobot         VARCHAR(4),
-  KEY ix_penilaian_nim (NIM, Thn_akademik),
-  KEY ix_penilaian_kode (Kd_matakuliah, Thn_akademik),
-  KEY ix_penilaian_tahun (Thn_akademik)
+  Bobot         VARCHAR(4)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS tb_nilai_uts (
@@ -128,10 +111,7 @@ CREATE TABLE IF NOT EXISTS tb_nilai_uts (
   Kd_matakuliah VARCHAR(8),
   Semester      VARCHAR(1),
   Nilai         VARCHAR(10),
-  Thn_akademik  VARCHAR(9),
-  KEY ix_nilai_uts_nim (NIM, Thn_akademik),
-  KEY ix_nilai_uts_kode (Kd_matakuliah, Thn_akademik),
-  KEY ix_nilai_uts_tahun (Thn_akademik)
+  Thn_akademik  VARCHAR(9)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS cuti (
@@ -140,34 +120,27 @@ CREATE TABLE IF NOT EXISTS cuti (
   Semester_berjalan  VARCHAR(1),
   Thn_akademik       VARCHAR(9),
   Thn_angkatan       VARCHAR(4),
-  Batas_max_semester VARCHAR(2),
-  KEY ix_cuti_nim (NIM),
-  KEY ix_cuti_tahun (Thn_akademik)
+  Batas_max_semester VARCHAR(2)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS tugas_akhir (
-  NIM          VARCHAR(8) NOT NULL,
+  NIM          VARCHAR(8),
   Judul_SK_TA  TEXT,
   Judul_KP     TEXT,
   Tgl_lulus    DATE,
   Thn_akademik VARCHAR(9),
   Nilai        VARCHAR(1),
-  Jurusan      VARCHAR(30),
-  PRIMARY KEY (NIM),
-  KEY ix_tugas_akhir_tahun (Thn_akademik)
+  Jurusan      VARCHAR(30)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- Password holds a salted password hash (see HashPassword).
 CREATE TABLE IF NOT EXISTS login (
   `User`      VARCHAR(15),
   `Password`  VARCHAR(255),
-  Hak_akses   VARCHAR(10),
-  KEY ix_login_user (`User`)
+  Hak_akses   VARCHAR(10)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- ---------------------------------------------------- administrative
 CREATE TABLE IF NOT EXISTS pegawai (
-  NIK                VARCHAR(30) NOT NULL,
+  NIK                VARCHAR(30),
   Nama               VARCHAR(100),
   Tempat_lahir       VARCHAR(100),
   Tanggal_lahir      DATE,
@@ -185,24 +158,21 @@ CREATE TABLE IF NOT EXISTS pegawai (
   TMT                DATE,
   No_SK              VARCHAR(100),
   Status_pegawai     VARCHAR(10),
-  Status_aktif       VARCHAR(10),
-  PRIMARY KEY (NIK),
-  KEY ix_pegawai_nama (Nama)
+  Status_aktif       VARCHAR(10)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS alumni (
-  NIM             VARCHAR(8) NOT NULL,
+  NIM             VARCHAR(8),
   Tahun_lulus     VARCHAR(10),
   Pekerjaan       VARCHAR(100),
   Jabatan         VARCHAR(100),
   Instansi        VARCHAR(100),
   Jurusan         VARCHAR(30),
-  Alamat_instansi TEXT,
-  PRIMARY KEY (NIM)
+  Alamat_instansi TEXT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS sarana (
-  Kode_sarana   VARCHAR(30) NOT NULL,
+  Kode_sarana   VARCHAR(30),
   Nama_sarana   VARCHAR(100),
   Jenis         VARCHAR(10),
   Jumlah        BIGINT,
@@ -215,9 +185,7 @@ CREATE TABLE IF NOT EXISTS sarana (
   Harga         BIGINT,
   Bulan         VARCHAR(2),
   Tahun         VARCHAR(4),
-  Keterangan    TEXT,
-  PRIMARY KEY (Kode_sarana),
-  KEY ix_sarana_nama (Nama_sarana)
+  Keterangan    TEXT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS tb_rekap_mhs (
@@ -229,25 +197,22 @@ CREATE TABLE IF NOT EXISTS tb_rekap_mhs (
   Aktif            INT,
   Cuti             INT,
   Keluar           INT,
-  Lulus            INT,
-  KEY ix_rekap_tahun (Thn_akademik)
+  Lulus            INT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS tb_kerjasama (
-  No_MOU            VARCHAR(100) NOT NULL,
+  No_MOU            VARCHAR(100),
   Instansi          VARCHAR(100),
   Jenis_kegiatan    TEXT,
   Waktu_mulai       DATE,
   Manfaat           TEXT,
-  Lingkup_kerjasama VARCHAR(12),
-  PRIMARY KEY (No_MOU)
+  Lingkup_kerjasama VARCHAR(12)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS tb_SK (
-  No_SK   VARCHAR(100) NOT NULL,
+  No_SK   VARCHAR(100),
   Tentang TEXT,
-  Tgl_SK  DATE,
-  PRIMARY KEY (No_SK)
+  Tgl_SK  DATE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS tb_tamu (
@@ -257,12 +222,11 @@ CREATE TABLE IF NOT EXISTS tb_tamu (
   Asal_sekolah VARCHAR(100),
   Telepon      VARCHAR(50),
   Informasi    VARCHAR(15),
-  Penerima     VARCHAR(100),
-  KEY ix_tamu_tahun (Thn_akademik)
+  Penerima     VARCHAR(100)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS tb_pendaftaran (
-  No_daftar           VARCHAR(30) NOT NULL,
+  No_daftar           VARCHAR(30),
   Nama_siswa          VARCHAR(100),
   Tempat_lahir        VARCHAR(100),
   Tgl_lahir           DATE,
@@ -299,11 +263,9 @@ CREATE TABLE IF NOT EXISTS tb_pendaftaran (
   Syarat              VARCHAR(4),
   Tgl_daftar          DATE,
   Uang_daftar         BIGINT,
-  Ref_penerima        VARCHAR(100),
-  PRIMARY KEY (No_daftar)
+  Ref_penerima        VARCHAR(100)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- ------------------------------------------------ letters and exam lists
 CREATE TABLE IF NOT EXISTS surat_ijin (
   NIM           VARCHAR(8),
   Kd_matakuliah VARCHAR(8),
@@ -311,8 +273,7 @@ CREATE TABLE IF NOT EXISTS surat_ijin (
   Semester      VARCHAR(1),
   Ujian         VARCHAR(3),
   Thn_akademik  VARCHAR(9),
-  Jurusan       VARCHAR(30),
-  UNIQUE KEY ux_surat_ijin (NIM, Ujian, Thn_akademik)
+  Jurusan       VARCHAR(30)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS tb_list_susulan (
@@ -322,16 +283,13 @@ CREATE TABLE IF NOT EXISTS tb_list_susulan (
   Jurusan       VARCHAR(2),
   Jenis_ujian   VARCHAR(3),
   Semester      VARCHAR(10),
-  Kelas         VARCHAR(10),
-  UNIQUE KEY ux_list_susulan (NIM, Thn_akademik, Jenis_ujian, Kd_matakuliah)
+  Kelas         VARCHAR(10)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- ------------------------------------------- print-support and working
 CREATE TABLE IF NOT EXISTS tbl_jmlcetakkhs (
   NIM          VARCHAR(8),
   Semester     VARCHAR(1),
-  Jumlah_cetak INT,
-  UNIQUE KEY ux_jmlcetak_nim (NIM, Semester)
+  Jumlah_cetak INT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS tempmahasiswa (
@@ -339,8 +297,7 @@ CREATE TABLE IF NOT EXISTS tempmahasiswa (
   Nama          VARCHAR(100),
   Status        VARCHAR(10),
   Jenis_kelamin VARCHAR(1),
-  Thn_akademik  VARCHAR(9),
-  KEY ix_tempmahasiswa_nim (NIM)
+  Thn_akademik  VARCHAR(9)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 CREATE TABLE IF NOT EXISTS temp_hitung_siswa (
@@ -356,11 +313,9 @@ CREATE TABLE IF NOT EXISTS temp_nilai_dikti (
   NIM         VARCHAR(8),
   Jml_sks     INT,
   Total_nilai INT,
-  IPK         VARCHAR(10),
-  KEY ix_temp_nilai_dikti_nim (NIM)
+  IPK         VARCHAR(10)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- Rows of this table are only ever deleted (final-project report window).
 CREATE TABLE IF NOT EXISTS temp_lap_ta (
   NIM          VARCHAR(8),
   Nm_mhs       VARCHAR(100),
@@ -369,38 +324,14 @@ CREATE TABLE IF NOT EXISTS temp_lap_ta (
   Jurusan      VARCHAR(30)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- Declared for its dataset only; no window reads or writes it.
 CREATE TABLE IF NOT EXISTS tb_keterangan_lulus (
   NIM          VARCHAR(8),
   Nm_mhs       VARCHAR(100),
   Thn_akademik VARCHAR(9)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- Opened with the shared datasets; no window reads or writes it.
 CREATE TABLE IF NOT EXISTS tb_transisi (
   NIM           VARCHAR(8),
   Kd_matakuliah VARCHAR(8),
   Thn_akademik  VARCHAR(9)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
-
--- ------------------------------------------- change log
--- Every insert, update and delete of grades, midterm grades, students, plans
--- and short-semester registrations, written by triggers in the same
--- transaction as the change (the triggers are made by the program with the
--- schema). Pengguna and Workstation are the log-in and the machine that the
--- program's connection names; changes made outside the program leave them
--- empty.
-CREATE TABLE IF NOT EXISTS log_perubahan (
-  Id           BIGINT NOT NULL AUTO_INCREMENT,
-  Waktu        DATETIME(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3),
-  Pengguna     VARCHAR(50),
-  Workstation  VARCHAR(100),
-  Tabel        VARCHAR(30) NOT NULL,
-  Aksi         VARCHAR(6) NOT NULL,
-  Kunci        VARCHAR(255),
-  Data_lama    LONGTEXT,
-  Data_baru    LONGTEXT,
-  PRIMARY KEY (Id),
-  KEY ix_log_waktu (Waktu),
-  KEY ix_log_kunci (Tabel, Kunci)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
