@@ -737,11 +737,16 @@ void SyncEngine::proposeCodes()
                                   "ON DUPLICATE KEY UPDATE Kode_feeder = COALESCE(feeder_kode.Kode_feeder, VALUES(Kode_feeder))"),
                    QVariantMap{{"n", p.name}, {"n2", p.name}, {"lv", QStringLiteral("%") + p.level + QStringLiteral("%")}});
     }
-    // Periods: the feeder's id_semester is the first year and the term's digit.
+    // Periods: the feeder's id_semester is the first year and the term's
+    // digit. Only the years the college has used: its plans, its intakes and
+    // the period of the run.
     m_db->exec(QStringLiteral("INSERT IGNORE INTO feeder_kode (Jenis, Nilai_lokal, Kode_feeder) "
                               "SELECT 'periode', CONCAT(LEFT(Kode, 4), '/', LEFT(Kode, 4) + 1, ' ', "
                               "IF(RIGHT(Kode, 1) = '1', 'Ganjil', 'Genap')), Kode FROM feeder_referensi "
-                              "WHERE Jenis = 'periode' AND Kode REGEXP '^[0-9]{4}[12]$'"));
+                              "WHERE Jenis = 'periode' AND Kode REGEXP '^[0-9]{4}[12]$' AND (LEFT(Kode, 4) = :y OR "
+                              "LEFT(Kode, 4) IN (SELECT DISTINCT LEFT(Thn_akademik, 4) FROM frs) OR "
+                              "RIGHT(LEFT(Kode, 4), 2) IN (SELECT DISTINCT SUBSTRING(NIM, 3, 2) FROM mahasiswa))"),
+               QVariantMap{{"y", QString::number(m_opt.period.firstYear)}});
 }
 
 void SyncEngine::loadCodes()
