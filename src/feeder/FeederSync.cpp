@@ -1199,16 +1199,21 @@ struct Sums {
 // them) and every row up to it (earlier years, and this year's rows of a
 // semester number not above the plan's; short-semester rows, which carry no
 // semester number, count from the year after).
-static QHash<QString, Sums> sumsOfPage(Connection* db, const QString& after, const QString& last, const Period& p,
-                                       const QHash<QString, int>& semesterOf)
+// Only the rows of the page's own students (`scope`: which students of the
+// period the page holds), never those of other students whose numbers lie
+// between them.
+static QHash<QString, Sums> sumsOfPage(Connection* db, const QString& after, const QString& last, const QString& scope,
+                                       const Period& p, const QHash<QString, int>& semesterOf)
 {
     QHash<QString, Sums> out;
     QSqlQuery q(db->db());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT n.NIM, n.Thn_akademik, n.Semester, n.Nilai, m.SKS FROM penilaian n "
+                             "JOIN feeder_lingkup l ON l.NIM = n.NIM AND %1 "
                              "LEFT JOIN mata_kuliah m ON m.Kd_matakuliah = n.Kd_matakuliah "
-                             "WHERE n.NIM > :a AND n.NIM <= :b"));
-    q.bindValue(QStringLiteral(":a"), after);
+                             "WHERE n.NIM > :a AND n.NIM <= :b")
+                  .arg(scope));
+    q.bindValue(QStringLiteral(":a"), after.isNull() ? QStringLiteral("") : after);
     q.bindValue(QStringLiteral(":b"), last);
     db->run(q);
     const QString year = p.academicYear();
@@ -1279,7 +1284,7 @@ void SyncEngine::walkActivity()
             items << it;
         }
         q = QSqlQuery();
-        const QHash<QString, Sums> sums = sumsOfPage(m_db, after, last, p, semesterOf);
+        const QHash<QString, Sums> sums = sumsOfPage(m_db, after, last, QStringLiteral("l.Status <> ''"), p, semesterOf);
         for (Item& it : items) {
             const QString nim = it.key.section(QLatin1Char('/'), 1);
             const Sums s = sums.value(nim);
@@ -1348,7 +1353,7 @@ void SyncEngine::walkLeavers()
         }
         q = QSqlQuery();
         // The cumulative grade-point average of every grade row (as the transcript counts it).
-        const QHash<QString, Sums> sums = sumsOfPage(m_db, after, last, p, {});
+        const QHash<QString, Sums> sums = sumsOfPage(m_db, after, last, QStringLiteral("l.Keluar <> ''"), p, {});
         for (Item& it : items) {
             const GradeSums all = sums.value(it.key).all;
             if (all.gradedK > 0)

@@ -241,6 +241,23 @@ FeederStandIn::FeederStandIn(QObject* parent) : QObject(parent), m_server(new QT
     }
     setupReferences();
     setupDictionary();
+    m_lists = {
+        {"GetProdi", &m_prodi},          {"GetAllProdi", &m_prodi},
+        {"GetSemester", &m_semester},    {"GetAgama", &m_agama},
+        {"GetJenisPendaftaran", &m_jenisDaftar}, {"GetJalurMasuk", &m_jalur},
+        {"GetPembiayaan", &m_pembiayaan}, {"GetStatusMahasiswa", &m_status},
+        {"GetJenisKeluar", &m_jenisKeluar}, {"GetListMataKuliah", &m_matkul},
+        {"GetBiodataMahasiswa", &m_rows["mahasiswa"]},
+        {"GetListRiwayatPendidikanMahasiswa", &m_rows["riwayat"]},
+        {"GetListMahasiswa", &m_rows["riwayat"]},
+        {"GetListKelasKuliah", &m_rows["kelas"]},
+        {"GetDetailKelasKuliah", &m_rows["kelas"]},
+        {"GetPesertaKelasKuliah", &m_rows["peserta"]},
+        {"GetDetailNilaiPerkuliahanKelas", &m_rows["peserta"]},
+        {"GetListPerkuliahanMahasiswa", &m_rows["akm"]},
+        {"GetListMahasiswaLulusDO", &m_rows["lulus"]},
+        {"GetDetailMahasiswaLulusDO", &m_rows["lulus"]},
+    };
 }
 
 FeederStandIn::~FeederStandIn() = default;
@@ -703,25 +720,8 @@ QJsonObject FeederStandIn::handle(const QJsonObject& request)
         return ok(QJsonArray{row({{"id_perguruan_tinggi", m_ptId},
                                   {"kode_perguruan_tinggi", "041099"},
                                   {"nama_perguruan_tinggi", "STMIK KTZ Cisarani"}})});
-    const QHash<QString, const QVector<QJsonObject>*> lists = {
-        {"GetProdi", &m_prodi},          {"GetAllProdi", &m_prodi},
-        {"GetSemester", &m_semester},    {"GetAgama", &m_agama},
-        {"GetJenisPendaftaran", &m_jenisDaftar}, {"GetJalurMasuk", &m_jalur},
-        {"GetPembiayaan", &m_pembiayaan}, {"GetStatusMahasiswa", &m_status},
-        {"GetJenisKeluar", &m_jenisKeluar}, {"GetListMataKuliah", &m_matkul},
-        {"GetBiodataMahasiswa", &m_rows["mahasiswa"]},
-        {"GetListRiwayatPendidikanMahasiswa", &m_rows["riwayat"]},
-        {"GetListMahasiswa", &m_rows["riwayat"]},
-        {"GetListKelasKuliah", &m_rows["kelas"]},
-        {"GetDetailKelasKuliah", &m_rows["kelas"]},
-        {"GetPesertaKelasKuliah", &m_rows["peserta"]},
-        {"GetDetailNilaiPerkuliahanKelas", &m_rows["peserta"]},
-        {"GetListPerkuliahanMahasiswa", &m_rows["akm"]},
-        {"GetListMahasiswaLulusDO", &m_rows["lulus"]},
-        {"GetDetailMahasiswaLulusDO", &m_rows["lulus"]},
-    };
-    if (lists.contains(act))
-        return list(*lists.value(act), request);
+    if (const QVector<QJsonObject>* listed = m_lists.value(act))
+        return list(*listed, request);
     static const QHash<QString, QString> countOf = {{"GetCountMahasiswa", "riwayat"},
                                                     {"GetCountRiwayatPendidikanMahasiswa", "riwayat"},
                                                     {"GetCountKelasKuliah", "kelas"},

@@ -118,6 +118,7 @@ private:
     QVector<QJsonObject> m_prodi, m_semester, m_agama, m_jenisDaftar, m_jalur, m_pembiayaan, m_status, m_jenisKeluar,
         m_matkul;
     QHash<QString, QVector<QJsonObject>> m_rows;
+    QHash<QString, const QVector<QJsonObject>*> m_lists;   // the Get acts that list rows, and their rows
     QHash<QString, QHash<QString, int>> m_index;   // entity -> key -> row
     QHash<QString, QVector<DictField>> m_dict;
     QHash<QString, QVector<Refusal>> m_refusals;
