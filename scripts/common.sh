@@ -11,10 +11,11 @@ akd_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs the Debian packages that are missing.
+# akd_install_deps [PACKAGE...]: installs the Debian packages that are missing
+# (those of every command, and the ones named).
 akd_install_deps() {
   local missing=()
-  for p in "${AKD_PACKAGES[@]}"; do
+  for p in "${AKD_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then

@@ -6,6 +6,7 @@
 #include "DataError.h"
 #include "Dataset.h"
 #include "Dialogs.h"
+#include "FileReplace.h"
 #include "U_DM.h"
 
 #include <QApplication>
@@ -36,14 +37,11 @@ QString partName(const QString& path)
     return path + QStringLiteral(".part");
 }
 
-// Puts a completed temporary file under its final name.
+// Puts a completed temporary file under its final name, replacing an older
+// file of that name in one step (never removing it first).
 void finish(const QString& part, const QString& path)
 {
-    if (QFile::exists(path) && !QFile::remove(path)) {
-        QFile::remove(part);
-        throw DataError(QStringLiteral("File %1 tidak dapat ditimpa").arg(QDir::toNativeSeparators(path)));
-    }
-    if (!QFile::rename(part, path)) {
+    if (!ReplaceFile(part, path)) {
         QFile::remove(part);
         throw DataError(QStringLiteral("File %1 tidak dapat ditulis").arg(QDir::toNativeSeparators(path)));
     }

@@ -402,10 +402,8 @@ void Dataset::fetchMore(const std::function<bool(const QVector<QVariant>&)>& unt
     ensureExecuted();
     if (m_complete)
         return;
-    // Continues after the rows held: the same statement from the next row on.
-    const QString text = sqlText() + QStringLiteral("\nLIMIT 18446744073709551615 OFFSET %1").arg(m_rows.size());
     QSqlQuery q(m_connection->db());
-    bindAndRun(q, text);
+    bindAndRun(q, continuation());
     const int cols = m_fields.size();
     const int before = m_rows.size();
     bool stopped = false;
@@ -428,6 +426,12 @@ void Dataset::fetchMore(const std::function<bool(const QVector<QVariant>&)>& unt
         emit rowInserted(-1);
 }
 
+QString Dataset::continuation() const
+{
+    // Continues after the rows held: the same statement from the next row on.
+    return sqlText() + QStringLiteral("\nLIMIT 18446744073709551615 OFFSET %1").arg(m_rows.size());
+}
+
 void Dataset::fetchAll()
 {
     fetchMore(nullptr);
@@ -446,6 +450,24 @@ void Dataset::stream(const std::function<bool(const StreamRow&)>& row)
         throw DataError(QStringLiteral("%1: Post or cancel the row being edited before reading on").arg(m_name));
     QSqlQuery q(m_connection->db());
     bindAndRun(q, sqlText());
+    streamQuery(q, row);
+}
+
+void Dataset::streamUnread(const std::function<bool(const StreamRow&)>& row)
+{
+    ensureActive();
+    if (m_state != Browse)
+        throw DataError(QStringLiteral("%1: Post or cancel the row being edited before reading on").arg(m_name));
+    ensureExecuted();
+    if (m_complete)
+        return;
+    QSqlQuery q(m_connection->db());
+    bindAndRun(q, continuation());
+    streamQuery(q, row);
+}
+
+void Dataset::streamQuery(QSqlQuery& q, const std::function<bool(const StreamRow&)>& row) const
+{
     const QSqlRecord rec = q.record();
     QHash<QString, int> index;
     QHash<QString, int> seen;

@@ -103,6 +103,11 @@ public:
     // no row in memory; `row` returns false to stop. The cursor, the rows
     // held and the grid are not touched.
     void stream(const std::function<bool(const StreamRow&)>& row);
+    // Calls `row` once per row of the statement that the dataset has not read
+    // yet (the rows a grid scrolled to its end would read next), in order,
+    // keeping none; nothing when every row is read. With the rows held
+    // (valueAt) they are the whole listing a grid on the dataset shows.
+    void streamUnread(const std::function<bool(const StreamRow&)>& row);
 
     // Rows read from the server into this dataset since it was made (tests
     // and benchmarks use it to see that a look-up did not read a table).
@@ -154,6 +159,9 @@ private:
     void execute();
     // Reads on after the rows held; stops after the row `until` accepts (all rows when null).
     void fetchMore(const std::function<bool(const QVector<QVariant>&)>& until);
+    // The statement that reads on after the rows held (fetchMore, streamUnread).
+    QString continuation() const;
+    void streamQuery(QSqlQuery& q, const std::function<bool(const StreamRow&)>& row) const;
     bool pageable() const;
     QString wrapped(const QString& outerSelect, const QString& outerWhere) const;
     void bindAndRun(QSqlQuery& q, const QString& text, const QVariantMap& extra = {});

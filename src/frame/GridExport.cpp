@@ -6,6 +6,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
+#include "FileReplace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,16 +76,35 @@ public:
 // ---------------------------------------------------------------- CSV
 
 // A text that a spreadsheet program would run as a formula when it opens
-// the file ("=HYPERLINK(...)", "+62...", "@SUM(...)") gets a leading
-// apostrophe, so that it stays the text it is. Numbers are written as numbers
-// and never start so.
+// the file ("=HYPERLINK(...)", "+62 812...", "-2+3", "@SUM(...)"), also after
+// leading blanks, or that starts with a tab or a carriage return, gets a
+// leading apostrophe, so that it stays the text it is. A lone "-", "+" or "@"
+// and a plain number written as text ("-5", "-1250.75") run nothing and stay
+// as they are; numbers of number columns never come here.
+bool runsAsFormula(const QString& s)
+{
+    if (s.isEmpty())
+        return false;
+    if (s[0] == QLatin1Char('\t') || s[0] == QLatin1Char('\r'))
+        return true;
+    int i = 0;
+    while (i < s.size() && s[i].isSpace())
+        ++i;
+    if (i == s.size())
+        return false;
+    const QChar c = s[i];
+    if (c == QLatin1Char('='))
+        return true;
+    if (c != QLatin1Char('+') && c != QLatin1Char('-') && c != QLatin1Char('@'))
+        return false;
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(\\.\\d+)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    const QString rest = s.mid(i).trimmed();
+    return rest.size() > 1 && !plain.match(rest).hasMatch();
+}
+
 QString defused(const QString& s)
 {
-    if (s.size() > 1 && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@'))
-        return QLatin1Char('\'') + s;
-    if (!s.isEmpty() && (s[0] == '\t' || s[0] == '\r'))
-        return QLatin1Char('\'') + s;
-    return s;
+    return runsAsFormula(s) ? QLatin1Char('\'') + s : s;
 }
 
 QString csvField(const QString& raw)
@@ -175,9 +195,7 @@ public:
         if (!m_tmp.isValid())
             throw DataError(QStringLiteral("Tidak dapat membuat folder sementara: %1").arg(m_tmp.errorString()));
         // The workbook is written beside the final file and renamed when complete.
-        const QFileInfo fi(path);
-        m_partial = fi.absoluteDir().absoluteFilePath(QStringLiteral(".%1.part").arg(fi.fileName()));
-        QFile::remove(m_partial);
+        m_partial = PartialNameBeside(path);
         m_tmpName = QFile::encodeName(m_tmp.path());
         lxw_workbook_options options = {};
         options.constant_memory = LXW_TRUE;   // rows go to disk as they are written
@@ -255,10 +273,11 @@ public:
             throw DataError(QStringLiteral("Tidak dapat menulis file %1: %2")
                                 .arg(QDir::toNativeSeparators(m_path), QString::fromUtf8(lxw_strerror(e))));
         }
-        QFile::remove(m_path);
-        if (!QFile::rename(m_partial, m_path)) {
+        // An older file of the name is replaced in one step, never removed first.
+        QString why;
+        if (!ReplaceFile(m_partial, m_path, &why)) {
             QFile::remove(m_partial);
-            throw DataError(QStringLiteral("Tidak dapat menulis file %1").arg(QDir::toNativeSeparators(m_path)));
+            throw DataError(QStringLiteral("Tidak dapat menulis file %1: %2").arg(QDir::toNativeSeparators(m_path), why));
         }
     }
 
@@ -335,7 +354,20 @@ qint64 exportDataset(Dataset* ds, const QVector<Column>& columns, const QString&
         throw DataError(QStringLiteral("Tidak ada data untuk diekspor."));
     if (columns.isEmpty())
         throw DataError(QStringLiteral("%1: tidak ada kolom untuk diekspor.").arg(ds->objectName()));
-    const qint64 total = progress ? ds->recordCount() : 0;
+    if (ds->state() == Dataset::Edit || ds->state() == Dataset::Insert)
+        throw DataError(QStringLiteral("%1: Post or cancel the row being edited before exporting").arg(ds->objectName()));
+    // The listing as the grid shows it: the rows held (with the rows added or
+    // changed here since it was read, without those deleted), then the rows
+    // of the statement not read yet, which the grid reads when scrolled.
+    QVector<int> fieldIndex;
+    for (const Column& c : columns) {
+        const int i = ds->indexOfField(c.field);
+        if (i < 0)
+            throw DataError(QStringLiteral("%1: Field '%2' not found").arg(ds->objectName(), c.field));
+        fieldIndex << i;
+    }
+    const int held = ds->fetchedCount();
+    const qint64 total = !progress ? 0 : ds->allFetched() ? held : qMax<qint64>(ds->recordCount(), held);
     std::unique_ptr<Sink> sink;
     if (format == Xlsx)
         sink = std::make_unique<XlsxSink>(path);
@@ -344,17 +376,23 @@ qint64 exportDataset(Dataset* ds, const QVector<Column>& columns, const QString&
     sink->header(columns);
     qint64 done = 0;
     bool cancelled = progress && !progress(0, total);
+    auto rowWritten = [&] {
+        sink->endRow();
+        ++done;
+        if (progress && done % ProgressStep == 0 && !progress(done, qMax(total, done)))
+            cancelled = true;
+        return !cancelled;
+    };
+    for (int row = 0; row < held && !cancelled; ++row) {
+        for (int i = 0; i < columns.size(); ++i)
+            sink->cell(i, ds->valueAt(row, fieldIndex[i]));
+        rowWritten();
+    }
     if (!cancelled) {
-        ds->stream([&](const StreamRow& r) {
+        ds->streamUnread([&](const StreamRow& r) {
             for (int i = 0; i < columns.size(); ++i)
                 sink->cell(i, r.value(columns[i].field));
-            sink->endRow();
-            ++done;
-            if (progress && done % ProgressStep == 0 && !progress(done, qMax(total, done))) {
-                cancelled = true;
-                return false;
-            }
-            return true;
+            return rowWritten();
         });
     }
     if (cancelled)

@@ -212,6 +212,14 @@ const Route* routeOf(const QString& control)
     return nullptr;
 }
 
+std::vector<QString> windowClasses()
+{
+    std::vector<QString> out;
+    for (const auto& f : factories())
+        out.push_back(f.first);
+    return out;
+}
+
 Factory factoryOf(const QString& windowClass)
 {
     const auto it = factories().find(windowClass);

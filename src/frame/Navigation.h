@@ -34,6 +34,10 @@ const std::vector<Route>& routes();
 // The route of a control, or nullptr for a control that opens nothing.
 const Route* routeOf(const QString& control);
 
+// The class names of every window the program can open from the main window,
+// through a route or through a hand-over, in name order.
+std::vector<QString> windowClasses();
+
 // The factory of a window class; empty when that window is not part of the program yet.
 Factory factoryOf(const QString& windowClass);
 bool isBuilt(const QString& windowClass);

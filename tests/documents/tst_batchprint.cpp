@@ -2,6 +2,7 @@
 // which students, one PDF or one per student, the print counter as a single
 // print counts it, and a cancel that leaves only whole files.
 #include "DialogDriver.h"
+#include "FolderEvents.h"
 #include "ReportCapture.h"
 #include "TestDb.h"
 #include "U_DM.h"
@@ -200,8 +201,14 @@ private slots:
         QCOMPARE(counter("11220001"), 0);
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM tbl_jmlcetakkhs").toInt(), 2);
 
-        // The same file again: replaced, counted again.
+        // The same file again: replaced in one step (never removed first), counted again.
+        FolderEvents events(dir->path());
+        QVERIFY(events.valid());
         batch(d, "22", "MI", BatchPrint::OnePdf, path);
+        QStringList deleted, movedIn;
+        events.read(&deleted, &movedIn);
+        QVERIFY2(!deleted.contains("khs_mi.pdf"), qPrintable(deleted.join(", ")));
+        QCOMPARE(movedIn, QStringList{"khs_mi.pdf"});
         QCOMPARE(pdfPages(path), 3);
         QCOMPARE(counter("32220001"), 2);
 

@@ -3,6 +3,7 @@
 #include "DBGrid.h"
 #include "DataError.h"
 #include "DialogDriver.h"
+#include "FolderEvents.h"
 #include "GridExport.h"
 #include "MyUnit.h"
 #include "TestDb.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -200,6 +202,43 @@ QStringList texts(const QVector<Cell>& row)
     return out;
 }
 
+// The rows a grid lists, as text of the columns it shows: the rows read so
+// far (call after scrolling it to the end to have them all).
+QVector<QStringList> gridRows(DBGrid* grid)
+{
+    QVector<QStringList> out;
+    QAbstractItemModel* m = grid->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QVariant v = m->data(m->index(r, c), Qt::EditRole);
+            row << (v.metaType().id() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+        }
+        out << row;
+    }
+    return out;
+}
+
+// The rows of a sheet read back, without its title row, as text.
+QVector<QStringList> sheetRows(const Sheet& sheet, int columns)
+{
+    QVector<QStringList> out;
+    for (int r = 1; r < sheet.size(); ++r) {
+        QStringList row = texts(sheet[r]);
+        while (row.size() < columns)
+            row << QString();
+        out << row;
+    }
+    return out;
+}
+
+void scrollToEnd(DBGrid* grid)
+{
+    QAbstractItemModel* m = grid->model();
+    while (m->canFetchMore(QModelIndex()))
+        m->fetchMore(QModelIndex());
+}
+
 } // namespace
 
 class TestGridExport : public QObject {
@@ -364,6 +403,171 @@ private slots:
             QCOMPARE(sheet[1][0].type, QString("s"));
             QCOMPARE(sheet[1][4].type, QString("n"));
         }
+    }
+
+    // A narrowed listing (a name search) to which the window then added two
+    // students and in which it renamed one out of the search: the grid lists
+    // them all, and the file holds exactly the grid's rows, in its order,
+    // with its values.
+    void narrowedListingAsTheGridListsIt_data() { formats_data(); }
+    void narrowedListingAsTheGridListsIt()
+    {
+        QFETCH(int, format);
+        const auto fmt = GridExport::Format(format);
+        const QString path = tmp.filePath(fmt == GridExport::Xlsx ? "cari.xlsx" : "cari.csv");
+        DialogDriver d;
+        Tfrmmahasiswa w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Students 20, 200, 204 and 208 (12, 120, 124 and 128).
+        w.edcarinama->setText(QString::fromUtf8(fmt == GridExport::Xlsx ? "Ayu Ségara 20" : "Ayu Ségara 12"));
+        QCOMPARE(w.DBGrid1->model()->rowCount(), 4);
+        const QString suffix = fmt == GridExport::Xlsx ? "1" : "2";
+        const QStringList renamed = gridRows(w.DBGrid1).value(1);
+        const auto restore = qScopeGuard([&] {
+            TestDb::exec("DELETE FROM mahasiswa WHERE NIM LIKE '99%'");
+            TestDb::exec("UPDATE mahasiswa SET Nm_mhs=? WHERE NIM=?", {renamed.value(1), renamed.value(0)});
+        });
+        for (const QString& nim : {"9900000" + suffix, "9910000" + suffix}) {
+            w.xpBitBtn3Click();
+            w.ednim->setText(nim);
+            w.ednama->setText("ANAK BARU " + nim);
+            w.xpBitBtn1Click();
+        }
+        w.DBGrid1->clickRow(1);
+        w.ednama->setText("SUDAH DIGANTI " + suffix);
+        w.xpBitBtn2Click();
+        const QVector<QStringList> listed = gridRows(w.DBGrid1);
+        QCOMPARE(listed.size(), 6);
+        QCOMPARE(listed[1].value(1), "SUDAH DIGANTI " + suffix);
+        QCOMPARE(listed[5].value(0), "9910000" + suffix);
+
+        GridExport::askFileName = [&](QWidget*, const QString&, GridExport::Format) { return path; };
+        w.DBGrid1->findChild<QAction*>(fmt == GridExport::Xlsx ? "actEksporXlsx" : "actEksporCsv")->trigger();
+        const Sheet sheet = readBack(path, fmt);
+        QVERIFY(!sheet.isEmpty());
+        QCOMPARE(texts(sheet[0]).size(), w.DBGrid1->model()->columnCount());
+        QCOMPARE(sheetRows(sheet, 13), listed);
+    }
+
+    // A narrowed listing longer than a page: the file holds the rows the grid
+    // has not read yet too, before and after the grid read them, and a row
+    // the window changed as the grid lists it.
+    void listingLongerThanAPage_data() { formats_data(); }
+    void listingLongerThanAPage()
+    {
+        QFETCH(int, format);
+        const auto fmt = GridExport::Format(format);
+        const QString path = tmp.filePath(fmt == GridExport::Xlsx ? "halaman.xlsx" : "halaman.csv");
+        DialogDriver d;
+        Tfrmmahasiswa w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.edcarinama->setText("Rahayu");   // every fourth student
+        const int expected = TestDb::scalar("SELECT COUNT(*) FROM mahasiswa WHERE Nm_mhs LIKE '%Rahayu%'").toInt();
+        QVERIFY(expected > 2 * Dataset::pageSize);
+        QCOMPARE(w.DBGrid1->model()->rowCount(), Dataset::pageSize);
+        GridExport::askFileName = [&](QWidget*, const QString&, GridExport::Format) { return path; };
+        auto* action = w.DBGrid1->findChild<QAction*>(fmt == GridExport::Xlsx ? "actEksporXlsx" : "actEksporCsv");
+        action->trigger();
+        const QVector<QStringList> firstFile = sheetRows(readBack(path, fmt), 13);
+        QCOMPARE(DM->Qmahasiswa->fetchedCount(), Dataset::pageSize);   // streamed, not read into the grid
+
+        scrollToEnd(w.DBGrid1);
+        QCOMPARE(gridRows(w.DBGrid1).size(), expected);
+        QCOMPARE(firstFile, gridRows(w.DBGrid1));
+
+        // A student of the listing renamed out of the search: the grid keeps listing him.
+        const QStringList renamed = gridRows(w.DBGrid1).value(expected - 3);
+        const auto restore = qScopeGuard(
+            [&] { TestDb::exec("UPDATE mahasiswa SET Nm_mhs=? WHERE NIM=?", {renamed.value(1), renamed.value(0)}); });
+        w.DBGrid1->clickRow(expected - 3);
+        w.ednama->setText("BUKAN LAGI " + QString::number(format));
+        w.xpBitBtn2Click();
+        const QVector<QStringList> listed = gridRows(w.DBGrid1);
+        QCOMPARE(listed.size(), expected);
+        action->trigger();
+        QCOMPARE(sheetRows(readBack(path, fmt), 13), listed);
+    }
+
+    // Text that a spreadsheet program would run as a formula when it opens a
+    // CSV file gets a leading apostrophe; other text, plain numbers among it,
+    // stays exactly as it is.
+    void csvFormulaDefusing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("formula") << "=HYPERLINK(\"http://x\")" << "'=HYPERLINK(\"http://x\")";
+        QTest::newRow("lone equals") << "=" << "'=";
+        QTest::newRow("equals after blanks") << "  =1+2" << "'  =1+2";
+        QTest::newRow("plus after a blank") << " +62 812 3456" << "' +62 812 3456";
+        QTest::newRow("equals after a no-break space") << QString::fromUtf8("\u00a0=1+2")
+                                                       << QString::fromUtf8("'\u00a0=1+2");
+        QTest::newRow("equals after a line feed") << "\n=1+2" << "'\n=1+2";
+        QTest::newRow("plus") << "+62 812 3456" << "'+62 812 3456";
+        QTest::newRow("minus formula") << "-2+3" << "'-2+3";
+        QTest::newRow("minus text") << "- catatan" << "'- catatan";
+        QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+        QTest::newRow("tab") << "\tx" << "'\tx";
+        QTest::newRow("carriage return") << "\rx" << "'\rx";
+        QTest::newRow("negative number as text") << "-5" << "-5";
+        QTest::newRow("negative decimal as text") << "-1250.75" << "-1250.75";
+        QTest::newRow("negative number after a blank") << " -5" << " -5";
+        QTest::newRow("lone minus") << "-" << "-";
+        QTest::newRow("lone plus") << "+" << "+";
+        QTest::newRow("lone at") << "@" << "@";
+        QTest::newRow("NIM") << "32220001" << "32220001";
+        QTest::newRow("leading zero") << "007" << "007";
+        QTest::newRow("telephone") << "0812-3456-789" << "0812-3456-789";
+        QTest::newRow("equals inside") << "Nilai = A" << "Nilai = A";
+        QTest::newRow("e-mail") << "ani@kampus.ac.id" << "ani@kampus.ac.id";
+        QTest::newRow("empty") << "" << "";
+    }
+    void csvFormulaDefusing()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        TestDb::exec("CREATE TABLE IF NOT EXISTS teks (t VARCHAR(100))");
+        TestDb::exec("DELETE FROM teks");
+        TestDb::exec("INSERT INTO teks VALUES (?)", {text});
+        DM->ConnectDatabase();
+        Dataset* q = DM->MyQuery1;
+        q->setSql({"select t, -5 as n from teks"});
+        q->open();
+        const QString path = tmp.filePath("rumus.csv");
+        QCOMPARE(GridExport::exportDataset(q, path, GridExport::Csv), qint64(1));
+        const Sheet sheet = readBack(path, GridExport::Csv);
+        QCOMPARE(sheet.size(), 2);
+        QCOMPARE(texts(sheet[1]), (QStringList{written, "-5"}));
+    }
+
+    // An older file of the name is replaced in one step, never removed
+    // before the new one takes its name: a failure at the end leaves it.
+    void olderFileReplacedInOneStep_data() { formats_data(); }
+    void olderFileReplacedInOneStep()
+    {
+        QFETCH(int, format);
+        const auto fmt = GridExport::Format(format);
+        QTemporaryDir dir;
+        const QString name = fmt == GridExport::Xlsx ? "lama.xlsx" : "lama.csv";
+        const QString path = dir.filePath(name);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("lama");
+        }
+        DM->ConnectDatabase();
+        QueryDosen(Condition().orderBy("No_induk"));
+        FolderEvents events(dir.path());
+        QVERIFY(events.valid());
+        QCOMPARE(GridExport::exportDataset(DM->Qdosen, path, fmt), qint64(2));
+        QStringList deleted, movedIn;
+        events.read(&deleted, &movedIn);
+        QVERIFY2(!deleted.contains(name), qPrintable(deleted.join(", ")));
+        QCOMPARE(movedIn.filter(name).size(), 1);
+        QCOMPARE(movedIn.last(), name);
+        QCOMPARE(readBack(path, fmt).size(), 3);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     // Progress hears "n of N"; a stop leaves no file, not even an older one
