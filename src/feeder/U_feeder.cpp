@@ -131,6 +131,7 @@ Tfrmfeeder::Tfrmfeeder(QWidget* parent) : TForm(parent)
     splaju->setRange(0.5, 100);
     splaju->setDecimals(1);
     splaju->setSuffix(QStringLiteral(" permintaan/detik"));
+    splaju->setValue(StoredSettings().requestsPerSecond);
     auto* account = new QGroupBox(QStringLiteral("Feeder"), tabSync);
     auto* af = new QFormLayout(account);
     af->addRow(QStringLiteral("Alamat"), edalamat);
