@@ -155,18 +155,6 @@ QDate Period::lastDay() const
     return term == 1 ? QDate(firstYear + 1, 3, 1).addDays(-1) : QDate(firstYear + 1, 8, 31);
 }
 
-Period Period::fromLabel(const QString& label)
-{
-    static const QRegularExpression re(QStringLiteral("^(\\d{4})/(\\d{4}) (Ganjil|Genap)$"));
-    const QRegularExpressionMatch m = re.match(label.trimmed());
-    Period p;
-    if (m.hasMatch() && m.captured(2).toInt() == m.captured(1).toInt() + 1) {
-        p.firstYear = m.captured(1).toInt();
-        p.term = m.captured(3) == QLatin1String("Ganjil") ? 1 : 2;
-    }
-    return p;
-}
-
 QString RunResult::summary() const
 {
     static const char* const order[] = {Outcome::Sent,       Outcome::Updated, Outcome::Found,

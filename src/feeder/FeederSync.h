@@ -47,8 +47,6 @@ struct Period {
     QDate firstDay() const;
     QDate lastDay() const;
     bool valid() const { return firstYear >= 1900 && firstYear < 3000 && (term == 1 || term == 2); }
-    // The period of a local label ("2025/2026 Ganjil"); invalid when it is none.
-    static Period fromLabel(const QString& label);
 };
 
 enum Part {
