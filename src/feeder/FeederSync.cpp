@@ -32,7 +32,8 @@ const char* const Mismatch = "Tidak cocok";
 namespace {
 
 const char* const Unchanged = "Tidak berubah";
-const char* const LockName = "akademik_feeder_sync";
+// The server's named lock of a send: one per database (a server may hold several colleges' databases).
+const char* const LockNameSql = "CONCAT('akademik_feeder_', LEFT(DATABASE(), 40))";
 
 // Fields as the results name them.
 QString labelOf(const QString& field)
@@ -387,7 +388,7 @@ RunResult SyncEngine::run(const RunOptions& options)
         if (!m_opt.dryRun) {
             // One send at a time for the whole college: two at once would send the same records twice.
             QSqlQuery q;
-            query(q, QStringLiteral("SELECT GET_LOCK(:n, 0)"), {{"n", QString::fromLatin1(LockName)}});
+            query(q, QStringLiteral("SELECT GET_LOCK(%1, 0)").arg(QLatin1String(LockNameSql)), {});
             locked = q.next() && q.value(0).toInt() == 1;
             if (!locked)
                 stop(QStringLiteral("Sinkronisasi sedang berjalan di komputer lain"));
@@ -448,7 +449,7 @@ RunResult SyncEngine::run(const RunOptions& options)
             m_db->exec(QStringLiteral("UPDATE feeder_sinkron SET Selesai=NOW(), Hasil='Gagal' WHERE Id=:id"),
                        QVariantMap{{"id", m_res.runId}});
             if (locked)
-                m_db->exec(QStringLiteral("DO RELEASE_LOCK(:n)"), QVariantMap{{"n", QString::fromLatin1(LockName)}});
+                m_db->exec(QStringLiteral("DO RELEASE_LOCK(%1)").arg(QLatin1String(LockNameSql)));
         } catch (...) {
         }
         throw;
@@ -460,7 +461,7 @@ RunResult SyncEngine::run(const RunOptions& options)
                            {"r", m_res.summary()},
                            {"id", m_res.runId}});
     if (locked)
-        m_db->exec(QStringLiteral("DO RELEASE_LOCK(:n)"), QVariantMap{{"n", QString::fromLatin1(LockName)}});
+        m_db->exec(QStringLiteral("DO RELEASE_LOCK(%1)").arg(QLatin1String(LockNameSql)));
     return m_res;
 }
 

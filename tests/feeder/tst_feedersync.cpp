@@ -445,6 +445,21 @@ private slots:
                  qPrintable(resultsOf(check.runId).join('\n')));
     }
 
+    void oneSendAtATimePerDatabase()
+    {
+        // Another workstation is sending: its connection holds the database's lock.
+        TestDb::exec("DO GET_LOCK(CONCAT('akademik_feeder_', LEFT(DATABASE(), 40)), 0)");
+        RunResult r = sync();
+        QCOMPARE(r.status, RunResult::Stopped);
+        QCOMPARE(r.message, QStringLiteral("Sinkronisasi sedang berjalan di komputer lain"));
+        QCOMPARE(feeder->requests(), 0);
+        QCOMPARE(sync(true).status, RunResult::Done);   // a check may run meanwhile
+        TestDb::exec("DO RELEASE_LOCK(CONCAT('akademik_feeder_', LEFT(DATABASE(), 40)))");
+        r = sync();
+        QCOMPARE(r.status, RunResult::Done);
+        QCOMPARE(feeder->count("mahasiswa"), FeederTestCollege::Students);
+    }
+
     void requestsNeverGoFasterThanTheRate()
     {
         ClientSettings s = settings();
