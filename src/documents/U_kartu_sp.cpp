@@ -149,6 +149,7 @@ void Tfrmkartusp::xpBitBtn1Click()
         // The credits of the printed rows, each taken as a whole number (a
         // course missing from the catalogue has none).
         double total = 0;
+        q->fetchAll();   // the rows the card prints, read whole
         for (q->first(); !q->eof(); q->next()) {
             const QVariant sks = q->value(QStringLiteral("SKS"));
             if (!sks.isNull())

@@ -193,6 +193,7 @@ Condition Tfrmmenukhs::studentFilter() const
 static GradeSums sumRows(Dataset* q)
 {
     GradeSums s;
+    q->fetchAll();   // the rows the card prints, read whole
     for (q->first(); !q->eof(); q->next()) {
         // A grade whose course is missing from the catalogue has no credits.
         const QVariant sks = q->value(QStringLiteral("SKS"));

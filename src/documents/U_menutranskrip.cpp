@@ -13,6 +13,7 @@
 #include "Transaction.h"
 #include "U_DM.h"
 #include "U_transkrip.h"
+#include "WeightPoints.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 #include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -303,16 +305,27 @@ void Tfrmmenutranskrip::cbnimClick()
     Guarded([&] { ChooseStudent(chosenNim(), false); });
 }
 
-bool Tfrmmenutranskrip::ChooseStudent(const QString& nim, bool orderByCourseName, bool quiet)
+QVariantMap Tfrmmenutranskrip::FindStudent(const QString& nim, bool quiet)
 {
     const QVariantMap student = nim.isEmpty() ? QVariantMap()
                                               : LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim,
                                                           QString(), DM->Baseakademik);
-    if (student.isEmpty()) {
-        if (!quiet)
-            ShowMessage(QStringLiteral("Data Mahasiswa Tidak Ditemukan"));
+    if (student.isEmpty() && !quiet)
+        ShowMessage(QStringLiteral("Data Mahasiswa Tidak Ditemukan"));
+    return student;
+}
+
+bool Tfrmmenutranskrip::ChooseStudent(const QString& nim, bool orderByCourseName, bool quiet)
+{
+    const QVariantMap student = FindStudent(nim, quiet);
+    if (student.isEmpty())
         return false;
-    }
+    ShowStudent(nim, student, orderByCourseName);
+    return true;
+}
+
+void Tfrmmenutranskrip::ShowStudent(const QString& nim, const QVariantMap& student, bool orderByCourseName)
+{
     m_nim = student.value(QStringLiteral("NIM")).toString();
     m_nama = student.value(QStringLiteral("Nm_mhs")).toString();
     m_tempatLahir = student.value(QStringLiteral("Tempat_lahir")).toString();
@@ -329,7 +342,6 @@ bool Tfrmmenutranskrip::ChooseStudent(const QString& nim, bool orderByCourseName
     edprogram->setText(nim.left(2) == QLatin1String("32") ? QStringLiteral("Diploma III")
                                                           : QStringLiteral("Sarjana (S1)"));
     ComputeTranscriptGpa();
-    return true;
 }
 
 // Over the student's rows in the grade dataset: the cumulative grade-point
@@ -339,6 +351,7 @@ void Tfrmmenutranskrip::ComputeTranscriptGpa()
 {
     Dataset* q = DM->Qpenilaian;
     GradeSums s;
+    q->fetchAll();   // the rows the transcript prints, read whole
     for (q->first(); !q->eof(); q->next()) {
         // A course missing from the catalogue has no credits.
         const QVariant sks = q->value(QStringLiteral("SKS"));
@@ -353,20 +366,29 @@ void Tfrmmenutranskrip::ComputeTranscriptGpa()
 }
 
 // Stores every grade's weight points: the course's credits (from the course
-// catalogue itself, rounded to whole credits) times the weight of the grade
-// letter (exact letters: A 4, B 3, C 2, D 1, anything else 0). A grade whose
-// course is not in the catalogue keeps the value it has. One statement, in
-// one transaction.
+// catalogue itself, rounded to whole credits, halves up) times the weight of
+// the grade letter (exact letters: A 4, B 3, C 2, D 1, anything else 0). A
+// grade whose course is not in the catalogue keeps the value it has; a row
+// that already holds its value is not written. In one transaction.
 void Tfrmmenutranskrip::ComputeWeights(const QString& nim)
 {
     Transaction t(DM->Baseakademik);
-    DM->Baseakademik->exec(
-        QStringLiteral("UPDATE penilaian AS n INNER JOIN mata_kuliah AS m ON (n.Kd_matakuliah = m.Kd_matakuliah) "
-                       "SET n.Bobot = CAST(CAST(FLOOR(COALESCE(m.SKS, 0) + 0.5) AS SIGNED) * "
-                       "(CASE WHEN BINARY n.Nilai = 'A' THEN 4 WHEN BINARY n.Nilai = 'B' THEN 3 "
-                       "WHEN BINARY n.Nilai = 'C' THEN 2 WHEN BINARY n.Nilai = 'D' THEN 1 ELSE 0 END) AS CHAR) "
-                       "WHERE n.NIM = :nim"),
-        QVariantMap{{QStringLiteral("nim"), nim}});
+    WeightPointUpdate weights;
+    Dataset q(QStringLiteral("QWeightPoints"), DM->Baseakademik);
+    q.setSql({QStringLiteral("select m.Kd_matakuliah as Kd_matakuliah, m.SKS as SKS, n.Nilai as Nilai, n.Bobot as Bobot"),
+              QStringLiteral("from penilaian as n inner join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
+              QStringLiteral("where n.NIM=:nim")});
+    q.setParam(QStringLiteral("nim"), nim);
+    q.openDeferred();
+    q.stream([&](const StreamRow& r) {
+        const QVariant sks = r.value(QStringLiteral("SKS"));
+        const qint64 credits = sks.isNull() ? 0 : qint64(std::floor(sks.toDouble() + 0.5));
+        const QString nilai = r.value(QStringLiteral("Nilai")).toString();
+        weights.note(r.asString(QStringLiteral("Kd_matakuliah")), nilai, r.value(QStringLiteral("Bobot")),
+                     QString::number(credits * GradeWeight(nilai)));
+        return true;
+    });
+    weights.write(DM->Baseakademik, nim);
     t.commit();
 }
 
@@ -394,10 +416,11 @@ void Tfrmmenutranskrip::SpeedButton2Click()
 
 // ---------------------------------------------------------------- printing
 
-// "Cetak": the student in the box (chosen from the list or typed) is read
-// and computed first, so that the transcript always shows that student's
-// values; the weight points are stored, then the rows are read in course-name
-// order and the chosen transcript is previewed.
+// "Cetak": the student in the box (chosen from the list or typed) is looked
+// up first, and a number that is not registered writes nothing; then the
+// weight points are stored, the student's rows are read in course-name order
+// and computed, so that the transcript always shows that student's values,
+// and the chosen transcript is previewed.
 void Tfrmmenutranskrip::xpBitBtn2Click()
 {
     Guarded([&] {
@@ -406,10 +429,11 @@ void Tfrmmenutranskrip::xpBitBtn2Click()
         if (!full && !temporary)
             return;
         const QString nim = chosenNim();
-        if (!nim.isEmpty())
-            ComputeWeights(nim);
-        if (!ChooseStudent(nim, true))
+        const QVariantMap student = FindStudent(nim, false);
+        if (student.isEmpty())
             return;
+        ComputeWeights(nim);
+        ShowStudent(nim, student, true);
         frmtranskrip = new Tfrmtranskrip(this);
         ChosenReport(frmtranskrip, full)->preview(this);
     });
@@ -466,9 +490,11 @@ void Tfrmmenutranskrip::btncetakmassalClick()
                     ckteknik->setChecked(true);
                     ckteknikClick();
                 }
-                ComputeWeights(nim);
-                if (!ChooseStudent(nim, true, true))
+                const QVariantMap student = FindStudent(nim, true);
+                if (student.isEmpty())
                     return std::nullopt;
+                ComputeWeights(nim);
+                ShowStudent(nim, student, true);
                 Tfrmtranskrip form(this);
                 ReportDocument doc = ChosenReport(&form, full)->layout();
                 doc.suggestedFileName = (full ? QStringLiteral("Transkrip_%1.pdf") : QStringLiteral("Transkrip_Sementara_%1.pdf")).arg(nim);

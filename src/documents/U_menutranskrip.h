@@ -2,6 +2,7 @@
 #include "Form.h"
 
 #include <QString>
+#include <QVariantMap>
 
 class QCheckBox;
 class QComboBox;
@@ -84,8 +85,12 @@ protected:
 private:
     QString chosenNim() const;
     void FillStudentList();
-    // Reads the student and computes the holders; false (after the message)
-    // when the student is not registered.
+    // Reads the registered student; empty (after the message unless quiet)
+    // when the number is not registered.
+    QVariantMap FindStudent(const QString& nim, bool quiet);
+    // Reads the student's grade rows and computes the holders.
+    void ShowStudent(const QString& nim, const QVariantMap& student, bool orderByCourseName);
+    // Both; false when the student is not registered.
     bool ChooseStudent(const QString& nim, bool orderByCourseName, bool quiet = false);
     void ComputeTranscriptGpa();
     void ComputeWeights(const QString& nim);

@@ -94,5 +94,8 @@ void Tfrmprintmahasiswa::QuickRep1BeforePrint()
         e->dataset = q;
     lbtitle->setCaption(m_title.isEmpty() ? QStringLiteral("DATA MAHASISWA") : m_title);
     lbangkatan->setCaption(m_angkatan);
+    // The number of rows printed: read whole, as the report reads them.
+    if (q->active())
+        q->fetchAll();
     lbjumlah->setCaption(q->active() ? QString::number(q->recordCount()) : QStringLiteral("0"));
 }

@@ -449,6 +449,9 @@ void Tfrmtranskrip::QuickRep1BeforePrint()
     lbipk->setCaption(w->edipk->text());
     lbprestasi->setCaption(w->edipk->text());
     lbyudisum->setCaption(w->edyudisium->text());
+    // The number of rows printed: read whole, as the report reads them.
+    if (q->active())
+        q->fetchAll();
     lbjmlmatakuliah->setCaption(QString::number(q->active() ? q->recordCount() : 0));
 
     const bool informatika = w->ckteknik->isChecked();

@@ -317,9 +317,17 @@ void Connection::commitTransaction()
         throw DataError(QStringLiteral("An inner step of the transaction failed; nothing was written."));
     }
     QSqlQuery q(db());
+    try {
+        run(q, QStringLiteral("COMMIT"));
+    } catch (...) {
+        // The server did not confirm the commit: roll back what may be left
+        // and show the server's rows again in the datasets that wrote inside
+        // (read at once, or on their next use when the link was lost).
+        rollbackTransaction();
+        throw;
+    }
     m_txDepth = 0;
     m_txWriters.clear();
-    run(q, QStringLiteral("COMMIT"));
 }
 
 void Connection::rollbackTransaction()

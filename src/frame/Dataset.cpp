@@ -70,6 +70,110 @@ bool equalIgnoringCase(const QVariant& a, const QVariant& b)
     return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
 }
 
+bool isAscii(QStringView s)
+{
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+QString withoutAccents(QStringView s)
+{
+    const QString d = s.toString().normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(d.size());
+    for (const QChar c : d)
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c;
+    return out.toCaseFolded();
+}
+
+// Two texts the server's case-insensitive collation takes for the same, or
+// coarser: letter case, accents and trailing blanks ignored.
+bool looseTextEqual(QStringView a, QStringView b)
+{
+    while (a.endsWith(QLatin1Char(' ')))
+        a.chop(1);
+    while (b.endsWith(QLatin1Char(' ')))
+        b.chop(1);
+    if (a.compare(b, Qt::CaseInsensitive) == 0)
+        return true;
+    if (isAscii(a) && isAscii(b))
+        return false;
+    return withoutAccents(a) == withoutAccents(b);
+}
+
+// Two values the server would take for the same (see looseTextEqual).
+bool looseEqual(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    if (a.metaType() == b.metaType() && a == b)
+        return true;
+    const int ta = a.metaType().id(), tb = b.metaType().id();
+    if (ta == QMetaType::QDate || tb == QMetaType::QDate)
+        return a.toDate() == b.toDate();
+    if (ta == QMetaType::QDateTime || tb == QMetaType::QDateTime)
+        return a.toDateTime() == b.toDateTime();
+    return looseTextEqual(a.toString(), b.toString());
+}
+
+// One column of a statement's closing ORDER BY.
+struct OrderItem {
+    QString table;    // qualifier, empty when none
+    QString column;
+    bool descending;
+};
+
+// The closing ORDER BY of a statement when it lists plain columns only
+// ("order by s.NIM", "ORDER BY Nm_matakuliah, Kd_matakuliah DESC"); empty
+// when the statement has none, or orders on anything else.
+QVector<OrderItem> trailingOrder(const QString& text)
+{
+    static const QRegularExpression orderRe(QStringLiteral("\\border\\s+by\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression listRe(
+        QStringLiteral("^\\s*[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?(\\s+(asc|desc))?"
+                       "(\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?(\\s+(asc|desc))?)*\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression itemRe(QStringLiteral("^\\s*(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)(?:\\s+(asc|desc))?\\s*;?\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QString bare = unquoted(text);
+    int at = -1;
+    auto it = orderRe.globalMatch(bare);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        int depth = 0;
+        for (int i = 0; i < m.capturedStart(); ++i)
+            depth += bare[i] == QLatin1Char('(') ? 1 : bare[i] == QLatin1Char(')') ? -1 : 0;
+        if (depth == 0)
+            at = m.capturedEnd();
+    }
+    if (at < 0)
+        return {};
+    const QString tail = text.mid(at);
+    if (tail != bare.mid(at) || !listRe.match(tail).hasMatch())
+        return {};
+    QVector<OrderItem> items;
+    for (const QString& part : tail.split(QLatin1Char(','))) {
+        const auto m = itemRe.match(part);
+        if (!m.hasMatch())
+            return {};
+        items.append({m.captured(1), m.captured(2), m.captured(3).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0});
+    }
+    return items;
+}
+
+QString quotedName(const QString& name)
+{
+    return QStringLiteral("`%1`").arg(QString(name).replace(QLatin1Char('`'), QStringLiteral("``")));
+}
+
+// Rows read again before a page by position: a few rows the server may have
+// gained or lost ahead of the position (another workstation's inserts and
+// deletes) are recognised rather than skipped or shown twice.
+constexpr int PositionOverlap = 16;
+
 } // namespace
 
 double FloatOf(const QVariant& v)
@@ -247,6 +351,7 @@ void Dataset::openDeferred()
     m_complete = false;
     m_state = Browse;
     m_rows.clear();
+    m_flags.clear();
     m_fields.clear();
     m_cur = -1;
     m_eof = m_bof = true;
@@ -262,6 +367,7 @@ void Dataset::close()
     m_complete = false;
     m_state = Inactive;
     m_rows.clear();
+    m_flags.clear();
     m_buffer.clear();
     m_cur = -1;
     m_eof = m_bof = true;
@@ -383,6 +489,10 @@ void Dataset::execute()
     m_executed = true;
     m_complete = complete;
     m_rows = std::move(rows);
+    m_flags = QVector<quint8>(m_rows.size(), 0);
+    m_serverRead = m_rows.size();
+    m_lastRead = m_rows.isEmpty() ? QVector<QVariant>() : m_rows.last();
+    m_pagingResolved = false;
     m_state = Browse;
     m_buffer.clear();
     if (m_rows.isEmpty()) {
@@ -397,50 +507,265 @@ void Dataset::execute()
     emit currentRowChanged(m_cur);
 }
 
-void Dataset::fetchMore(const std::function<bool(const QVector<QVariant>&)>& until)
+// The order of the listing and the key of the table it writes, once the
+// statement has run (its columns are known then).
+void Dataset::resolvePaging()
+{
+    if (m_pagingResolved)
+        return;
+    m_pagingResolved = true;
+    m_sortKeys.clear();
+    m_identity.clear();
+    for (const OrderItem& item : trailingOrder(sqlText())) {
+        int found = -1;
+        int matches = 0;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (m_fields[i].column.compare(item.column, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!item.table.isEmpty() && m_fields[i].origin.compare(item.table, Qt::CaseInsensitive) != 0)
+                continue;
+            if (found < 0)
+                found = i;
+            ++matches;
+        }
+        if (found < 0 || (item.table.isEmpty() && matches > 1)) {
+            m_sortKeys.clear();   // a column the rows do not carry (or not clearly): by position
+            break;
+        }
+        m_sortKeys.append({found, item.descending});
+    }
+    if (m_updateTable.isEmpty())
+        return;
+    QStringList key;
+    try {
+        key = m_connection->primaryKey(m_updateTable);
+    } catch (const ConnectionLostError&) {
+        throw;
+    } catch (const DataError&) {
+        return;
+    }
+    for (const QString& k : key) {
+        int found = -1;
+        for (int i = 0; i < m_fields.size() && found < 0; ++i)
+            if (m_fields[i].column.compare(k, Qt::CaseInsensitive) == 0
+                && (m_fields[i].origin.compare(m_updateAlias, Qt::CaseInsensitive) == 0
+                    || m_fields[i].origin.compare(m_updateTable, Qt::CaseInsensitive) == 0))
+                found = i;
+        if (found < 0) {
+            m_identity.clear();
+            return;
+        }
+        m_identity.append(found);
+    }
+}
+
+// The statement that reads on. By the listing's order: the rows that sort
+// at or after the last row read (NULLs first when ascending, last when
+// descending, as the server sorts them). Otherwise by position: from a few
+// rows before the position reached.
+QString Dataset::continuation(const ReadPosition& at, qint64 limit, QVariantMap& binds, int& offset) const
+{
+    const QString limitText = limit > 0 ? QString::number(limit) : QStringLiteral("18446744073709551615");
+    if (m_sortKeys.isEmpty()) {
+        offset = qMax(0, at.serverRead - PositionOverlap);
+        return sqlText() + QStringLiteral("\nLIMIT %1 OFFSET %2").arg(limitText).arg(offset);
+    }
+    offset = 0;
+    QString atOrAfter;
+    QStringList order;
+    for (int i = m_sortKeys.size() - 1; i >= 0; --i) {
+        const SortKey& k = m_sortKeys[i];
+        const QString col = quotedName(m_fields[k.field].name);
+        const QVariant& v = at.lastRead[k.field];
+        auto bound = [&](const char* role) {
+            const QString name = QStringLiteral("akd_k%1%2").arg(i).arg(QLatin1String(role));
+            binds.insert(name, v);
+            return QLatin1Char(':') + name;
+        };
+        const QString equal = v.isNull() ? col + QStringLiteral(" IS NULL") : col + QStringLiteral(" = ") + bound("e");
+        QString after;
+        if (!k.descending)
+            after = v.isNull() ? col + QStringLiteral(" IS NOT NULL") : col + QStringLiteral(" > ") + bound("a");
+        else if (!v.isNull())
+            after = QStringLiteral("(%1 < %2 OR %1 IS NULL)").arg(col, bound("a"));
+        if (i == m_sortKeys.size() - 1)
+            atOrAfter = after.isEmpty() ? equal : QStringLiteral("(%1 OR %2)").arg(after, equal);
+        else
+            atOrAfter = after.isEmpty() ? QStringLiteral("(%1 AND %2)").arg(equal, atOrAfter)
+                                        : QStringLiteral("(%1 OR (%2 AND %3))").arg(after, equal, atOrAfter);
+        order.prepend(col + (k.descending ? QStringLiteral(" DESC") : QString()));
+    }
+    return wrapped(QStringLiteral("*"), atOrAfter) + QStringLiteral("\nORDER BY ") + order.join(QStringLiteral(", "))
+        + (limit > 0 ? QStringLiteral("\nLIMIT ") + limitText : QString());
+}
+
+// The rows held that the next statement may return again: every row
+// appended or changed here (`written`: its server copy sorts where the server
+// puts it), and (`read`) by order the rows read that sort equal to the last
+// row read, by position the last rows read.
+void Dataset::mayComeAgain(const ReadPosition& at, QVector<int>& written, QVector<int>& read) const
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_flags[i])
+            written << i;
+    for (int i = m_rows.size() - 1; i >= 0; --i) {
+        if (m_flags[i])
+            continue;
+        if (m_sortKeys.isEmpty()) {
+            if (read.size() >= 2 * PositionOverlap)
+                break;
+        } else if (!sortsEqual(m_rows[i], at.lastRead)) {
+            break;   // rows read sort in order: none further back is equal
+        }
+        read << i;
+    }
+}
+
+bool Dataset::sortsEqual(const QVector<QVariant>& a, const QVector<QVariant>& b) const
+{
+    for (const SortKey& k : m_sortKeys)
+        if (!looseEqual(a[k.field], b[k.field]))
+            return false;
+    return true;
+}
+
+// Whether a row read is the row held: the same primary key, else the same
+// values (a row appended or changed here: the values it wrote).
+bool Dataset::sameRow(int held, const QVector<QVariant>& fetched) const
+{
+    const QVector<QVariant>& h = m_rows[held];
+    bool keyed = !m_identity.isEmpty();
+    for (int k : m_identity)
+        keyed = keyed && !h[k].isNull();
+    if (keyed) {
+        for (int k : m_identity)
+            if (!looseEqual(h[k], fetched[k]))
+                return false;
+        return true;
+    }
+    const bool written = m_flags[held] != 0;
+    bool compared = false;
+    for (int c = 0; c < m_fields.size(); ++c) {
+        if (written && (m_fields[c].baseColumn.isEmpty() || h[c].isNull()))
+            continue;
+        if (!looseEqual(h[c], fetched[c]))
+            return false;
+        compared = true;
+    }
+    return compared;
+}
+
+// Reads on from where the server's result stood when the last row was read,
+// never from the number of rows held: rows appended, changed or deleted here
+// since, and rows another workstation inserted or deleted meanwhile, would
+// shift that. A listing ordered on plain columns continues by its order
+// (keyset); any other continues by position, a few rows early. The rows that
+// come again are recognised against the rows held and left out, so that every
+// row shows once.
+void Dataset::fetchMore(const std::function<bool(const QVector<QVariant>&)>& until, int want)
+{
+    readOn(until, want, nullptr);
+}
+
+// With `hand`, every row the dataset does not hold yet goes to `hand` instead
+// of being kept (false stops), and the dataset stays where it was: the rows a
+// grid scrolled to its end would show, without reading them into memory.
+void Dataset::readOn(const std::function<bool(const QVector<QVariant>&)>& until, int want,
+                     const std::function<bool(const QVector<QVariant>&)>& hand)
 {
     ensureExecuted();
     if (m_complete)
         return;
-    QSqlQuery q(m_connection->db());
-    bindAndRun(q, continuation());
-    const int cols = m_fields.size();
+    resolvePaging();
     const int before = m_rows.size();
+    const int cols = m_fields.size();
+    ReadPosition at{m_lastRead, m_serverRead};
+    bool complete = false;
+    int taken = 0;
     bool stopped = false;
-    while (q.next()) {
-        QVector<QVariant> r(cols);
-        for (int c = 0; c < cols; ++c)
-            r[c] = q.value(c);
-        m_rows.append(std::move(r));
-        ++m_rowsRead;
-        if (until && until(m_rows.last())) {
-            stopped = true;
-            break;
+    while (!complete && !stopped) {
+        QVector<int> written, read;
+        mayComeAgain(at, written, read);
+        QVector<int> again = written + read;
+        QVector<bool> seen(again.size(), false);
+        const qint64 limit = want > 0 ? qint64(want - taken) + again.size() + 1 : 0;
+        const QVector<QVariant> from = at.lastRead;
+        const int behind = at.serverRead;
+        QVariantMap binds;
+        int offset = 0;
+        const QString text = continuation(at, limit, binds, offset);
+        QSqlQuery q(m_connection->db());
+        try {
+            bindAndRun(q, text, binds);
+        } catch (const ConnectionLostError&) {
+            throw;
+        } catch (const DataError&) {
+            if (m_sortKeys.isEmpty())
+                throw;
+            m_sortKeys.clear();   // the server cannot take it as a sub-query: by position
+            continue;
         }
+        qint64 returned = 0;
+        while (q.next()) {
+            QVector<QVariant> r(cols);
+            for (int c = 0; c < cols; ++c)
+                r[c] = q.value(c);
+            ++returned;
+            ++m_rowsRead;
+            at.lastRead = r;
+            // The rows read before come first: by order those equal to the
+            // last one read, by position those up to the position reached
+            // (give or take the rows others inserted or deleted meanwhile).
+            if (again.size() > written.size()
+                && (m_sortKeys.isEmpty() ? offset + returned > behind + PositionOverlap : !sortsEqual(r, from))) {
+                again.resize(written.size());
+            }
+            bool held = false;
+            for (int i = 0; i < again.size() && !held; ++i)
+                if (!seen[i] && sameRow(again[i], r))
+                    held = seen[i] = true;
+            if (m_sortKeys.isEmpty())
+                at.serverRead = offset + int(returned);
+            if (held)
+                continue;
+            if (!m_sortKeys.isEmpty())
+                ++at.serverRead;
+            ++taken;
+            if (hand) {
+                if (!hand(r)) {
+                    stopped = true;
+                    break;
+                }
+                continue;
+            }
+            m_rows.append(std::move(r));
+            m_flags.append(0);
+            if ((until && until(m_rows.last())) || (want > 0 && taken >= want)) {
+                stopped = true;
+                break;
+            }
+        }
+        // The result ran out before the limit: the server has no more rows.
+        const bool exhausted = !(stopped && q.next());
+        complete = exhausted && (limit == 0 || returned < limit);
     }
-    if (!stopped || !q.next())
-        m_complete = true;
-    else
-        m_complete = false;
+    if (hand)
+        return;
+    m_lastRead = at.lastRead;
+    m_serverRead = at.serverRead;
+    m_complete = complete;
     if (m_rows.size() > before)
         emit rowInserted(-1);
 }
 
-QString Dataset::continuation() const
-{
-    // Continues after the rows held: the same statement from the next row on.
-    return sqlText() + QStringLiteral("\nLIMIT 18446744073709551615 OFFSET %1").arg(m_rows.size());
-}
-
 void Dataset::fetchAll()
 {
-    fetchMore(nullptr);
+    fetchMore(nullptr, 0);
 }
 
 void Dataset::fetchNextPage()
 {
-    int n = 0;
-    fetchMore([&](const QVector<QVariant>&) { return ++n >= pageSize; });
+    fetchMore(nullptr, pageSize);
 }
 
 void Dataset::stream(const std::function<bool(const StreamRow&)>& row)
@@ -450,24 +775,6 @@ void Dataset::stream(const std::function<bool(const StreamRow&)>& row)
         throw DataError(QStringLiteral("%1: Post or cancel the row being edited before reading on").arg(m_name));
     QSqlQuery q(m_connection->db());
     bindAndRun(q, sqlText());
-    streamQuery(q, row);
-}
-
-void Dataset::streamUnread(const std::function<bool(const StreamRow&)>& row)
-{
-    ensureActive();
-    if (m_state != Browse)
-        throw DataError(QStringLiteral("%1: Post or cancel the row being edited before reading on").arg(m_name));
-    ensureExecuted();
-    if (m_complete)
-        return;
-    QSqlQuery q(m_connection->db());
-    bindAndRun(q, continuation());
-    streamQuery(q, row);
-}
-
-void Dataset::streamQuery(QSqlQuery& q, const std::function<bool(const StreamRow&)>& row) const
-{
     const QSqlRecord rec = q.record();
     QHash<QString, int> index;
     QHash<QString, int> seen;
@@ -485,6 +792,24 @@ void Dataset::streamQuery(QSqlQuery& q, const std::function<bool(const StreamRow
         if (!row(r))
             break;
     }
+}
+
+void Dataset::streamUnread(const std::function<bool(const StreamRow&)>& row)
+{
+    ensureActive();
+    if (m_state != Browse)
+        throw DataError(QStringLiteral("%1: Post or cancel the row being edited before reading on").arg(m_name));
+    ensureExecuted();
+    QHash<QString, int> index;
+    for (int i = 0; i < m_fields.size(); ++i)
+        index.insert(m_fields[i].name.toLower(), i);
+    StreamRow r;
+    r.m_index = &index;
+    r.m_dataset = m_name;
+    readOn(nullptr, 0, [&](const QVector<QVariant>& values) {
+        r.m_values = &values;
+        return row(r);
+    });
 }
 
 int Dataset::execSql()
@@ -556,12 +881,8 @@ void Dataset::next()
     ensureActive();
     checkBrowse();
     ensureExecuted();
-    if (m_cur + 1 >= m_rows.size() && !m_complete) {
-        const int want = m_cur + 1;
-        int n = 0;
-        // The next page, not the rest of the table.
-        fetchMore([&](const QVector<QVariant>&) { return ++n >= pageSize && m_rows.size() > want; });
-    }
+    if (m_cur + 1 >= m_rows.size() && !m_complete)
+        fetchNextPage();   // the next page, not the rest of the table
     if (m_cur + 1 < m_rows.size()) {
         setCurrent(m_cur + 1);
         m_bof = false;
@@ -608,7 +929,7 @@ void Dataset::setRecNo(int row)
     checkBrowse();
     ensureExecuted();
     if (row >= m_rows.size() && !m_complete)
-        fetchMore([&](const QVector<QVariant>&) { return m_rows.size() > row; });
+        fetchMore(nullptr, row + 1 - m_rows.size());
     if (row < 0 || row >= m_rows.size())
         return;
     m_eof = false;
@@ -666,7 +987,7 @@ bool Dataset::locate(const QString& field, const QVariant& value)
         }
         if (onServer) {
             const int from = m_rows.size();
-            fetchMore([&](const QVector<QVariant>& r) { return equalIgnoringCase(r[idx], value); });
+            fetchMore([&](const QVector<QVariant>& r) { return equalIgnoringCase(r[idx], value); }, 0);
             found = scan(from);
         }
     }
@@ -954,6 +1275,7 @@ void Dataset::post()
     m_connection->noteWrite(this);
     if (inserting) {
         m_rows.append(m_buffer);
+        m_flags.append(LocalRow);
         m_state = Browse;
         m_buffer.clear();
         m_eof = false;
@@ -962,6 +1284,7 @@ void Dataset::post()
         setCurrent(m_rows.size() - 1);
     } else {
         m_rows[m_cur] = m_buffer;
+        m_flags[m_cur] |= ChangedRow;
         m_state = Browse;
         m_buffer.clear();
         emit rowChanged(m_cur);
@@ -989,7 +1312,10 @@ void Dataset::remove()
         staleRow(m_rows[m_cur]);
     m_connection->noteWrite(this);
     const int row = m_cur;
+    if (!(m_flags[row] & LocalRow))
+        m_serverRead = qMax(0, m_serverRead - 1);
     m_rows.remove(row);
+    m_flags.remove(row);
     emit rowRemoved(row);
     if (m_rows.isEmpty()) {
         m_cur = -1;
@@ -1019,7 +1345,7 @@ QVariant StreamRow::value(const QString& field) const
     auto it = m_index->constFind(field.toLower());
     if (it == m_index->constEnd())
         throw DataError(QStringLiteral("%1: Field '%2' not found").arg(m_dataset, field));
-    return m_query->value(*it);
+    return m_values ? m_values->value(*it) : m_query->value(*it);
 }
 
 QString StreamRow::asString(const QString& field) const

@@ -24,6 +24,9 @@ class StreamRow;
 // first page of rows, and the rest only when a caller needs them (a count, a
 // look-up that found nothing in the first page, a move past the page, a grid
 // scrolled down). Callers see the same rows in the same order either way.
+// Reading on continues where the server's result stood, by the statement's
+// ORDER BY when it names plain columns (keyset), else by position; rows saved
+// here or changed elsewhere meanwhile show once (docs/data-safety.md).
 // A count, or a look-up that misses the rows read so far, asks the server
 // instead of reading every row; a walk over every row streams (stream()).
 //
@@ -94,7 +97,8 @@ public:
     // read so far hold no match the server is asked first, and rows are read
     // on only when it has one.
     bool locate(const QString& field, const QVariant& value);
-    // Reads every row (for callers that really need them all in memory).
+    // Reads every row (for callers that really need them all in memory, such
+    // as a document, which never reads page by page).
     void fetchAll();
     // Reads the next page of rows (a grid scrolled to its end).
     void fetchNextPage();
@@ -157,11 +161,20 @@ private:
     void ensureActive();
     void ensureExecuted();
     void execute();
-    // Reads on after the rows held; stops after the row `until` accepts (all rows when null).
-    void fetchMore(const std::function<bool(const QVector<QVariant>&)>& until);
-    // The statement that reads on after the rows held (fetchMore, streamUnread).
-    QString continuation() const;
-    void streamQuery(QSqlQuery& q, const std::function<bool(const StreamRow&)>& row) const;
+    // Reads on from where the server's result stood: at most `want` more rows
+    // (every row when 0), stopping after the row `until` accepts.
+    void fetchMore(const std::function<bool(const QVector<QVariant>&)>& until, int want);
+    struct ReadPosition {
+        QVector<QVariant> lastRead;   // the last row read from the server
+        int serverRead = 0;           // position reached in the server's result
+    };
+    void readOn(const std::function<bool(const QVector<QVariant>&)>& until, int want,
+                const std::function<bool(const QVector<QVariant>&)>& hand);
+    void resolvePaging();
+    QString continuation(const ReadPosition& at, qint64 limit, QVariantMap& binds, int& offset) const;
+    void mayComeAgain(const ReadPosition& at, QVector<int>& written, QVector<int>& read) const;
+    bool sortsEqual(const QVector<QVariant>& a, const QVector<QVariant>& b) const;
+    bool sameRow(int held, const QVector<QVariant>& fetched) const;
     bool pageable() const;
     QString wrapped(const QString& outerSelect, const QString& outerWhere) const;
     void bindAndRun(QSqlQuery& q, const QString& text, const QVariantMap& extra = {});
@@ -196,6 +209,20 @@ private:
     QStringList m_updateKeys;
     bool m_pageable = false;
     qint64 m_rowsRead = 0;
+
+    // Reading on (fetchMore). Each row held is flagged when it was appended
+    // (LocalRow) or changed (ChangedRow) here rather than read as it is.
+    enum RowFlag : quint8 { LocalRow = 1, ChangedRow = 2 };
+    struct SortKey {
+        int field;
+        bool descending;
+    };
+    QVector<quint8> m_flags;          // one per held row
+    int m_serverRead = 0;             // position reached in the server's result
+    QVector<QVariant> m_lastRead;     // the last row read from the server
+    bool m_pagingResolved = false;
+    QVector<SortKey> m_sortKeys;      // the listing's order; empty: continue by position
+    QVector<int> m_identity;          // fields of the written table's primary key
     DatasetModel* m_model = nullptr;
 };
 
@@ -210,7 +237,8 @@ public:
 
 private:
     friend class Dataset;
-    const QSqlQuery* m_query = nullptr;
+    const QSqlQuery* m_query = nullptr;                 // the row of a statement being read, or
+    const QVector<QVariant>* m_values = nullptr;        // the values of a row read on
     const QHash<QString, int>* m_index = nullptr;
     QString m_dataset;
 };

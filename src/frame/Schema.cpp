@@ -67,6 +67,14 @@ QStringList ChangeLogTriggers(QSqlDatabase db)
                 cols << QStringLiteral("%1.`%2`").arg(QLatin1String(row), k);
             return QStringLiteral("CONCAT_WS(' / ', %1)").arg(cols.join(QStringLiteral(", ")));
         };
+        // An update that leaves every column as it was (byte for byte: a
+        // change of letter case is a change) records nothing.
+        auto changed = [&] {
+            QStringList same;
+            for (int i = 0; i < rec.count(); ++i)
+                same << QStringLiteral("BINARY OLD.`%1` <=> BINARY NEW.`%1`").arg(rec.fieldName(i));
+            return QStringLiteral(" AND NOT (%1)").arg(same.join(QStringLiteral(" AND ")));
+        };
         struct Kind {
             const char* when;
             const char* action;
@@ -80,10 +88,10 @@ QStringList ChangeLogTriggers(QSqlDatabase db)
         for (const Kind& k : kinds) {
             out << QStringLiteral("CREATE TRIGGER IF NOT EXISTS `trg_log_%1_%2` AFTER %3 ON `%1` FOR EACH ROW "
                                   "INSERT INTO log_perubahan (Pengguna, Workstation, Tabel, Aksi, Kunci, Data_lama, Data_baru) "
-                                  "SELECT @akd_user, @akd_host, '%1', '%4', %5, %6, %7 FROM DUAL WHERE @akd_nolog IS NULL")
+                                  "SELECT @akd_user, @akd_host, '%1', '%4', %5, %6, %7 FROM DUAL WHERE @akd_nolog IS NULL%8")
                        .arg(table, QString::fromLatin1(k.when).toLower(), QLatin1String(k.when), QLatin1String(k.action),
                             key(k.keyRow), k.old ? json("OLD") : QStringLiteral("NULL"),
-                            k.neu ? json("NEW") : QStringLiteral("NULL"));
+                            k.neu ? json("NEW") : QStringLiteral("NULL"), k.old && k.neu ? changed() : QString());
         }
     }
     return out;

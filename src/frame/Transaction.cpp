@@ -20,8 +20,10 @@ void Transaction::commit()
 {
     if (m_done)
         return;
-    m_done = true;
+    // Done only once the commit succeeded; a failed one has rolled back and
+    // read the writing datasets again (the destructor then has nothing to do).
     m_connection->commitTransaction();
+    m_done = true;
 }
 
 void Transaction::rollback()

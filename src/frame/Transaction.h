@@ -11,7 +11,7 @@ class Connection;
 //
 // Leaving the scope without commit() (a DataError unwinding through Guarded,
 // a refusal that returns early) rolls everything back, and the datasets that
-// wrote inside it are read again. Transactions nest: an inner one joins the
+// wrote inside it are read again; so does a COMMIT that fails on the server. Transactions nest: an inner one joins the
 // outer one, and an inner one left without commit makes the outer commit
 // fail, so a failed step never half-commits.
 class Transaction {

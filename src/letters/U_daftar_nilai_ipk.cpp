@@ -8,6 +8,7 @@
 #include "Report.h"
 #include "Transaction.h"
 #include "U_DM.h"
+#include "WeightPoints.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -33,17 +34,6 @@ struct Course {
     bool whole = true;
     QString text;
 };
-
-// The weight points a grade row gets: Bobot written for a course and grade letter.
-struct BobotKey {
-    QString code;    // catalogue code
-    QString nilai;   // grade letter, empty for none
-    bool operator==(const BobotKey& o) const { return code == o.code && nilai == o.nilai; }
-};
-size_t qHash(const BobotKey& k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.code, k.nilai);
-}
 
 struct StudentSums {
     GradeSums sums;
@@ -122,7 +112,7 @@ int Tfrmdaftarnilai::Compute()
     sums.reserve(students.size());
     for (const QString& nim : students)
         sums.insert(nim, GradeSums());
-    QHash<BobotKey, QString> changes;
+    WeightPointUpdate weights;
     {
         // Read by column position: this walk visits every grade row of the college.
         db->ensureAlive();
@@ -147,37 +137,14 @@ int Tfrmdaftarnilai::Compute()
                 throw DataError(QStringLiteral("SKS matakuliah %1 bukan bilangan bulat: '%2'. Tidak ada data yang diubah.")
                                     .arg(course->code, course->text));
             const QString nilai = g.value(2).toString();
-            const QString bobot = QString::number(qint64(course->sks) * GradeWeight(nilai));
-            const QVariant stored = g.value(3);
-            if (stored.isNull() || stored.toString() != bobot)
-                changes.insert(BobotKey{course->code, nilai.isEmpty() ? QStringLiteral("") : nilai}, bobot);
+            weights.note(course->code, nilai, g.value(3), QString::number(qint64(course->sks) * GradeWeight(nilai)));
             current->add(nilai, course->sks);
         }
     }
 
-    // Bobot written only where it changes, one statement per batch of
-    // course and grade pairs: rows of listed students (number matched
-    // exactly), course code ignoring letter case, grade letter exactly.
-    const QList<BobotKey> keys = changes.keys();
-    const int batch = 400;
-    for (int from = 0; from < keys.size(); from += batch) {
-        QStringList parts;
-        QVariantList values;
-        for (int i = from; i < qMin<int>(from + batch, keys.size()); ++i) {
-            parts << (parts.isEmpty() ? QStringLiteral("select ? as code, ? as nilai, ? as bobot")
-                                      : QStringLiteral("select ?, ?, ?"));
-            values << keys[i].code << keys[i].nilai << changes.value(keys[i]);
-        }
-        db->exec(QStringLiteral("update penilaian as n"
-                                " join mahasiswa as s on(s.NIM=n.NIM and binary s.NIM=binary n.NIM)"
-                                " join (")
-                     + parts.join(QStringLiteral(" union all "))
-                     + QStringLiteral(") as w on(n.Kd_matakuliah=w.code and binary lower(n.Kd_matakuliah)=binary lower(w.code)"
-                                      " and binary coalesce(n.Nilai,'')=binary w.nilai)"
-                                      " set n.Bobot=w.bobot"
-                                      " where not (n.Bobot <=> w.bobot)"),
-                 values);
-    }
+    // Bobot written only where it changes: rows of listed students (number
+    // matched exactly), course code ignoring letter case, grade letter exactly.
+    weights.write(db);
 
     // This run's rows: into the scratch table, then appended to temp_nilai_dikti.
     db->exec(QStringLiteral("create temporary table if not exists %1"

@@ -83,5 +83,6 @@ void TfrmlapTA::QuickRep1BeforePrint()
         b.e->dataset = q;
         b.e->field = QLatin1String(b.field);
     }
+    q->fetchAll();   // the number of rows printed: read whole, as the report reads them
     lbjumlah->setCaption(QString::number(q->recordCount()));
 }

@@ -130,6 +130,7 @@ void Tfrmprintdikti::QuickRep1BeforePrint()
     lbjurusan->setCaption(m_owner->edjurusan->currentText());
     lbtahun->setCaption(m_owner->edth1->text() + QLatin1Char('/') + m_owner->edth2->text());
     lbsemester->setCaption(m_owner->semester);
+    q->fetchAll();   // the number of rows printed: read whole, as the report reads them
     lbjumlah->setCaption(QString::number(q->recordCount()));
     lblaki->setCaption(QString::number(m_owner->jmlLaki));
     lbperempuan->setCaption(QString::number(m_owner->jmlPerempuan));

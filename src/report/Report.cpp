@@ -215,11 +215,15 @@ public:
             if (b->enabled)
                 m_footerHeight += b->height + childHeight(b);
 
+        // A document reads its rows whole before it walks them, never a page
+        // at a time as a grid does (the rows would be read at several moments).
         Dataset* ds = m_r->dataset;
         bool empty = false;
         if (ds) {
-            if (ds->active())
+            if (ds->active()) {
+                ds->fetchAll();
                 ds->first();
+            }
             empty = !ds->active() || ds->isEmpty();
         }
         if (empty && !m_r->printIfEmpty)
@@ -289,6 +293,7 @@ private:
                 continue;
             const int saved = m_rowNo;
             m_rowNo = 0;
+            sd->fetchAll();
             for (sd->first(); !sd->eof(); sd->next()) {
                 ++m_rowNo;
                 placeWithChildren(b);

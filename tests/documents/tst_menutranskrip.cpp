@@ -1,6 +1,7 @@
 // The academic transcript: student list, programme and note.ini texts, the
 // cumulative average, credits and predicate, the stored weight points, dates
 // in words, and both laid-out transcripts.
+#include "Connection.h"
 #include "DialogDriver.h"
 #include "MyUnit.h"
 #include "Navigation.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -382,6 +384,8 @@ private slots:
     {
         QFETCH(QString, typed);
         addGrades(NimTi, parse("A3"));
+        // Grade rows of a number that is not (or no longer) a registered student.
+        TestDb::exec("INSERT INTO penilaian (NIM, Kd_matakuliah, Nilai) VALUES ('99999999', 'MK001', 'A')");
         w->cbnim->setEditText(typed);
         QMetaObject::invokeMethod(w, "cbnimClick");
         QCOMPARE(d->messages(), QStringList({"Data Mahasiswa Tidak Ditemukan"}));
@@ -390,6 +394,40 @@ private slots:
         QCOMPARE(d->messages(), QStringList({"Data Mahasiswa Tidak Ditemukan"}));
         QCOMPARE(ReportCapture::count(), 0);
         QVERIFY(TestDb::scalar("SELECT Bobot FROM penilaian WHERE NIM=?", {NimTi}).isNull());
+        QVERIFY(TestDb::scalar("SELECT Bobot FROM penilaian WHERE NIM='99999999'").isNull());   // nothing written
+    }
+
+    // A print writes Bobot only on the rows whose value is wrong: a second
+    // print writes no row, and the change log records the one real change.
+    void printWritesOnlyChangedWeightPoints()
+    {
+        addGrades(NimTi, parse("A3 B2 C4 -2"));
+        TestDb::exec("UPDATE penilaian SET Bobot = CASE Kd_matakuliah WHEN 'MK001' THEN '12' WHEN 'MK002' THEN '6' "
+                     "WHEN 'MK003' THEN '7' ELSE '0' END WHERE NIM=?",
+                     {NimTi});
+        TestDb::exec("DELETE FROM log_perubahan");
+        // Counts every row an UPDATE of the program's connection reaches, written or not.
+        TestDb::exec("CREATE TRIGGER akd_test_rows_updated AFTER UPDATE ON penilaian FOR EACH ROW "
+                     "SET @akd_rows_updated = COALESCE(@akd_rows_updated, 0) + 1");
+        auto rowsUpdated = [] {
+            QSqlQuery q(DM->Baseakademik->db());
+            q.exec("SELECT COALESCE(@akd_rows_updated, 0)");
+            return q.next() ? q.value(0).toInt() : -1;
+        };
+        choose(NimTi);
+        const int before = rowsUpdated();
+        print(true);
+        const int first = rowsUpdated() - before;
+        print(false);
+        const int second = rowsUpdated() - before - first;
+        TestDb::exec("DROP TRIGGER akd_test_rows_updated");
+        QCOMPARE(first, 1);
+        QCOMPARE(second, 0);
+        QCOMPARE(TestDb::scalar("SELECT Bobot FROM penilaian WHERE NIM=? AND Kd_matakuliah='MK003'", {NimTi}).toString(),
+                 QString("8"));
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM log_perubahan").toInt(), 1);
+        QCOMPARE(TestDb::scalar("SELECT Kunci FROM log_perubahan").toString(), QString("%1 / MK003 / 2010/2011").arg(NimTi));
+        QCOMPARE(ReportCapture::count(), 2);
     }
 
     // Neither transcript ticked: "Cetak" does nothing.

@@ -65,6 +65,30 @@ private slots:
         QVERIFY(TestDb::scalar("select Waktu from log_perubahan").toDateTime().secsTo(QDateTime::currentDateTime()) < 60);
     }
 
+    // An update that leaves the row as it was records nothing; any real
+    // change does, down to letter case and an empty text for none.
+    void updateThatChangesNothingIsNotLogged_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("same values") << "Nilai='B', Semester='1', Bobot=NULL" << false;
+        QTest::newRow("same key") << "NIM='32100001'" << false;
+        QTest::newRow("letter case") << "Nilai='b'" << true;
+        QTest::newRow("none to empty") << "Bobot=''" << true;
+        QTest::newRow("trailing blank") << "Kd_matakuliah='MI001 '" << true;
+        QTest::newRow("a value") << "Bobot='9'" << true;
+    }
+    void updateThatChangesNothingIsNotLogged()
+    {
+        QFETCH(QString, set);
+        QFETCH(bool, logged);
+        TestDb::exec("INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai) VALUES "
+                     "('32100001','MI001','2010/2011','1','B')");
+        TestDb::exec("DELETE FROM log_perubahan");
+        TestDb::exec("UPDATE penilaian SET " + set);
+        QCOMPARE(logRows(), logged ? 1 : 0);
+    }
+
     // A plan revision: the rows deleted and inserted are logged; a revision
     // that fails leaves neither the change nor its log.
     void planRevisionIsLoggedInItsTransaction()

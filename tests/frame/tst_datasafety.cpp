@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 #include <memory>
 
@@ -41,6 +42,79 @@ std::unique_ptr<Connection> otherWorkstation(const QString& name)
 int count(const QString& table, const QString& where = "1=1")
 {
     return TestDb::scalar(QStringLiteral("select count(*) from %1 where %2").arg(table, where)).toInt();
+}
+
+// The paged listings of the reading-on tests, 45 rows in pages of 21:
+// students ordered on their key; final projects without any order; leaves
+// (a table without a key) ordered on NIM, two per student, so that one
+// student's leaves cross the first page's end.
+const int ListingRows = 45;
+const int ListingPage = 21;
+Dataset* openPagedListing(const QString& listing)
+{
+    TestDb::clear({"mahasiswa", "tugas_akhir", "cuti"});
+    Dataset::pageSize = ListingPage;
+    Dataset* q = nullptr;
+    if (listing == "students by NIM") {
+        for (int i = 0; i < ListingRows; ++i)
+            TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES (?, ?)",
+                         {QString("321001%1").arg(i + 10), QString("NAMA %1").arg(i)});
+        QueryMahasiswa(Condition().orderBy("NIM"));
+        q = DM->Qmahasiswa;
+    } else if (listing == "final projects unordered") {
+        for (int i = 0; i < ListingRows; ++i)
+            TestDb::exec("INSERT INTO tugas_akhir (NIM, Judul_KP) VALUES (?, ?)",
+                         {QString("321001%1").arg(i + 10), QString("JUDUL %1").arg(i)});
+        QueryTugasAkhir();
+        q = DM->Qtugasakhir;
+    } else {
+        for (int i = 0; i < ListingRows; ++i)
+            TestDb::exec("INSERT INTO cuti (NIM, Semester_berjalan, Thn_akademik) VALUES (?, '3', ?)",
+                         {QString("321001%1").arg(i / 2 + 10), QString("20%1/20%2").arg(10 + i % 2).arg(11 + i % 2)});
+        q = DM->Qcuti;
+        q->setSql({"select * from cuti", "order by NIM"});
+        q->setUpdateTable("cuti", {"NIM"});
+        q->open();
+    }
+    return q;
+}
+
+QString keyOf(const QString& listing, const QString& nim, const QString& year = QString())
+{
+    return listing == "leaves by NIM" ? nim + '/' + year : nim;
+}
+
+// The rows a grid on the dataset shows once scrolled to its end, sorted.
+QStringList shownRows(Dataset* q)
+{
+    DatasetModel* m = q->model();
+    while (m->canFetchMore(QModelIndex()))
+        m->fetchMore(QModelIndex());
+    const bool leaves = q->hasField("Tgl_cuti");
+    QStringList keys;
+    for (int r = 0; r < m->rowCount(); ++r)
+        keys << (leaves ? q->valueAt(r, q->indexOfField("NIM")).toString() + '/'
+                              + q->valueAt(r, q->indexOfField("Thn_akademik")).toString()
+                        : q->valueAt(r, q->indexOfField("NIM")).toString());
+    keys.sort();
+    return keys;
+}
+
+// The rows the server holds, keyed as shownRows keys them, sorted.
+QStringList serverRows(const QString& listing)
+{
+    QSqlQuery s(TestDb::db());
+    if (listing == "students by NIM")
+        s.exec("select NIM from mahasiswa");
+    else if (listing == "final projects unordered")
+        s.exec("select NIM from tugas_akhir");
+    else
+        s.exec("select NIM, coalesce(Thn_akademik, '') from cuti");
+    QStringList keys;
+    while (s.next())
+        keys << keyOf(listing, s.value(0).toString(), s.record().count() > 1 ? s.value(1).toString() : QString());
+    keys.sort();
+    return keys;
 }
 
 } // namespace
@@ -85,6 +159,48 @@ private slots:
         QCOMPARE(TestDb::scalar("select Status from mahasiswa").toString(), QString("Cuti"));
         QVERIFY(DM->QFRS->isEmpty());   // read again: the rolled-back row is gone from the grid too
         QVERIFY(!DM->Baseakademik->inTransaction());
+    }
+
+    // A COMMIT that fails on the server (here the link is killed between the
+    // last statement and the COMMIT) stores nothing, and the dataset that
+    // posted inside shows the server's rows, not the row it never stored.
+    void failedCommitLeavesTheDatasetsInStep()
+    {
+        TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100001','ANI')");
+        QueryFRS(Condition().eq("f.NIM", "32100001"));
+        QVERIFY(DM->QFRS->isEmpty());
+        QSqlQuery id(DM->Baseakademik->db());
+        QVERIFY(id.exec("SELECT CONNECTION_ID()") && id.next());
+        const qint64 link = id.value(0).toLongLong();
+        DialogDriver d;
+        const bool done = Guarded([&] {
+            Transaction t(DM->Baseakademik);
+            RowEdit row(DM->QFRS, RowEdit::Append);
+            row.set("NIM", "32100001");
+            row.set("Kd_matakuliah", "MI001");
+            row.post();
+            QCOMPARE(DM->QFRS->fetchedCount(), 1);
+            TestDb::exec(QString("KILL CONNECTION %1").arg(link));
+            QTRY_COMPARE(TestDb::scalar("SELECT COUNT(*) FROM information_schema.processlist WHERE ID = ?", {link}).toInt(), 0);
+            t.commit();
+        });
+        QVERIFY(!done);
+        QCOMPARE(d.seen.size(), 1);
+        QCOMPARE(d.seen.first().objectName, QString("ErrorBox"));
+        QVERIFY(!DM->Baseakademik->inTransaction());
+        QCOMPARE(count("frs"), 0);
+        QVERIFY(DM->QFRS->isEmpty());   // read again from the server: the row is not there
+        // The next save works on a new link and keeps its row.
+        QVERIFY(Guarded([&] {
+            Transaction t(DM->Baseakademik);
+            RowEdit row(DM->QFRS, RowEdit::Append);
+            row.set("NIM", "32100001");
+            row.set("Kd_matakuliah", "MI002");
+            row.post();
+            t.commit();
+        }));
+        QCOMPARE(count("frs"), 1);
+        QCOMPARE(DM->QFRS->recordCount(), 1);
     }
 
     void nestedTransactionsCommitOnceAndFailWhole()
@@ -377,7 +493,94 @@ private slots:
         QCOMPARE(q->recNo(), 17);
     }
 
-    // ---------------------------------------------------------- grade arithmetic
+    // ---------------------------------------------------------- reading on after changes
+
+    // A listing longer than a page, scrolled to its end as a grid does after a
+    // save in the window: every row the server holds shows exactly once. The
+    // listings: ordered on a key, without any order, and ordered on a column
+    // with equal values in a table without a key (one student's leaves cross
+    // the page boundary).
+    void saveThenScrollShowsEveryRowOnce_data()
+    {
+        QTest::addColumn<QString>("listing");
+        QTest::addColumn<QString>("change");
+        for (const char* listing : {"students by NIM", "final projects unordered", "leaves by NIM"}) {
+            for (const char* change : {"append sorting last", "append sorting first", "edit a first-page row to sort last",
+                                       "delete a first-page row"})
+                QTest::addRow("%s, %s", listing, change) << listing << change;
+        }
+    }
+    void saveThenScrollShowsEveryRowOnce()
+    {
+        QFETCH(QString, listing);
+        QFETCH(QString, change);
+        Dataset* q = openPagedListing(listing);
+        QCOMPARE(q->fetchedCount(), ListingPage);
+        QVERIFY(!q->allFetched());
+        {
+            RowEdit row(q, change.startsWith("append") ? RowEdit::Append : RowEdit::Edit);
+            if (change == "append sorting last") {
+                row.set("NIM", "32109999");
+            } else if (change == "append sorting first") {
+                row.set("NIM", "32100001");
+            } else if (change.startsWith("edit")) {
+                row.set("NIM", "32109998");
+            } else {
+                row.cancel();
+                q->remove();
+            }
+            if (listing == "leaves by NIM" && change.startsWith("append"))
+                row.set("Thn_akademik", "2030/2031");
+            if (!change.startsWith("delete"))
+                row.post();
+        }
+        QCOMPARE(shownRows(q), serverRows(listing));
+    }
+
+    // Another workstation changes the table while a grid shows the first page:
+    // reading on never repeats or skips a row that was there all along.
+    void changesByAnotherWorkstationBetweenPages_data()
+    {
+        QTest::addColumn<QString>("listing");
+        QTest::addColumn<QString>("change");
+        for (const char* listing : {"students by NIM", "final projects unordered", "leaves by NIM"}) {
+            for (const char* change : {"insert sorting first", "insert sorting last", "delete a first-page row"})
+                QTest::addRow("%s, %s", listing, change) << listing << change;
+        }
+        // A keyed row changed under the grid is shown once, in either form.
+        QTest::newRow("students by NIM, change the last row read") << "students by NIM" << "change the last row read";
+        QTest::newRow("final projects unordered, change the last row read")
+            << "final projects unordered" << "change the last row read";
+    }
+    void changesByAnotherWorkstationBetweenPages()
+    {
+        QFETCH(QString, listing);
+        QFETCH(QString, change);
+        Dataset* q = openPagedListing(listing);
+        QCOMPARE(q->fetchedCount(), ListingPage);
+        const QStringList before = serverRows(listing);
+        const QString table = listing.startsWith("students") ? "mahasiswa" : listing.startsWith("final") ? "tugas_akhir" : "cuti";
+        const QString lastRead = q->valueAt(ListingPage - 1, q->indexOfField("NIM")).toString();
+        QString inserted;
+        if (change.startsWith("insert")) {
+            inserted = change.endsWith("first") ? "32100001" : "32109999";
+            TestDb::exec(QString("INSERT INTO %1 (NIM) VALUES (?)").arg(table), {inserted});
+        } else if (change.startsWith("delete")) {
+            TestDb::exec(QString("DELETE FROM %1 WHERE NIM=? LIMIT 1").arg(table), {q->valueAt(1, q->indexOfField("NIM"))});
+        } else {
+            const QString column = table == "mahasiswa" ? "Nm_mhs" : "Judul_KP";
+            TestDb::exec(QString("UPDATE %1 SET %2='CHANGED' WHERE NIM=?").arg(table, column), {lastRead});
+        }
+        QStringList shown = shownRows(q);
+        if (!inserted.isEmpty()) {
+            // A row inserted behind the rows read may show (where it is read)
+            // or not; one inserted ahead of them shows once.
+            const int times = shown.count(keyOf(listing, inserted));
+            QVERIFY2(times == 1 || (times == 0 && change.endsWith("first")), qPrintable(shown.join(' ')));
+            shown.removeAll(keyOf(listing, inserted));
+        }
+        QCOMPARE(shown, before);
+    }
 
     void gradeAverage_data()
     {

@@ -1,13 +1,31 @@
 // The dataset layer against the real server: reading, lazy paging, look-ups,
 // field access, and row changes written at once.
+#include "Connection.h"
 #include "DataError.h"
 #include "Dataset.h"
 #include "MyUnit.h"
 #include "TestDb.h"
 #include "U_DM.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
+
+namespace {
+
+// SELECT statements the program's own connection has run in its current
+// session, as the server counts them (SHOW STATUS is not one of them). Never
+// the server-wide figure, which tests running at the same time move.
+qint64 programSelects()
+{
+    QSqlQuery st(DM->Baseakademik->db());
+    if (!st.exec("SHOW SESSION STATUS LIKE 'Com_select'") || !st.next())
+        return -1;
+    return st.value(1).toLongLong();
+}
+
+} // namespace
 
 class TestDataset : public QObject {
     Q_OBJECT
@@ -97,6 +115,71 @@ private slots:
         for (q->first(); !q->eof(); q->next())
             seen.insert(q->asString("NIM"));
         QCOMPARE(seen.size(), 30);
+    }
+
+    // Reading on by the listing's order, with empty values (NULL sorts first
+    // ascending, last descending), equal values across page ends and letter
+    // case: a walk in small pages gives the rows of one whole read, in its order.
+    void pagesFollowTheOrder_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("date, NIM") << "Tgl_cuti, NIM";
+        QTest::newRow("date descending, NIM") << "Tgl_cuti DESC, NIM";
+        QTest::newRow("year descending") << "Thn_akademik DESC";
+        QTest::newRow("NIM descending, date descending") << "NIM desc, Tgl_cuti desc";
+        QTest::newRow("semester, year, date") << "Semester_berjalan, Thn_akademik, Tgl_cuti";
+    }
+    void pagesFollowTheOrder()
+    {
+        QFETCH(QString, order);
+        Dataset::pageSize = 3;
+        for (int i = 0; i < 25; ++i)
+            TestDb::exec("INSERT INTO cuti (NIM, Tgl_cuti, Semester_berjalan, Thn_akademik) VALUES (?, ?, ?, ?)",
+                         {QString("3210%1").arg(i % 7, 4, 10, QChar('0')),
+                          i % 4 == 0 ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(QDate(2011, 1, 1 + i % 5)),
+                          i % 3 == 0 ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString::number(i % 2 + 1)),
+                          QStringList{"GANJIL", "ganjil", "Genap "}[i % 3]});
+        const QString sql = "select * from cuti order by " + order;
+        auto rowText = [](const QVariantList& r) {
+            QStringList s;
+            for (const QVariant& v : r)
+                s << (v.isNull() ? "NULL" : DisplayText(v));
+            return s.join('|');
+        };
+        // Keys as the server compares them: letter case and trailing blanks do not count.
+        auto keyText = [&](const QVariantList& k) { return rowText(k).toLower().remove(QRegularExpression(" +(?=\\||$)")); };
+        // One whole read: the keys in order, and the rows.
+        QStringList keys, rows;
+        const QStringList orderColumns = QString(order).remove(QRegularExpression("(?i)\\s+desc")).split(", ");
+        QSqlQuery whole(TestDb::db());
+        QVERIFY(whole.exec(sql));
+        while (whole.next()) {
+            QVariantList k, r;
+            for (const QString& c : orderColumns)
+                k << whole.value(c.trimmed());
+            for (int c = 0; c < whole.record().count(); ++c)
+                r << whole.value(c);
+            keys << keyText(k);
+            rows << rowText(r);
+        }
+        Dataset* q = DM->Qcuti;
+        q->setSql({"select * from cuti", "order by " + order});
+        q->setUpdateTable("cuti");
+        q->open();
+        QStringList pagedKeys, pagedRows;
+        for (q->first(); !q->eof(); q->next()) {
+            QVariantList k, r;
+            for (const QString& c : orderColumns)
+                k << q->value(c.trimmed());
+            for (const QString& f : q->fieldNames())
+                r << q->value(f);
+            pagedKeys << keyText(k);
+            pagedRows << rowText(r);
+        }
+        QCOMPARE(pagedKeys, keys);
+        rows.sort();
+        pagedRows.sort();
+        QCOMPARE(pagedRows, rows);
     }
 
     void locateIgnoresCaseAndTakesFirstMatch()
@@ -241,16 +324,9 @@ private slots:
         TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100001','ANI')");
         DM->Qmahasiswa->setSql({"select * from mahasiswa", "order by NIM"});
         DM->ConnectDatabase();
-        QSqlQuery st(TestDb::db());
-        auto selects = [&] {
-            st.exec("SHOW GLOBAL STATUS LIKE 'Com_select'");
-            st.next();
-            return st.value(1).toLongLong();
-        };
-        const qint64 s0 = selects();
+        const qint64 s0 = programSelects();
         OpenAllDatasets();
-        const qint64 s1 = selects();
-        QCOMPARE(s1 - s0, 0);
+        QCOMPARE(programSelects() - s0, 0);
         QCOMPARE(DM->Qmatakuliah->active(), true);
         QCOMPARE(DM->Qpegawai->active(), false);   // not one of the shared set
         QCOMPARE(DM->Qmahasiswa->asString("NIM"), QString("32100001"));
@@ -266,18 +342,12 @@ private slots:
         QueryMahasiswa(Condition().orderBy("NIM"));
         DatasetModel* m = DM->Qmahasiswa->model();
         QCOMPARE(m->rowCount(), 2);
-        QSqlQuery st(TestDb::db());
-        auto selects = [&] {
-            st.exec("SHOW GLOBAL STATUS LIKE 'Com_select'");
-            st.next();
-            return st.value(1).toLongLong();
-        };
         DM->ConnectDatabase();
-        const qint64 s0 = selects();
+        const qint64 s0 = programSelects();
         OpenAllDatasets();
         QueryMahasiswa(Condition().eq("s.NIM", "32100002"));
         QCoreApplication::processEvents();
-        QCOMPARE(selects() - s0, 1);   // the re-query only
+        QCOMPARE(programSelects() - s0, 1);   // the re-query only
         QCOMPARE(m->rowCount(), 1);
 
         DM->ConnectDatabase();

@@ -3,6 +3,7 @@
 // program ends (exit code 1) instead of showing the log-in.
 #include "Application.h"
 #include "DialogDriver.h"
+#include "MyUnit.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,11 +15,20 @@
 namespace {
 
 // Once the program waits for its user with no message box open (the main
-// window's log-in), the child says so and quits.
+// window's log-in), the child says so and quits. Waiting means so twice in a
+// row, 100 ms apart: a box that has just been answered leaves a moment with
+// no box open before the program ends.
 void reportWhenWaiting()
 {
-    if (QApplication::activeModalWidget()) {
+    static bool idleBefore = false;
+    if (QApplication::activeModalWidget() || TerminateRequested()) {
+        idleBefore = false;
         QTimer::singleShot(10, qApp, reportWhenWaiting);
+        return;
+    }
+    if (!idleBefore) {
+        idleBefore = true;
+        QTimer::singleShot(100, qApp, reportWhenWaiting);
         return;
     }
     std::printf("WAITING FOR LOG-IN\n");

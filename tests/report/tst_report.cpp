@@ -188,6 +188,37 @@ private slots:
         QCOMPARE(doc.pages.first().textsOf("grpStatus"), QStringList({"Aktif"}));
     }
 
+    // A report reads its rows whole before laying them out: rows another
+    // workstation inserts once the reading has begun (here: as soon as the
+    // dataset has read on) are not printed, and no row is printed twice.
+    void readsItsRowsWhole()
+    {
+        students(12);
+        const int page = Dataset::pageSize;
+        Dataset::pageSize = 5;
+        Dataset* q = openStudents();
+        bool inserted = false;
+        QObject guard;
+        QObject::connect(q, &Dataset::rowInserted, &guard, [&] {
+            if (inserted)
+                return;
+            inserted = true;
+            TestDb::exec("INSERT INTO mahasiswa (NIM, Status) VALUES ('32100000', 'Aktif'), ('32109999', 'Cuti')");
+        });
+        ListReport l(q);
+        const ReportDocument doc = l.r.layout();
+        Dataset::pageSize = page;
+        QVERIFY(inserted);
+        QStringList nims;
+        for (const ReportPage& p : doc.pages)
+            nims << p.textsOf("fNim");
+        nims.sort();
+        QStringList expected;
+        for (int i = 1; i <= 12; ++i)
+            expected << QString("3210%1").arg(i, 4, 10, QChar('0'));
+        QCOMPARE(nims, expected);
+    }
+
     void emptyDataset_data()
     {
         QTest::addColumn<bool>("printIfEmpty");

@@ -1,5 +1,7 @@
 #include "ThrowawayServer.h"
 
+#include <QDebug>
+
 #include "Schema.h"
 
 #include <QSqlDatabase>
@@ -64,8 +66,14 @@ bool ThrowawayServer::install()
     if (geteuid() == 0)
         args << "--user=root";
     QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
     p.start("mariadb-install-db", args);
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        return true;
+    // Says why, so that a failure under load can be told from a fault.
+    qWarning().noquote() << "mariadb-install-db failed (exit" << p.exitCode() << "):"
+                         << QString::fromLocal8Bit(p.readAll()).right(2000);
+    return false;
 }
 
 bool ThrowawayServer::start()
