@@ -43,6 +43,17 @@ bool WriteSettings(const StoredSettings& s, bool keepPassword)
            && ini.writeString(Section, QStringLiteral("BatasWaktu"), QString::number(s.timeoutSeconds));
 }
 
+ClientSettings ClientSettingsOf(const StoredSettings& s)
+{
+    ClientSettings c;
+    c.url = QUrl(s.url);
+    c.user = s.user;
+    c.password = s.password;
+    c.requestsPerSecond = s.requestsPerSecond;
+    c.timeoutMs = s.timeoutSeconds * 1000;
+    return c;
+}
+
 QString CompleteAddress(const QString& typed)
 {
     QString t = typed.trimmed();

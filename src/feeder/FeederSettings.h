@@ -1,4 +1,6 @@
 #pragma once
+#include "FeederClient.h"
+
 #include <QString>
 
 // How this workstation reaches the college's Neo Feeder, kept in feeder.ini
@@ -28,6 +30,9 @@ StoredSettings ReadSettings();
 // `keepPassword`, else the stored one is removed. False when the file could
 // not be written.
 bool WriteSettings(const StoredSettings& s, bool keepPassword);
+
+// What the client needs of the stored settings.
+ClientSettings ClientSettingsOf(const StoredSettings& s);
 
 // The address as typed, completed: "192.168.1.10" -> "http://192.168.1.10:8100/ws/live2.php".
 QString CompleteAddress(const QString& typed);

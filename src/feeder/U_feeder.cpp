@@ -507,13 +507,7 @@ void Tfrmfeeder::runSync(bool dryRun)
         o.matchExisting = ckcocokkan->isChecked();
         o.user = Connection::sessionUser();
 
-        ClientSettings cs;
-        cs.url = QUrl(s.url);
-        cs.user = s.user;
-        cs.password = s.password;
-        cs.requestsPerSecond = s.requestsPerSecond;
-        cs.timeoutMs = s.timeoutSeconds * 1000;
-        Client client(cs);
+        Client client(ClientSettingsOf(s));
         SyncEngine engine(DM->Baseakademik, &client);
         QProgressDialog progress(dryRun ? QStringLiteral("Memeriksa data ...") : QStringLiteral("Mengirim ke Feeder ..."),
                                  QStringLiteral("Batal"), 0, 0, this);
@@ -675,13 +669,7 @@ void Tfrmfeeder::btnbacaClick()
             return;
         int firstYear = 0, term = 1;
         chosenPeriod(&firstYear, &term);
-        ClientSettings cs;
-        cs.url = QUrl(s.url);
-        cs.user = s.user;
-        cs.password = s.password;
-        cs.requestsPerSecond = s.requestsPerSecond;
-        cs.timeoutMs = s.timeoutSeconds * 1000;
-        Client client(cs);
+        Client client(ClientSettingsOf(s));
         SyncEngine engine(DM->Baseakademik, &client);
         const QString error = engine.readReferences(Period{firstYear, term});
         cbjenisChange();
