@@ -73,6 +73,9 @@ QString labelOf(const QString& field)
         {"ipk", "IPK"},
         {"sks_semester", "SKS semester"},
         {"total_sks", "total SKS"},
+        {"id_kelas_kuliah", "kelas di Feeder"},
+        {"id_registrasi_mahasiswa", "registrasi di Feeder"},
+        {"id_mahasiswa", "mahasiswa di Feeder"},
         {"id_status_mahasiswa", "status mahasiswa"},
         {"biaya_kuliah_smt", "biaya kuliah semester"},
         {"id_jenis_keluar", "jenis keluar"},
@@ -283,6 +286,16 @@ QString valueOf(const SyncEngine::Item& item, const QString& field)
 {
     const QJsonValue v = item.record.value(field);
     return v.isUndefined() ? item.keyValues.value(field).toString() : v.toString();
+}
+
+// The record with the key values it does not carry: what is compared with
+// what the feeder last accepted (a grade moved to another class row differs).
+QJsonObject fullRecord(const SyncEngine::Item& item)
+{
+    QJsonObject all = item.record;
+    for (auto it = item.keyValues.begin(); it != item.keyValues.end(); ++it)
+        all.insert(it.key(), it.value());
+    return all;
 }
 
 // The id a row without its own id is known by: its key values.
@@ -1366,7 +1379,7 @@ void SyncEngine::process(Item& item)
         result(item, QString::fromLatin1(Outcome::Waiting), item.waitingFor);
         return advance();
     }
-    const QString data = canonical(item.record);
+    const QString data = canonical(fullRecord(item));
 
     // An insert whose answer never came: the feeder is asked first.
     if (item.mapStatus == QLatin1String("kirim") && !m_opt.dryRun) {
@@ -1394,13 +1407,15 @@ void SyncEngine::process(Item& item)
             ++m_res.counts[QString::fromLatin1(Unchanged)];
             return advance();
         }
-        if (k.updateAct.isEmpty()) {
-            // A row that is all key (a class participant) is what it was.
-            if (!m_opt.dryRun)
+        if (k.updateAct.isEmpty() && compositeId(item, k) == item.mappedId) {
+            // A row that is all key (a class participant): the same key is the same row.
+            if (!m_opt.dryRun && item.sentData.isNull())
                 storeMapping(item, item.mappedId, data);
             ++m_res.counts[QString::fromLatin1(Unchanged)];
             return advance();
         }
+    }
+    if (item.mapStatus == QLatin1String("ok") && !k.updateAct.isEmpty()) {
         const QString why = changeReason(item);
         if (m_opt.dryRun) {
             result(item, QString::fromLatin1(Outcome::WouldUpdate), why);
@@ -1415,7 +1430,9 @@ void SyncEngine::process(Item& item)
         return advance();
     }
 
-    // New to the feeder.
+    // New to the feeder; or a row that is all key whose key changed (a
+    // participant whose plan moved to another class): the new row is sent, the
+    // old one stays in the feeder.
     if (m_opt.dryRun) {
         markDry(item);
         result(item, QString::fromLatin1(Outcome::WouldSend), QString());
@@ -1454,7 +1471,7 @@ void SyncEngine::process(Item& item)
             return advance();
         }
     }
-    sendInsert(item, k);
+    sendInsert(item, k, item.mapStatus == QLatin1String("ok") ? changeReason(item) : QString());
     advance();
 }
 
@@ -1514,10 +1531,10 @@ QJsonObject SyncEngine::encode(const QString& act, const QJsonObject& record, co
     return out;
 }
 
-bool SyncEngine::sendInsert(Item& item, const KindInfo& k)
+bool SyncEngine::sendInsert(Item& item, const KindInfo& k, const QString& note)
 {
     const ActSpec& spec = *ActByName(k.insertAct);
-    const QString data = canonical(item.record);
+    const QString data = canonical(fullRecord(item));
     markPending(item);
     const Reply r = m_client->call(k.insertAct, {{QStringLiteral("record"), encode(k.insertAct, item.record, spec.record)}});
     if (r.kind == Reply::TransportFailed) {
@@ -1564,7 +1581,7 @@ bool SyncEngine::sendInsert(Item& item, const KindInfo& k)
     }
     item.mappedId = id;
     storeMapping(item, id, data);
-    result(item, QString::fromLatin1(Outcome::Sent), QString());
+    result(item, QString::fromLatin1(Outcome::Sent), note);
     return true;
 }
 
@@ -1591,7 +1608,7 @@ bool SyncEngine::sendUpdate(Item& item, const KindInfo& k, const QString& why)
         return false;
     }
     const QString id = k.idField.isEmpty() ? compositeId(item, k) : item.mappedId;
-    storeMapping(item, id, canonical(item.record));
+    storeMapping(item, id, canonical(fullRecord(item)));
     result(item, QString::fromLatin1(first ? Outcome::Sent : Outcome::Updated), why);
     return true;
 }
@@ -1601,15 +1618,16 @@ QString SyncEngine::changeReason(const Item& item) const
     if (item.sentData.isNull())
         return QStringLiteral("sudah ada di Feeder; isinya diselaraskan");
     const QJsonObject old = QJsonDocument::fromJson(item.sentData.toString().toUtf8()).object();
+    const QJsonObject now = fullRecord(item);
     QStringList fields = old.keys();
-    for (const QString& f : item.record.keys())
+    for (const QString& f : now.keys())
         if (!fields.contains(f))
             fields << f;
     std::sort(fields.begin(), fields.end());
     QStringList diffs;
     for (const QString& f : fields) {
         const QString a = old.value(f).toString();
-        const QString b = item.record.value(f).toString();
+        const QString b = now.value(f).toString();
         if (a != b)
             diffs << QStringLiteral("%1 %2 → %3")
                          .arg(labelOf(f), a.isEmpty() ? QStringLiteral("(kosong)") : a,

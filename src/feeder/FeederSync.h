@@ -139,7 +139,7 @@ private:
 
     // one record
     void process(Item& item);
-    bool sendInsert(Item& item, const KindInfo& k);
+    bool sendInsert(Item& item, const KindInfo& k, const QString& note);
     bool sendUpdate(Item& item, const KindInfo& k, const QString& why);
     bool lookUp(Item& item, const KindInfo& k, QString* id, int* matches);
     QJsonObject encode(const QString& act, const QJsonObject& record, const QStringList& fields) const;

@@ -61,7 +61,8 @@ class TestFeederSync : public QObject {
 
     // Every id the mapping holds is in the feeder, and the feeder holds
     // nothing the mapping does not name (no record sent twice or lost).
-    void verifyMapping()
+    // (`oldParticipants`: rows left in the feeder by plans that moved to another class.)
+    void verifyMapping(int oldParticipants = 0)
     {
         static const QHash<QString, QString> entityOf = {{"mahasiswa", "mahasiswa"}, {"registrasi", "riwayat"},
                                                          {"kelas", "kelas"},         {"peserta", "peserta"},
@@ -73,7 +74,7 @@ class TestFeederSync : public QObject {
             QVERIFY2(feeder->hasId(entityOf.value(q.value(0).toString()), q.value(2).toString()),
                      qPrintable(q.value(0).toString() + " " + q.value(1).toString()));
         for (const QString& kind : {"mahasiswa", "registrasi", "kelas", "peserta", "akm", "keluar"})
-            QCOMPARE(mapped(kind), feeder->count(entityOf.value(kind)));
+            QCOMPARE(mapped(kind) + (kind == "peserta" ? oldParticipants : 0), feeder->count(entityOf.value(kind)));
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM feeder_id WHERE Status <> 'ok'").toInt(), 0);
     }
 
@@ -231,6 +232,33 @@ private slots:
                  qPrintable(results[1]));
         QCOMPARE(akmOf("11240001").value("ips").toDouble(), 3.0);
         verifyMapping();
+    }
+
+    void planMovedToAnotherClass()
+    {
+        QCOMPARE(sync().status, RunResult::Done);
+        // Budi's TI101 moves to the employee class: a participant of that class, his grade on that row.
+        TestDb::exec("UPDATE frs SET Status_kelas = 'Karyawan' WHERE NIM = '11240001' AND Kd_matakuliah = 'TI101'");
+        const RunResult r = sync();
+        QCOMPARE(r.status, RunResult::Done);
+        const QStringList results = resultsOf(r.runId);
+        QCOMPARE(results.size(), 2);
+        QVERIFY2(results[0].startsWith("Peserta kelas | 20241/11240001/TI101 | Dikirim | Berubah: kelas di Feeder "),
+                 qPrintable(results[0]));
+        QVERIFY2(results[1].startsWith("Nilai | 20241/11240001/TI101 | Diperbarui | Berubah: kelas di Feeder "),
+                 qPrintable(results[1]));
+        QCOMPARE(feeder->count("peserta"), FeederTestCollege::Participants + 1);   // the old row stays
+        const QString budi = feeder->find("riwayat", "nim", "11240001").value("id_registrasi_mahasiswa").toString();
+        QString karyawan;
+        for (const QJsonObject& k : feeder->rows("kelas"))
+            if (k.value("nama_kelas_kuliah").toString() == "KRY")
+                karyawan = k.value("id_kelas_kuliah").toString();
+        bool graded = false;
+        for (const QJsonObject& p : feeder->rows("peserta"))
+            if (p.value("id_kelas_kuliah").toString() == karyawan && p.value("id_registrasi_mahasiswa").toString() == budi)
+                graded = p.value("nilai_huruf").toString() == "A";
+        QVERIFY(graded);
+        verifyMapping(1);
     }
 
     void expiredTokenIsRenewedWithoutLosingTheRun()
