@@ -219,8 +219,12 @@ const QVector<SchemaStep>& SchemaSteps()
          {Index("frs", "ix_frs_kelas", {"Status_kelas", "NIM"})}},
 
         {8,
-         QStringLiteral("Change log: the triggers made again"),
+         QStringLiteral("Change log: the triggers made again; an update that changes nothing is not logged"),
          {ReplaceTriggers()}},
+
+        {9,
+         QStringLiteral("Tables of the sync with the college's Neo Feeder"),
+         {Sql(QStringLiteral(":/database/feeder.sql"))}},
     };
     return steps;
 }

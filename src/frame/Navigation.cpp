@@ -6,6 +6,7 @@
 #include "U_logperubahan.h"
 #include "U_profil.h"
 #include "documents/U_menukhs.h"
+#include "feeder/U_feeder.h"
 // Letters and ministry reports
 #include "letters/U_berita_acara_ijazah.h"
 #include "letters/U_daftar_nilai_ipk.h"
@@ -75,6 +76,7 @@ std::map<QString, Factory>& factories()
         {QStringLiteral("Tfrmbackup"), make<Tfrmbackup>},
         {QStringLiteral("Tfrmprofil"), make<Tfrmprofil>},
         {QStringLiteral("Tfrmlogperubahan"), make<Tfrmlogperubahan>},
+        {QStringLiteral("Tfrmfeeder"), make<Tfrmfeeder>},
         {QStringLiteral("Tfrmdosen"), make<Tfrmdosen>},
         {QStringLiteral("Tfrmmahasiswa"), make<Tfrmmahasiswa>},
         {QStringLiteral("Tfrmmatakuliah"), make<Tfrmmatakuliah>},
@@ -140,6 +142,7 @@ const std::vector<Route>& routes()
         r("AddUser1", "Tfrmadduser"),
         r("ChangePassword1", "Tfrmchangepassword"),
         r("LogPerubahan1", "Tfrmlogperubahan"),
+        r("SinkronFeeder1", "Tfrmfeeder"),
         // menu "Data Master"
         r("Mahasiswa1", "Tfrmmahasiswa"),
         r("MataKuliah1", "Tfrmmatakuliah"),  // the mode box keeps its initial text

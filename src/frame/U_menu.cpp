@@ -427,6 +427,7 @@ void Tfrmmenu::buildMenus()
     AddUser1 = item(Sistem1, "AddUser1", QStringLiteral("Add User"));
     ChangePassword1 = item(Sistem1, "ChangePassword1", QStringLiteral("Change Password"));
     LogPerubahan1 = item(Sistem1, "LogPerubahan1", QStringLiteral("Log Perubahan Data"));
+    SinkronFeeder1 = item(Sistem1, "SinkronFeeder1", QStringLiteral("Sinkronisasi Feeder PDDikti"));
     Sistem1->addSeparator();
     LogOFF1 = new QAction(QStringLiteral("Log Off"), Sistem1);
     LogOFF1->setObjectName(QStringLiteral("LogOFF1"));
@@ -651,6 +652,7 @@ void Tfrmmenu::applyRight(const QString& right)
         {BackUp1, {true, true, false}},
         {AddUser1, {true, false, false}},
         {LogPerubahan1, {true, false, false}},
+        {SinkronFeeder1, {true, false, false}},
         {tmbmahasiswa, {true, true, false}},
         {tmbmatareguler, {true, false, false}},
         {tmbmatasp, {true, false, false}},

@@ -151,11 +151,16 @@ bool SheetGrid::writeCell(int row, const QString& field, const QString& text)
     Guarded([&] {
         if (!ds->active() || row < 0 || row >= ds->fetchedCount())
             return;
+        QVariant value = text;
+        if (m_value && !m_value(row, field, text, &value))
+            return;
         ds->setRecNo(row);
-        if (ds->value(field).toString() == text)
+        const QVariant now = ds->value(field);
+        if (m_value ? (now.isNull() && value.isNull()) || (!now.isNull() && !value.isNull() && now == value)
+                    : now.toString() == text)
             return;
         RowEdit edit(ds, RowEdit::Edit);
-        edit.set(field, text);
+        edit.set(field, value);
         edit.post();
         written = true;
     });

@@ -30,6 +30,12 @@ public:
         m_check = std::move(check);
     }
 
+    // Turns a finished cell's text into the value written (a date, a number,
+    // NULL for an empty cell), or refuses it by returning false. Without it
+    // the text is written as it is.
+    using CellValue = std::function<bool(int row, const QString& field, const QString& text, QVariant* value)>;
+    void setCellValue(CellValue convert) { m_value = std::move(convert); }
+
     // Column widths in pixels by field, kept whenever the rows are queried again.
     void setColumnWidths(const QHash<QString, int>& pixels);
 
@@ -63,4 +69,5 @@ private:
     QHash<QString, int> m_widths;  // lower-case field name -> characters
     KeyPressHandler m_keyFilter;
     std::function<bool(const QString&, const QString&)> m_check;
+    CellValue m_value;
 };

@@ -30,6 +30,7 @@ const RightRow Rights[] = {
     {"SP1", true, true, true},             {"InputDataNilai1", true, false, false},
     {"Laporan1", true, true, false},       {"BackUp1", true, true, false},
     {"AddUser1", true, false, false},      {"tmbmahasiswa", true, true, false},
+    {"LogPerubahan1", true, false, false}, {"SinkronFeeder1", true, false, false},
     {"tmbmatareguler", true, false, false}, {"tmbmatasp", true, false, false},
     {"tmbdosen", true, false, false},      {"xpButton1", true, true, false},
     {"lbnilai", true, false, false},       {"lbcetakabsensi", true, true, false},
