@@ -52,8 +52,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -284,6 +286,35 @@ QVariantList firstRow(const QString& sql)
     return out;
 }
 
+// The sample college has no plans in the employee and evening classes and no
+// short semester of the employee class. For their attendance lists, a few
+// students of the previous intake take the first course of that class's
+// catalogue this term (the database is the pictures' own).
+void addSampleClass(const QString& catalogue, const QString& kelas, bool shortSemester)
+{
+    QSqlQuery q(DM->Baseakademik->db());
+    const QString students = QStringLiteral(
+        "(select NIM from mahasiswa where Status = 'Aktif' and NIM like '11%' and NIM not like '1125%' "
+        "order by NIM limit 6) s");
+    const QString course = QStringLiteral(
+        "(select Kd_matakuliah, SKS, Jurusan from %1 where Jurusan = 'Teknik Informatika' "
+        "order by Semester, Kd_matakuliah limit 1) c").arg(catalogue);
+    if (shortSemester) {
+        q.prepare(QStringLiteral("insert ignore into sp (NIM, Kd_matakuliah, Thn_akademik, Jurusan, Kelas) "
+                                 "select s.NIM, c.Kd_matakuliah, '2024/2025', c.Jurusan, :kelas from %1 join %2")
+                      .arg(students, course));
+    } else {
+        q.prepare(QStringLiteral("insert ignore into frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jml_SKS, "
+                                 "Jml_matakuliah, Tgl_FRS, Jurusan, Keterangan, Status_kelas) "
+                                 "select s.NIM, c.Kd_matakuliah, '3', '2025/2026', c.SKS, '1', '2025-09-01', "
+                                 "c.Jurusan, 'Ganjil', :kelas from %1 join %2")
+                      .arg(students, course));
+    }
+    q.bindValue(QStringLiteral(":kelas"), kelas);
+    if (!q.exec())
+        std::fprintf(stderr, "sample plans of the %s class: %s\n", qPrintable(kelas), qPrintable(q.lastError().text()));
+}
+
 // What a user does in a window, by the names of its controls.
 class Hands {
 public:
@@ -429,12 +460,15 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
                 const QString catalogue = k == QLatin1String("Reguler")    ? QStringLiteral("mata_kuliah")
                                           : k == QLatin1String("Karyawan") ? QStringLiteral("matakuliah_karyawan")
                                                                            : QStringLiteral("matakuliah_malam");
-                QVariantList r = firstRow(QStringLiteral(
+                const QString busiest = QStringLiteral(
                     "select m.Nm_matakuliah, f.Thn_akademik, f.Jurusan from frs f join %1 m "
                     "on f.Kd_matakuliah=m.Kd_matakuliah where f.Status_kelas='%2' group by 1, 2, 3 "
-                    "order by 2 desc, count(*) desc, 1 limit 1").arg(catalogue, k));
-                if (r.isEmpty())   // no plan of that class: the first course, as the window lists it
-                    r = {QString(), QStringLiteral("2025/2026"), QStringLiteral("Teknik Informatika")};
+                    "order by 2 desc, count(*) desc, 1 limit 1").arg(catalogue, k);
+                QVariantList r = firstRow(busiest);
+                if (r.isEmpty()) {
+                    addSampleClass(catalogue, k, false);
+                    r = firstRow(busiest);
+                }
                 h.tick("ckabnormal");
                 h.tick(k == QLatin1String("Reguler") ? "ckreguler" : k == QLatin1String("Karyawan") ? "ckkaryawan" : "ckmalam");
                 h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanejemen" : "ckteknik");
@@ -446,11 +480,16 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
         for (const char* kelas : {"Reguler", "Karyawan"}) {
             add(QStringLiteral("Absensi-SP-%1").arg(QLatin1String(kelas)), [kelas](H h) {
                 const QString k = QLatin1String(kelas);
-                QVariantList r = firstRow(QStringLiteral(
+                const QString busiest = QStringLiteral(
                     "select Kd_matakuliah, Thn_akademik, Jurusan from sp where Kelas='%1' group by 1, 2, 3 "
-                    "order by count(*) desc, 2 desc, 1 limit 1").arg(k));
-                if (r.isEmpty())
-                    r = {QString(), QStringLiteral("2025/2026"), QStringLiteral("Teknik Informatika")};
+                    "order by count(*) desc, 2 desc, 1 limit 1").arg(k);
+                QVariantList r = firstRow(busiest);
+                if (r.isEmpty()) {
+                    addSampleClass(k == QLatin1String("Reguler") ? QStringLiteral("mata_kuliah")
+                                                                 : QStringLiteral("matakuliah_karyawan"),
+                                   k, true);
+                    r = firstRow(busiest);
+                }
                 h.tick("ckabsp");
                 h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmi" : "ckti");
                 h.tick(k == QLatin1String("Reguler") ? "ckreg" : "ckkar");
@@ -578,7 +617,11 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
         });
     } else if (windowClass == QLatin1String("Tfrminputtamu")) {
         add(QStringLiteral("Kartu-USM"), [](H h) {
-            // An applicant registered through the window, then the test's day, hour and head.
+            // An applicant registered through the window, then the test's day, hour and head
+            // (each page of the window is built when it is first shown).
+            auto* pages = h.window()->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+            if (pages)
+                pages->setCurrentIndex(1);
             h.type("edno", QStringLiteral("PMB-2025-0001"));
             h.type("ednmsiswa", QStringLiteral("RINA MARLINA"));
             h.type("edtempat", QStringLiteral("Cisarani"));
@@ -590,6 +633,8 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
             h.choose("cbjurusan", QStringLiteral("S1"));
             h.tick("ckreguler");
             h.run("BitBtn1Click");
+            if (pages)
+                pages->setCurrentIndex(3);
             h.type("edth1", QStringLiteral("2025"));
             h.choose("cbgelombang", QStringLiteral("I"));
             h.date("edtanggal", QDate(2025, 10, 18));
