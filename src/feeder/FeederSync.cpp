@@ -869,8 +869,8 @@ void takeMapping(SyncEngine::Item& item, const QSqlQuery& q, int first)
 
 void SyncEngine::walkStudents()
 {
-    const ActSpec& spec = *ActByName(QStringLiteral("InsertBiodataMahasiswa"));
-    QSet<QString> alsoRequired = m_checks.value(spec.name).alsoRequired;
+    const ActSpec& insertAct = *ActByName(QStringLiteral("InsertBiodataMahasiswa"));
+    QSet<QString> alsoRequired = m_checks.value(insertAct.name).alsoRequired;
     forEachPage(QString(), [&](const QString& after, const QString& last) {
         QSqlQuery q;
         query(q,
@@ -919,7 +919,7 @@ void SyncEngine::walkStudents()
             put(r, "penerima_kps", kps == QLatin1String("1") ? kps : QStringLiteral("0"));
             for (const char* f : {"id_kebutuhan_khusus_mahasiswa", "id_kebutuhan_khusus_ayah", "id_kebutuhan_khusus_ibu"})
                 put(r, QLatin1String(f), QStringLiteral("0"));
-            requireFields(it, spec.required, alsoRequired);
+            requireFields(it, insertAct.required, alsoRequired);
             takeMapping(it, q, 19);
             items << it;
         }
@@ -931,8 +931,8 @@ void SyncEngine::walkStudents()
 
 void SyncEngine::walkHistories()
 {
-    const ActSpec& spec = *ActByName(QStringLiteral("InsertRiwayatPendidikanMahasiswa"));
-    const QSet<QString> alsoRequired = m_checks.value(spec.name).alsoRequired;
+    const ActSpec& insertAct = *ActByName(QStringLiteral("InsertRiwayatPendidikanMahasiswa"));
+    const QSet<QString> alsoRequired = m_checks.value(insertAct.name).alsoRequired;
     forEachPage(QString(), [&](const QString& after, const QString& last) {
         QSqlQuery q;
         query(q,
@@ -980,7 +980,7 @@ void SyncEngine::walkHistories()
                 it.missing << QStringLiteral("kode Feeder untuk pembiayaan '%1'").arg(biaya);
             if (!q.value(6).isNull())
                 put(r, "biaya_masuk", numberText(q.value(6).toDouble()));
-            requireFields(it, spec.required, alsoRequired, {"id_mahasiswa"});
+            requireFields(it, insertAct.required, alsoRequired, {"id_mahasiswa"});
             takeMapping(it, q, 10);
             items << it;
         }
@@ -1001,8 +1001,8 @@ QString classKey(const QString& period, const QString& course, const QString& pr
 
 void SyncEngine::walkClasses()
 {
-    const ActSpec& spec = *ActByName(QStringLiteral("InsertKelasKuliah"));
-    const QSet<QString> alsoRequired = m_checks.value(spec.name).alsoRequired;
+    const ActSpec& insertAct = *ActByName(QStringLiteral("InsertKelasKuliah"));
+    const QSet<QString> alsoRequired = m_checks.value(insertAct.name).alsoRequired;
     const Period& p = m_opt.period;
     QString a, b, c;
     for (;;) {
@@ -1051,7 +1051,7 @@ void SyncEngine::walkClasses()
             if (name.isEmpty())
                 it.missing << QStringLiteral("nama kelas untuk '%1'").arg(type.isEmpty() ? QStringLiteral("(kosong)") : type);
             put(r, "nama_kelas_kuliah", name.left(5));
-            requireFields(it, spec.required, alsoRequired, {"id_prodi", "id_matkul", "nama_kelas_kuliah"});
+            requireFields(it, insertAct.required, alsoRequired, {"id_prodi", "id_matkul", "nama_kelas_kuliah"});
             takeMapping(it, q, 5);
             items << it;
         }
@@ -1238,8 +1238,8 @@ static QHash<QString, Sums> sumsOfPage(Connection* db, const QString& after, con
 
 void SyncEngine::walkActivity()
 {
-    const ActSpec& spec = *ActByName(QStringLiteral("InsertPerkuliahanMahasiswa"));
-    const QSet<QString> alsoRequired = m_checks.value(spec.name).alsoRequired;
+    const ActSpec& insertAct = *ActByName(QStringLiteral("InsertPerkuliahanMahasiswa"));
+    const QSet<QString> alsoRequired = m_checks.value(insertAct.name).alsoRequired;
     const Period& p = m_opt.period;
     forEachPage(QStringLiteral("Status <> ''"), [&](const QString& after, const QString& last) {
         QSqlQuery q;
@@ -1297,7 +1297,7 @@ void SyncEngine::walkActivity()
             put(it.record, "sks_semester", numberText(term.credits()));
             put(it.record, "ipk", GpaText(s.upTo.gpaHundredths()));
             put(it.record, "total_sks", numberText(s.upTo.credits()));
-            requireFields(it, spec.required, alsoRequired, {"id_registrasi_mahasiswa"});
+            requireFields(it, insertAct.required, alsoRequired, {"id_registrasi_mahasiswa"});
             process(it);
         }
     });
@@ -1305,8 +1305,8 @@ void SyncEngine::walkActivity()
 
 void SyncEngine::walkLeavers()
 {
-    const ActSpec& spec = *ActByName(QStringLiteral("InsertMahasiswaLulusDO"));
-    const QSet<QString> alsoRequired = m_checks.value(spec.name).alsoRequired;
+    const ActSpec& insertAct = *ActByName(QStringLiteral("InsertMahasiswaLulusDO"));
+    const QSet<QString> alsoRequired = m_checks.value(insertAct.name).alsoRequired;
     const Period& p = m_opt.period;
     forEachPage(QStringLiteral("Keluar <> ''"), [&](const QString& after, const QString& last) {
         QSqlQuery q;
@@ -1349,7 +1349,7 @@ void SyncEngine::walkLeavers()
             put(r, "nomor_sk_yudisium", textOf(q.value(8)));
             put(r, "tanggal_sk_yudisium", textOf(q.value(9)));
             put(r, "nomor_ijazah", textOf(q.value(10)));
-            requireFields(it, spec.required, alsoRequired, {"id_registrasi_mahasiswa", "id_jenis_keluar"});
+            requireFields(it, insertAct.required, alsoRequired, {"id_registrasi_mahasiswa", "id_jenis_keluar"});
             takeMapping(it, q, 14);
             items << it;
         }
@@ -1533,10 +1533,10 @@ QJsonObject SyncEngine::encode(const QString& act, const QJsonObject& record, co
 
 bool SyncEngine::sendInsert(Item& item, const KindInfo& k, const QString& note)
 {
-    const ActSpec& spec = *ActByName(k.insertAct);
+    const ActSpec& insertAct = *ActByName(k.insertAct);
     const QString data = canonical(fullRecord(item));
     markPending(item);
-    const Reply r = m_client->call(k.insertAct, {{QStringLiteral("record"), encode(k.insertAct, item.record, spec.record)}});
+    const Reply r = m_client->call(k.insertAct, {{QStringLiteral("record"), encode(k.insertAct, item.record, insertAct.record)}});
     if (r.kind == Reply::TransportFailed) {
         // It may have arrived: the next run asks the feeder before sending it again.
         result(item, QString::fromLatin1(Outcome::Unknown), r.describe());
@@ -1587,7 +1587,7 @@ bool SyncEngine::sendInsert(Item& item, const KindInfo& k, const QString& note)
 
 bool SyncEngine::sendUpdate(Item& item, const KindInfo& k, const QString& why)
 {
-    const ActSpec& spec = *ActByName(k.updateAct);
+    const ActSpec& insertAct = *ActByName(k.updateAct);
     QJsonObject key;
     if (!k.idField.isEmpty())
         key.insert(k.idField, item.mappedId);
@@ -1595,8 +1595,8 @@ bool SyncEngine::sendUpdate(Item& item, const KindInfo& k, const QString& why)
         for (const QString& f : k.keyFields)
             key.insert(f, valueOf(item, f));
     const bool first = item.mapStatus != QLatin1String("ok");
-    const Reply r = m_client->call(k.updateAct, {{QStringLiteral("key"), encode(k.updateAct, key, spec.key)},
-                                                 {QStringLiteral("record"), encode(k.updateAct, item.record, spec.record)}});
+    const Reply r = m_client->call(k.updateAct, {{QStringLiteral("key"), encode(k.updateAct, key, insertAct.key)},
+                                                 {QStringLiteral("record"), encode(k.updateAct, item.record, insertAct.record)}});
     if (r.kind == Reply::TransportFailed) {
         result(item, QString::fromLatin1(Outcome::Unknown), r.describe());
         stop(QStringLiteral("%1: %2").arg(k.updateAct, r.describe()));
