@@ -1587,7 +1587,7 @@ bool SyncEngine::sendInsert(Item& item, const KindInfo& k, const QString& note)
 
 bool SyncEngine::sendUpdate(Item& item, const KindInfo& k, const QString& why)
 {
-    const ActSpec& insertAct = *ActByName(k.updateAct);
+    const ActSpec& updateAct = *ActByName(k.updateAct);
     QJsonObject key;
     if (!k.idField.isEmpty())
         key.insert(k.idField, item.mappedId);
@@ -1595,8 +1595,8 @@ bool SyncEngine::sendUpdate(Item& item, const KindInfo& k, const QString& why)
         for (const QString& f : k.keyFields)
             key.insert(f, valueOf(item, f));
     const bool first = item.mapStatus != QLatin1String("ok");
-    const Reply r = m_client->call(k.updateAct, {{QStringLiteral("key"), encode(k.updateAct, key, insertAct.key)},
-                                                 {QStringLiteral("record"), encode(k.updateAct, item.record, insertAct.record)}});
+    const Reply r = m_client->call(k.updateAct, {{QStringLiteral("key"), encode(k.updateAct, key, updateAct.key)},
+                                                 {QStringLiteral("record"), encode(k.updateAct, item.record, updateAct.record)}});
     if (r.kind == Reply::TransportFailed) {
         result(item, QString::fromLatin1(Outcome::Unknown), r.describe());
         stop(QStringLiteral("%1: %2").arg(k.updateAct, r.describe()));
