@@ -10,6 +10,7 @@
 #include "documents/U_menucetakkartu.h"
 #include "documents/U_menukhs.h"
 #include "documents/U_menutranskrip.h"
+#include "documents/U_transkrip.h"
 #include "MyUnit.h"
 
 #include <QCheckBox>
@@ -119,6 +120,17 @@ class TestBatchPrint : public QObject {
         };
         d.clearSeen();
         QMetaObject::invokeMethod(w, "btncetakmassalClick");
+    }
+
+    // The dialog's choices for a window pressed directly: an intake of both programmes.
+    static void askIntake(const QString& intake, BatchPrint::Mode mode, const QString& path)
+    {
+        BatchPrint::askSelection = [=](QWidget*, const QString&, BatchPrint::Selection& s) {
+            s.intake = intake;
+            s.mode = mode;
+            s.path = path;
+            return true;
+        };
     }
 
 private slots:
@@ -405,12 +417,7 @@ private slots:
         auto* t = new Tfrmmenutranskrip;
         t->show();
         t->ckpenuh->click();
-        BatchPrint::askSelection = [&](QWidget*, const QString&, BatchPrint::Selection& s) {
-            s.intake = "22";
-            s.mode = BatchPrint::PdfPerStudent;
-            s.path = dir->path();
-            return true;
-        };
+        askIntake("22", BatchPrint::PdfPerStudent, dir->path());
         d.clearSeen();
         QMetaObject::invokeMethod(t, "btncetakmassalClick");
         QCOMPARE(d.seen.size(), 1);
@@ -504,6 +511,93 @@ private slots:
         QVERIFY(mi.contains("Diploma III"));
         QVERIFY(mi.contains("Informatics System"));
         QVERIFY(!ti.contains("Informatics System"));
+    }
+
+    // Batch printing leaves the transcript window as it was: its ticks, its
+    // programme texts and the chosen student's values; "Cetak" afterwards
+    // prints that student with the window's texts.
+    void transcriptsLeaveTheWindowAlone()
+    {
+        WriteNoteIni("027/BAN-PT/Ak-IX/S1/III/2011", "Dr. Rahmat Santika, SE., M.Si.Ak., CA.");
+        DialogDriver d;
+        auto* t = new Tfrmmenutranskrip;
+        t->show();
+        t->ckpenuh->click();
+        t->ckteknik->click();
+        const int i = t->cbnim->findText("11220001", Qt::MatchStartsWith);
+        QVERIFY(i >= 0);
+        t->cbnim->setCurrentIndex(i);
+        QMetaObject::invokeMethod(t, "cbnimClick");
+        QList<QLineEdit*> holders = {t->edprogram, t->edtgllahir, t->tgllulus, t->edipk,    t->edsks,   t->edbobot,
+                                     t->edyudisium, t->edketua,   t->edjurusan, t->edjenjang, t->edbanpt, t->edpk};
+        QStringList before;
+        for (QLineEdit* e : holders)
+            before << e->text();
+        QCOMPARE(t->edprogram->text(), QString("Sarjana (S1)"));
+        askIntake("22", BatchPrint::PdfPerStudent, dir->path());
+        d.clearSeen();
+        QMetaObject::invokeMethod(t, "btncetakmassalClick");
+        QCOMPARE(filesIn(dir->path()).size(), 4);
+        QVERIFY(t->ckteknik->isChecked());
+        QVERIFY(!t->cbmi->isChecked());
+        QVERIFY(t->ckpenuh->isChecked());
+        QStringList after;
+        for (QLineEdit* e : holders)
+            after << e->text();
+        QCOMPARE(after, before);
+        QCOMPARE(t->nim(), QString("11220001"));
+
+        ReportCapture::begin();
+        QMetaObject::invokeMethod(t, "xpBitBtn2Click");
+        QCOMPARE(ReportCapture::count(), 1);
+        const ReportDocument& doc = ReportCapture::last();
+        QCOMPARE(doc.pages[0].textOf("lbnpm"), QString("11220001"));
+        QCOMPARE(doc.pages[0].textOf("lbjurusan"), QString("Informatics"));
+        ReportCapture::end();
+        t->close();
+        delete t;
+    }
+
+    // Transcripts of two students of different programmes made without any
+    // window: each gets the texts of its own programme, and the signer and
+    // decree date given.
+    void transcriptsWithoutWindow()
+    {
+        WriteNoteIni("027/BAN-PT/Ak-IX/S1/III/2011", "Dr. Rahmat Santika, SE., M.Si.Ak., CA.");
+        const QDate decree(2023, 9, 2);
+        QVERIFY(!Tfrmtranskrip::BatchDocument(nullptr, "99999999", true, "Ir. Andi", decree));
+        const std::optional<ReportDocument> ti = Tfrmtranskrip::BatchDocument(nullptr, "11220001", true, "Ir. Andi", decree);
+        const std::optional<ReportDocument> mi = Tfrmtranskrip::BatchDocument(nullptr, "32220001", true, "Ir. Andi", decree);
+        QVERIFY(ti && mi);
+        QCOMPARE(ti->suggestedFileName, QString("Transkrip_11220001.pdf"));
+        const ReportPage& tp = ti->pages[0];
+        const ReportPage& mp = mi->pages[0];
+        QCOMPARE(tp.textOf("lbnpm"), QString("11220001"));
+        QCOMPARE(mp.textOf("lbnpm"), QString("32220001"));
+        QCOMPARE(tp.textOf("lbjurusan"), QString("Informatics"));
+        QCOMPARE(mp.textOf("lbjurusan"), QString("Informatics System"));
+        QCOMPARE(tp.textOf("lblevel"), QString("Stratum-1"));
+        QCOMPARE(mp.textOf("lblevel"), QString("Diploma III"));
+        QCOMPARE(tp.textOf("lbpendidikan"), QString("Sarjana (S1)"));
+        QCOMPARE(mp.textOf("lbpendidikan"), QString("Diploma III"));
+        QCOMPARE(tp.textOf("lbnoban"), QString("027/BAN-PT/Ak-IX/S1/III/2011"));
+        QCOMPARE(mp.textOf("lbnoban"), QString("019/BAN-PT/Ak-VII/DPL-III/IV/2009"));
+        QCOMPARE(tp.textsOf("QRDBText3").size(), 3);
+        QCOMPARE(mp.textsOf("QRDBText3").size(), 2);
+        const ReportPage& tl = ti->pages.last();
+        const ReportPage& ml = mi->pages.last();
+        QCOMPARE(tl.textsOf("lbtitleti").size(), 1);
+        QCOMPARE(ml.textsOf("lbtitleti").size(), 0);
+        QCOMPARE(ml.textsOf("lbtitlesk").size(), 1);
+        QCOMPARE(tl.textOf("lbpk"), QString("Ir. Andi"));
+        QCOMPARE(ml.textOf("lbtglsk"), QString("02 September 2023"));
+        QCOMPARE(ml.textOf("lbipk"), QString(" 3.50"));
+        // The temporary transcript shows the number and the office only for Informatika.
+        const std::optional<ReportDocument> temp = Tfrmtranskrip::BatchDocument(nullptr, "32220001", false, "Ir. Andi", decree);
+        QCOMPARE(temp->suggestedFileName, QString("Transkrip_Sementara_32220001.pdf"));
+        QCOMPARE(temp->pages[0].textsOf("lbnomor"), QStringList());
+        QCOMPARE(temp->pages.last().textsOf("lbmi").size(), 1);
+        QCOMPARE(temp->pages.last().textOf("lbketua"), QString("Ir. Andi"));
     }
 
     // Exam cards: the students with a plan in the semester, nobody counted
