@@ -6,7 +6,9 @@
 #include "ReportCapture.h"
 #include "TestDb.h"
 #include "U_DM.h"
+#include "Dataset.h"
 #include "documents/BatchPrint.h"
+#include "documents/StudyCardService.h"
 #include "documents/U_menucetakkartu.h"
 #include "documents/U_menukhs.h"
 #include "documents/U_menutranskrip.h"
@@ -289,6 +291,39 @@ private slots:
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         for (const char* s : {"KARTU HASIL STUDI", "ANDI TI", "3,67", "11220001", "MATAKULIAH 3"})
             QVERIFY2(text.contains(QLatin1String(s)), s);
+    }
+
+    // The batch reads the cards through a grade query of its own: the card
+    // the window last computed (its holders and its grade rows) stays, and
+    // the card service gives the same values without any window.
+    void cardsLeaveTheWindowAlone()
+    {
+        DialogDriver d;
+        ReportCapture::begin();
+        QMetaObject::invokeMethod(w, "xpBitBtn1Click");
+        ReportCapture::end();
+        QList<QLineEdit*> holders = {w->edip, w->edipk, w->edjmlsks, w->edjmlmatakuliah, w->edsks};
+        QStringList before;
+        for (QLineEdit* e : holders)
+            before << e->text();
+        QCOMPARE(before, (QStringList{"3,5", "3,5", "4", "2", "4"}));
+        const QString gradeSql = DM->Qpenilaian->sqlText();
+        batch(d, "22", "", BatchPrint::OnePdf, dir->filePath("khs.pdf"));
+        QStringList after;
+        for (QLineEdit* e : holders)
+            after << e->text();
+        QCOMPARE(after, before);
+        QCOMPARE(DM->Qpenilaian->sqlText(), gradeSql);
+        QCOMPARE(DM->Qpenilaian->param("c0").toString(), QString("32220001"));
+
+        Dataset grades("QStudyCardTest", DM->Baseakademik);
+        const std::optional<StudyCard> card = StudyCardService::Read(&grades, "32220002", "1", "2022", "2023");
+        QVERIFY(card);
+        QCOMPARE(card->rows.size(), 60);
+        QCOMPARE(card->jmlmatakuliah, QString("60"));
+        QCOMPARE(card->ip, QString("3,5"));
+        QCOMPARE(card->rows.value(0, "Nm_mhs").toString(), QString("CITRA MI"));
+        QVERIFY(!StudyCardService::Read(&grades, "32220003", "1", "2022", "2023"));   // nothing in the semester
     }
 
     // One file per student under the card's own name, each whole.
