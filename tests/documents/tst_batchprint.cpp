@@ -8,6 +8,7 @@
 #include "U_DM.h"
 #include "Dataset.h"
 #include "documents/BatchPrint.h"
+#include "documents/ExamCardService.h"
 #include "documents/StudyCardService.h"
 #include "documents/U_menucetakkartu.h"
 #include "documents/U_menukhs.h"
@@ -133,6 +134,16 @@ class TestBatchPrint : public QObject {
             s.path = path;
             return true;
         };
+    }
+
+    // The exam card window on semester 1 of 2022/2023.
+    static Tfrmmenucetakkartu* openExamCards()
+    {
+        auto* k = new Tfrmmenucetakkartu;
+        k->show();
+        k->cbsemester2->setCurrentIndex(0);
+        k->edtahun1->setText("2022");
+        return k;
     }
 
 private slots:
@@ -641,10 +652,7 @@ private slots:
     {
         fillPlans();
         DialogDriver d;
-        auto* k = new Tfrmmenucetakkartu;
-        k->show();
-        k->cbsemester2->setCurrentIndex(0);
-        k->edtahun1->setText("2022");
+        auto* k = openExamCards();
         const QString path = dir->filePath("kartu.pdf");
         BatchPrint::askSelection = [&](QWidget*, const QString&, BatchPrint::Selection& s) {
             s.intake = "22";
@@ -685,6 +693,37 @@ private slots:
                                                "Kartu_Ujian_32220002_smt1_2022-2023.pdf"}));
         k->close();
         delete k;
+    }
+
+    // The exam cards are read through a plan query of their own: the card
+    // the window last read (its credits and its plan rows) stays; the card
+    // service gives the rows and the plan's credits without any window.
+    void examCardsLeaveTheWindowAlone()
+    {
+        fillPlans();
+        DialogDriver d;
+        auto* k = openExamCards();
+        k->ednim->setEditText("11220001");
+        ReportCapture::begin();
+        QMetaObject::invokeMethod(k, "xpBitBtn1Click");
+        ReportCapture::end();
+        QCOMPARE(k->edsks->text(), QString("6"));
+        const QString planSql = DM->QFRS->sqlText();
+        askIntake("22", BatchPrint::OnePdf, dir->filePath("kartu.pdf"));
+        QMetaObject::invokeMethod(k, "btncetakmassalClick");
+        QCOMPARE(k->edsks->text(), QString("6"));
+        QCOMPARE(DM->QFRS->sqlText(), planSql);
+        QCOMPARE(DM->QFRS->param("c0").toString(), QString("11220001"));
+        k->close();
+        delete k;
+
+        Dataset plans("QExamCardTest", DM->Baseakademik);
+        const std::optional<ExamCard> card = ExamCardService::Read(&plans, "32220002", "1", Year);
+        QVERIFY(card);
+        QCOMPARE(card->rows.size(), 8);
+        QCOMPARE(card->sks, QString("16"));
+        QCOMPARE(card->rows.value(0, "Nm_mhs").toString(), QString("CITRA MI"));
+        QVERIFY(!ExamCardService::Read(&plans, "32220003", "1", Year));   // no plan in the semester
     }
 
     // The choices dialog itself: the intake takes two digits, and the
