@@ -941,7 +941,7 @@ void benchTranscript()
             items = w->cbnim->count();
             fills = w->studentListFills();
             pages = ReportCapture::last().pageCount();
-            rows = DM->Qpenilaian->recordCount();
+            rows = bareRead(QStringLiteral("select NIM from penilaian where NIM=:n"), {{QStringLiteral("n"), nim}});
         }
         ReportCapture::end();
         closeWindow(w);
@@ -2373,7 +2373,10 @@ void benchOnScreen(const QCommandLineParser& p, const QString& configPath)
             bare << nowMs(t);
         }
         printOnScreen(QStringLiteral("longest transcript"), r, bare,
-                      QStringLiteral("%1, %2 grade rows").arg(nim).arg(DM->Qpenilaian->recordCount()));
+                      QStringLiteral("%1, %2 grade rows")
+                          .arg(nim)
+                          .arg(bareRead(QStringLiteral("select NIM from penilaian where NIM=:n"),
+                                        {{QStringLiteral("n"), nim}}, ref)));
         closeWindow(w);
     }
 

@@ -1,19 +1,12 @@
 #include "U_cetakabsensiuts.h"
 
-#include "Dataset.h"
 #include "ListsShared.h"
 #include "Report.h"
 #include "ReportPictures.h"
-#include "U_DM.h"
-#include "U_menuabsensi_uts.h"
-#include "MyUnit.h"
-
-#include <QComboBox>
-#include <QLineEdit>
 
 using namespace Lists;
 
-Tfrmcetakabsensiuts::Tfrmcetakabsensiuts(Tfrmmenuabsensiuts* owner) : QWidget(owner, Qt::Window), m_owner(owner)
+Tfrmcetakabsensiuts::Tfrmcetakabsensiuts(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmcetakabsensiuts"));
     setAttribute(Qt::WA_DontShowOnScreen);
@@ -23,7 +16,6 @@ Tfrmcetakabsensiuts::Tfrmcetakabsensiuts(Tfrmmenuabsensiuts* owner) : QWidget(ow
     r->orientation = QPageLayout::Portrait;
     r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
     r->font = ReportFont();
-    r->dataset = DM->QFRS;
 
     const double W = r->contentWidth();
     const ReportFont base;
@@ -111,17 +103,22 @@ Tfrmcetakabsensiuts::Tfrmcetakabsensiuts(Tfrmmenuabsensiuts* owner) : QWidget(ow
     connect(QuickRep1, &Report::beforePrint, this, &Tfrmcetakabsensiuts::QuickRep1BeforePrint);
 }
 
+void Tfrmcetakabsensiuts::setList(const ExamListHeader& header, const ReportRows& students)
+{
+    m_header = header;
+    m_students = students;
+}
+
 void Tfrmcetakabsensiuts::QuickRep1BeforePrint()
 {
-    QRDBText1->dataset = DM->QFRS;
+    QuickRep1->setRows(m_students);
     QRDBText1->field = QStringLiteral("NIM");
-    QRDBText2->dataset = DM->QFRS;
     QRDBText2->field = QStringLiteral("Nm_mahasiswa");
-    labelkode->setCaption(KeyOfItem(m_owner->cbmatakuliah->currentText()));
-    labelmatakuliah->setCaption(m_owner->courseName());
-    labelnamadosen->setCaption(m_owner->ednamadosen->text());
-    labelnamadosen2->setCaption(m_owner->ednamadosen->text());
-    labelsemester->setCaption(m_owner->edsemester->text());
-    labelsks->setCaption(m_owner->edsks->text());
-    labeltahunakademik->setCaption(m_owner->edth1->text() + QLatin1Char('/') + m_owner->edth2->text());
+    labelkode->setCaption(m_header.kode);
+    labelmatakuliah->setCaption(m_header.matakuliah);
+    labelnamadosen->setCaption(m_header.dosen);
+    labelnamadosen2->setCaption(m_header.dosen);
+    labelsemester->setCaption(m_header.semester);
+    labelsks->setCaption(m_header.sks);
+    labeltahunakademik->setCaption(m_header.tahun);
 }

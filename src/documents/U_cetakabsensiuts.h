@@ -1,9 +1,10 @@
 #pragma once
+#include "ExamListService.h"
+
 #include <QWidget>
 
 class Report;
 class ReportElement;
-class Tfrmmenuabsensiuts;
 
 // Report form of the midterm attendance-and-grade list ("DAFTAR KEHADIRAN &
 // NILAI UTS"): A4 portrait, the students of the course with boxes for the
@@ -11,7 +12,10 @@ class Tfrmmenuabsensiuts;
 class Tfrmcetakabsensiuts : public QWidget {
     Q_OBJECT
 public:
-    explicit Tfrmcetakabsensiuts(Tfrmmenuabsensiuts* owner);
+    explicit Tfrmcetakabsensiuts(QWidget* owner);
+
+    // The course at the head of the list and its students (NIM, Nm_mahasiswa).
+    void setList(const ExamListHeader& header, const ReportRows& students);
 
     Report* QuickRep1;
     ReportElement* labelkode;
@@ -28,5 +32,6 @@ public slots:
     void QuickRep1BeforePrint();
 
 private:
-    Tfrmmenuabsensiuts* m_owner;
+    ExamListHeader m_header;
+    ReportRows m_students;
 };

@@ -2,11 +2,6 @@
 
 #include "Report.h"
 #include "ReportPictures.h"
-#include "U_DM.h"
-#include "U_menukhs.h"
-
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace {
 // Column cells of the grade table: code, course name, credits, grade.
@@ -19,7 +14,7 @@ constexpr Cell ColSks{134, 20};
 constexpr Cell ColNilai{154, 26.6};
 } // namespace
 
-Tfrmcetakkhs::Tfrmcetakkhs(Tfrmmenukhs* owner) : QWidget(owner, Qt::Window), m_owner(owner)
+Tfrmcetakkhs::Tfrmcetakkhs(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmcetakkhs"));
     setAttribute(Qt::WA_DontShowOnScreen);
@@ -31,7 +26,6 @@ Tfrmcetakkhs::Tfrmcetakkhs(Tfrmmenukhs* owner) : QWidget(owner, Qt::Window), m_o
     r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
     r->printIfEmpty = true;
     r->font = ReportFont();   // Arial
-    r->dataset = DM->Qpenilaian;
 
     const double W = r->contentWidth();
     const ReportFont base;
@@ -129,30 +123,27 @@ Tfrmcetakkhs::Tfrmcetakkhs(Tfrmmenukhs* owner) : QWidget(owner, Qt::Window), m_o
 
 void Tfrmcetakkhs::QuickRep1BeforePrint()
 {
-    Dataset* q = DM->Qpenilaian;
-    QuickRep1->dataset = q;
+    QuickRep1->setRows(m_card.rows);
     const struct {
         ReportElement* e;
         const char* field;
     } binds[] = {{QRDBText1, "NIM"},           {QRDBText2, "Nm_mhs"},        {QRDBText3, "Jurusan"},
                  {QRDBText4, "Thn_akademik"},  {QRDBText5, "Semester"},      {QRDBText6, "Kd_matakuliah"},
                  {QRDBText7, "Nm_matakuliah"}, {QRDBText8, "SKS"},           {QRDBText9, "Nilai"}};
-    for (const auto& b : binds) {
-        b.e->dataset = q;
+    for (const auto& b : binds)
         b.e->field = QLatin1String(b.field);
-    }
-    lbip->setCaption(m_owner->edip->text());
-    lbtotalsks->setCaption(m_owner->edjmlsks->text());
-    lbjmlmatakuliah->setCaption(m_owner->edjmlmatakuliah->text());
-    lbsks->setCaption(m_owner->edsks->text());
-    lbipk->setCaption(m_owner->edipk->text());
+    lbip->setCaption(m_card.ip);
+    lbtotalsks->setCaption(m_card.jmlsks);
+    lbjmlmatakuliah->setCaption(m_card.jmlmatakuliah);
+    lbsks->setCaption(m_card.sks);
+    lbipk->setCaption(m_card.ipk);
     lbip2->setCaption(lbip->caption);
 
     // The card as the user keeps it: "Kartu Hasil Studi 11220001 Semester 3
     // 2023/2024", saved as KHS_11220001_smt3_2023-2024.pdf.
-    const QString nim = m_owner->ednim->text().trimmed();
-    const QString semester = m_owner->cbsemester2->currentText().trimmed();
-    const QString year = m_owner->edtahun1->text().trimmed() + QLatin1Char('/') + m_owner->edtahun2->text().trimmed();
+    const QString nim = m_card.nim.trimmed();
+    const QString semester = m_card.semester.trimmed();
+    const QString year = m_card.firstYear.trimmed() + QLatin1Char('/') + m_card.secondYear.trimmed();
     QuickRep1->setDocumentTitle(QStringLiteral("Kartu Hasil Studi %1 Semester %2 %3").arg(nim, semester, year));
     QuickRep1->setSuggestedFileName(
         QStringLiteral("KHS_%1_smt%2_%3.pdf").arg(nim, semester, QString(year).replace(QLatin1Char('/'), QLatin1Char('-'))));

@@ -1,18 +1,21 @@
 #pragma once
+#include "StudyCardService.h"
+
 #include <QWidget>
 
 class Report;
 class ReportBand;
 class ReportElement;
-class Tfrmmenukhs;
 
 // Report template of the study result card (KHS). The selection window
-// creates one per preview; its before-print step binds the grade fields and
-// copies the selection window's computed values.
+// creates one per preview and gives it the card (StudyCardService); its
+// before-print step binds the grade fields and copies the computed values.
 class Tfrmcetakkhs : public QWidget {
     Q_OBJECT
 public:
-    explicit Tfrmcetakkhs(Tfrmmenukhs* owner);
+    explicit Tfrmcetakkhs(QWidget* owner);
+
+    void setCard(const StudyCard& card) { m_card = card; }
 
     Report* QuickRep1;
     ReportBand* TitleBand1;
@@ -43,5 +46,5 @@ public slots:
     void QuickRep1BeforePrint();
 
 private:
-    Tfrmmenukhs* m_owner;
+    StudyCard m_card;
 };

@@ -5,9 +5,6 @@
 #include "Report.h"
 #include "ReportPictures.h"
 #include "U_DM.h"
-#include "U_menuabsensi_uts.h"
-
-#include <QLineEdit>
 
 using namespace Lists;
 
@@ -15,7 +12,7 @@ namespace {
 const char* const Letters[] = {"A", "B", "C", "D", "E", "T"};
 }
 
-Tfrmcetakuas::Tfrmcetakuas(Tfrmmenuabsensiuts* owner) : QWidget(owner, Qt::Window), m_owner(owner)
+Tfrmcetakuas::Tfrmcetakuas(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmcetakuas"));
     setAttribute(Qt::WA_DontShowOnScreen);
@@ -162,7 +159,7 @@ void Tfrmcetakuas::QuickRep1BeforePrint()
                                         "QRDBText5", "QRDBText6", "QRDBText7"};
     static const char* const fields[] = {"Kd_matakuliah", "Nm_matakuliah", "Thn_akademik", "Semester",
                                          "SKS",           "NIM",           "Nm_mhs"};
-    const QString dosen = m_owner->ednamadosen->text();
+    const QString dosen = m_header.dosen;
     for (ReportBand* b : r->bands())
         for (ReportElement* e : b->elements()) {
             for (int i = 0; i < 7; ++i)

@@ -1,10 +1,11 @@
 #pragma once
+#include "ExamListService.h"
+
 #include <QWidget>
 
 class Dataset;
 class Report;
 class ReportElement;
-class Tfrmmenuabsensiuts;
 
 // Report form of the final exam attendance-and-grade lists ("DAFTAR
 // KEHADIRAN & NILAI UAS"): QuickRep1 for a semester course (on QFRS),
@@ -12,7 +13,10 @@ class Tfrmmenuabsensiuts;
 class Tfrmcetakuas : public QWidget {
     Q_OBJECT
 public:
-    explicit Tfrmcetakuas(Tfrmmenuabsensiuts* owner);
+    explicit Tfrmcetakuas(QWidget* owner);
+
+    // The course at the head of the list (the lecturer signs it).
+    void setHeader(const ExamListHeader& header) { m_header = header; }
 
     Report* QuickRep1;
     Report* QuickRep2;
@@ -22,5 +26,5 @@ public slots:
 
 private:
     Report* build(const QString& name, Dataset* ds, const QStringList& marks);
-    Tfrmmenuabsensiuts* m_owner;
+    ExamListHeader m_header;
 };

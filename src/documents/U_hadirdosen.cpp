@@ -1,14 +1,10 @@
 #include "U_hadirdosen.h"
 
-#include "Dataset.h"
 #include "Report.h"
 #include "ReportPictures.h"
-#include "U_DM.h"
-#include "U_menuhadirdosen.h"
 
 #include <QFontMetricsF>
 #include <QImage>
-#include <QLineEdit>
 
 namespace {
 
@@ -32,7 +28,7 @@ struct Cell {
 
 } // namespace
 
-Tfrmhadirdosen::Tfrmhadirdosen(Tfrmmenuhadirdosen* owner) : QWidget(owner, Qt::Window), m_owner(owner)
+Tfrmhadirdosen::Tfrmhadirdosen(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmhadirdosen"));
     setAttribute(Qt::WA_DontShowOnScreen);
@@ -44,7 +40,6 @@ Tfrmhadirdosen::Tfrmhadirdosen(Tfrmmenuhadirdosen* owner) : QWidget(owner, Qt::W
     r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
     r->printIfEmpty = false;
     r->font = ReportFont();   // Arial
-    r->dataset = DM->Qmatakuliah;
     const double W = r->contentWidth();   // 330.2 mm
     const ReportFont base;
     const ReportFont bold = base.withBold();
@@ -128,9 +123,16 @@ Tfrmhadirdosen::Tfrmhadirdosen(Tfrmmenuhadirdosen* owner) : QWidget(owner, Qt::W
     connect(QuickRep1, &Report::beforePrint, this, &Tfrmhadirdosen::QuickRep1BeforePrint);
 }
 
+void Tfrmhadirdosen::setSheets(const ReportRows& courses, const QString& firstYear, const QString& secondYear)
+{
+    m_courses = courses;
+    m_firstYear = firstYear;
+    m_secondYear = secondYear;
+}
+
 void Tfrmhadirdosen::QuickRep1BeforePrint()
 {
-    QuickRep1->dataset = DM->Qmatakuliah;
-    lbth1->setCaption(m_owner->edth1->text());
-    lbth2->setCaption(m_owner->edth2->text());
+    QuickRep1->setRows(m_courses);
+    lbth1->setCaption(m_firstYear);
+    lbth2->setCaption(m_secondYear);
 }

@@ -1,9 +1,7 @@
 #pragma once
-#include <QWidget>
+#include "Report.h"
 
-class Report;
-class ReportElement;
-class Tfrmmenuhadirdosen;
+#include <QWidget>
 
 // Report form of the lecturer teaching-attendance form: one sheet per
 // course row of the course dataset, with fourteen empty meeting rows to be
@@ -11,7 +9,10 @@ class Tfrmmenuhadirdosen;
 class Tfrmhadirdosen : public QWidget {
     Q_OBJECT
 public:
-    explicit Tfrmhadirdosen(Tfrmmenuhadirdosen* owner);
+    explicit Tfrmhadirdosen(QWidget* owner);
+
+    // The course rows (one sheet each) and the academic year's two halves.
+    void setSheets(const ReportRows& courses, const QString& firstYear, const QString& secondYear);
 
     Report* QuickRep1;
     ReportElement* lbth1;
@@ -23,5 +24,7 @@ public slots:
     void QuickRep1BeforePrint();
 
 private:
-    Tfrmmenuhadirdosen* m_owner;
+    ReportRows m_courses;
+    QString m_firstYear;
+    QString m_secondYear;
 };

@@ -1,12 +1,10 @@
 #include "U_kartumahasiswa.h"
 
+#include "Connection.h"
 #include "Dataset.h"
 #include "ListsShared.h"
 #include "Report.h"
-#include "U_DM.h"
-#include "U_menucetakkartu.h"
 
-#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -141,19 +139,19 @@ void BindExamCard(const ExamCardLayout& card, Dataset* ds)
         e->dataset = ds;
 }
 
-Tfrmkartumahasiswa::Tfrmkartumahasiswa(Tfrmmenucetakkartu* owner) : QWidget(owner, Qt::Window), m_owner(owner)
+Tfrmkartumahasiswa::Tfrmkartumahasiswa(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmkartumahasiswa"));
     setAttribute(Qt::WA_DontShowOnScreen);
     QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
-    m_card = BuildExamCard(QuickRep1, DM->QFRS, false);
+    m_card = BuildExamCard(QuickRep1, nullptr, false);
     lbsks = m_card.lbsks;
     connect(QuickRep1, &Report::beforePrint, this, &Tfrmkartumahasiswa::QuickRep1BeforePrint);
 }
 
 void Tfrmkartumahasiswa::QuickRep1BeforePrint()
 {
-    QuickRep1->dataset = DM->QFRS;
-    BindExamCard(m_card, DM->QFRS);
-    lbsks->setCaption(m_owner->edsks->text());
+    QuickRep1->setRows(m_data.rows);
+    BindExamCard(m_card, nullptr);   // the fields read the card's rows
+    lbsks->setCaption(m_data.sks);
 }

@@ -3,6 +3,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
+#include "ExamListService.h"
 #include "ListsShared.h"
 #include "Lookup.h"
 #include "MyUnit.h"
@@ -256,6 +257,19 @@ void Tfrmmenuabsensiuts::cbmatakuliahChange()
     });
 }
 
+// The course chosen here, as the head of a list prints it.
+ExamListHeader Tfrmmenuabsensiuts::ListHeader() const
+{
+    ExamListHeader h;
+    h.kode = KeyOfItem(cbmatakuliah->currentText());
+    h.matakuliah = courseName();
+    h.dosen = ednamadosen->text();
+    h.semester = edsemester->text();
+    h.sks = edsks->text();
+    h.tahun = YearText(edth1, edth2);
+    return h;
+}
+
 void Tfrmmenuabsensiuts::xpBitBtn1Click()
 {
     Guarded([&] {
@@ -282,25 +296,17 @@ void Tfrmmenuabsensiuts::xpBitBtn1Click()
                 return;
             }
             frmcetakuas = new Tfrmcetakuas(this);
+            frmcetakuas->setHeader(ListHeader());
             frmcetakuas->QuickRep1->preview(this);
         } else if (ckuas->isChecked()) {
             xpPanel1->setText(QStringLiteral("Menu Cetak Absensi UTS"));
-            Dataset* q = DM->QFRS;
-            q->close();
-            q->setQuery({QStringLiteral("SELECT frs.NIM, mahasiswa.Nm_mhs as Nm_mahasiswa FROM frs, mahasiswa"),
-                         QStringLiteral("WHERE frs.NIM = mahasiswa.NIM")},
-                        Condition()
-                            .eq(QStringLiteral("frs.Thn_akademik"), year)
-                            .eq(QStringLiteral("frs.Kd_matakuliah"), kode)
-                            .eq(QStringLiteral("frs.Jurusan"), jurusan)
-                            .eq(QStringLiteral("frs.Status_kelas"), kelas)
-                            .orderBy(QStringLiteral("frs.NIM")));
-            q->open();
-            if (q->isEmpty()) {
+            const ReportRows students = ExamListService::MidtermStudents(year, kode, jurusan, kelas);
+            if (students.isEmpty()) {
                 ShowMessage(empty);
                 return;
             }
             frmcetakabsensiuts = new Tfrmcetakabsensiuts(this);
+            frmcetakabsensiuts->setList(ListHeader(), students);
             frmcetakabsensiuts->QuickRep1->preview(this);
         } else {
             QuerySP(Condition()
@@ -314,6 +320,7 @@ void Tfrmmenuabsensiuts::xpBitBtn1Click()
                 return;
             }
             frmcetakuas = new Tfrmcetakuas(this);
+            frmcetakuas->setHeader(ListHeader());
             frmcetakuas->QuickRep2->preview(this);
         }
     });

@@ -10,6 +10,7 @@ class QLineEdit;
 class QPushButton;
 class Tfrmcetakabsensiuts;
 class Tfrmcetakuas;
+struct ExamListHeader;
 
 // Selection window of the exam attendance-and-grade lists: the midterm
 // list, the final list of a semester course and the final list of a
@@ -69,6 +70,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    ExamListHeader ListHeader() const;
     void setTitle();
     void programmeClicked(QCheckBox* box, QCheckBox* other);
     void classTicked(QCheckBox* box, const QString& word, int catalogue);

@@ -1,6 +1,7 @@
 #include "U_menucetakkartu.h"
 
 #include "BatchPrint.h"
+#include "ExamCardService.h"
 
 #include "Dataset.h"
 #include "Dialogs.h"
@@ -45,19 +46,6 @@ void FillStudents(QComboBox* combo, Dataset* ds, StudentsOf which, const QString
     combo->setCurrentIndex(-1);
     combo->setEditText(typed);
 }
-
-namespace {
-const QStringList CardLines = {
-    QStringLiteral("select f.NIM as NIM,       s.Nm_mhs as Nm_mhs,       f.Kd_matakuliah as Kd_matakuliah,       "
-                   "m.Nm_matakuliah as Nm_matakuliah,       m.SKS as SKS,       f.Semester as Semester,       "
-                   "f.Thn_akademik as Thn_akademik,       f.Jml_SKS as Jml_SKS,       f.Jml_matakuliah as Jml_matakuliah,       "
-                   "f.Tgl_FRS as Tgl_FRS,       f.Tgl_PRS as Tgl_PRS,       f.Jurusan as Jurusan"),
-    QStringLiteral("from frs as f"),
-    QStringLiteral("left outer join mahasiswa as s on(f.NIM=s.NIM)"),
-    QStringLiteral("left outer join mata_kuliah as m on(f.Kd_matakuliah=m.Kd_matakuliah)"),
-    QStringLiteral("where 1=1"),
-};
-} // namespace
 
 Tfrmmenucetakkartu::Tfrmmenucetakkartu(QWidget* parent) : TForm(parent)
 {
@@ -141,12 +129,7 @@ bool Tfrmmenucetakkartu::eventFilter(QObject* o, QEvent* e)
 
 void Tfrmmenucetakkartu::openCardQuery(const QString& nim, bool withSemester)
 {
-    Condition c;
-    c.eq(QStringLiteral("f.NIM"), nim);
-    if (withSemester)
-        c.eq(QStringLiteral("f.Semester"), cbsemester2->currentText())
-            .eq(QStringLiteral("f.Thn_akademik"), YearText(edtahun1, edtahun2));
-    DM->QFRS->setQuery(CardLines, c);
+    ExamCardService::SetQuery(DM->QFRS, nim, withSemester, cbsemester2->currentText(), YearText(edtahun1, edtahun2));
     DM->QFRS->setUpdateTable(QStringLiteral("frs"), {}, QStringLiteral("f"));
 }
 
@@ -196,18 +179,18 @@ void Tfrmmenucetakkartu::edtahun1Change()
     Guarded([&] { FollowFirstYear(edtahun1, edtahun2); });
 }
 
+// The card of the student for the typed semester and year
+// (ExamCardService), read through the window's plan query; the total
+// credits shown in the holder.
 bool Tfrmmenucetakkartu::PrepareCard(const QString& nim)
 {
     openCardQuery(nim, true);
-    Dataset* q = DM->QFRS;
-    q->open();
-    if (q->isEmpty())
+    const std::optional<ExamCard> card =
+        ExamCardService::Read(DM->QFRS, nim, cbsemester2->currentText(), YearText(edtahun1, edtahun2));
+    if (!card)
         return false;
-    // The total credits stored with the plan (not a sum of the rows).
-    q->first();
-    bool ok = false;
-    const int sks = q->asString(QStringLiteral("Jml_SKS")).trimmed().toInt(&ok);
-    edsks->setText(QString::number(ok ? sks : 0));
+    m_card = *card;
+    edsks->setText(m_card.sks);
     return true;
 }
 
@@ -220,6 +203,7 @@ void Tfrmmenucetakkartu::xpBitBtn1Click()
             return;
         }
         frmkartumahasiswa = new Tfrmkartumahasiswa(this);
+        frmkartumahasiswa->setCard(m_card);
         frmkartumahasiswa->QuickRep1->preview(this);
     });
 }
@@ -236,20 +220,25 @@ void Tfrmmenucetakkartu::btncetakmassalClick()
             return;
         }
         const QString year = edtahun1->text().trimmed() + QLatin1Char('-') + edtahun2->text().trimmed();
+        // Read through a plan query of its own: the window's student, holder
+        // and plan query stay as they are.
+        const QString chosenSemester = cbsemester2->currentText();
+        const QString academicYear = YearText(edtahun1, edtahun2);
+        Dataset plans(QStringLiteral("QExamCard"), DM->Baseakademik);
         BatchPrint::runForWindow(this, QStringLiteral("kartu ujian"),
                                  QStringLiteral("Kartu_Ujian_smt%1_%2.pdf").arg(semester, year),
                                  [&](const QString& nim) -> std::optional<ReportDocument> {
-                                     if (!PrepareCard(nim))
+                                     const std::optional<ExamCard> card =
+                                         ExamCardService::Read(&plans, nim, chosenSemester, academicYear);
+                                     if (!card)
                                          return std::nullopt;
-                                     Tfrmkartumahasiswa card(this);
-                                     ReportDocument doc = card.QuickRep1->layout();
+                                     Tfrmkartumahasiswa form(this);
+                                     form.setCard(*card);
+                                     ReportDocument doc = form.QuickRep1->layout();
                                      doc.suggestedFileName =
                                          QStringLiteral("Kartu_Ujian_%1_smt%2_%3.pdf").arg(nim, semester, year);
                                      return doc;
                                  });
-        // The window's own student again.
-        openCardQuery(KeyOfItem(ednim->currentText()), false);
-        DM->QFRS->openDeferred();
     });
 }
 

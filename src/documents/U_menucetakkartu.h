@@ -1,4 +1,5 @@
 #pragma once
+#include "ExamCardService.h"
 #include "Form.h"
 
 class Dataset;
@@ -60,4 +61,6 @@ private:
     // Reads the student's plan of the semester and hands its credits to the
     // card; false when the student has no plan row in the semester.
     bool PrepareCard(const QString& nim);
+
+    ExamCard m_card;   // the card last read
 };

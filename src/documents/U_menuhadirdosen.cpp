@@ -182,6 +182,7 @@ void Tfrmmenuhadirdosen::xpBitBtn1Click()
             return;
         }
         frmhadirdosen = new Tfrmhadirdosen(this);
+        frmhadirdosen->setSheets(ReportRows::of(DM->Qmatakuliah), edth1->text(), edth2->text());
         frmhadirdosen->QuickRep1->preview(this);
     });
 }

@@ -5,8 +5,8 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "MyUnit.h"
-#include "Transaction.h"
 #include "Report.h"
+#include "StudyCardService.h"
 #include "U_DM.h"
 #include "U_cetakkhs.h"
 #include "master/KeyFilters.h"
@@ -24,16 +24,6 @@
 // ---------------------------------------------------------------- window
 
 namespace {
-const QStringList GradeQueryLines = {
-    QStringLiteral("select n.NIM as NIM,       s.Nm_mhs as Nm_mhs,       n.Kd_matakuliah as Kd_matakuliah,       "
-                   "m.Nm_matakuliah as Nm_matakuliah,       m.Jurusan as Jurusan,       m.SKS as SKS,       "
-                   "n.Semester as Semester,       n.Thn_akademik as Thn_akademik,       n.Nilai as Nilai"),
-    QStringLiteral("from penilaian as n"),
-    QStringLiteral("left outer join mahasiswa as s on(n.NIM=s.NIM)"),
-    QStringLiteral("left outer join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
-    QStringLiteral("where 1=1"),
-};
-
 QLineEdit* hiddenEdit(QWidget* parent, const char* name)
 {
     auto* e = new QLineEdit(parent);
@@ -172,17 +162,7 @@ void Tfrmmenukhs::edtahun1KeyPress(QChar& Key)
 
 void Tfrmmenukhs::OpenGradeQuery(const Condition& filter)
 {
-    Dataset* q = DM->Qpenilaian;
-    q->setQuery(GradeQueryLines, filter);
-    q->open();
-}
-
-Condition Tfrmmenukhs::semesterFilter() const
-{
-    return Condition()
-        .eq(QStringLiteral("n.NIM"), ednim->text())
-        .eq(QStringLiteral("n.Semester"), cbsemester2->currentText())
-        .eq(QStringLiteral("n.Thn_akademik"), edtahun1->text() + QLatin1Char('/') + edtahun2->text());
+    StudyCardService::OpenGrades(DM->Qpenilaian, filter);
 }
 
 Condition Tfrmmenukhs::studentFilter() const
@@ -190,77 +170,32 @@ Condition Tfrmmenukhs::studentFilter() const
     return Condition().eq(QStringLiteral("n.NIM"), ednim->text());
 }
 
-static GradeSums sumRows(Dataset* q)
+// The card of the typed student, semester and year (StudyCardService),
+// read through the window's grade query, shown in the holders.
+bool Tfrmmenukhs::PrepareCard()
 {
-    GradeSums s;
-    q->fetchAll();   // the rows the card prints, read whole
-    for (q->first(); !q->eof(); q->next()) {
-        // A grade whose course is missing from the catalogue has no credits.
-        const QVariant sks = q->value(QStringLiteral("SKS"));
-        s.add(q->asString(QStringLiteral("Nilai")), sks.isNull() ? 0.0 : sks.toDouble());
-    }
-    return s;
-}
-
-bool Tfrmmenukhs::ComputeSemesterGpa()
-{
-    const GradeSums s = sumRows(DM->Qpenilaian);
-    if (s.gradedK == 0)
+    const std::optional<StudyCard> card = StudyCardService::Read(
+        DM->Qpenilaian, ednim->text(), cbsemester2->currentText(), edtahun1->text(), edtahun2->text());
+    if (!card)
         return false;
-    edip->setText(GeneralNumber(RoundedHundredths(s.pointsK, s.gradedK) / 100.0));
-    edsks->setText(GeneralNumber(s.credits()));
-    edjmlmatakuliah->setText(QString::number(s.rows));
+    m_card = *card;
+    edip->setText(m_card.ip);
+    edsks->setText(m_card.sks);
+    edjmlmatakuliah->setText(m_card.jmlmatakuliah);
+    edipk->setText(m_card.ipk);
+    edjmlsks->setText(m_card.jmlsks);
     return true;
-}
-
-void Tfrmmenukhs::ComputeCumulativeGpa()
-{
-    const GradeSums s = sumRows(DM->Qpenilaian);
-    const double ipk = s.gpa();
-    OpenGradeQuery(semesterFilter());
-    edipk->setText(GeneralNumber(ipk));
-    edjmlsks->setText(GeneralNumber(s.credits()));
-}
-
-double Tfrmmenukhs::CountRequest(const QString& nim, const QString& semester)
-{
-    // The counter grows on the server, so that two workstations printing the
-    // same card at once count two requests and a first request makes one row
-    // (the table is unique by student and semester). The count read back in
-    // the same transaction is this request's own.
-    Dataset* q = DM->Qjmlcetak;
-    Transaction t(DM->Baseakademik);
-    DM->Baseakademik->exec(QStringLiteral("INSERT INTO tbl_jmlcetakkhs (NIM, Semester, Jumlah_cetak) VALUES (:pnim, :psemester, 1)"
-                                          " ON DUPLICATE KEY UPDATE Jumlah_cetak = Jumlah_cetak + 1"),
-                           QVariantMap{{QStringLiteral("pnim"), nim}, {QStringLiteral("psemester"), semester}});
-    q->setSql({QStringLiteral("select * from tbl_jmlcetakkhs"), QStringLiteral("where NIM=:pnim"),
-               QStringLiteral("AND Semester=:psemester")});
-    q->setParam(QStringLiteral("pnim"), nim);
-    q->setParam(QStringLiteral("psemester"), semester);
-    q->open();
-    t.commit();
-    return q->asFloat(QStringLiteral("Jumlah_cetak"));
 }
 
 void Tfrmmenukhs::CountPrint()
 {
     const QString nim = ednim->text();
     const QString semester = cbsemester2->currentText();
-    const double count = CountRequest(nim, semester);
+    const double count = StudyCardService::CountRequest(nim, semester);
     MessageDlg(QStringLiteral("Mahasiswa dengan NIM :  ") + nim + QStringLiteral(" Semester :  ") + semester
                    + QStringLiteral(" Sudah Meminta KHS ke - :  ")
                    + GeneralNumber(count),
                QString::fromLatin1(DefaultCaption), QMessageBox::Information);
-}
-
-bool Tfrmmenukhs::PrepareCard()
-{
-    OpenGradeQuery(semesterFilter());
-    if (!ComputeSemesterGpa())
-        return false;
-    OpenGradeQuery(studentFilter());
-    ComputeCumulativeGpa();
-    return true;
 }
 
 void Tfrmmenukhs::xpBitBtn1Click()
@@ -273,6 +208,7 @@ void Tfrmmenukhs::xpBitBtn1Click()
         }
         CountPrint();
         frmcetakkhs = new Tfrmcetakkhs(this);
+        frmcetakkhs->setCard(m_card);
         frmcetakkhs->QuickRep1->preview(this);
     });
 }
@@ -286,27 +222,24 @@ void Tfrmmenukhs::btncetakmassalClick()
                        QMessageBox::Warning);
             return;
         }
-        // Every card is made as a preview makes it: the typed student number
-        // stands for the student being printed and comes back afterwards.
-        const QString typed = ednim->text();
-        struct Restore {
-            Tfrmmenukhs* w;
-            QString nim;
-            ~Restore()
-            {
-                w->ednim->setText(nim);
-                Guarded([&] { w->OpenGradeQuery(w->studentFilter()); });
-            }
-        } restore{this, typed};
+        // Every card is made as a preview makes it (the counter counted), read
+        // through a grade query of its own: the window's typed student, its
+        // holders and its grade query stay as they are.
         const QString year = edtahun1->text().trimmed() + QLatin1Char('-') + edtahun2->text().trimmed();
+        const QString firstYear = edtahun1->text();
+        const QString secondYear = edtahun2->text();
+        const QString chosenSemester = cbsemester2->currentText();
+        Dataset grades(QStringLiteral("QStudyCard"), DM->Baseakademik);
         BatchPrint::runForWindow(this, QStringLiteral("KHS"), QStringLiteral("KHS_smt%1_%2.pdf").arg(semester, year),
                                  [&](const QString& nim) -> std::optional<ReportDocument> {
-                                     ednim->setText(nim);
-                                     if (!PrepareCard())
+                                     const std::optional<StudyCard> card =
+                                         StudyCardService::Read(&grades, nim, chosenSemester, firstYear, secondYear);
+                                     if (!card)
                                          return std::nullopt;
-                                     CountRequest(nim, cbsemester2->currentText());
-                                     Tfrmcetakkhs card(this);
-                                     return card.QuickRep1->layout();
+                                     StudyCardService::CountRequest(nim, chosenSemester);
+                                     Tfrmcetakkhs form(this);
+                                     form.setCard(*card);
+                                     return form.QuickRep1->layout();
                                  });
     });
 }

@@ -2,6 +2,7 @@
 #include "Condition.h"
 #include "Form.h"
 #include "Grades.h"
+#include "StudyCardService.h"
 
 #include <QString>
 
@@ -54,17 +55,12 @@ public slots:
 
 private:
     void OpenGradeQuery(const Condition& filter);
-    Condition semesterFilter() const;
     Condition studentFilter() const;
-    // False when the semester has no graded row (no average can be computed).
-    bool ComputeSemesterGpa();
-    void ComputeCumulativeGpa();
     void CountPrint();
-    // Counts one request of the card on the server (one transaction) and
-    // returns the count this request reached.
-    double CountRequest(const QString& nim, const QString& semester);
-    // What a preview computes and writes for the typed student, without the
-    // message boxes; false when the semester has no graded row.
+    // What a preview computes for the typed student, without the message
+    // boxes; false when the semester has no graded row.
     bool PrepareCard();
+
+    StudyCard m_card;   // the card last computed
 
 };

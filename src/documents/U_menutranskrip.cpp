@@ -6,14 +6,11 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
-#include "Grades.h"
-#include "Lookup.h"
 #include "MyUnit.h"
 #include "Report.h"
-#include "Transaction.h"
+#include "TranscriptService.h"
 #include "U_DM.h"
 #include "U_transkrip.h"
-#include "WeightPoints.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +25,6 @@
 #include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -254,10 +250,7 @@ void Tfrmmenutranskrip::ckteknikClick()
         if (!ckteknik->isChecked())
             return;
         cbmi->setChecked(false);
-        edketua->setText(QStringLiteral("Pembantu Ketua Bidang Akademik"));
-        edjurusan->setText(QStringLiteral("Informatics"));
-        edjenjang->setText(QStringLiteral("Stratum-1"));
-        edbanpt->setText(ReadNoteIni(QStringLiteral("config"), QStringLiteral("B")));
+        ShowProgramme(TranscriptService::ProgrammeTexts(true));
     });
 }
 
@@ -267,11 +260,16 @@ void Tfrmmenutranskrip::cbmiClick()
         if (!cbmi->isChecked())
             return;
         ckteknik->setChecked(false);
-        edketua->setText(QStringLiteral("Pembantu Ketua Bidang Akademik"));
-        edjurusan->setText(QStringLiteral("Informatics System"));
-        edjenjang->setText(QStringLiteral("Diploma III"));
-        edbanpt->setText(ReadNoteIni(QStringLiteral("config"), QStringLiteral("C")));
+        ShowProgramme(TranscriptService::ProgrammeTexts(false));
     });
+}
+
+void Tfrmmenutranskrip::ShowProgramme(const TranscriptTexts& texts)
+{
+    edketua->setText(texts.ketua);
+    edjurusan->setText(texts.jurusan);
+    edjenjang->setText(texts.jenjang);
+    edbanpt->setText(texts.banpt);
 }
 
 bool Tfrmmenutranskrip::cbnimKeyPress(const QString& key)
@@ -307,9 +305,7 @@ void Tfrmmenutranskrip::cbnimClick()
 
 QVariantMap Tfrmmenutranskrip::FindStudent(const QString& nim, bool quiet)
 {
-    const QVariantMap student = nim.isEmpty() ? QVariantMap()
-                                              : LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim,
-                                                          QString(), DM->Baseakademik);
+    const QVariantMap student = TranscriptService::FindStudent(nim);
     if (student.isEmpty() && !quiet)
         ShowMessage(QStringLiteral("Data Mahasiswa Tidak Ditemukan"));
     return student;
@@ -324,72 +320,34 @@ bool Tfrmmenutranskrip::ChooseStudent(const QString& nim, bool orderByCourseName
     return true;
 }
 
+// The student's transcript as the service reads and computes it, shown in
+// the holders: birth and graduation dates, programme, average, credits,
+// weight points and predicate.
 void Tfrmmenutranskrip::ShowStudent(const QString& nim, const QVariantMap& student, bool orderByCourseName)
 {
-    m_nim = student.value(QStringLiteral("NIM")).toString();
-    m_nama = student.value(QStringLiteral("Nm_mhs")).toString();
-    m_tempatLahir = student.value(QStringLiteral("Tempat_lahir")).toString();
-    // A missing or unreadable birth date stays empty.
-    edtgllahir->setText(ShortDate(student.value(QStringLiteral("Tgl_lahir")).toDate()));
-
-    Condition c = Condition().eq(QStringLiteral("n.NIM"), nim);
-    c.orderBy(orderByCourseName ? QStringLiteral("Nm_matakuliah, Kd_matakuliah") : QStringLiteral("Semester"));
-    QueryPenilaianDetail(c);
-    Dataset* q = DM->Qpenilaian;
-    q->first();
-    // No final-project row (or no grades at all): no graduation date.
-    tgllulus->setText(q->isEmpty() ? QString() : ShortDate(q->asDate(QStringLiteral("Tgl_lulus"))));
-    edprogram->setText(nim.left(2) == QLatin1String("32") ? QStringLiteral("Diploma III")
-                                                          : QStringLiteral("Sarjana (S1)"));
-    ComputeTranscriptGpa();
+    m_transcript = TranscriptService::Read(nim, student, orderByCourseName);
+    const Transcript& t = m_transcript;
+    edtgllahir->setText(t.birthDate);
+    tgllulus->setText(t.graduationDate);
+    edprogram->setText(t.program);
+    edipk->setText(t.ipk);
+    edsks->setText(t.sks);
+    edbobot->setText(t.bobot);
+    edyudisium->setText(t.yudisium);
 }
 
-// Over the student's rows in the grade dataset: the cumulative grade-point
-// average (exact, halves upward), the graded credits, the weight points and
-// the predicate. Rows without a grade count in neither.
-void Tfrmmenutranskrip::ComputeTranscriptGpa()
+// The texts chosen in the window, as the transcript prints them.
+TranscriptTexts Tfrmmenutranskrip::ChosenTexts() const
 {
-    Dataset* q = DM->Qpenilaian;
-    GradeSums s;
-    q->fetchAll();   // the rows the transcript prints, read whole
-    for (q->first(); !q->eof(); q->next()) {
-        // A course missing from the catalogue has no credits.
-        const QVariant sks = q->value(QStringLiteral("SKS"));
-        s.add(q->asString(QStringLiteral("Nilai")), sks.isNull() ? 0.0 : sks.toDouble());
-    }
-    q->first();
-    const qint64 ipk = s.gpaHundredths();
-    edipk->setText(GpaField(ipk));
-    edsks->setText(GeneralNumber(s.graded()));
-    edbobot->setText(GeneralNumber(s.points()));
-    edyudisium->setText(GraduationPredicate(ipk));
-}
-
-// Stores every grade's weight points: the course's credits (from the course
-// catalogue itself, rounded to whole credits, halves up) times the weight of
-// the grade letter (exact letters: A 4, B 3, C 2, D 1, anything else 0). A
-// grade whose course is not in the catalogue keeps the value it has; a row
-// that already holds its value is not written. In one transaction.
-void Tfrmmenutranskrip::ComputeWeights(const QString& nim)
-{
-    Transaction t(DM->Baseakademik);
-    WeightPointUpdate weights;
-    Dataset q(QStringLiteral("QWeightPoints"), DM->Baseakademik);
-    q.setSql({QStringLiteral("select m.Kd_matakuliah as Kd_matakuliah, m.SKS as SKS, n.Nilai as Nilai, n.Bobot as Bobot"),
-              QStringLiteral("from penilaian as n inner join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
-              QStringLiteral("where n.NIM=:nim")});
-    q.setParam(QStringLiteral("nim"), nim);
-    q.openDeferred();
-    q.stream([&](const StreamRow& r) {
-        const QVariant sks = r.value(QStringLiteral("SKS"));
-        const qint64 credits = sks.isNull() ? 0 : qint64(std::floor(sks.toDouble() + 0.5));
-        const QString nilai = r.value(QStringLiteral("Nilai")).toString();
-        weights.note(r.asString(QStringLiteral("Kd_matakuliah")), nilai, r.value(QStringLiteral("Bobot")),
-                     QString::number(credits * GradeWeight(nilai)));
-        return true;
-    });
-    weights.write(DM->Baseakademik, nim);
-    t.commit();
+    TranscriptTexts x;
+    x.informatika = ckteknik->isChecked();
+    x.jurusan = edjurusan->text();
+    x.jenjang = edjenjang->text();
+    x.banpt = edbanpt->text();
+    x.ketua = edketua->text();
+    x.signer = edpk->text();
+    x.decree = datetgl->date();
+    return x;
 }
 
 // ---------------------------------------------------------------- note.ini
@@ -432,29 +390,19 @@ void Tfrmmenutranskrip::xpBitBtn2Click()
         const QVariantMap student = FindStudent(nim, false);
         if (student.isEmpty())
             return;
-        ComputeWeights(nim);
+        TranscriptService::ComputeWeights(nim);
         ShowStudent(nim, student, true);
         frmtranskrip = new Tfrmtranskrip(this);
-        ChosenReport(frmtranskrip, full)->preview(this);
+        frmtranskrip->setTranscript(m_transcript, ChosenTexts());
+        frmtranskrip->chosenReport(full)->preview(this);
     });
 }
 
-Report* Tfrmmenutranskrip::ChosenReport(Tfrmtranskrip* form, bool full)
-{
-    if (full)
-        return form->QuickRep1;
-    const bool informatika = ckteknik->isChecked();
-    form->lbti->enabled = informatika;
-    form->lbnomor->enabled = informatika;
-    form->lbmi->enabled = !informatika;
-    return form->QuickRep2;
-}
-
 // "Cetak Massal": every transcript is made as "Cetak" makes it (the weight
-// points stored for the student in one transaction, the student read, the
-// ticked transcript laid out). The programme's texts follow each student's
-// number ("32..." Sistem Informasi, others Informatika); the window's ticks
-// and texts come back afterwards.
+// points stored for the student in one transaction, the rows read in
+// course-name order), with the programme texts of the student's own number
+// ("32..." Sistem Informasi, others Informatika) and the signer and decree
+// date shown here. The window's ticks, texts and holders stay as they are.
 void Tfrmmenutranskrip::btncetakmassalClick()
 {
     Guarded([&] {
@@ -464,42 +412,12 @@ void Tfrmmenutranskrip::btncetakmassalClick()
                        QStringLiteral("Peringatan"), QMessageBox::Warning);
             return;
         }
-        struct Restore {
-            Tfrmmenutranskrip* w;
-            bool teknik, mi;
-            QString ketua, jurusan, jenjang, banpt;
-            ~Restore()
-            {
-                w->ckteknik->setChecked(teknik);
-                w->cbmi->setChecked(mi);
-                w->edketua->setText(ketua);
-                w->edjurusan->setText(jurusan);
-                w->edjenjang->setText(jenjang);
-                w->edbanpt->setText(banpt);
-            }
-        } restore{this, ckteknik->isChecked(), cbmi->isChecked(), edketua->text(), edjurusan->text(),
-                  edjenjang->text(), edbanpt->text()};
+        const QString signer = edpk->text();
+        const QDate decree = datetgl->date();
         BatchPrint::runForWindow(
             this, QStringLiteral("transkrip"),
             full ? QStringLiteral("Transkrip.pdf") : QStringLiteral("Transkrip_Sementara.pdf"),
-            [&](const QString& nim) -> std::optional<ReportDocument> {
-                if (nim.left(2) == QLatin1String("32")) {
-                    cbmi->setChecked(true);
-                    cbmiClick();
-                } else {
-                    ckteknik->setChecked(true);
-                    ckteknikClick();
-                }
-                const QVariantMap student = FindStudent(nim, true);
-                if (student.isEmpty())
-                    return std::nullopt;
-                ComputeWeights(nim);
-                ShowStudent(nim, student, true);
-                Tfrmtranskrip form(this);
-                ReportDocument doc = ChosenReport(&form, full)->layout();
-                doc.suggestedFileName = (full ? QStringLiteral("Transkrip_%1.pdf") : QStringLiteral("Transkrip_Sementara_%1.pdf")).arg(nim);
-                return doc;
-            });
+            [&](const QString& nim) { return Tfrmtranskrip::BatchDocument(this, nim, full, signer, decree); });
     });
 }
 

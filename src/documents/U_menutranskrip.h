@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.h"
+#include "TranscriptService.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -54,9 +55,9 @@ public:
     QLineEdit* edjenjang;
 
     // The student last chosen: number, name and birth place.
-    QString nim() const { return m_nim; }
-    QString namaMahasiswa() const { return m_nama; }
-    QString tempatLahir() const { return m_tempatLahir; }
+    QString nim() const { return m_transcript.nim; }
+    QString namaMahasiswa() const { return m_transcript.name; }
+    QString tempatLahir() const { return m_transcript.birthPlace; }
 
     // The report form of the last preview (each preview makes a new one, owned by this window).
     Tfrmtranskrip* frmtranskrip = nullptr;
@@ -88,18 +89,14 @@ private:
     // Reads the registered student; empty (after the message unless quiet)
     // when the number is not registered.
     QVariantMap FindStudent(const QString& nim, bool quiet);
-    // Reads the student's grade rows and computes the holders.
+    // Reads the student's transcript (TranscriptService) and shows it in the holders.
     void ShowStudent(const QString& nim, const QVariantMap& student, bool orderByCourseName);
     // Both; false when the student is not registered.
     bool ChooseStudent(const QString& nim, bool orderByCourseName, bool quiet = false);
-    void ComputeTranscriptGpa();
-    void ComputeWeights(const QString& nim);
-    // The report of the ticked transcript on a new report form, set up as "Cetak" sets it up.
-    Report* ChosenReport(Tfrmtranskrip* form, bool full);
+    void ShowProgramme(const TranscriptTexts& texts);
+    TranscriptTexts ChosenTexts() const;
 
-    QString m_nim;
-    QString m_nama;
-    QString m_tempatLahir;
+    Transcript m_transcript;
     QString m_listSignature;
     QStringListModel* m_students = nullptr;
     int m_listFills = 0;

@@ -1,16 +1,9 @@
 #include "U_transkrip.h"
 
-#include "Dataset.h"
 #include "Grades.h"
 #include "MyUnit.h"
 #include "Report.h"
 #include "ReportPictures.h"
-#include "U_DM.h"
-#include "U_menutranskrip.h"
-
-#include <QCheckBox>
-#include <QDateEdit>
-#include <QLineEdit>
 
 namespace {
 
@@ -37,7 +30,6 @@ void setUpPage(Report* r)
     r->orientation = QPageLayout::Portrait;
     r->margins = QMarginsF(12.7, 12.7, 12.7, 40);
     r->printIfEmpty = true;
-    r->dataset = DM->Qpenilaian;
 }
 
 // Numbers the elements of one report: QRLabel1, QRLabel2, ...
@@ -141,7 +133,7 @@ QString Tfrmtranskrip::EnglishWords(const QString& shortDate)
     return EnglishMonth(month) + QLatin1Char(' ') + day + QStringLiteral(", ") + year;
 }
 
-Tfrmtranskrip::Tfrmtranskrip(Tfrmmenutranskrip* owner) : QWidget(owner, Qt::Window), m_owner(owner)
+Tfrmtranskrip::Tfrmtranskrip(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmtranskrip"));
     setAttribute(Qt::WA_DontShowOnScreen);
@@ -409,61 +401,88 @@ void Tfrmtranskrip::buildTemporary()
 
 // ---------------------------------------------------------------- before print
 
+void Tfrmtranskrip::setTranscript(const Transcript& transcript, const TranscriptTexts& texts)
+{
+    m_transcript = transcript;
+    m_texts = texts;
+}
+
+Report* Tfrmtranskrip::chosenReport(bool full)
+{
+    if (full)
+        return QuickRep1;
+    const bool informatika = m_texts.informatika;
+    lbti->enabled = informatika;
+    lbnomor->enabled = informatika;
+    lbmi->enabled = !informatika;
+    return QuickRep2;
+}
+
+std::optional<ReportDocument> Tfrmtranskrip::BatchDocument(QWidget* owner, const QString& nim, bool full,
+                                                           const QString& signer, const QDate& decree)
+{
+    const std::optional<Transcript> t = TranscriptService::Prepare(nim);
+    if (!t)
+        return std::nullopt;
+    TranscriptTexts texts = TranscriptService::ProgrammeTexts(!TranscriptService::IsSistemInformasi(nim));
+    texts.signer = signer;
+    texts.decree = decree;
+    Tfrmtranskrip form(owner);
+    form.setTranscript(*t, texts);
+    ReportDocument doc = form.chosenReport(full)->layout();
+    doc.suggestedFileName =
+        (full ? QStringLiteral("Transkrip_%1.pdf") : QStringLiteral("Transkrip_Sementara_%1.pdf")).arg(nim);
+    return doc;
+}
+
 void Tfrmtranskrip::QuickRep1BeforePrint()
 {
-    Tfrmmenutranskrip* w = m_owner;
-    Dataset* q = DM->Qpenilaian;
-    QuickRep1->dataset = q;
-    QuickRep2->dataset = q;
+    const Transcript& t = m_transcript;
+    const TranscriptTexts& x = m_texts;
+    QuickRep1->setRows(t.rows);
+    QuickRep2->setRows(t.rows);
 
-    // Whose transcript it is: the student read by the selection window, so
-    // that a student without grade rows still has a name and a number on it.
-    m_nim = w->nim();
-    m_name = w->namaMahasiswa();
+    // Whose transcript it is: the student as registered, so that a student
+    // without grade rows still has a name and a number on it.
     for (ReportElement* e : {lbnama, lbnama2})
-        e->setCaption(m_name);
+        e->setCaption(t.name);
     for (ReportElement* e : {lbnpm, lbnpm2})
-        e->setCaption(m_nim);
+        e->setCaption(t.nim);
 
-    const QString tempat = w->tempatLahir();
-    lblahir->setCaption(placeAndDate(tempat, IndonesianWords(w->edtgllahir->text())));
-    lblahirenglish->setCaption(placeAndDate(tempat, EnglishWords(w->edtgllahir->text())));
-    lbtanggal->setCaption(IndonesianWords(w->tgllulus->text()));
-    lbtgllulusenglish->setCaption(EnglishWords(w->tgllulus->text()));
-    const QString sk = ShortDate(w->datetgl->date());
+    lblahir->setCaption(placeAndDate(t.birthPlace, IndonesianWords(t.birthDate)));
+    lblahirenglish->setCaption(placeAndDate(t.birthPlace, EnglishWords(t.birthDate)));
+    lbtanggal->setCaption(IndonesianWords(t.graduationDate));
+    lbtgllulusenglish->setCaption(EnglishWords(t.graduationDate));
+    const QString sk = ShortDate(x.decree);
     lbtglsk->setCaption(IndonesianWords(sk));
     lbtglskenglish->setCaption(EnglishWords(sk));
     for (ReportElement* e : {lbprogramstudi, lbstudi, lbjurusan1, lbjurusan})
-        e->setCaption(w->edjurusan->text());
-    lbpendidikan->setCaption(w->edprogram->text());
-    lbprogram->setCaption(w->edprogram->text());
-    lblevel->setCaption(w->edjenjang->text());
-    lbnoban->setCaption(w->edbanpt->text());
-    lbnomor->setCaption(w->edbanpt->text());
-    lbpk->setCaption(w->edpk->text());
-    lbketua->setCaption(w->edpk->text());
-    lbti->setCaption(w->edketua->text());
-    lbjmlsks->setCaption(w->edsks->text());
-    lbsks->setCaption(w->edsks->text());
-    lbbobot->setCaption(w->edbobot->text());
-    lbipk->setCaption(w->edipk->text());
-    lbprestasi->setCaption(w->edipk->text());
-    lbyudisum->setCaption(w->edyudisium->text());
-    // The number of rows printed: read whole, as the report reads them.
-    if (q->active())
-        q->fetchAll();
-    lbjmlmatakuliah->setCaption(QString::number(q->active() ? q->recordCount() : 0));
+        e->setCaption(x.jurusan);
+    lbpendidikan->setCaption(t.program);
+    lbprogram->setCaption(t.program);
+    lblevel->setCaption(x.jenjang);
+    lbnoban->setCaption(x.banpt);
+    lbnomor->setCaption(x.banpt);
+    lbpk->setCaption(x.signer);
+    lbketua->setCaption(x.signer);
+    lbti->setCaption(x.ketua);
+    lbjmlsks->setCaption(t.sks);
+    lbsks->setCaption(t.sks);
+    lbbobot->setCaption(t.bobot);
+    lbipk->setCaption(t.ipk);
+    lbprestasi->setCaption(t.ipk);
+    lbyudisum->setCaption(t.yudisium);
+    lbjmlmatakuliah->setCaption(QString::number(t.rows.size()));
 
-    const bool informatika = w->ckteknik->isChecked();
-    lbtitleti->enabled = informatika;
-    lbfinal->enabled = informatika;
-    lbtitlesk->enabled = !informatika;
-    lbproject->enabled = !informatika;
+    lbtitleti->enabled = x.informatika;
+    lbfinal->enabled = x.informatika;
+    lbtitlesk->enabled = !x.informatika;
+    lbproject->enabled = !x.informatika;
 }
 
 void Tfrmtranskrip::QuickRep1StartPage(int page)
 {
     QRLblNim->setCaption(page <= 1 ? QString()
-                                   : QStringLiteral("NAMA     : ") + m_name + QLatin1Char('\n')
-                                         + QStringLiteral("NPM         : ") + m_nim);
+                                   : QStringLiteral("NAMA     : ") + m_transcript.name + QLatin1Char('\n')
+                                         + QStringLiteral("NPM         : ") + m_transcript.nim);
 }

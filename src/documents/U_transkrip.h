@@ -1,20 +1,39 @@
 #pragma once
+#include "ReportDocument.h"
+#include "TranscriptService.h"
+
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class Report;
 class ReportBand;
 class ReportElement;
-class Tfrmmenutranskrip;
 
 // Report form of the academic transcript, made by the selection window for
 // every preview: the full bilingual transcript (QuickRep1) and the temporary
-// transcript (QuickRep2), both over the student's grade rows. The shared
-// before-print step binds the fields and copies the selection window's values.
+// transcript (QuickRep2), both over the student's grade rows. It prints the
+// values it is given (TranscriptService); the shared before-print step copies
+// them into the labels.
 class Tfrmtranskrip : public QWidget {
     Q_OBJECT
 public:
-    explicit Tfrmtranskrip(Tfrmmenutranskrip* owner);
+    explicit Tfrmtranskrip(QWidget* owner);
+
+    // The student's transcript and the texts chosen for it.
+    void setTranscript(const Transcript& transcript, const TranscriptTexts& texts);
+    // The full (QuickRep1) or the temporary transcript (QuickRep2); the
+    // temporary one shows the accreditation number and the signer's office
+    // only for Informatika.
+    Report* chosenReport(bool full);
+
+    // One student's transcript laid out as batch printing makes it: what
+    // printing stores and reads (TranscriptService::Prepare), the programme
+    // texts of the student's own number, the signer and decree date given.
+    // Nothing for a number that is not registered. The report form lives
+    // only for the layout.
+    static std::optional<ReportDocument> BatchDocument(QWidget* owner, const QString& nim, bool full,
+                                                       const QString& signer, const QDate& decree);
 
     Report* QuickRep1;
     Report* QuickRep2;
@@ -71,7 +90,6 @@ private:
     void buildFull();
     void buildTemporary();
 
-    Tfrmmenutranskrip* m_owner;
-    QString m_nim;
-    QString m_name;
+    Transcript m_transcript;
+    TranscriptTexts m_texts;
 };

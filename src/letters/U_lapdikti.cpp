@@ -257,6 +257,14 @@ void Tfrmlapdikti::Preview(const QString& title)
 {
     judul = title;
     frmprintdikti = new Tfrmprintdikti(this);
+    MinistryReportHeader header;
+    header.judul = judul;
+    header.jurusan = edjurusan->currentText();
+    header.tahun = tahunAkademik();
+    header.semester = semester;
+    header.laki = jmlLaki;
+    header.perempuan = jmlPerempuan;
+    frmprintdikti->setList(header, MinistryReportRows());
     frmprintdikti->QuickRep1->preview(this);
 }
 

@@ -1,11 +1,8 @@
 #include "U_printdikti.h"
 
+#include "Dataset.h"
 #include "Report.h"
 #include "U_DM.h"
-#include "U_lapdikti.h"
-
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace {
 struct Cell {
@@ -18,7 +15,15 @@ constexpr Cell ColStatus{122, 30};
 constexpr Cell ColJk{152, 37.6};
 } // namespace
 
-Tfrmprintdikti::Tfrmprintdikti(Tfrmlapdikti* owner) : QWidget(owner, Qt::Window), m_owner(owner)
+ReportRows MinistryReportRows()
+{
+    Dataset q(QStringLiteral("QMinistryReport"), DM->Baseakademik);
+    q.setSql({QStringLiteral("select * from tempmahasiswa"), QStringLiteral("order by NIM")});
+    q.open();
+    return ReportRows::of(&q);
+}
+
+Tfrmprintdikti::Tfrmprintdikti(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmprintdikti"));
     setAttribute(Qt::WA_DontShowOnScreen);
@@ -29,7 +34,6 @@ Tfrmprintdikti::Tfrmprintdikti(Tfrmlapdikti* owner) : QWidget(owner, Qt::Window)
     r->orientation = QPageLayout::Portrait;
     r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
     r->printIfEmpty = true;
-    r->dataset = DM->Qtempmahasiswa;
     const double W = r->contentWidth();
     const ReportFont arial;
 
@@ -111,27 +115,27 @@ Tfrmprintdikti::Tfrmprintdikti(Tfrmlapdikti* owner) : QWidget(owner, Qt::Window)
     connect(QuickRep1, &Report::beforePrint, this, &Tfrmprintdikti::QuickRep1BeforePrint);
 }
 
+void Tfrmprintdikti::setList(const MinistryReportHeader& header, const ReportRows& rows)
+{
+    m_header = header;
+    m_rows = rows;
+}
+
 void Tfrmprintdikti::QuickRep1BeforePrint()
 {
-    Dataset* q = DM->Qtempmahasiswa;
-    q->setSql({QStringLiteral("select * from tempmahasiswa"), QStringLiteral("order by NIM")});
-    q->open();
-    QuickRep1->dataset = q;
+    QuickRep1->setRows(m_rows);
     const struct {
         ReportElement* e;
         const char* field;
     } binds[] = {{QRDBText1, "NIM"}, {QRDBText2, "Nama"}, {QRDBText3, "Status"}, {QRDBText4, "Jenis_kelamin"}};
-    for (const auto& b : binds) {
-        b.e->dataset = q;
+    for (const auto& b : binds)
         b.e->field = QLatin1String(b.field);
-    }
-    if (!m_owner->judul.isEmpty())
-        lbjudul->setCaption(m_owner->judul);
-    lbjurusan->setCaption(m_owner->edjurusan->currentText());
-    lbtahun->setCaption(m_owner->edth1->text() + QLatin1Char('/') + m_owner->edth2->text());
-    lbsemester->setCaption(m_owner->semester);
-    q->fetchAll();   // the number of rows printed: read whole, as the report reads them
-    lbjumlah->setCaption(QString::number(q->recordCount()));
-    lblaki->setCaption(QString::number(m_owner->jmlLaki));
-    lbperempuan->setCaption(QString::number(m_owner->jmlPerempuan));
+    if (!m_header.judul.isEmpty())
+        lbjudul->setCaption(m_header.judul);
+    lbjurusan->setCaption(m_header.jurusan);
+    lbtahun->setCaption(m_header.tahun);
+    lbsemester->setCaption(m_header.semester);
+    lbjumlah->setCaption(QString::number(m_rows.size()));
+    lblaki->setCaption(QString::number(m_header.laki));
+    lbperempuan->setCaption(QString::number(m_header.perempuan));
 }

@@ -1,10 +1,25 @@
 #pragma once
+#include "Report.h"
+
+#include <QString>
 #include <QWidget>
 
-class Report;
 class ReportBand;
 class ReportElement;
-class Tfrmlapdikti;
+
+// The head of the ministry's student report: what the window chose and counted.
+struct MinistryReportHeader {
+    QString judul;      // the list's title; empty keeps "DATA MAHASISWA"
+    QString jurusan;    // programme
+    QString tahun;      // academic year, "2010/2011"
+    QString semester;   // "Ganjil" or "Genap"
+    int laki = 0;       // head counts
+    int perempuan = 0;
+};
+
+// The rows of the report: the working table tempmahasiswa of the program's
+// connection (NIM, Nama, Status, Jenis_kelamin), in NIM order.
+ReportRows MinistryReportRows();
 
 // Report template of the student report for the ministry: the working table
 // tempmahasiswa in NIM order under the college's letterhead, with the
@@ -12,7 +27,10 @@ class Tfrmlapdikti;
 class Tfrmprintdikti : public QWidget {
     Q_OBJECT
 public:
-    explicit Tfrmprintdikti(Tfrmlapdikti* owner);
+    explicit Tfrmprintdikti(QWidget* owner);
+
+    // The head of the report and its rows (MinistryReportRows).
+    void setList(const MinistryReportHeader& header, const ReportRows& rows);
 
     Report* QuickRep1;
     ReportBand* TitleBand1;
@@ -35,5 +53,6 @@ public slots:
     void QuickRep1BeforePrint();
 
 private:
-    Tfrmlapdikti* m_owner;
+    MinistryReportHeader m_header;
+    ReportRows m_rows;
 };

@@ -12,6 +12,46 @@
 #include <limits>
 #include <memory>
 
+// ---------------------------------------------------------------- plain rows
+
+namespace {
+int columnOf(const QStringList& fields, const QString& field)
+{
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+} // namespace
+
+int ReportRows::column(const QString& field) const
+{
+    return columnOf(fields, field);
+}
+
+QVariant ReportRows::value(int row, const QString& field) const
+{
+    const int c = column(field);
+    return c >= 0 && row >= 0 && row < rows.size() ? rows[row].value(c) : QVariant();
+}
+
+ReportRows ReportRows::of(Dataset* ds)
+{
+    ReportRows out;
+    out.fields = ds->fieldNames();
+    ds->first();
+    ds->fetchAll();
+    const int n = ds->fetchedCount();
+    out.rows.reserve(n);
+    for (int r = 0; r < n; ++r) {
+        QVector<QVariant> row(out.fields.size());
+        for (int c = 0; c < row.size(); ++c)
+            row[c] = ds->valueAt(r, c);
+        out.rows << row;
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- elements
 
 ReportElement::ReportElement(Kind kind, ReportBand* band, const QString& name) : QObject(band), m_kind(kind)
@@ -218,33 +258,41 @@ struct RowSet {
         s.active = ds->active();
         if (!s.active)
             return s;
-        int from = 0, to = -1;   // rows taken
         if (allRows) {
-            ds->first();
-            ds->fetchAll();
-            to = ds->fetchedCount() - 1;
+            const ReportRows all = ReportRows::of(ds);
+            s.fields = all.fields;
+            s.rows = all.rows;
         } else {
-            from = to = ds->recNo();
-        }
-        s.fields = ds->fieldNames();
-        if (from < 0)
-            return s;
-        s.rows.reserve(to - from + 1);
-        for (int r = from; r <= to; ++r) {
+            const int at = ds->recNo();
+            s.fields = ds->fieldNames();
+            if (at < 0)
+                return s;
             QVector<QVariant> row(s.fields.size());
             for (int c = 0; c < row.size(); ++c)
-                row[c] = ds->valueAt(r, c);
+                row[c] = ds->valueAt(at, c);
             s.rows << row;
         }
         s.cur = s.rows.isEmpty() ? -1 : 0;
         return s;
     }
 
+    // Rows given as plain values.
+    static RowSet of(const ReportRows& given, const QString& name)
+    {
+        RowSet s;
+        s.name = name;
+        s.active = true;
+        s.fields = given.fields;
+        s.rows = given.rows;
+        s.cur = s.rows.isEmpty() ? -1 : 0;
+        return s;
+    }
+
     int column(const QString& field) const
     {
-        for (int i = 0; i < fields.size(); ++i)
-            if (fields[i].compare(field, Qt::CaseInsensitive) == 0)
-                return i;
+        const int i = columnOf(fields, field);
+        if (i >= 0)
+            return i;
         throw DataError(QStringLiteral("%1: Field '%2' not found").arg(name, field));
     }
     QVariant value(int col) const
@@ -300,6 +348,10 @@ public:
                 if (e->kind() == ReportElement::DBText && e->dataset && !m_sets.contains(e->dataset))
                     m_sets.insert(e->dataset, RowSet::take(e->dataset, false));
         m_main = m_ds ? &m_sets[m_ds] : nullptr;
+        if (!m_ds && m_r->rows()) {
+            m_given = RowSet::of(*m_r->rows(), m_r->objectName());
+            m_main = &m_given;
+        }
 
         bool empty = false;
         if (m_main)
@@ -608,17 +660,23 @@ private:
     QString fieldText(ReportBand* b, ReportElement* e)
     {
         Dataset* ds = e->dataset ? e->dataset : (b->dataset ? b->dataset : m_r->dataset);
-        if (!ds)
+        const RowSet* set = nullptr;
+        if (ds) {
+            const auto found = m_sets.constFind(ds);
+            if (found == m_sets.constEnd())
+                return ds->active() ? ds->asString(e->field) : QString();
+            set = &*found;
+        } else if (m_main == &m_given) {
+            set = &m_given;   // the rows the report was given
+        } else {
             return QString();
-        const auto set = m_sets.constFind(ds);
-        if (set == m_sets.constEnd())
-            return ds->active() ? ds->asString(e->field) : QString();
+        }
         if (!set->active)
             return QString();
         // The column of the element's field, looked up once per field name.
         Bound& bound = m_bound[e];
-        if (bound.set != &*set || bound.field != e->field) {
-            bound.set = &*set;
+        if (bound.set != set || bound.field != e->field) {
+            bound.set = set;
             bound.field = e->field;
             bound.column = set->column(e->field);
         }
@@ -640,6 +698,7 @@ private:
     QList<ReportBand*> m_groups;
     QVector<QString> m_groupValues;
     QHash<Dataset*, RowSet> m_sets;
+    RowSet m_given;   // the report's plain rows, when it has no dataset
     QHash<ReportElement*, Bound> m_bound;
     Dataset* m_ds = nullptr;
     RowSet* m_main = nullptr;
@@ -654,6 +713,11 @@ private:
     bool m_done = false;
 };
 
+
+void Report::setRows(const ReportRows& rows)
+{
+    m_rows = rows;
+}
 
 void Report::setDocumentTitle(const QString& title)
 {

@@ -10,8 +10,12 @@
 #include <QPageSize>
 #include <QPointer>
 #include <QRectF>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Dataset;
 class Report;
@@ -20,6 +24,24 @@ class ReportJob;
 class ReportLayout;
 class ReportPreview;
 class TForm;
+
+// Detail rows given as plain values: the field names and, for every row, one
+// value per field. A document's service returns its rows this way; a report
+// given them (Report::setRows) lays out one detail band per row, and its field
+// elements read them by name, as they read a dataset's.
+struct ReportRows {
+    QStringList fields;
+    QVector<QVector<QVariant>> rows;
+
+    int size() const { return rows.size(); }
+    bool isEmpty() const { return rows.isEmpty(); }
+    // The column of a field (letter case ignored); -1 when there is none.
+    int column(const QString& field) const;
+    // The value of a field in a row; null when the row or the field is missing.
+    QVariant value(int row, const QString& field) const;
+    // Every row of an open dataset, read whole from its first row.
+    static ReportRows of(Dataset* ds);
+};
 
 // One element of a band: a fixed label, a text bound to a dataset field, a
 // system value (row number, page number, date and time of printing), a box,
@@ -118,6 +140,10 @@ public:
     QMarginsF margins = QMarginsF(10, 10, 10, 10);   // millimetres: left, top, right, bottom
     bool printIfEmpty = false;
     Dataset* dataset = nullptr;
+    // The detail rows as plain values instead of a dataset's: field elements
+    // without a dataset of their own read them. The dataset, when set, wins.
+    void setRows(const ReportRows& rows);
+    const ReportRows* rows() const { return m_rows ? &*m_rows : nullptr; }
     ReportFont font;              // base font; new elements start from it
 
     // Width of the printable area in millimetres.
@@ -175,6 +201,7 @@ signals:
 private:
     friend class ReportJob;
     QPageSize m_pageSize = QPageSize(QPageSize::A4);
+    std::optional<ReportRows> m_rows;
     QList<ReportBand*> m_bands;
     QString m_documentTitle;
     QString m_suggestedFileName;

@@ -6,10 +6,14 @@
 #include "ReportCapture.h"
 #include "TestDb.h"
 #include "U_DM.h"
+#include "Dataset.h"
 #include "documents/BatchPrint.h"
+#include "documents/ExamCardService.h"
+#include "documents/StudyCardService.h"
 #include "documents/U_menucetakkartu.h"
 #include "documents/U_menukhs.h"
 #include "documents/U_menutranskrip.h"
+#include "documents/U_transkrip.h"
 #include "MyUnit.h"
 
 #include <QCheckBox>
@@ -119,6 +123,27 @@ class TestBatchPrint : public QObject {
         };
         d.clearSeen();
         QMetaObject::invokeMethod(w, "btncetakmassalClick");
+    }
+
+    // The dialog's choices for a window pressed directly: an intake of both programmes.
+    static void askIntake(const QString& intake, BatchPrint::Mode mode, const QString& path)
+    {
+        BatchPrint::askSelection = [=](QWidget*, const QString&, BatchPrint::Selection& s) {
+            s.intake = intake;
+            s.mode = mode;
+            s.path = path;
+            return true;
+        };
+    }
+
+    // The exam card window on semester 1 of 2022/2023.
+    static Tfrmmenucetakkartu* openExamCards()
+    {
+        auto* k = new Tfrmmenucetakkartu;
+        k->show();
+        k->cbsemester2->setCurrentIndex(0);
+        k->edtahun1->setText("2022");
+        return k;
     }
 
 private slots:
@@ -279,6 +304,39 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(s)), s);
     }
 
+    // The batch reads the cards through a grade query of its own: the card
+    // the window last computed (its holders and its grade rows) stays, and
+    // the card service gives the same values without any window.
+    void cardsLeaveTheWindowAlone()
+    {
+        DialogDriver d;
+        ReportCapture::begin();
+        QMetaObject::invokeMethod(w, "xpBitBtn1Click");
+        ReportCapture::end();
+        QList<QLineEdit*> holders = {w->edip, w->edipk, w->edjmlsks, w->edjmlmatakuliah, w->edsks};
+        QStringList before;
+        for (QLineEdit* e : holders)
+            before << e->text();
+        QCOMPARE(before, (QStringList{"3,5", "3,5", "4", "2", "4"}));
+        const QString gradeSql = DM->Qpenilaian->sqlText();
+        batch(d, "22", "", BatchPrint::OnePdf, dir->filePath("khs.pdf"));
+        QStringList after;
+        for (QLineEdit* e : holders)
+            after << e->text();
+        QCOMPARE(after, before);
+        QCOMPARE(DM->Qpenilaian->sqlText(), gradeSql);
+        QCOMPARE(DM->Qpenilaian->param("c0").toString(), QString("32220001"));
+
+        Dataset grades("QStudyCardTest", DM->Baseakademik);
+        const std::optional<StudyCard> card = StudyCardService::Read(&grades, "32220002", "1", "2022", "2023");
+        QVERIFY(card);
+        QCOMPARE(card->rows.size(), 60);
+        QCOMPARE(card->jmlmatakuliah, QString("60"));
+        QCOMPARE(card->ip, QString("3,5"));
+        QCOMPARE(card->rows.value(0, "Nm_mhs").toString(), QString("CITRA MI"));
+        QVERIFY(!StudyCardService::Read(&grades, "32220003", "1", "2022", "2023"));   // nothing in the semester
+    }
+
     // One file per student under the card's own name, each whole.
     void pdfPerStudent()
     {
@@ -405,12 +463,7 @@ private slots:
         auto* t = new Tfrmmenutranskrip;
         t->show();
         t->ckpenuh->click();
-        BatchPrint::askSelection = [&](QWidget*, const QString&, BatchPrint::Selection& s) {
-            s.intake = "22";
-            s.mode = BatchPrint::PdfPerStudent;
-            s.path = dir->path();
-            return true;
-        };
+        askIntake("22", BatchPrint::PdfPerStudent, dir->path());
         d.clearSeen();
         QMetaObject::invokeMethod(t, "btncetakmassalClick");
         QCOMPARE(d.seen.size(), 1);
@@ -506,16 +559,100 @@ private slots:
         QVERIFY(!ti.contains("Informatics System"));
     }
 
+    // Batch printing leaves the transcript window as it was: its ticks, its
+    // programme texts and the chosen student's values; "Cetak" afterwards
+    // prints that student with the window's texts.
+    void transcriptsLeaveTheWindowAlone()
+    {
+        WriteNoteIni("027/BAN-PT/Ak-IX/S1/III/2011", "Dr. Rahmat Santika, SE., M.Si.Ak., CA.");
+        DialogDriver d;
+        auto* t = new Tfrmmenutranskrip;
+        t->show();
+        t->ckpenuh->click();
+        t->ckteknik->click();
+        const int i = t->cbnim->findText("11220001", Qt::MatchStartsWith);
+        QVERIFY(i >= 0);
+        t->cbnim->setCurrentIndex(i);
+        QMetaObject::invokeMethod(t, "cbnimClick");
+        QList<QLineEdit*> holders = {t->edprogram, t->edtgllahir, t->tgllulus, t->edipk,    t->edsks,   t->edbobot,
+                                     t->edyudisium, t->edketua,   t->edjurusan, t->edjenjang, t->edbanpt, t->edpk};
+        QStringList before;
+        for (QLineEdit* e : holders)
+            before << e->text();
+        QCOMPARE(t->edprogram->text(), QString("Sarjana (S1)"));
+        askIntake("22", BatchPrint::PdfPerStudent, dir->path());
+        d.clearSeen();
+        QMetaObject::invokeMethod(t, "btncetakmassalClick");
+        QCOMPARE(filesIn(dir->path()).size(), 4);
+        QVERIFY(t->ckteknik->isChecked());
+        QVERIFY(!t->cbmi->isChecked());
+        QVERIFY(t->ckpenuh->isChecked());
+        QStringList after;
+        for (QLineEdit* e : holders)
+            after << e->text();
+        QCOMPARE(after, before);
+        QCOMPARE(t->nim(), QString("11220001"));
+
+        ReportCapture::begin();
+        QMetaObject::invokeMethod(t, "xpBitBtn2Click");
+        QCOMPARE(ReportCapture::count(), 1);
+        const ReportDocument& doc = ReportCapture::last();
+        QCOMPARE(doc.pages[0].textOf("lbnpm"), QString("11220001"));
+        QCOMPARE(doc.pages[0].textOf("lbjurusan"), QString("Informatics"));
+        ReportCapture::end();
+        t->close();
+        delete t;
+    }
+
+    // Transcripts of two students of different programmes made without any
+    // window: each gets the texts of its own programme, and the signer and
+    // decree date given.
+    void transcriptsWithoutWindow()
+    {
+        WriteNoteIni("027/BAN-PT/Ak-IX/S1/III/2011", "Dr. Rahmat Santika, SE., M.Si.Ak., CA.");
+        const QDate decree(2023, 9, 2);
+        QVERIFY(!Tfrmtranskrip::BatchDocument(nullptr, "99999999", true, "Ir. Andi", decree));
+        const std::optional<ReportDocument> ti = Tfrmtranskrip::BatchDocument(nullptr, "11220001", true, "Ir. Andi", decree);
+        const std::optional<ReportDocument> mi = Tfrmtranskrip::BatchDocument(nullptr, "32220001", true, "Ir. Andi", decree);
+        QVERIFY(ti && mi);
+        QCOMPARE(ti->suggestedFileName, QString("Transkrip_11220001.pdf"));
+        const ReportPage& tp = ti->pages[0];
+        const ReportPage& mp = mi->pages[0];
+        QCOMPARE(tp.textOf("lbnpm"), QString("11220001"));
+        QCOMPARE(mp.textOf("lbnpm"), QString("32220001"));
+        QCOMPARE(tp.textOf("lbjurusan"), QString("Informatics"));
+        QCOMPARE(mp.textOf("lbjurusan"), QString("Informatics System"));
+        QCOMPARE(tp.textOf("lblevel"), QString("Stratum-1"));
+        QCOMPARE(mp.textOf("lblevel"), QString("Diploma III"));
+        QCOMPARE(tp.textOf("lbpendidikan"), QString("Sarjana (S1)"));
+        QCOMPARE(mp.textOf("lbpendidikan"), QString("Diploma III"));
+        QCOMPARE(tp.textOf("lbnoban"), QString("027/BAN-PT/Ak-IX/S1/III/2011"));
+        QCOMPARE(mp.textOf("lbnoban"), QString("019/BAN-PT/Ak-VII/DPL-III/IV/2009"));
+        QCOMPARE(tp.textsOf("QRDBText3").size(), 3);
+        QCOMPARE(mp.textsOf("QRDBText3").size(), 2);
+        const ReportPage& tl = ti->pages.last();
+        const ReportPage& ml = mi->pages.last();
+        QCOMPARE(tl.textsOf("lbtitleti").size(), 1);
+        QCOMPARE(ml.textsOf("lbtitleti").size(), 0);
+        QCOMPARE(ml.textsOf("lbtitlesk").size(), 1);
+        QCOMPARE(tl.textOf("lbpk"), QString("Ir. Andi"));
+        QCOMPARE(ml.textOf("lbtglsk"), QString("02 September 2023"));
+        QCOMPARE(ml.textOf("lbipk"), QString(" 3.50"));
+        // The temporary transcript shows the number and the office only for Informatika.
+        const std::optional<ReportDocument> temp = Tfrmtranskrip::BatchDocument(nullptr, "32220001", false, "Ir. Andi", decree);
+        QCOMPARE(temp->suggestedFileName, QString("Transkrip_Sementara_32220001.pdf"));
+        QCOMPARE(temp->pages[0].textsOf("lbnomor"), QStringList());
+        QCOMPARE(temp->pages.last().textsOf("lbmi").size(), 1);
+        QCOMPARE(temp->pages.last().textOf("lbketua"), QString("Ir. Andi"));
+    }
+
     // Exam cards: the students with a plan in the semester, nobody counted
     // or changed; a student without a plan is skipped.
     void examCards()
     {
         fillPlans();
         DialogDriver d;
-        auto* k = new Tfrmmenucetakkartu;
-        k->show();
-        k->cbsemester2->setCurrentIndex(0);
-        k->edtahun1->setText("2022");
+        auto* k = openExamCards();
         const QString path = dir->filePath("kartu.pdf");
         BatchPrint::askSelection = [&](QWidget*, const QString&, BatchPrint::Selection& s) {
             s.intake = "22";
@@ -556,6 +693,37 @@ private slots:
                                                "Kartu_Ujian_32220002_smt1_2022-2023.pdf"}));
         k->close();
         delete k;
+    }
+
+    // The exam cards are read through a plan query of their own: the card
+    // the window last read (its credits and its plan rows) stays; the card
+    // service gives the rows and the plan's credits without any window.
+    void examCardsLeaveTheWindowAlone()
+    {
+        fillPlans();
+        DialogDriver d;
+        auto* k = openExamCards();
+        k->ednim->setEditText("11220001");
+        ReportCapture::begin();
+        QMetaObject::invokeMethod(k, "xpBitBtn1Click");
+        ReportCapture::end();
+        QCOMPARE(k->edsks->text(), QString("6"));
+        const QString planSql = DM->QFRS->sqlText();
+        askIntake("22", BatchPrint::OnePdf, dir->filePath("kartu.pdf"));
+        QMetaObject::invokeMethod(k, "btncetakmassalClick");
+        QCOMPARE(k->edsks->text(), QString("6"));
+        QCOMPARE(DM->QFRS->sqlText(), planSql);
+        QCOMPARE(DM->QFRS->param("c0").toString(), QString("11220001"));
+        k->close();
+        delete k;
+
+        Dataset plans("QExamCardTest", DM->Baseakademik);
+        const std::optional<ExamCard> card = ExamCardService::Read(&plans, "32220002", "1", Year);
+        QVERIFY(card);
+        QCOMPARE(card->rows.size(), 8);
+        QCOMPARE(card->sks, QString("16"));
+        QCOMPARE(card->rows.value(0, "Nm_mhs").toString(), QString("CITRA MI"));
+        QVERIFY(!ExamCardService::Read(&plans, "32220003", "1", Year));   // no plan in the semester
     }
 
     // The choices dialog itself: the intake takes two digits, and the

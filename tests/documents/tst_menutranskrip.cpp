@@ -9,6 +9,7 @@
 #include "TestDb.h"
 #include "U_DM.h"
 #include "documents/U_menutranskrip.h"
+#include "documents/TranscriptService.h"
 #include "documents/U_transkrip.h"
 
 #include <QCheckBox>
@@ -292,6 +293,52 @@ private slots:
         QCOMPARE(temp.textOf("lbprestasi"), ipk);
         QCOMPARE(temp.textOf("lbsks"), sks);
         QCOMPARE(temp.textOf("lbbobot"), bobot);
+    }
+
+    // The transcript's data without any window: the registered student, the
+    // rows in course-name order (or semester order), the totals; printing's
+    // preparation stores the weight points first and writes nothing for a
+    // number that is not registered.
+    void serviceWithoutWindow()
+    {
+        addGrades(NimTi, parse("A3 B2 E2 -4"));
+        TestDb::exec("UPDATE mata_kuliah SET Semester=CASE Kd_matakuliah WHEN 'MK001' THEN 4 WHEN 'MK002' THEN 1 "
+                     "WHEN 'MK003' THEN 2 ELSE 3 END");
+        TestDb::exec("UPDATE mata_kuliah SET Nm_matakuliah='ALGORITMA' WHERE Kd_matakuliah='MK003'");
+        addFinalProject(NimTi, QDate(2012, 8, 15), "SISTEM PAKAR", "APLIKASI GUDANG");
+        const QVariantMap student = TranscriptService::FindStudent(NimTi);
+        QCOMPARE(student.value("Nm_mhs").toString(), QString("BUDI SANTOSO"));
+        auto codes = [](const Transcript& t) {
+            QStringList out;
+            for (int r = 0; r < t.rows.size(); ++r)
+                out << t.rows.value(r, "Kd_matakuliah").toString();
+            return out;
+        };
+        const Transcript t = TranscriptService::Read(NimTi, student, true);
+        QCOMPARE(t.nim, QString(NimTi));
+        QCOMPARE(t.name, QString("BUDI SANTOSO"));
+        QCOMPARE(t.birthPlace, QString("Cisarani"));
+        QCOMPARE(t.birthDate, QString("05/11/1990"));
+        QCOMPARE(t.graduationDate, QString("15/08/2012"));
+        QCOMPARE(t.program, QString("Sarjana (S1)"));
+        QCOMPARE(codes(t), QStringList({"MK003", "MK001", "MK002", "MK004"}));
+        QCOMPARE(t.ipk, QString(" 2.57"));
+        QCOMPARE(t.sks, QString("7"));
+        QCOMPARE(t.bobot, QString("18"));
+        QCOMPARE(t.yudisium, QString("-"));
+        QCOMPARE(t.rows.value(0, "Judul_SK_TA").toString(), QString("SISTEM PAKAR"));
+        QVERIFY(TestDb::scalar("SELECT Bobot FROM penilaian WHERE NIM=? AND Kd_matakuliah='MK001'", {NimTi}).isNull());
+        QCOMPARE(codes(TranscriptService::Read(NimTi, student, false)), QStringList({"MK002", "MK003", "MK004", "MK001"}));
+
+        QVERIFY(!TranscriptService::Prepare("99999999"));
+        QVERIFY(!TranscriptService::Prepare(""));
+        const std::optional<Transcript> printed = TranscriptService::Prepare(NimTi);
+        QVERIFY(printed);
+        QCOMPARE(codes(*printed), codes(t));
+        QCOMPARE(printed->rows.value(0, "Bobot").toString(), QString("0"));   // stored before the rows are read
+        QCOMPARE(TestDb::scalar("SELECT Bobot FROM penilaian WHERE NIM=? AND Kd_matakuliah='MK001'", {NimTi}).toString(),
+                 QString("12"));
+        QCOMPARE(TranscriptService::Prepare(NimMi)->program, QString("Diploma III"));
     }
 
     // "Cetak" stores SKS x weight in every grade row of the student, from the

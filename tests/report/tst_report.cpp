@@ -262,6 +262,41 @@ private slots:
                                                 "SELESAI", "KAKI"}));
     }
 
+    // Rows given as plain values lay out as the same rows of a dataset do
+    // (groups, row numbers, page breaks), stay as they were when the layout
+    // began, and a field they lack is the data layer's error.
+    void plainRows()
+    {
+        students(80);
+        ListReport bound(openStudents());
+        const ReportDocument expected = bound.r.layout();
+        const ReportRows rows = ReportRows::of(openStudents());
+        QCOMPARE(rows.size(), 80);
+        QCOMPARE(rows.value(0, "nim").toString(), QString("32100001"));   // letter case ignored
+        QVERIFY(rows.value(0, "Alamat").isNull());
+        QVERIFY(rows.value(80, "NIM").isNull());
+
+        ListReport given(nullptr);
+        given.r.setRows(rows);
+        DM->MyQuery1->close();   // the rows do not depend on the dataset they came from
+        QCOMPARE(pageTexts(given.r.layout()), pageTexts(expected));
+
+        ReportRows none;
+        none.fields = rows.fields;
+        given.r.setRows(none);
+        given.r.printIfEmpty = false;
+        QCOMPARE(given.r.layout().pageCount(), 0);
+
+        given.r.setRows(rows);
+        given.detail->addField("fMissing", QRectF(50, 0, 30, 6), "Alamat");
+        try {
+            given.r.layout();
+            QFAIL("a field the rows lack was laid out");
+        } catch (const DataError& e) {
+            QVERIFY2(e.message().contains("Alamat"), qPrintable(e.message()));
+        }
+    }
+
     // A band taller than what is left of the page goes whole to the next one.
     void bandThatDoesNotFitMovesWhole()
     {
