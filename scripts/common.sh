@@ -5,7 +5,7 @@ AKD_BUILD=${AKD_BUILD:-$AKD_ROOT/build}
 
 AKD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-mysql libgl-dev
               mariadb-server mariadb-client libsodium-dev libxlsxwriter-dev fonts-liberation2
-              poppler-utils qt6-translations-l10n openssl unzip)
+              poppler-utils qt6-translations-l10n qt6-l10n-tools openssl unzip)
 
 akd_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -8,15 +8,30 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <utility>
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Akademik"));
     setOrganizationName(QStringLiteral("STMIK KTZ"));
-    auto* qt = new QTranslator(this);
-    if (qt->load(QStringLiteral("qtbase_id"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(qt);
-    else
-        delete qt;
+    InstallIndonesianQtTexts(*this);
+}
+
+int InstallIndonesianQtTexts(QCoreApplication& app)
+{
+    int installed = 0;
+    // Qt's own translation where the installed Qt ships one, then the program's, which is
+    // searched first and so wins where both have a text.
+    for (const auto& [name, dir] : {std::pair{QStringLiteral("qtbase_id"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+                                    std::pair{QStringLiteral("qtbase_id"), QStringLiteral(":/translations")}}) {
+        auto* t = new QTranslator(&app);
+        if (t->load(name, dir) && QCoreApplication::installTranslator(t)) {
+            ++installed;
+        } else {
+            delete t;
+        }
+    }
+    return installed;
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -7,6 +7,11 @@
 // preview that it opened closes (reactivate()); a message box or input box
 // closing over the window does not run it. FormClose runs once when the
 // window closes, however it is closed.
+//
+// Tab and Shift+Tab move through the window's visible, enabled controls in
+// reading order (TabOrder), whatever order they were made in; Esc closes the
+// window (QDialog). A window first shown larger than the available area of
+// its screen is fitted into it.
 class TForm : public QDialog {
     Q_OBJECT
 public:
@@ -19,11 +24,19 @@ public slots:
     virtual void FormActivate() {}
     virtual void FormClose() {}
 
+    // The controls Tab reaches, in reading order: the window's children top to
+    // bottom, a row (children side by side) left to right, the controls inside
+    // a panel or group together in the panel's place. Controls inside a
+    // control (the edit box of a combo box) are not stops of their own.
+    static QList<QWidget*> TabOrder(QWidget* window);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void fitIntoScreen();
     bool m_shownOnce = false;
     bool m_closed = false;
 };

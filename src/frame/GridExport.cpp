@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QRegularExpression>
@@ -107,10 +108,10 @@ QString defused(const QString& s)
     return runsAsFormula(s) ? QLatin1Char('\'') + s : s;
 }
 
-QString csvField(const QString& raw)
+QString csvField(const QString& raw, QChar separator)
 {
     const QString s = defused(raw);
-    if (!s.contains(QLatin1Char(',')) && !s.contains(QLatin1Char('"')) && !s.contains(QLatin1Char('\n'))
+    if (!s.contains(separator) && !s.contains(QLatin1Char('"')) && !s.contains(QLatin1Char('\n'))
         && !s.contains(QLatin1Char('\r')) && s.trimmed() == s)
         return s;
     QString q = s;
@@ -120,7 +121,7 @@ QString csvField(const QString& raw)
 
 class CsvSink : public Sink {
 public:
-    explicit CsvSink(const QString& path) : m_file(path)
+    CsvSink(const QString& path, QChar separator) : m_file(path), m_separator(separator)
     {
         if (!m_file.open(QIODevice::WriteOnly))
             throw DataError(QStringLiteral("Tidak dapat membuat file %1: %2")
@@ -143,6 +144,9 @@ public:
             text = v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float
                 ? QString::number(v.toDouble(), 'g', 15)
                 : v.toString();
+            // Beside ';' a number takes the decimal comma, as the spreadsheets that expect ';' read it.
+            if (m_separator == QLatin1Char(';'))
+                text.replace(QLatin1Char('.'), QLatin1Char(','));
             break;
         case Kind::Date:
             text = (v.metaType().id() == QMetaType::QDate ? v.toDate() : v.toDateTime().date())
@@ -152,11 +156,11 @@ public:
             text = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             break;
         case Kind::Text:
-            text = csvField(v.toString());
+            text = csvField(v.toString(), m_separator);
             break;
         }
         if (!m_first)
-            m_line += QLatin1Char(',');
+            m_line += m_separator;
         m_first = false;
         m_line += text;
     }
@@ -182,6 +186,7 @@ private:
                                 .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString()));
     }
     QSaveFile m_file;   // renamed over the final name by commit(), removed otherwise
+    QChar m_separator;
     QString m_line;
     bool m_first = true;
 };
@@ -302,16 +307,30 @@ private:
     qint64 m_row = 0;
 };
 
-QString defaultAsk(QWidget* parent, const QString& suggested, Format format)
+// The save dialog's file types: for CSV one per field separator, the given one chosen.
+const QString SemicolonFilter = QStringLiteral("CSV UTF-8, pemisah titik koma ; (*.csv)");
+const QString CommaFilter = QStringLiteral("CSV UTF-8, pemisah koma , (*.csv)");
+
+QString defaultAsk(QWidget* parent, const QString& suggested, Format format, QChar* separator)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Simpan Sebagai"), suggested,
-                                        format == Xlsx ? QStringLiteral("Buku Kerja Excel (*.xlsx)")
-                                                       : QStringLiteral("CSV UTF-8 (*.csv)"));
+    if (format == Xlsx)
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Simpan Sebagai"), suggested,
+                                            QStringLiteral("Buku Kerja Excel (*.xlsx)"));
+    QString chosen = *separator == QLatin1Char(';') ? SemicolonFilter : CommaFilter;
+    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Simpan Sebagai"), suggested,
+                                                      SemicolonFilter + QStringLiteral(";;") + CommaFilter, &chosen);
+    *separator = chosen == SemicolonFilter ? QLatin1Char(';') : QLatin1Char(',');
+    return path;
 }
 
 } // namespace
 
 AskFileName askFileName = defaultAsk;
+
+QChar workstationCsvSeparator()
+{
+    return QLocale().decimalPoint() == QStringLiteral(",") ? QLatin1Char(';') : QLatin1Char(',');
+}
 
 QVector<Column> columnsOf(Dataset* ds)
 {
@@ -348,7 +367,7 @@ qint64 exportDataset(Dataset* ds, const QString& path, Format format, const Prog
 }
 
 qint64 exportDataset(Dataset* ds, const QVector<Column>& columns, const QString& path, Format format,
-                     const Progress& progress)
+                     const Progress& progress, QChar csvSeparator)
 {
     if (!ds)
         throw DataError(QStringLiteral("Tidak ada data untuk diekspor."));
@@ -372,7 +391,7 @@ qint64 exportDataset(Dataset* ds, const QVector<Column>& columns, const QString&
     if (format == Xlsx)
         sink = std::make_unique<XlsxSink>(path);
     else
-        sink = std::make_unique<CsvSink>(path);
+        sink = std::make_unique<CsvSink>(path, csvSeparator);
     sink->header(columns);
     qint64 done = 0;
     bool cancelled = progress && !progress(0, total);
@@ -421,7 +440,8 @@ void exportGrid(DBGrid* grid, Format format)
             base = ds->objectName();
         const QString suggested = QDir(folder).filePath(
             base + QLatin1Char('_') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ext);
-        QString path = askFileName(grid->window(), suggested, format);
+        QChar separator = workstationCsvSeparator();
+        QString path = askFileName(grid->window(), suggested, format, &separator);
         if (path.isEmpty())
             return;
         if (!path.endsWith(ext, Qt::CaseInsensitive))
@@ -442,7 +462,7 @@ void exportGrid(DBGrid* grid, Format format)
                 dlg.setValue(int(qMin<qint64>(done, INT_MAX)));
                 QCoreApplication::processEvents();
                 return !dlg.wasCanceled();
-            });
+            }, separator);
         } catch (const ExportCancelled&) {
             return;
         }

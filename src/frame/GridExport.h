@@ -1,4 +1,5 @@
 #pragma once
+#include <QChar>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -8,7 +9,9 @@ class DBGrid;
 class QWidget;
 
 // Export of a grid's rows to a spreadsheet file: an Excel workbook (.xlsx)
-// or a CSV file (UTF-8 with a byte order mark, comma separated, CRLF lines).
+// or a CSV file (UTF-8 with a byte order mark, CRLF lines, fields separated
+// by "," or by ";": where the workstation's decimal separator is ",", as in
+// Indonesia, spreadsheets expect ";" and numbers with a decimal comma).
 //
 // Every row of the dataset's statement is written, not only the rows the
 // grid has read: the statement runs again and its rows are streamed to the
@@ -45,7 +48,12 @@ using Progress = std::function<bool(qint64 done, qint64 total)>;
 // ExportCancelled when `progress` stopped it.
 qint64 exportDataset(Dataset* ds, const QString& path, Format format, const Progress& progress = {});
 qint64 exportDataset(Dataset* ds, const QVector<Column>& columns, const QString& path, Format format,
-                     const Progress& progress = {});
+                     const Progress& progress = {}, QChar csvSeparator = QLatin1Char(','));
+
+// The CSV field separator the workstation's spreadsheets expect: ";" where
+// its decimal separator is "," (numbers are then written with a decimal
+// comma), else ",".
+QChar workstationCsvSeparator();
 
 // What the context menu does: asks for the file name (askFileName), writes
 // the file with a progress dialog ("n dari N") for exports that take a
@@ -53,8 +61,11 @@ qint64 exportDataset(Dataset* ds, const QVector<Column>& columns, const QString&
 void exportGrid(DBGrid* grid, Format format);
 
 // Asks for the name of the file to write (a save dialog); empty text when the
-// user cancels. Replaceable so that tests give the name without a dialog.
-using AskFileName = std::function<QString(QWidget* parent, const QString& suggested, Format format)>;
+// user cancels. For CSV the dialog offers both field separators, starting at
+// `*separator` (the workstation's), and leaves the one chosen there.
+// Replaceable so that tests give the name without a dialog.
+using AskFileName =
+    std::function<QString(QWidget* parent, const QString& suggested, Format format, QChar* separator)>;
 extern AskFileName askFileName;
 
 // Puts "Ekspor ke Excel (.xlsx)" and "Ekspor ke CSV" on the grid's context

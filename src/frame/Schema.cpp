@@ -8,11 +8,11 @@
 const QVector<LoggedTable>& LoggedTables()
 {
     static const QVector<LoggedTable> tables = {
-        {"penilaian", {"NIM", "Kd_matakuliah", "Thn_akademik"}},
-        {"tb_nilai_uts", {"NIM", "Kd_matakuliah", "Thn_akademik"}},
-        {"mahasiswa", {"NIM"}},
-        {"frs", {"NIM", "Kd_matakuliah", "Thn_akademik"}},
-        {"sp", {"NIM", "Kd_matakuliah", "Thn_akademik"}},
+        {"penilaian", {"NIM", "Kd_matakuliah", "Thn_akademik"}, "Nilai"},
+        {"tb_nilai_uts", {"NIM", "Kd_matakuliah", "Thn_akademik"}, "Nilai UTS"},
+        {"mahasiswa", {"NIM"}, "Mahasiswa"},
+        {"frs", {"NIM", "Kd_matakuliah", "Thn_akademik"}, "FRS"},
+        {"sp", {"NIM", "Kd_matakuliah", "Thn_akademik"}, "SP"},
     };
     return tables;
 }

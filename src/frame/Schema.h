@@ -11,6 +11,7 @@ void CreateSchema(QSqlDatabase db);
 struct LoggedTable {
     const char* table;
     QStringList key;
+    const char* title;   // the table's name for people ("Nilai", "Mahasiswa")
 };
 const QVector<LoggedTable>& LoggedTables();
 // The trigger statements of the change log, from the columns the tables have.

@@ -6,14 +6,19 @@
 #include "MyUnit.h"
 #include "U_DM.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStyle>
+#include <QUrl>
 #include <QVBoxLayout>
 
 // ---------------------------------------------------------------- window
@@ -33,6 +38,7 @@ Tfrmbackup::Tfrmbackup(QWidget* parent) : TForm(parent)
     Dlistbox->setObjectName(QStringLiteral("Dlistbox"));
     Filelist = new TFileListBox(this);
     Filelist->setObjectName(QStringLiteral("Filelist"));
+    Dlistbox->setDirectory(startFolder());
     Filelist->setDirectory(Dlistbox->directory());
     connect(Dlistbox, &TDirectoryListBox::changed, this, &Tfrmbackup::DlistboxChange);
 
@@ -66,6 +72,17 @@ Tfrmbackup::Tfrmbackup(QWidget* parent) : TForm(parent)
 QString Tfrmbackup::backupFile()
 {
     return ExeFolder() + QStringLiteral("Backup.txt");
+}
+
+QString Tfrmbackup::startFolder()
+{
+    QFile file(backupFile());
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QString recorded = QDir::fromNativeSeparators(QString::fromUtf8(file.readLine()).trimmed());
+        if (!recorded.isEmpty() && QFileInfo(recorded).isDir())
+            return QDir(recorded).absolutePath();
+    }
+    return QDir::homePath();
 }
 
 void Tfrmbackup::DlistboxChange()
@@ -119,7 +136,16 @@ void Tfrmbackup::btnBackupSekarangClick()
         dlg.close();
         m_lastBackup = file;
         Filelist->setDirectory(Dlistbox->directory());
-        MessageDlg(QStringLiteral("Backup berhasil disimpan di %1").arg(QDir::toNativeSeparators(file)),
-                   QString::fromLatin1(DefaultCaption), QMessageBox::Information);
+        // The message names the file and offers its folder in the desktop's file manager.
+        const QString folder = QFileInfo(file).absolutePath();
+        QMessageBox box(QMessageBox::Information, QString::fromLatin1(DefaultCaption),
+                        QStringLiteral("Backup berhasil disimpan di %1").arg(QDir::toNativeSeparators(file)),
+                        QMessageBox::Open | QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("msgBackupSelesai"));
+        box.button(QMessageBox::Open)->setText(QStringLiteral("Buka Folder"));
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (box.exec() == QMessageBox::Open)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     });
 }

@@ -7,8 +7,10 @@ class QLabel;
 class QPushButton;
 
 // Chooses the folder meant for database backups and records it in
-// Backup.txt beside the program. "Backup Sekarang" dumps the database into a
-// dated file in the folder shown (DatabaseBackup).
+// Backup.txt beside the program. The folder list starts at the folder
+// recorded there, else at the user's home folder. "Backup Sekarang" dumps the
+// database into a dated file in the folder shown (DatabaseBackup), names the
+// file and offers to open its folder.
 class Tfrmbackup : public TForm {
     Q_OBJECT
 public:
@@ -25,6 +27,9 @@ public:
     QString chosenFolder() const { return m_chosen; }
     // The file that records the folder: Backup.txt in the program's folder.
     static QString backupFile();
+    // Where the folder list starts: the folder Backup.txt records when it
+    // exists, else the user's home folder (never the working folder).
+    static QString startFolder();
     // The file made by the last "Backup Sekarang" that succeeded.
     QString lastBackup() const { return m_lastBackup; }
 

@@ -3,7 +3,9 @@
 #include "Condition.h"
 #include "DBGrid.h"
 #include "Dataset.h"
+#include "DatasetModel.h"
 #include "ErrorBox.h"
+#include "FieldTitle.h"
 #include "Schema.h"
 #include "U_DM.h"
 
@@ -12,9 +14,12 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QVBoxLayout>
 
 Tfrmlogperubahan::Tfrmlogperubahan(QWidget* parent) : TForm(parent)
@@ -30,7 +35,7 @@ Tfrmlogperubahan::Tfrmlogperubahan(QWidget* parent) : TForm(parent)
     cbtabel->setObjectName(QStringLiteral("cbtabel"));
     cbtabel->addItem(QStringLiteral("(Semua)"));
     for (const LoggedTable& t : LoggedTables())
-        cbtabel->addItem(QString::fromLatin1(t.table));
+        cbtabel->addItem(QString::fromUtf8(t.title), QString::fromLatin1(t.table));
     edkunci = new QLineEdit(this);
     edkunci->setObjectName(QStringLiteral("edkunci"));
     edkunci->setPlaceholderText(QStringLiteral("NIM, kode mata kuliah, tahun akademik"));
@@ -94,12 +99,48 @@ void Tfrmlogperubahan::FormClose()
     Qlog->close();
 }
 
+namespace {
+
+// Where the log row's JSON holds the column j.k.
+const char* const ColumnPath = "CONCAT('$.\"', j.k, '\"')";
+
+// The value of the column j.k in the row `doc` (JSON), as people read it:
+// "(tidak ada)" for none, "(kosong)" for an empty text.
+QString shownValue(const QString& doc)
+{
+    const QString v = QStringLiteral("JSON_EXTRACT(%1, %2)").arg(doc, QLatin1String(ColumnPath));
+    return QStringLiteral("CASE WHEN COALESCE(JSON_TYPE(%1), 'NULL') = 'NULL' THEN '(tidak ada)' "
+                          "WHEN JSON_UNQUOTE(%1) = '' THEN '(kosong)' ELSE JSON_UNQUOTE(%1) END")
+        .arg(v);
+}
+
+// Per log row, the columns of the change in the table's column order, each
+// as "title: value" under the title the grids give it: for an update only
+// the columns that changed, as "title: old → new"; for an insert or a delete
+// the row's columns that hold a value. The row's JSON is never shown.
+QString changeColumn()
+{
+    const QString row = QStringLiteral("COALESCE(l.Data_baru, l.Data_lama)");
+    const QString path = QLatin1String(ColumnPath);
+    return QStringLiteral(
+               "(SELECT GROUP_CONCAT(CONCAT(COALESCE(JSON_UNQUOTE(JSON_EXTRACT(:columntitles, %5)), j.k), ': ', "
+               "IF(l.Aksi = 'UPDATE', CONCAT(%1, ' → ', %2), %3)) ORDER BY j.n SEPARATOR '; ') "
+               "FROM JSON_TABLE(JSON_KEYS(%4), '$[*]' COLUMNS (n FOR ORDINALITY, k VARCHAR(64) PATH '$')) AS j "
+               "WHERE IF(l.Aksi = 'UPDATE', "
+               "NOT (BINARY JSON_EXTRACT(l.Data_lama, %5) <=> BINARY JSON_EXTRACT(l.Data_baru, %5)), "
+               "COALESCE(JSON_TYPE(JSON_EXTRACT(%4, %5)), 'NULL') <> 'NULL' AND JSON_UNQUOTE(JSON_EXTRACT(%4, %5)) <> ''))")
+        .arg(shownValue(QStringLiteral("l.Data_lama")), shownValue(QStringLiteral("l.Data_baru")), shownValue(row), row,
+             path);
+}
+
+} // namespace
+
 void Tfrmlogperubahan::xpBitBtn1Click()
 {
     Guarded([&] {
         Condition c;
         if (cbtabel->currentIndex() > 0)
-            c.eq(QStringLiteral("l.Tabel"), cbtabel->currentText());
+            c.eq(QStringLiteral("l.Tabel"), cbtabel->currentData().toString());
         if (!edkunci->text().trimmed().isEmpty())
             c.contains(QStringLiteral("l.Kunci"), edkunci->text().trimmed());
         if (!edpengguna->text().trimmed().isEmpty())
@@ -107,17 +148,34 @@ void Tfrmlogperubahan::xpBitBtn1Click()
         c.ge(QStringLiteral("l.Waktu"), QDateTime(dtdari->date(), QTime(0, 0)));
         c.lt(QStringLiteral("l.Waktu"), QDateTime(dtsampai->date().addDays(1), QTime(0, 0)));
         c.orderBy(QStringLiteral("l.Id DESC"));
-        Qlog->setQuery({QStringLiteral("select l.Waktu, l.Pengguna, l.Workstation, l.Tabel, l.Aksi, l.Kunci, "
-                                       "l.Data_lama, l.Data_baru"),
+        // The names people read: of the tables, and of their columns as the grids title them.
+        QJsonObject tables;
+        QJsonObject titles;
+        const QSqlDatabase db = DM->Baseakademik->db();
+        for (const LoggedTable& t : LoggedTables()) {
+            tables.insert(QString::fromLatin1(t.table), QString::fromUtf8(t.title));
+            const QSqlRecord rec = db.record(QString::fromLatin1(t.table));
+            for (int i = 0; i < rec.count(); ++i)
+                titles.insert(rec.fieldName(i), FieldTitle(rec.fieldName(i)));
+        }
+        Qlog->setQuery({QStringLiteral("select l.Id, l.Waktu, l.Pengguna, l.Workstation, "
+                                       "COALESCE(JSON_UNQUOTE(JSON_EXTRACT(:tablenames, CONCAT('$.\"', l.Tabel, '\"'))), "
+                                       "l.Tabel) as Tabel, "
+                                       "CASE l.Aksi WHEN 'INSERT' THEN 'Tambah' WHEN 'UPDATE' THEN 'Ubah' "
+                                       "WHEN 'DELETE' THEN 'Hapus' ELSE l.Aksi END as Aksi, l.Kunci, ")
+                            + changeColumn() + QStringLiteral(" as Perubahan"),
                         QStringLiteral("from log_perubahan as l"), QStringLiteral("where 1=1")},
                        c);
+        Qlog->setParam(QStringLiteral("tablenames"), QString::fromUtf8(QJsonDocument(tables).toJson(QJsonDocument::Compact)));
+        Qlog->setParam(QStringLiteral("columntitles"), QString::fromUtf8(QJsonDocument(titles).toJson(QJsonDocument::Compact)));
         Qlog->open();   // read only: no table is declared
-        DBGrid1->setDataset(Qlog);
         DatasetModel* m = Qlog->model();
-        m->setTitle(QStringLiteral("Data_lama"), QStringLiteral("Data Lama"));
-        m->setTitle(QStringLiteral("Data_baru"), QStringLiteral("Data Baru"));
-        DBGrid1->horizontalHeader()->setMaximumSectionSize(420);
-        DBGrid1->resizeColumnsToContents();
+        m->setVisibleFields({QStringLiteral("Waktu"), QStringLiteral("Pengguna"), QStringLiteral("Workstation"),
+                             QStringLiteral("Tabel"), QStringLiteral("Aksi"), QStringLiteral("Kunci"),
+                             QStringLiteral("Perubahan")});
+        m->setTitle(QStringLiteral("Workstation"), QStringLiteral("Komputer"));
+        DBGrid1->setDataset(Qlog);
+        DBGrid1->horizontalHeader()->setStretchLastSection(true);
     });
 }
 

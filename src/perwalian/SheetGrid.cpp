@@ -78,6 +78,7 @@ SheetGrid::SheetGrid(QWidget* parent) : DBGrid(parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(true);   // an editable sheet: Tab moves from cell to cell
     setItemDelegate(new SheetDelegate(this));
 }
 

@@ -105,6 +105,54 @@ private slots:
         QCOMPARE(w.Filelist->count(), 0);
     }
 
+    // The folder list starts at the folder recorded by the last "OK" while it
+    // exists, else at the user's home folder, never at the working folder.
+    void startsAtTheRecordedFolderOrHome_data()
+    {
+        QTest::addColumn<QString>("recorded");   // Backup.txt's line; "-": no file
+        QTest::addColumn<QString>("start");       // "home", or the folder under the temporary folder
+        QTest::newRow("no file") << "-" << "home";
+        QTest::newRow("recorded folder") << "disimpan" << "disimpan";
+        QTest::newRow("folder with blanks") << "folder dengan spasi" << "folder dengan spasi";
+        QTest::newRow("folder gone") << "hilang" << "home";
+        QTest::newRow("empty file") << "" << "home";
+    }
+    void startsAtTheRecordedFolderOrHome()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(QString, start);
+        const QString working = folder("kerja");
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working));
+        if (recorded != "-") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QString line = recorded.isEmpty() ? QString()
+                                 : recorded == "hilang" ? QDir(tmp.path()).absoluteFilePath("hilang")
+                                                        : folder(recorded);
+            f.write(QDir::toNativeSeparators(line).toUtf8() + "\n");
+        }
+        Tfrmbackup w;
+        QDir::setCurrent(before);
+        const QString expected = start == "home" ? QDir::homePath() : folder(start);
+        QCOMPARE(w.Dlistbox->directory(), expected);
+        QCOMPARE(w.Filelist->directory(), expected);
+        QVERIFY(w.Dlistbox->directory() != working);
+    }
+
+    // A folder chosen with "OK" is where the next opening starts.
+    void chosenFolderIsRemembered()
+    {
+        DialogDriver d;
+        {
+            Tfrmbackup w;
+            w.Dlistbox->setDirectory(folder("pilihan"));
+            w.BitBtn1Click();
+        }
+        Tfrmbackup again;
+        QCOMPARE(again.Dlistbox->directory(), folder("pilihan"));
+    }
+
     // A file that cannot be written: the standard error box, no success message.
     void unwritableFileShowsTheError()
     {

@@ -9,12 +9,14 @@
 #include "U_DM.h"
 #include "U_backup.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 class TestBackupNow : public QObject {
@@ -81,6 +83,12 @@ class TestBackupNow : public QObject {
             qWarning() << d.messages();
         return w.lastBackup();
     }
+
+public slots:
+    void openedUrl(const QUrl& url) { opened << url; }
+
+private:
+    QList<QUrl> opened;
 
 private slots:
     void initTestCase()
@@ -154,6 +162,24 @@ private slots:
         TestDb::exec(QString("UPDATE `%1`.mahasiswa SET Nm_mhs='X' WHERE NIM='32100002'").arg(copyDb));
         QCOMPARE(TestDb::scalar(QString("SELECT COUNT(*) FROM `%1`.log_perubahan WHERE Kunci='32100002' AND Aksi='UPDATE'")
                                     .arg(copyDb)).toInt(), 1);
+    }
+
+    // The message names the file written; "Buka Folder" opens its folder.
+    void messageNamesTheFileAndOpensItsFolder()
+    {
+        QDesktopServices::setUrlHandler("file", this, "openedUrl");
+        DialogDriver d;
+        d.press(QMessageBox::Open);
+        Tfrmbackup w;
+        w.Dlistbox->setDirectory(folder("dibuka"));
+        w.btnBackupSekarang->click();
+        QDesktopServices::unsetUrlHandler("file");
+        QVERIFY(!w.lastBackup().isEmpty());
+        QCOMPARE(d.seen.size(), 1);
+        QCOMPARE(d.seen[0].text, "Backup berhasil disimpan di " + QDir::toNativeSeparators(w.lastBackup()));
+        QCOMPARE(d.seen[0].answer, QString("Buka Folder"));
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(folder("dibuka"))});
+        QVERIFY(QFile::remove(w.lastBackup()));
     }
 
     // Progress counts the tables of the database; a cancel leaves no file.

@@ -7,6 +7,7 @@
 #include "Dataset.h"
 #include "DialogDriver.h"
 #include "ErrorBox.h"
+#include "GridExport.h"
 #include "MyUnit.h"
 #include "TestDb.h"
 #include "Transaction.h"
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -142,8 +144,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.Qlog->recordCount(), 3);
-        QCOMPARE(w.Qlog->asString("Tabel"), QString("frs"));   // newest first
-        w.cbtabel->setCurrentText("mahasiswa");
+        QCOMPARE(w.Qlog->asString("Tabel"), QString("FRS"));   // newest first
+        w.cbtabel->setCurrentText("Mahasiswa");
         w.edkunci->setText("0002");
         QVERIFY(QMetaObject::invokeMethod(&w, "xpBitBtn1Click"));
         QCOMPARE(w.Qlog->recordCount(), 1);
@@ -152,6 +154,114 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&w, "xpBitBtn1Click"));
         QCOMPARE(w.Qlog->recordCount(), 0);
         QVERIFY_THROWS_EXCEPTION(DataError, w.Qlog->append());   // read only
+        w.close();
+    }
+
+    // Each row says what happened in words: the table's name, the action,
+    // and for an update only the columns that changed, as "column: old → new";
+    // an insert or a delete lists the row's values. No JSON.
+    void logReadsAsChanges_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("change");
+        const QString grade = "INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai) VALUES "
+                              "('32100001','MI001','2010/2011','1','B')";
+        QTest::newRow("grade changed") << QStringList{grade, "UPDATE penilaian SET Nilai='A'"} << "Nilai" << "Ubah"
+                                       << "32100001 / MI001 / 2010/2011" << QString::fromUtf8("Nilai: B → A");
+        QTest::newRow("two columns, none and empty")
+            << QStringList{grade, "UPDATE penilaian SET Bobot='9', Nilai=''"} << "Nilai" << "Ubah"
+            << "32100001 / MI001 / 2010/2011" << QString::fromUtf8("Nilai: B → (kosong); Bobot: (tidak ada) → 9");
+        QTest::newRow("letter case") << QStringList{grade, "UPDATE penilaian SET Nilai='b'"} << "Nilai" << "Ubah"
+                                     << "32100001 / MI001 / 2010/2011" << QString::fromUtf8("Nilai: B → b");
+        QTest::newRow("student added") << QStringList{"INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100009','ANI')"}
+                                       << "Mahasiswa" << "Tambah" << "32100009" << "NIM: 32100009; Nama Mahasiswa: ANI";
+        QTest::newRow("student renamed")
+            << QStringList{"INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100009','ANI')",
+                           "UPDATE mahasiswa SET Nm_mhs='ANI \"Sri\" O''Neil'"}
+            << "Mahasiswa" << "Ubah" << "32100009" << QString::fromUtf8("Nama Mahasiswa: ANI → ANI \"Sri\" O'Neil");
+        QTest::newRow("plan row deleted")
+            << QStringList{"INSERT INTO frs (NIM, Kd_matakuliah, Thn_akademik, Semester) VALUES "
+                           "('32100001','MI001','2010/2011','1')",
+                           "DELETE FROM frs"}
+            << "FRS" << "Hapus" << "32100001 / MI001 / 2010/2011"
+            << "NIM: 32100001; Kode Matakuliah: MI001; Semester: 1; Tahun Akademik: 2010/2011";
+    }
+    void logReadsAsChanges()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, table);
+        QFETCH(QString, action);
+        QFETCH(QString, key);
+        QFETCH(QString, change);
+        for (const QString& st : statements)
+            DM->Baseakademik->exec(st);
+        Tfrmlogperubahan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.Qlog->asString("Tabel"), table);   // the newest row
+        QCOMPARE(w.Qlog->asString("Aksi"), action);
+        QCOMPARE(w.Qlog->asString("Kunci"), key);
+        QCOMPARE(w.Qlog->asString("Pengguna"), QString("Admin"));
+        QCOMPARE(w.Qlog->asString("Workstation"), QSysInfo::machineHostName());
+        const QString shown = w.Qlog->asString("Perubahan");
+        // Columns left empty in the table stay out of an insert's or a delete's list.
+        QVERIFY2(shown.startsWith(change) && (action != "Ubah" || shown == change), qPrintable(shown));
+        QVERIFY2(!shown.contains("(tidak ada)") || action == "Ubah", qPrintable(shown));
+        // What the grid shows: no raw row, the columns people read.
+        QStringList titles;
+        for (int c = 0; c < w.DBGrid1->model()->columnCount(); ++c)
+            titles << w.DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(titles, (QStringList{"Waktu", "Pengguna", "Komputer", "Tabel", "Aksi", "Kunci", "Perubahan"}));
+        for (int c = 0; c < w.DBGrid1->model()->columnCount(); ++c)
+            QVERIFY(!w.DBGrid1->model()->index(0, c).data().toString().contains("{\""));
+        w.close();
+    }
+
+    // The grid's export writes what the window shows.
+    void exportWritesTheReadableLog()
+    {
+        TestDb::exec("INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai) VALUES "
+                     "('32100001','MI001','2010/2011','1','B')");
+        DM->Baseakademik->exec("UPDATE penilaian SET Nilai='A'");
+        Tfrmlogperubahan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("log.csv");
+        QCOMPARE(GridExport::exportDataset(w.Qlog, GridExport::columnsOf(w.DBGrid1), path, GridExport::Csv), qint64(2));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QVERIFY2(text.contains("Waktu,Pengguna,Komputer,Tabel,Aksi,Kunci,Perubahan"), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromUtf8(",Admin,%1,Nilai,Ubah,32100001 / MI001 / 2010/2011,Nilai: B → A\r\n")
+                                   .arg(QSysInfo::machineHostName())),
+                 qPrintable(text));
+        QVERIFY2(!text.contains("{\"") && !text.contains("Data_"), qPrintable(text));
+        w.close();
+    }
+
+    // A long log is read a page at a time, by the log's own order (each row once).
+    void longLogIsReadInPages()
+    {
+        const int saved = Dataset::pageSize;
+        Dataset::pageSize = 5;
+        for (int i = 0; i < 12; ++i)
+            DM->Baseakademik->exec(QString("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('321000%1','M%1')").arg(i, 2, 10, QChar('0')));
+        Tfrmlogperubahan w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.Qlog->fetchedCount(), 5);
+        QCOMPARE(w.Qlog->asString("Kunci"), QString("32100011"));
+        QStringList keys;
+        for (w.Qlog->first(); !w.Qlog->eof(); w.Qlog->next())
+            keys << w.Qlog->asString("Kunci");
+        QCOMPARE(keys.size(), 12);
+        QCOMPARE(keys.last(), QString("32100000"));
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 12);
+        Dataset::pageSize = saved;
         w.close();
     }
 };

@@ -136,7 +136,7 @@ Sheet readXlsx(const QString& file)
 
 // CSV as RFC 4180, after the byte order mark; every field is typed "s"
 // except empty ones.
-Sheet readCsv(const QString& file, bool* bom)
+Sheet readCsv(const QString& file, bool* bom, QChar separator = ',')
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
@@ -167,7 +167,7 @@ Sheet readCsv(const QString& file, bool* bom)
             }
         } else if (ch == '"') {
             quoted = true;
-        } else if (ch == ',') {
+        } else if (ch == separator) {
             endField();
         } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
             endField();
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(DM->Qmahasiswa->fetchedCount(), 50);
         QString suggested;
-        GridExport::askFileName = [&](QWidget*, const QString& s, GridExport::Format) {
+        GridExport::askFileName = [&](QWidget*, const QString& s, GridExport::Format, QChar*) {
             suggested = s;
             return path.chopped(fmt == GridExport::Xlsx ? 5 : 4);   // the extension is added
         };
@@ -405,6 +405,81 @@ private slots:
         }
     }
 
+    // The CSV field separator: "," or ";" (what spreadsheets set up for
+    // Indonesia expect); each file reads back in columns with its own
+    // separator, a text holding either separator stays one field, and beside
+    // ";" numbers take the decimal comma.
+    void csvSeparators_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("comma") << ","
+                               << QStringList{"32100001", "Jl. Mawar; No. 5, Bali", "3.25", "1250000", "2024-01-02", ""};
+        QTest::newRow("semicolon") << ";"
+                                   << QStringList{"32100001", "Jl. Mawar; No. 5, Bali", "3,25", "1250000", "2024-01-02", ""};
+    }
+    void csvSeparators()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QStringList, row);
+        const QString path = tmp.filePath("pemisah.csv");
+        DM->ConnectDatabase();
+        Dataset* q = DM->MyQuery1;
+        q->setSql({"select '32100001' as NIM, 'Jl. Mawar; No. 5, Bali' as Alamat, 3.25e0 as IPK, 1250000 as Gaji,",
+                   "cast('2024-01-02' as date) as Tgl, null as Kosong"});
+        q->open();
+        QCOMPARE(GridExport::exportDataset(q, GridExport::columnsOf(q), path, GridExport::Csv, {}, separator[0]),
+                 qint64(1));
+        bool bom = false;
+        const Sheet sheet = readCsv(path, &bom, separator[0]);
+        QVERIFY(bom);
+        QCOMPARE(sheet.size(), 2);
+        QCOMPARE(texts(sheet[0]), (QStringList{"NIM", "Alamat", "IPK", "Gaji", "Tanggal", "Kosong"}));
+        QCOMPARE(texts(sheet[1]), row);
+    }
+
+    // The separator the save dialog starts at is the workstation's: ";" where
+    // the decimal separator is ","; the one chosen there is the file's.
+    void csvSeparatorOfTheWorkstation_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("id_ID, kept") << "id_ID" << ";" << ";";
+        QTest::newRow("id_ID, comma chosen") << "id_ID" << ";" << ",";
+        QTest::newRow("en_US, kept") << "en_US" << "," << ",";
+        QTest::newRow("de_DE") << "de_DE" << ";" << ";";
+    }
+    void csvSeparatorOfTheWorkstation()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, offered);
+        QFETCH(QString, chosen);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(GridExport::workstationCsvSeparator(), offered[0]);
+        const QString path = tmp.filePath("dosen-pemisah.csv");
+        DialogDriver d;
+        Tfrmdosen w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QChar seen;
+        GridExport::askFileName = [&](QWidget*, const QString&, GridExport::Format, QChar* sep) {
+            seen = *sep;
+            *sep = chosen[0];
+            return path;
+        };
+        w.DBGrid2->findChild<QAction*>("actEksporCsv")->trigger();
+        QLocale::setDefault(before);
+        QCOMPARE(seen, offered[0]);
+        bool bom = false;
+        const Sheet sheet = readCsv(path, &bom, chosen[0]);
+        QVERIFY(sheet.size() >= 3);
+        QVERIFY2(sheet[0].size() > 3, qPrintable(texts(sheet[0]).join('|')));
+        QCOMPARE(sheet[0][0].text, QString("No Induk"));
+        w.close();
+    }
+
     // A narrowed listing (a name search) to which the window then added two
     // students and in which it renamed one out of the search: the grid lists
     // them all, and the file holds exactly the grid's rows, in its order,
@@ -442,7 +517,7 @@ private slots:
         QCOMPARE(listed[1].value(1), "SUDAH DIGANTI " + suffix);
         QCOMPARE(listed[5].value(0), "9910000" + suffix);
 
-        GridExport::askFileName = [&](QWidget*, const QString&, GridExport::Format) { return path; };
+        GridExport::askFileName = [&](QWidget*, const QString&, GridExport::Format, QChar*) { return path; };
         w.DBGrid1->findChild<QAction*>(fmt == GridExport::Xlsx ? "actEksporXlsx" : "actEksporCsv")->trigger();
         const Sheet sheet = readBack(path, fmt);
         QVERIFY(!sheet.isEmpty());
@@ -467,7 +542,7 @@ private slots:
         const int expected = TestDb::scalar("SELECT COUNT(*) FROM mahasiswa WHERE Nm_mhs LIKE '%Rahayu%'").toInt();
         QVERIFY(expected > 2 * Dataset::pageSize);
         QCOMPARE(w.DBGrid1->model()->rowCount(), Dataset::pageSize);
-        GridExport::askFileName = [&](QWidget*, const QString&, GridExport::Format) { return path; };
+        GridExport::askFileName = [&](QWidget*, const QString&, GridExport::Format, QChar*) { return path; };
         auto* action = w.DBGrid1->findChild<QAction*>(fmt == GridExport::Xlsx ? "actEksporXlsx" : "actEksporCsv");
         action->trigger();
         const QVector<QStringList> firstFile = sheetRows(readBack(path, fmt), 13);

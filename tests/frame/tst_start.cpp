@@ -1,6 +1,7 @@
 // The program's start as main() runs it, in a child process under a given
 // date setting: a workstation whose dates are not day-first is warned and the
-// program ends (exit code 1) instead of showing the log-in.
+// program ends (exit code 1) instead of showing the log-in; the package's menu
+// entry starts it whatever the desktop's language.
 #include "Application.h"
 #include "DialogDriver.h"
 #include "MyUnit.h"
@@ -69,37 +70,90 @@ private slots:
     {
         QFETCH(QString, lcTime);
         QFETCH(bool, accepted);
-        QTemporaryDir config;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("LC_ALL");
         env.insert("LANG", "C.UTF-8");
         env.insert("LC_TIME", lcTime);
+        const Run run = start(QCoreApplication::applicationFilePath(), {"--start-child"}, env);
+        QVERIFY2(run.ended, "the program did not end");
+        if (accepted) {
+            QVERIFY2(run.out.contains("WAITING FOR LOG-IN"), qPrintable(run.out));
+            QVERIFY2(!run.out.contains("BOX"), qPrintable(run.out));
+            QCOMPARE(run.exitCode, 0);
+        } else {
+            QVERIFY2(run.out.contains("BOX Peringatan: Regional Setting Tidak Sesuai! Ubah Regional Setting Menjadi "
+                                      "Indonesian"),
+                     qPrintable(run.out));
+            QVERIFY2(!run.out.contains("WAITING FOR LOG-IN"), qPrintable(run.out));
+            QCOMPARE(run.exitCode, 1);
+        }
+    }
+
+    // The menu entry of the package starts the program on a desktop set to
+    // English (or any other language) all through: its command gives the
+    // program the Indonesian date setting.
+    void desktopEntryStartsOnAnEnglishDesktop_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("LANG en_US") << QStringList{"LANG=en_US.UTF-8"};
+        QTest::newRow("LC_ALL en_US") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=en_US.UTF-8"};
+        QTest::newRow("LC_TIME en_US") << QStringList{"LANG=C.UTF-8", "LC_TIME=en_US.UTF-8"};
+        QTest::newRow("LC_ALL sv_SE") << QStringList{"LANG=sv_SE.UTF-8", "LC_ALL=sv_SE.UTF-8"};
+    }
+    void desktopEntryStartsOnAnEnglishDesktop()
+    {
+        QFETCH(QStringList, settings);
+        QFile entry(QStringLiteral(AKD_SOURCE_DIR "/packaging/akademik.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        QString exec;
+        for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n'))
+            if (line.startsWith("Exec="))
+                exec = line.mid(5);
+        QStringList command = QProcess::splitCommand(exec);
+        QVERIFY2(!command.isEmpty() && command.last() == "akademik", qPrintable(exec));
+        // The installed program, here this test in the program's place.
+        command.last() = QCoreApplication::applicationFilePath();
+        command << "--start-child";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"LC_ALL", "LC_TIME", "LC_NUMERIC", "LANG"})
+            env.remove(v);
+        for (const QString& s : settings)
+            env.insert(s.section('=', 0, 0), s.section('=', 1));
+        const Run run = start(command.takeFirst(), command, env);
+        QVERIFY2(run.ended, "the program did not end");
+        QVERIFY2(run.out.contains("WAITING FOR LOG-IN"), qPrintable(run.out));
+        QVERIFY2(!run.out.contains("BOX"), qPrintable(run.out));
+        QCOMPARE(run.exitCode, 0);
+    }
+
+private:
+    struct Run {
+        bool ended = false;
+        QString out;
+        int exitCode = -1;
+    };
+    // Starts the program in a child process with its own configuration folder
+    // and waits until it ends (a program left waiting for its log-in is ended).
+    static Run start(const QString& program, const QStringList& args, QProcessEnvironment env)
+    {
+        QTemporaryDir config;
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_CONFIG_HOME", config.path());
         QProcess child;
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {"--start-child"});
-        QVERIFY(child.waitForStarted());
-        // A program that stayed open would wait here for its log-in: that is the fault.
-        const bool ended = child.waitForFinished(60000);
-        if (!ended) {
+        child.start(program, args);
+        Run run;
+        if (!child.waitForStarted())
+            return run;
+        run.ended = child.waitForFinished(60000);
+        if (!run.ended) {
             child.kill();
             child.waitForFinished();
         }
-        QVERIFY2(ended, "the program did not end");
-        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        if (accepted) {
-            QVERIFY2(out.contains("WAITING FOR LOG-IN"), qPrintable(out));
-            QVERIFY2(!out.contains("BOX"), qPrintable(out));
-            QCOMPARE(child.exitCode(), 0);
-        } else {
-            QVERIFY2(out.contains("BOX Peringatan: Regional Setting Tidak Sesuai! Ubah Regional Setting Menjadi "
-                                  "Indonesian"),
-                     qPrintable(out));
-            QVERIFY2(!out.contains("WAITING FOR LOG-IN"), qPrintable(out));
-            QCOMPARE(child.exitCode(), 1);
-        }
+        run.out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        if (child.exitStatus() == QProcess::NormalExit)
+            run.exitCode = child.exitCode();
+        return run;
     }
 };
 
