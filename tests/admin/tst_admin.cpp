@@ -221,7 +221,10 @@ QStringList leftovers(const QString& database)
 {
     return column(server(), "SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE ?",
                   {database + "\\_pulih\\_%"})
-        + column(server(), "SELECT User FROM mysql.user WHERE User LIKE 'akd\\_pulih\\_%'");
+        // The loading accounts of this database's restores only (their rights name its scratch database):
+        // another test's restore on the same server may have one of its own at this moment.
+        + column(server(), "SELECT DISTINCT User FROM mysql.db WHERE User LIKE 'akd\\_pulih\\_%' AND Db LIKE ?",
+                 {database + "\\_pulih\\_%"});
 }
 
 } // namespace
