@@ -149,7 +149,8 @@ class TestWindows : public QObject {
 private slots:
     void initTestCase()
     {
-        TestDb::init("windows");
+        // Its own database per scale: the runs at each scale go side by side.
+        TestDb::init("windows" + qEnvironmentVariable("QT_SCALE_FACTOR").remove('.'));
         TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs, Status) VALUES ('32100001','ANI','Aktif')");
         frmmenu = new Tfrmmenu;
         frmmenu->edhak->setText("Admin");   // the administrator reaches every window
