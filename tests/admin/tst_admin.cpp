@@ -278,7 +278,7 @@ private slots:
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QVERIFY(r.out.contains(QString("schema version %1").arg(SchemaVersion())));
         QCOMPARE(unkeyedTables("akd_adm_new"), QStringList());
-        QCOMPARE(scalar(server(), "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'akd_adm_new'").toInt(), 37);   // the office's, the change log, the version, the feeder's six
+        QCOMPARE(scalar(server(), "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'akd_adm_new'").toInt(), 39);   // the office's, the change log and its switch, the version, the one-time passwords, the feeder's six
         QCOMPARE(triggers("akd_adm_new"), 15);
         QCOMPARE(scalar(server("akd_adm_new"), "SELECT MAX(Versi) FROM versi_skema").toInt(), SchemaVersion());
         QCOMPARE(scalar(server("akd_adm_new"), "SELECT COUNT(DISTINCT Akun) FROM versi_skema").toInt(), 1);
@@ -332,7 +332,7 @@ private slots:
                                  "--admin-password-file", "-"},
                                 "Sandi-02\n");
         QVERIFY(again.code != 0);
-        QVERIFY2(again.err.contains("already holds 37 tables") && again.err.contains("akademik-admin upgrade"), qPrintable(again.err));
+        QVERIFY2(again.err.contains("already holds 39 tables") && again.err.contains("akademik-admin upgrade"), qPrintable(again.err));
         QCOMPARE(again.err.count('\n'), 1);
         QCOMPARE(definitions("akd_adm_new"), before);
         QCOMPARE(scalar(server("akd_adm_new"), "SELECT COUNT(*) FROM login").toInt(), 1);
