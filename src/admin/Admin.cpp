@@ -640,7 +640,7 @@ int upgrade(const QStringList& args)
                           .arg(ProgramVersion()));
     const QVector<SchemaStep> steps = SchemaUpgrade::pendingSteps(state);
     if (steps.isEmpty()) {
-        say(QStringLiteral("Database '%1' is at schema version %2, the program's.").arg(s.database).arg(state.version));
+        say(QStringLiteral("Database '%1' is at schema version %2, the program's: nothing to do.").arg(s.database).arg(state.version));
         upgradeAccounts(server, db, s, p, accountOptions);
         return 0;
     }

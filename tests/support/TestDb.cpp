@@ -241,6 +241,14 @@ void writeAccountsIni()
     ini.writeString("KoneksiBD", "NamaDatabase", databaseName());
 }
 
+void actAs(const QString& right, const QString& user)
+{
+    if (frmmenu && frmmenu->loggedIn())
+        frmmenu->LogOFF1Click();
+    writeIni();
+    Session::current().begin(Session::Mode::Shared, user, right);
+}
+
 bool logInAs(Tfrmmenu* menu, const QString& name, Right right)
 {
     makeAccount(name, right);

@@ -57,6 +57,9 @@ QSqlDatabase personDb(const QString& name, const QString& database = {});
 void dropPersonDb(const QString& name);
 // akademik.ini for log-ins with the persons' accounts: it names no account.
 void writeAccountsIni();
+// A session of the fixture's shared account with a right, as a log-in
+// leaves it (for tests of windows where the log-in is not the point).
+void actAs(const QString& right, const QString& user = QStringLiteral("admin"));
 // Logs in through the main window as the person (its account made first with
 // the right); true when the window logged in.
 bool logInAs(Tfrmmenu* menu, const QString& name, Right right);
