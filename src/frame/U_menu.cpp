@@ -831,6 +831,9 @@ void Tfrmmenu::Memo1DblClick()
 
 void Tfrmmenu::LogOFF1Click()
 {
+    // The person's own connection does not outlive the log-in.
+    if (Session::current().mode() == Session::Mode::Accounts && DM)
+        DM->Baseakademik->close();
     Session::current().end();
     Connection::setSessionUser(QString());
     eduser->clear();
