@@ -361,8 +361,14 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
     for (const QString& t : tables)
         run(db, QStringLiteral("TRUNCATE TABLE `%1`").arg(t));
     run(db, QStringLiteral("SET SESSION unique_checks=0"));
-    // A synthetic college is no one's change: the change log stays empty.
-    run(db, QStringLiteral("SET @akd_nolog = 1"));
+    // A synthetic college is no one's change: the change log stays empty (the
+    // generator runs as the server's administrator; a database of a release
+    // before log_nonaktif asks only for the variable).
+    for (const QString& s : LogOffStatements()) {
+        QSqlQuery q(db);
+        if (!q.exec(s) && !s.contains(QLatin1String("log_nonaktif")))
+            throw DataError(q.lastError().text());
+    }
     if (!db.transaction())
         throw DataError(db.lastError().text());
 

@@ -1148,8 +1148,7 @@ void timeBare(QVector<double>& out, const std::function<void()>& body)
 void run(const QString& iniPath, const QString& iniText, const QString& original)
 {
     auto* menu = new Tfrmmenu;   // the access right the plan window reads
-    menu->edhak->setText(QStringLiteral("Admin"));
-    menu->eduser->setText(QStringLiteral("admin"));
+    Session::current().begin(Session::Mode::Shared, QStringLiteral("admin"), QStringLiteral("Admin"));
     const QString copy = makeCopy(iniPath, iniText, original);
 
     // Students of MI without a plan in 2030/2031 (the save figure), and a stored plan to revise.

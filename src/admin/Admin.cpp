@@ -4,6 +4,8 @@
 #include "IniFile.h"
 #include "MyUnit.h"
 #include "SchemaUpgrade.h"
+#include "Accounts.h"
+#include "Session.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -99,6 +101,57 @@ void runSteps(QSqlDatabase db, const QVector<SchemaStep>& steps)
 }
 
 } // namespace
+
+// ------------------------------------------------------------ accounts
+
+void addAccountOptions(QCommandLineParser& p)
+{
+    p.addOption({QStringLiteral("require-tls"),
+                 QStringLiteral("The persons' accounts accept only encrypted links (REQUIRE SSL): for workstations whose "
+                                "driver cannot insist on encryption itself. The server needs its certificate (ssl_cert, ssl_key).")});
+    p.addOption({QStringLiteral("max-password-errors"),
+                 QStringLiteral("Wrong passwords in a row after which the server blocks an account until its administrator "
+                                "runs FLUSH PRIVILEGES (the server's max_password_errors; default 5, 0 leaves the server's "
+                                "setting as it is)."),
+                 QStringLiteral("n"), QStringLiteral("5")});
+}
+
+AccountOptions accountOptionsFrom(const QCommandLineParser& p)
+{
+    AccountOptions o;
+    o.requireTls = p.isSet(QStringLiteral("require-tls"));
+    bool ok = false;
+    o.maxPasswordErrors = p.value(QStringLiteral("max-password-errors")).toInt(&ok);
+    if (!ok || o.maxPasswordErrors < 0)
+        throw Failure(QStringLiteral("'%1' is no number of wrong passwords").arg(p.value(QStringLiteral("max-password-errors"))), 2);
+    return o;
+}
+
+void enableAccounts(QSqlDatabase db, const AccountOptions& o)
+{
+    try {
+        Accounts::enable(db, o.requireTls || Accounts::requiresTls(db));
+    } catch (const DataError& e) {
+        throw Failure(QStringLiteral("the roles and procedures of the accounts could not be made: %1").arg(e.message()));
+    }
+    if (o.maxPasswordErrors > 0) {
+        // Only lowered: a server whose administrator chose a stricter count keeps it.
+        QSqlQuery q = query(db, QStringLiteral("SELECT @@GLOBAL.max_password_errors"));
+        if (q.next() && q.value(0).toULongLong() > quint64(o.maxPasswordErrors))
+            exec(db, QStringLiteral("SET GLOBAL max_password_errors = %1").arg(o.maxPasswordErrors));
+    }
+}
+
+void reportAccounts(const AccountOptions& o)
+{
+    say(QStringLiteral("The persons' accounts hold the roles akd_admin, akd_user or akd_client; Admin makes them in the "
+                       "program through the database's procedures%1.")
+            .arg(o.requireTls ? QStringLiteral(", and they accept only encrypted links") : QString()));
+    if (o.maxPasswordErrors > 0)
+        say(QStringLiteral("The server blocks an account after %1 wrong passwords in a row. It forgets this at its restart: "
+                           "put max_password_errors = %1 in the [mariadb] section of its configuration.")
+                .arg(o.maxPasswordErrors));
+}
 
 // ------------------------------------------------------------ shared
 
@@ -338,9 +391,10 @@ int setup(const QStringList& args)
     QCommandLineParser p;
     addServerOptions(p);
     p.addOption({QStringLiteral("program-account"),
-                 QStringLiteral("The database account the workstations use, as NAME@HOST (default akademik@%: from any "
-                                "host; a network such as akademik@192.168.1.% is narrower)."),
-                 QStringLiteral("name@host"), QStringLiteral("akademik@%")});
+                 QStringLiteral("Also makes the former shared database account of every workstation, as NAME@HOST (for "
+                                "example akademik@192.168.1.%), and keeps Admin's password in the login table for it. "
+                                "Without it every person logs in with an account of their own (docs/accounts.md)."),
+                 QStringLiteral("name@host")});
     p.addOption({QStringLiteral("program-password-file"),
                  QStringLiteral("The program account's password, first line of this file (\"-\": standard input); asked "
                                 "twice on the terminal otherwise. An account that exists keeps its password unless this is given."),
@@ -349,24 +403,27 @@ int setup(const QStringList& args)
                  QStringLiteral("The password of the program's first user \"Admin\" (1 to 10 characters), first line of "
                                 "this file (\"-\": standard input); asked twice on the terminal otherwise."),
                  QStringLiteral("file")});
+    addAccountOptions(p);
     p.addOption({QStringLiteral("help"), QStringLiteral("This help.")});
     parse(p, QStringLiteral("setup"), args);
     if (helpGiven(p, args, QStringLiteral("setup"), QStringLiteral("[options]"),
                   QStringLiteral("Makes a new college database on the server: the database, its tables with their keys and\n"
-                                 "indexes, the change-log triggers, the record of the schema's version, the program's\n"
-                                 "database account (rights on rows of this database only) and the program's first user\n"
-                                 "\"Admin\". Run it as the server's administrator, through the socket (sudo akademik-admin\n"
+                                 "indexes, the change-log triggers, the record of the schema's version, the roles\n"
+                                 "akd_admin, akd_user and akd_client with the procedures that make the persons' accounts,\n"
+                                 "and the server account of the program's first user \"Admin\". Run it as the server's administrator, through the socket (sudo akademik-admin\n"
                                  "setup) or with an administrator's account and --password-file. A database that already\n"
                                  "holds tables is refused: akademik-admin upgrade brings an existing one up to date.")))
         return 0;
 
     const Server s = serverFrom(p);
+    const AccountOptions accountOptions = accountOptionsFrom(p);
+    const bool shared = p.isSet(QStringLiteral("program-account"));
     const QString accountText = p.value(QStringLiteral("program-account"));
     const int at = accountText.lastIndexOf(QLatin1Char('@'));
     const QString accountName = at < 0 ? accountText : accountText.left(at);
     const QString accountHost = at < 0 ? QStringLiteral("%") : accountText.mid(at + 1);
     static const QRegularExpression nameRe(QStringLiteral("^[A-Za-z0-9_.-]{1,80}$"));
-    if (!nameRe.match(accountName).hasMatch() || accountHost.isEmpty() || accountHost.contains(QLatin1Char('\'')))
+    if (shared && (!nameRe.match(accountName).hasMatch() || accountHost.isEmpty() || accountHost.contains(QLatin1Char('\''))))
         throw Failure(QStringLiteral("'%1' is no account as NAME@HOST").arg(accountText), 2);
 
     const QString conn = QStringLiteral("setup");
@@ -382,11 +439,11 @@ int setup(const QStringList& args)
     requireRights(server, s, s.database,
                   SchemaUpgrade::upgradeRights() + QStringList{QStringLiteral("CREATE USER"), QStringLiteral("GRANT OPTION")},
                   QStringLiteral("to make the tables, triggers and the program's account"));
-    const bool accountExists =
-        query(server, QStringLiteral("SELECT 1 FROM mysql.user WHERE User = ? AND Host = ?"), {accountName, accountHost}).next();
+    const bool accountExists = shared
+        && query(server, QStringLiteral("SELECT 1 FROM mysql.user WHERE User = ? AND Host = ?"), {accountName, accountHost}).next();
     // Every password before anything is made.
     QString programPassword;
-    if (!accountExists || p.isSet(QStringLiteral("program-password-file")))
+    if (shared && (!accountExists || p.isSet(QStringLiteral("program-password-file"))))
         programPassword = readSecret(p.value(QStringLiteral("program-password-file")),
                                      QStringLiteral("Password of the database account %1@%2").arg(accountName, accountHost), true);
     const QString adminPassword =
@@ -406,11 +463,18 @@ int setup(const QStringList& args)
         {
             QSqlDatabase db = connect(s, conn + QStringLiteral("_db"), s.database);
             runSteps(db, SchemaSteps());
-            exec(db, QStringLiteral("INSERT INTO login (`User`, `Password`, Hak_akses) VALUES ('Admin', ?, 'Admin')"),
-                 {HashPassword(adminPassword)});
+            enableAccounts(db, accountOptions);
+            try {
+                Accounts::saveAccount(db, QStringLiteral("Admin"), adminPassword, QStringLiteral("Admin"), false);
+            } catch (const DataError& e) {
+                throw Failure(QStringLiteral("the server account of Admin could not be made: %1").arg(e.message()));
+            }
+            if (shared)
+                exec(db, QStringLiteral("UPDATE login SET `Password` = ? WHERE `User` = 'Admin'"), {HashPassword(adminPassword)});
         }
         disconnect(conn + QStringLiteral("_db"));
-        if (!accountExists) {
+        if (!shared) {
+        } else if (!accountExists) {
             exec(server, QStringLiteral("CREATE USER %1 IDENTIFIED BY %2").arg(account, quotedLiteral(server, programPassword)));
             madeAccount = true;
         } else if (!programPassword.isEmpty()) {
@@ -418,14 +482,16 @@ int setup(const QStringList& args)
         }
         // Rows of this database and the working tables of each connection: no
         // table, trigger or account can be made or changed with it.
-        exec(server, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE TEMPORARY TABLES ON %1.* TO %2")
-                         .arg(dbName, account));
+        if (shared)
+            exec(server, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE TEMPORARY TABLES ON %1.* TO %2")
+                             .arg(dbName, account));
     } catch (...) {
         // Nothing half-made stays behind.
         disconnect(conn + QStringLiteral("_db"));
         QSqlQuery undo(server);
         if (madeAccount)
             undo.exec(QStringLiteral("DROP USER IF EXISTS %1").arg(account));
+        undo.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(Accounts::clientDatabase(s.database)));
         if (!existed)
             undo.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(dbName));
         else
@@ -436,17 +502,91 @@ int setup(const QStringList& args)
     server = QSqlDatabase();
     disconnect(conn);
     say(QStringLiteral("Database '%1' is at schema version %2 (Akademik %3).").arg(s.database).arg(SchemaVersion()).arg(ProgramVersion()));
+    reportAccounts(accountOptions);
+    const QString host = s.host.isEmpty() ? QStringLiteral("<this server's name or address>") : s.host;
+    const int port = s.port > 0 ? s.port : 3306;
+    if (!shared) {
+        say(QStringLiteral("The user \"Admin\" logs in with the server account admin; Admin makes the others in the program "
+                           "(Sistem, Add User). Each workstation's akademik.ini names no account:"));
+        say(QStringLiteral("    [KoneksiBD]\n    NamaHost=%1\n    Port=%2\n    NamaDatabase=%3").arg(host).arg(port).arg(s.database));
+        return 0;
+    }
     say(QStringLiteral("The program's account %1@%2 may read and write its rows%3.")
             .arg(accountName, accountHost, accountExists && programPassword.isEmpty() ? QStringLiteral(" (it existed: password kept)") : QString()));
     say(QStringLiteral("The user \"Admin\" can log in. Each workstation's akademik.ini:"));
     say(QStringLiteral("    [KoneksiBD]\n    NamaHost=%1\n    Port=%2\n    NamaUser=%3\n    Password=...\n    NamaDatabase=%4")
-            .arg(s.host.isEmpty() ? QStringLiteral("<this server's name or address>") : s.host)
-            .arg(s.port > 0 ? s.port : 3306)
+            .arg(host)
+            .arg(port)
             .arg(accountName, s.database));
     return 0;
 }
 
 // ------------------------------------------------------------ upgrade
+
+namespace {
+
+// After the steps: the accounts of a database that has them get the rights on
+// the tables it has now; another one is switched to them when asked.
+void upgradeAccounts(QSqlDatabase server, QSqlDatabase db, const Server& s, const QCommandLineParser& p,
+                     const AccountOptions& options)
+{
+    bool on = false;
+    try {
+        on = Accounts::enabled(db);
+    } catch (const DataError& e) {
+        throw Failure(e.message());
+    }
+    if (on) {
+        enableAccounts(db, options);
+        say(QStringLiteral("The roles of the persons' accounts have their rights on the tables of this version."));
+        return;
+    }
+    bool wanted = p.isSet(QStringLiteral("accounts"));
+    if (!wanted && interactive()) {
+        std::fprintf(stderr, "Switch '%s' to one server account per person (every row of login gets an account with a "
+                             "one-time password)? [y/N] ",
+                     qPrintable(s.database));
+        std::fflush(stderr);
+        std::string answer;
+        std::getline(std::cin, answer);
+        wanted = answer == "y" || answer == "Y" || answer == "ya";
+    }
+    if (!wanted) {
+        say(QStringLiteral("The workstations still share one account. akademik-admin upgrade --accounts gives every person "
+                           "an account of their own on the server (docs/accounts.md)."));
+        return;
+    }
+    requireRights(server, s, s.database, {QStringLiteral("CREATE USER"), QStringLiteral("GRANT OPTION")},
+                  QStringLiteral("to make the persons' accounts"));
+    enableAccounts(db, options);
+    QSqlQuery rows = query(db, QStringLiteral("SELECT `User`, Hak_akses FROM login ORDER BY `User`"));
+    QVector<QPair<QString, QString>> people;
+    while (rows.next())
+        people.append({rows.value(0).toString(), rows.value(1).toString()});
+    say(QStringLiteral("One-time passwords (shown only now; each is changed at the first log-in):"));
+    QStringList refused;
+    for (const auto& person : people) {
+        if (person.first.trimmed().isEmpty()) {
+            refused << QStringLiteral("a login row without a user name (left as it is)");
+            continue;
+        }
+        const QString password = Accounts::oneTimePassword();
+        try {
+            Accounts::saveAccount(db, person.first, password, person.second, true);
+        } catch (const DataError& e) {
+            refused << QStringLiteral("%1: %2").arg(person.first, e.message());
+            continue;
+        }
+        say(QStringLiteral("  %1  %2  %3").arg(person.first, -15).arg(RightText(RightFrom(person.second)), -6).arg(password));
+    }
+    for (const QString& r : refused)
+        std::fprintf(stderr, "  no account: %s\n", qPrintable(r));
+    reportAccounts(options);
+    say(QStringLiteral("Each workstation's akademik.ini now names no account (NamaUser and Password go). The former "
+                       "shared account still reaches every row: drop it once every workstation has switched."));
+}
+
+} // namespace
 
 int upgrade(const QStringList& args)
 {
@@ -456,6 +596,11 @@ int upgrade(const QStringList& args)
                  QStringLiteral("Folder of the backup made before the first change (default: the current folder)."),
                  QStringLiteral("folder"), QStringLiteral(".")});
     p.addOption({QStringLiteral("no-backup"), QStringLiteral("Makes no backup first.")});
+    p.addOption({QStringLiteral("accounts"),
+                 QStringLiteral("Switches the database to one server account per person: an account for every row of the "
+                                "login table, each with a one-time password printed once, to be changed at the first log-in "
+                                "(asked on a terminal when not given).")});
+    addAccountOptions(p);
     p.addOption({QStringLiteral("help"), QStringLiteral("This help.")});
     parse(p, QStringLiteral("upgrade"), args);
     if (helpGiven(p, args, QStringLiteral("upgrade"), QStringLiteral("[options]"),
@@ -467,6 +612,7 @@ int upgrade(const QStringList& args)
                                  "(unless --no-backup), and the steps run. Running it again is harmless.")))
         return 0;
     const Server s = serverFrom(p);
+    const AccountOptions accountOptions = accountOptionsFrom(p);
     const QString conn = QStringLiteral("upgrade");
     QSqlDatabase server = connect(s, conn + QStringLiteral("_server"), QString());
     if (!databaseExists(server, s.database))
@@ -495,6 +641,7 @@ int upgrade(const QStringList& args)
     const QVector<SchemaStep> steps = SchemaUpgrade::pendingSteps(state);
     if (steps.isEmpty()) {
         say(QStringLiteral("Database '%1' is at schema version %2, the program's: nothing to do.").arg(s.database).arg(state.version));
+        upgradeAccounts(server, db, s, p, accountOptions);
         return 0;
     }
     QVector<SchemaUpgrade::Obstacle> found;
@@ -541,6 +688,7 @@ int upgrade(const QStringList& args)
             .arg(SchemaVersion()));
     runSteps(db, steps);
     say(QStringLiteral("Database '%1' is at schema version %2 (Akademik %3).").arg(s.database).arg(SchemaVersion()).arg(ProgramVersion()));
+    upgradeAccounts(server, db, s, p, accountOptions);
     return 0;
 }
 

@@ -66,6 +66,18 @@ bool interactive();
 // The text written to standard output, and lines of progress.
 void say(const QString& line);
 
+// The options of the persons' accounts (setup and upgrade), and their making.
+struct AccountOptions {
+    bool requireTls = false;
+    int maxPasswordErrors = 5;   // 0: the server's setting stays
+};
+void addAccountOptions(QCommandLineParser& p);
+AccountOptions accountOptionsFrom(const QCommandLineParser& p);
+// The roles, procedures and the Client's database (Accounts::enable); Failure
+// with the cause.
+void enableAccounts(QSqlDatabase db, const AccountOptions& o);
+void reportAccounts(const AccountOptions& o);
+
 // The commands; each returns the exit code.
 int setup(const QStringList& args);
 int upgrade(const QStringList& args);

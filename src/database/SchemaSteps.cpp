@@ -225,6 +225,28 @@ const QVector<SchemaStep>& SchemaSteps()
         {9,
          QStringLiteral("Tables of the sync with the college's Neo Feeder"),
          {Sql(QStringLiteral(":/database/feeder.sql"))}},
+
+        // The server, not the workstation, tells who changed what: the log
+        // names the account the server authenticated (docs/accounts.md), and
+        // a session writes no log only when the server's administrator has
+        // entered it in log_nonaktif. One row of `login` per account name.
+        {10,
+         QStringLiteral("Accounts of the server: one login row per name, the change log names the server's account"),
+         {Sql(QStringLiteral(
+              "CREATE TABLE IF NOT EXISTS log_nonaktif (\n"
+              "  Koneksi  BIGINT UNSIGNED NOT NULL,\n"
+              "  Akun     VARCHAR(200) NOT NULL,\n"
+              "  PRIMARY KEY (Koneksi)\n"
+              ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;\n"
+              "CREATE TABLE IF NOT EXISTS akun_sekali (\n"
+              "  Akun     VARCHAR(80) NOT NULL,\n"
+              "  Dibuat   DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,\n"
+              "  PRIMARY KEY (Akun)\n"
+              ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;\n")),
+          DropIndex("login", "ix_login_user"),
+          Unique("login", "ux_login_user", {"User"}),
+          Type("log_perubahan", "Pengguna", "varchar(200)"),
+          ReplaceTriggers()}},
     };
     return steps;
 }

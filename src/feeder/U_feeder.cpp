@@ -1,4 +1,5 @@
 #include "U_feeder.h"
+#include "Session.h"
 
 #include "Condition.h"
 #include "Connection.h"
@@ -382,8 +383,9 @@ Tfrmfeeder::Tfrmfeeder(QWidget* parent) : TForm(parent)
 void Tfrmfeeder::FormActivate()
 {
     m_ready = false;
-    // The administrator's window; a later version also has the server refuse others.
-    if (!frmmenu || frmmenu->edhak->text() != QLatin1String("Admin")) {
+    // The administrator's window (with the server's accounts the server refuses
+    // the feeder's tables to every other role as well).
+    if (Session::current().right() != Right::Admin) {
         ShowMessage(QStringLiteral("Sinkronisasi Feeder hanya untuk Admin."));
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;
@@ -505,7 +507,7 @@ void Tfrmfeeder::runSync(bool dryRun)
             return;
         o.dryRun = dryRun;
         o.matchExisting = ckcocokkan->isChecked();
-        o.user = Connection::sessionUser();
+        o.user = Session::current().user();
 
         Client client(ClientSettingsOf(s));
         SyncEngine engine(DM->Baseakademik, &client);

@@ -115,7 +115,9 @@ void Connection::openDatabase()
     d.setHostName(server);
     d.setUserName(userName);
     d.setPassword(password);
-    d.setDatabaseName(database);
+    // An account whose rights come with a role reaches its database only
+    // once the role is on: it connects to none and enters it then.
+    d.setDatabaseName(roles.isEmpty() ? database : QString());
     d.setPort(port > 0 ? port : -1);
     // Read and write time-outs keep a statement from hanging on a server
     // that stopped answering; a stopped server is noticed at once anyway.
@@ -142,6 +144,11 @@ void Connection::openDatabase()
             throw ConnectionLostError(e.text());
         }
         const QString msg = e.text();
+        // Wrong account or password (1045), a server that blocked the account
+        // after too many wrong passwords (4151).
+        const QString code = e.nativeErrorCode().trimmed();
+        if (code == QLatin1String("1045") || code == QLatin1String("4151"))
+            throw AccessDeniedError(msg, code == QLatin1String("4151"));
         throw DataError(msg.trimmed().isEmpty() ? QStringLiteral("Cannot connect to the database server.") : msg);
     }
     m_lost = false;
@@ -149,6 +156,22 @@ void Connection::openDatabase()
         d.close();
         throw DataError(QStringLiteral("Koneksi ke server basis data tidak terenkripsi, padahal akademik.ini mewajibkannya "
                                        "(TLS_Wajib). Periksa sertifikat server dan TLS_CA."));
+    }
+    m_activeRole.clear();
+    if (!roles.isEmpty()) {
+        QSqlQuery q(d);
+        run(q, QStringLiteral("SELECT ROLE_NAME FROM information_schema.APPLICABLE_ROLES"));
+        QSet<QString> held;
+        while (q.next())
+            held.insert(q.value(0).toString());
+        for (const QString& r : roles)
+            if (held.contains(r)) {
+                run(q, QStringLiteral("SET ROLE `%1`").arg(r));
+                m_activeRole = r;
+                break;
+            }
+        QString name = database;
+        run(q, QStringLiteral("USE `%1`").arg(name.replace(QLatin1Char('`'), QStringLiteral("``"))));
     }
     makeWorkTables();
     tellSessionUser();

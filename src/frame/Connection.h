@@ -41,6 +41,11 @@ public:
     // refuses a link that is not encrypted, whatever the server offers.
     QString tlsCa;
     bool tlsRequired = false;
+    // Server roles, in order of preference: after every connect the first
+    // of them that the account holds is switched on (a person's own account
+    // holds one of akd_admin, akd_user, akd_client). Empty: none.
+    QStringList roles;
+    QString activeRole() const { return m_activeRole; }
 
     void open();                // throws DataError
     void close();
@@ -127,4 +132,5 @@ private:
     bool m_recovering = false;
     QSet<Dataset*> m_txWriters;
     qint64 m_statements = 0;
+    QString m_activeRole;
 };

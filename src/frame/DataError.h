@@ -44,3 +44,15 @@ public:
     explicit DuplicateKeyError(const QString& driverText);
     static const char* const Text;
 };
+
+// The server refused the account or its password when connecting, or blocked
+// the account after too many wrong passwords (`blocked`).
+class AccessDeniedError : public DataError {
+public:
+    AccessDeniedError(const QString& driverText, bool blocked)
+        : DataError(driverText), m_blocked(blocked) {}
+    bool blocked() const { return m_blocked; }
+
+private:
+    bool m_blocked;
+};

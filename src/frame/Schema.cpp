@@ -18,8 +18,14 @@ const QVector<LoggedTable>& LoggedTables()
 }
 
 // One trigger per table and change. A trigger is a single statement, so the
-// schema file's simple statement splitting holds. A session that sets
-// @akd_nolog (the synthetic-college generator) writes no log.
+// schema file's simple statement splitting holds.
+//
+// Pengguna is the account the server authenticated and the address it came
+// from (USER(): inside a trigger CURRENT_USER() would name the trigger's
+// definer); a workstation of the shared account adds the log-in name it
+// claims after " / ". A session writes no log only when it sets @akd_nolog and
+// the server's administrator entered it in log_nonaktif (the synthetic-college
+// generator, LogOffStatements): no role may write that table.
 QStringList ChangeLogTriggers(QSqlDatabase db)
 {
     QStringList out;
@@ -61,11 +67,25 @@ QStringList ChangeLogTriggers(QSqlDatabase db)
         for (const Kind& k : kinds) {
             out << QStringLiteral("CREATE TRIGGER IF NOT EXISTS `trg_log_%1_%2` AFTER %3 ON `%1` FOR EACH ROW "
                                   "INSERT INTO log_perubahan (Pengguna, Workstation, Tabel, Aksi, Kunci, Data_lama, Data_baru) "
-                                  "SELECT @akd_user, @akd_host, '%1', '%4', %5, %6, %7 FROM DUAL WHERE @akd_nolog IS NULL%8")
+                                  "SELECT CONCAT_WS(' / ', USER(), @akd_user), @akd_host, '%1', '%4', %5, %6, %7 FROM DUAL "
+                                  "WHERE (@akd_nolog IS NULL OR NOT EXISTS (SELECT 1 FROM log_nonaktif n "
+                                  "WHERE n.Koneksi = CONNECTION_ID() AND n.Akun = USER()))%8")
                        .arg(table, QString::fromLatin1(k.when).toLower(), QLatin1String(k.when), QLatin1String(k.action),
                             key(k.keyRow), k.old ? json("OLD") : QStringLiteral("NULL"),
                             k.neu ? json("NEW") : QStringLiteral("NULL"), k.old && k.neu ? changed() : QString());
         }
     }
     return out;
+}
+
+QStringList LogOffStatements()
+{
+    return {QStringLiteral("REPLACE INTO log_nonaktif (Koneksi, Akun) VALUES (CONNECTION_ID(), USER())"),
+            QStringLiteral("SET @akd_nolog = 1")};
+}
+
+QStringList LogOnStatements()
+{
+    return {QStringLiteral("SET @akd_nolog = NULL"),
+            QStringLiteral("DELETE FROM log_nonaktif WHERE Koneksi = CONNECTION_ID()")};
 }

@@ -16,3 +16,9 @@ struct LoggedTable {
 const QVector<LoggedTable>& LoggedTables();
 // The trigger statements of the change log, from the columns the tables have.
 QStringList ChangeLogTriggers(QSqlDatabase db);
+
+// Statements that switch the change log off for this session, and on again:
+// only a session of the server's administrator may run the first (no role
+// writes log_nonaktif); for the synthetic-college generator.
+QStringList LogOffStatements();
+QStringList LogOnStatements();

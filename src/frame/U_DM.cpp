@@ -2,6 +2,8 @@
 #include "MyUnit.h"
 #include "DataError.h"
 #include "SchemaUpgrade.h"
+#include "Accounts.h"
+#include "Session.h"
 
 TDM* DM = nullptr;
 
@@ -68,20 +70,34 @@ void TDM::ConnectDatabase()
 {
     Baseakademik->close();
     Baseakademik->server = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaHost"));
-    Baseakademik->userName = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaUser"));
-    Baseakademik->password = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("Password"));
     // Optional keys a site may add by hand; the connection window never writes them.
     const QString port = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("Port"));
     Baseakademik->port = port.trimmed().toInt();
-    const QString db = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaDatabase"));
-    Baseakademik->database = db.trimmed().isEmpty() ? QStringLiteral("akademik") : db.trimmed();
+    Baseakademik->database = CollegeDatabase();
+    const Session& session = Session::current();
+    if (Session::configuredMode() == Session::Mode::Accounts) {
+        // The person's own account (docs/accounts.md): the server checks the
+        // password and the account's role decides what it may do; a Client
+        // works in the database of its own rows.
+        Baseakademik->userName = session.account();
+        Baseakademik->password = session.password();
+        Baseakademik->roles = Accounts::roles();
+        if (!session.database().isEmpty())
+            Baseakademik->database = session.database();
+    } else {
+        Baseakademik->userName = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaUser"));
+        Baseakademik->password = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("Password"));
+        Baseakademik->roles.clear();
+    }
     Baseakademik->connectTimeout = 60;
     // Optional: an encrypted link to the server (the CA file that signed the
     // server's certificate) and whether an unencrypted link is refused.
     Baseakademik->tlsCa = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("TLS_CA")).trimmed();
-    const QString required = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("TLS_Wajib")).trimmed().toLower();
-    Baseakademik->tlsRequired = required == QLatin1String("1") || required == QLatin1String("ya")
-        || required == QLatin1String("yes") || required == QLatin1String("true");
+    Baseakademik->tlsRequired = TlsRequiredByIni();
+    // Without the authority that signed the server's certificate the link
+    // could not be encrypted before the password is sent: refused at once.
+    if (Baseakademik->tlsRequired && Baseakademik->tlsCa.isEmpty())
+        throw DataError(TlsWithoutCaText());
     Baseakademik->open();
     // No window works on a database of another schema version: a newer one
     // (an upgraded server, an old workstation) is refused, an older one needs
@@ -92,4 +108,23 @@ void TDM::ConnectDatabase()
         Baseakademik->close();
         throw;
     }
+}
+
+QString CollegeDatabase()
+{
+    const QString db = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaDatabase")).trimmed();
+    return db.isEmpty() ? QStringLiteral("akademik") : db;
+}
+
+QString TlsWithoutCaText()
+{
+    return QStringLiteral("akademik.ini mewajibkan koneksi terenkripsi (TLS_Wajib), tetapi tidak menyebut sertifikat "
+                          "server (TLS_CA). Isikan TLS_CA di bagian [KoneksiBD] akademik.ini.");
+}
+
+bool TlsRequiredByIni()
+{
+    const QString required = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("TLS_Wajib")).trimmed().toLower();
+    return required == QLatin1String("1") || required == QLatin1String("ya") || required == QLatin1String("yes")
+        || required == QLatin1String("true");
 }

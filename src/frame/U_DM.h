@@ -62,3 +62,10 @@ private:
 
 // The data module of the running program (created at start, after the main window).
 extern TDM* DM;
+
+// The college's database named by akademik.ini (NamaDatabase; "akademik" when empty).
+QString CollegeDatabase();
+// Whether akademik.ini refuses a link that is not encrypted (TLS_Wajib).
+bool TlsRequiredByIni();
+// The refusal of an akademik.ini that asks for TLS_Wajib without TLS_CA.
+QString TlsWithoutCaText();

@@ -2,6 +2,12 @@
 #include "ErrorBox.h"
 #include "MyUnit.h"
 #include "U_DM.h"
+#include "Accounts.h"
+#include "DataError.h"
+#include "Dialogs.h"
+#include "Lookup.h"
+#include "Dataset.h"
+#include "Session.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -53,6 +59,11 @@ Tfrmadduser::Tfrmadduser(QWidget* parent) : TForm(parent)
     xpBitBtn3->setAutoDefault(false);
     connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmadduser::xpBitBtn2Click);
     connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmadduser::xpBitBtn3Click);
+    xpBitBtn4 = new QPushButton(QStringLiteral("Delete"), this);
+    xpBitBtn4->setObjectName(QStringLiteral("xpBitBtn4"));
+    xpBitBtn4->setAutoDefault(false);
+    xpBitBtn4->setVisible(Session::configuredMode() == Session::Mode::Accounts);
+    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmadduser::xpBitBtn4Click);
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label2, 0, 0);
@@ -64,6 +75,7 @@ Tfrmadduser::Tfrmadduser(QWidget* parent) : TForm(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(xpBitBtn2);
+    buttons->addWidget(xpBitBtn4);
     buttons->addWidget(xpBitBtn3);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(xpPanel1);
@@ -82,27 +94,67 @@ void Tfrmadduser::FormActivate()
 
 void Tfrmadduser::xpBitBtn2Click()
 {
+    if (Session::current().mode() == Session::Mode::Accounts) {
+        if (callServer([&] {
+                Accounts::saveAccount(DM->Baseakademik->db(), eduser->text(), edpassword->text(), cbhak->currentText(), false);
+            }))
+            clearFields();
+        return;
+    }
     Guarded([&] {
         Dataset* q = DM->Qpassword;
         if (!q->active())
             QueryLogin(Condition());
         const QString hash = HashPassword(edpassword->text());
-        q->append();
-        try {
-            q->setValue(QStringLiteral("User"), eduser->text());
-            q->setValue(QStringLiteral("Password"), hash);
-            q->setValue(QStringLiteral("Hak_akses"), cbhak->currentText());
-            q->post();
-        } catch (...) {
-            q->cancel();   // a refused row does not stay half-entered
-            throw;
+        // One account per name (the table's unique key): a second one of the
+        // name is refused, and the boxes keep what was typed.
+        RowEdit row(q, RowEdit::Append);
+        row.set(QStringLiteral("User"), eduser->text());
+        row.set(QStringLiteral("Password"), hash);
+        row.set(QStringLiteral("Hak_akses"), cbhak->currentText());
+        if (!StoreUnlessDuplicate([&] { row.post(); })) {
+            ShowMessage(QStringLiteral("User Name Sudah Terdaftar"));
+            eduser->setFocus();
+            return;
         }
-        eduser->clear();
-        edpassword->clear();
-        cbhak->setCurrentIndex(-1);
-        cbhak->setEditText(QString());
-        eduser->setFocus();
+        clearFields();
     });
+}
+
+void Tfrmadduser::clearFields()
+{
+    eduser->clear();
+    edpassword->clear();
+    cbhak->setCurrentIndex(-1);
+    cbhak->setEditText(QString());
+    eduser->setFocus();
+}
+
+void Tfrmadduser::xpBitBtn4Click()
+{
+    if (Session::current().mode() != Session::Mode::Accounts || eduser->text().trimmed().isEmpty())
+        return;
+    if (!AskYesNo(QStringLiteral("Hapus akun %1 ?").arg(eduser->text().trimmed())))
+        return;
+    if (callServer([&] { Accounts::dropAccount(DM->Baseakademik->db(), eduser->text()); }))
+        clearFields();
+}
+
+bool Tfrmadduser::callServer(const std::function<void()>& call)
+{
+    bool done = false;
+    Guarded([&] {
+        try {
+            call();
+            done = true;
+        } catch (const DataError& e) {
+            const QString refusal = Accounts::refusalText(e.message());
+            if (refusal.isEmpty())
+                throw;
+            MessageDlg(refusal, QStringLiteral("INFORMASI"), QMessageBox::Information);
+        }
+    });
+    return done;
 }
 
 void Tfrmadduser::xpBitBtn3Click()

@@ -4,6 +4,9 @@
 #include "MyUnit.h"
 #include "U_DM.h"
 #include "U_menu.h"
+#include "Accounts.h"
+#include "DataError.h"
+#include "Session.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -91,13 +94,13 @@ void Tfrmchangepassword::FormActivate()
     Guarded([&] {
         DM->ConnectDatabase();
         OpenAllDatasets();
-        QueryLogin(Condition());
-        // The log-in boxes of the main window that opened this one.
-        QWidget* menu = parentWidget() ? parentWidget() : frmmenu;
-        QLineEdit* user = menu ? menu->findChild<QLineEdit*>(QStringLiteral("eduser")) : nullptr;
-        QLineEdit* password = menu ? menu->findChild<QLineEdit*>(QStringLiteral("edpassword")) : nullptr;
-        eduserold->setText(user ? user->text() : QString());
-        edpasswordold->setText(password ? password->text() : QString());
+        // With the server's accounts no workstation reads the accounts' table.
+        if (Session::current().mode() == Session::Mode::Shared)
+            QueryLogin(Condition());
+        const Session& session = Session::current();
+        eduserold->setText(session.user());
+        m_oldPassword = session.password();
+        edpasswordold->setText(QString(m_oldPassword.size(), QLatin1Char('*')));
         ednewpassword->setFocus();
     });
 }
@@ -112,7 +115,22 @@ void Tfrmchangepassword::xpButton1Click()
             return;
         }
         const QString user = eduserold->text();
-        const QString oldPassword = edpasswordold->text();
+        const QString oldPassword = m_oldPassword;
+        if (Session::current().mode() == Session::Mode::Accounts) {
+            // The server checks the old password and refuses an empty new one.
+            try {
+                Accounts::changeOwnPassword(DM->Baseakademik->db(), CollegeDatabase(), oldPassword, ednewpassword->text());
+            } catch (const DataError& e) {
+                const QString refusal = Accounts::refusalText(e.message());
+                if (refusal.isEmpty())
+                    throw;
+                MessageDlg(refusal, Caption, QMessageBox::Information);
+                ednewpassword->setFocus();
+                return;
+            }
+            passwordChanged();
+            return;
+        }
         QueryLogin(Condition().eq(QStringLiteral("l.User"), user));
         Dataset* q = DM->Qpassword;
         // The account is the first row of this user name whose stored value
@@ -135,10 +153,20 @@ void Tfrmchangepassword::xpButton1Click()
             ednewpassword->setFocus();
             return;
         }
-        edpasswordold->setText(ednewpassword->text());
-        ednewpassword->clear();
-        ednewpassword->setFocus();
+        passwordChanged();
     });
+}
+
+void Tfrmchangepassword::passwordChanged()
+{
+    // A second change in the same opening starts from the new password.
+    m_oldPassword = ednewpassword->text();
+    Session::current().setPassword(m_oldPassword);
+    edpasswordold->setText(QString(m_oldPassword.size(), QLatin1Char('*')));
+    ednewpassword->clear();
+    ednewpassword->setFocus();
+    if (frmmenu)
+        frmmenu->PasswordChanged();
 }
 
 void Tfrmchangepassword::xpButton2Click()

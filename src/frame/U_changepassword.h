@@ -6,8 +6,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The logged-in user changes his own password. The old user name and
-// password come from the main window's log-in boxes.
+// The logged-in user changes his own password. The user name and the
+// password of the log-in come from the session (Session); the box of the old
+// password shows only as many stars. With the server's accounts the server
+// checks the old password and changes it.
 class Tfrmchangepassword : public TForm {
     Q_OBJECT
 public:
@@ -28,4 +30,8 @@ public slots:
     void FormActivate() override;
     void xpButton1Click();
     void xpButton2Click();
+
+private:
+    void passwordChanged();
+    QString m_oldPassword;
 };

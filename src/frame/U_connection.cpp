@@ -1,4 +1,5 @@
 #include "U_connection.h"
+#include "Session.h"
 #include "U_DM.h"
 #include "ErrorBox.h"
 #include "MyUnit.h"
@@ -99,6 +100,10 @@ Tfrmconnect::Tfrmconnect(QWidget* parent) : TForm(parent)
     grid->addWidget(Label5, 2, 0);
     grid->addWidget(edpassword, 2, 1);
     grid->addWidget(lbenkripsi, 3, 0, 1, 2);
+    lbmode = new QLabel(this);
+    lbmode->setObjectName(QStringLiteral("lbmode"));
+    lbmode->setWordWrap(true);
+    grid->addWidget(lbmode, 4, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BitBtn4);
@@ -122,6 +127,7 @@ void Tfrmconnect::FormActivate()
     eduser->setText(ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaUser")));
     edpassword->setText(ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("Password")));
     lbenkripsi->setText(LinkState());
+    lbmode->setText(Session::modeText(Session::configuredMode()));
 }
 
 QString Tfrmconnect::LinkState()

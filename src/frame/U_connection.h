@@ -16,6 +16,7 @@ public:
     QLabel* Label4;
     QLabel* Label5;
     QLabel* lbenkripsi;   // whether the link to the server is encrypted
+    QLabel* lbmode;       // the server's accounts, or the shared account of akademik.ini
     QLineEdit* edhost;
     QLineEdit* eduser;
     QLineEdit* edpassword;

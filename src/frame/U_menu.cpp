@@ -4,6 +4,9 @@
 #include "MyUnit.h"
 #include "Navigation.h"
 #include "U_DM.h"
+#include "Accounts.h"
+#include "DataError.h"
+#include "Session.h"
 #include "U_connection.h"
 #include "U_profil.h"
 
@@ -530,6 +533,12 @@ void Tfrmmenu::FormActivate()
     Guarded([&] {
         if (!CheckRegionalSetting())
             return;
+        // An encrypted link that is required but cannot be made: refused at start.
+        if (TlsRequiredByIni() && ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("TLS_CA")).trimmed().isEmpty()) {
+            MessageDlg(TlsWithoutCaText(), QStringLiteral("Peringatan"), QMessageBox::Critical);
+            RequestTerminate();
+            return;
+        }
         lbserver->setText(ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaHost")));
         lbuser->setText(ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaUser")));
         WriteNoteIni(QStringLiteral("027/BAN-PT/Ak-IX/S1/III/2011"),
@@ -550,6 +559,10 @@ void Tfrmmenu::closeEvent(QCloseEvent* e)
 
 void Tfrmmenu::DoLogin()
 {
+    if (Session::configuredMode() == Session::Mode::Accounts) {
+        DoAccountLogin();
+        return;
+    }
     Guarded([&] {
         DM->ConnectDatabase();
         OpenAllDatasets();
@@ -601,10 +614,89 @@ void Tfrmmenu::DoLogin()
             loginFailed("Password Salah,Mau Coba Lagi?", edpassword);
             return;
         }
+        // The typed password leaves the box; the change-password window asks
+        // the session for it.
+        edpassword->clear();
+        Session::current().begin(Session::Mode::Shared, account, right);
+        Session::current().setPassword(typed);
         Connection::setSessionUser(account);
         showLoggedIn(true);
+        applyRight(RightFrom(right));
+    });
+}
+
+void Tfrmmenu::DoAccountLogin()
+{
+    Guarded([&] {
+        Session& session = Session::current();
+        session.end();
+        const QString user = eduser->text().trimmed();
+        const QString typed = edpassword->text();
+        edpassword->clear();   // the typed password leaves the box at once
+        if (user.isEmpty()) {
+            loginFailed("User Name Salah,Mau Coba Lagi?", eduser);
+            return;
+        }
+        if (typed.isEmpty()) {
+            MessageDlg(QStringLiteral("Password Harus Diisi"), QStringLiteral("INFORMASI"), QMessageBox::Information);
+            return;
+        }
+        // The server checks the password: the connection is made as this person.
+        session.begin(Session::Mode::Accounts, user, QString());
+        session.setPassword(typed);
+        try {
+            DM->ConnectDatabase();
+            // A Client works in the database of its student's own rows.
+            if (RightOfRole(DM->Baseakademik->activeRole()) == Right::Client) {
+                session.setDatabase(Accounts::clientDatabase(CollegeDatabase()));
+                DM->ConnectDatabase();
+            }
+        } catch (const AccessDeniedError& e) {
+            session.end();
+            if (e.blocked()) {
+                MessageDlg(AccountBlockedText(), QStringLiteral("INFORMASI"), QMessageBox::Warning);
+                return;
+            }
+            loginFailed("Password Salah,Mau Coba Lagi?", edpassword);
+            return;
+        } catch (...) {
+            session.end();
+            throw;
+        }
+        const Right right = RightOfRole(DM->Baseakademik->activeRole());
+        session.begin(Session::Mode::Accounts, user, RightText(right));
+        session.setMustChangePassword(Accounts::mustChangePassword(DM->Baseakademik->db(), CollegeDatabase()));
+        OpenAllDatasets();
+        edhak->setText(RightText(right));
+        showLoggedIn(true);
+        if (session.mustChangePassword()) {
+            // A one-time password: nothing but changing it (menu "Sistem") until it is changed.
+            applyNothing();
+            MessageDlg(OneTimePasswordText(), QStringLiteral("INFORMASI"), QMessageBox::Information);
+            return;
+        }
         applyRight(right);
     });
+}
+
+QString Tfrmmenu::AccountBlockedText()
+{
+    return QStringLiteral("Akun ini diblokir server karena terlalu sering salah password. Hubungi administrator.");
+}
+
+QString Tfrmmenu::OneTimePasswordText()
+{
+    return QStringLiteral("Password ini hanya berlaku sekali. Ganti password lewat menu Sistem, Change Password, "
+                          "sebelum bekerja.");
+}
+
+void Tfrmmenu::PasswordChanged()
+{
+    Session& session = Session::current();
+    if (!session.loggedIn() || !session.mustChangePassword())
+        return;
+    session.setMustChangePassword(false);
+    applyRight(session.right());
 }
 
 void Tfrmmenu::loginFailed(const char* question, QLineEdit* retryBox)
@@ -627,15 +719,30 @@ void Tfrmmenu::loginFailed(const char* question, QLineEdit* retryBox)
     }
 }
 
-void Tfrmmenu::applyRight(const QString& right)
+void Tfrmmenu::applyNothing()
 {
-    int col;
-    if (right == QLatin1String("Admin"))
-        col = 0;
-    else if (right == QLatin1String("User"))
-        col = 1;
-    else
-        col = 2;   // "Client", and any right that is not exactly one of the three: the least access
+    applyRight(Right::Client);
+    for (QObject* o : {static_cast<QObject*>(SP1), static_cast<QObject*>(lbfrs)})
+        if (auto* a = qobject_cast<QAction*>(o))
+            a->setEnabled(false);
+        else if (auto* w = qobject_cast<QWidget*>(o))
+            w->setEnabled(false);
+    for (QMenu* m : MainMenu1->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+        m->menuAction()->setEnabled(m == Sistem1);
+    for (QAction* a : MainMenu1->actions())
+        if (!a->menu())
+            a->setEnabled(false);
+}
+
+void Tfrmmenu::applyRight(Right right)
+{
+    // "Client", and any right that is not exactly one of the three: the least access.
+    const int col = right == Right::Admin ? 0 : right == Right::User ? 1 : 2;
+    for (QMenu* m : MainMenu1->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+        m->menuAction()->setEnabled(true);
+    for (QAction* a : MainMenu1->actions())
+        a->setEnabled(true);
+    lbfrs->setEnabled(true);
 
     struct Row {
         QObject* control;
@@ -724,6 +831,10 @@ void Tfrmmenu::Memo1DblClick()
 
 void Tfrmmenu::LogOFF1Click()
 {
+    // The person's own connection does not outlive the log-in.
+    if (Session::current().mode() == Session::Mode::Accounts && DM)
+        DM->Baseakademik->close();
+    Session::current().end();
     Connection::setSessionUser(QString());
     eduser->clear();
     edpassword->clear();

@@ -1,6 +1,8 @@
 #pragma once
 #include <QMainWindow>
 
+#include "Session.h"
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -111,9 +113,16 @@ public:
     // The colour of a link the user who logged in may not follow (grey).
     static QColor disabledLinkColor();
 
+    // The messages of a log-in with the server's accounts.
+    static QString AccountBlockedText();
+    static QString OneTimePasswordText();
+
 public slots:
     void FormActivate();
     void DoLogin();
+    // The person changed the password: an account that had a one-time
+    // password gets the commands of its right.
+    void PasswordChanged();
     void BitBtn1Click();
     void BitBtn2Click();
     void eduserKeyPress();
@@ -149,7 +158,11 @@ private:
     void buildMenus();
     QAction* item(QWidget* menu, const char* name, const QString& caption,
                   const QKeySequence& shortcut = QKeySequence());
-    void applyRight(const QString& right);
+    void applyRight(Right right);
+    // Only "Sistem" (change the password, log off): an account whose one-time
+    // password is still to be changed.
+    void applyNothing();
+    void DoAccountLogin();
     void loginFailed(const char* question, QLineEdit* retryBox);
     void showLoggedIn(bool in);
     void hoverLink(QLabel* hovered);

@@ -83,7 +83,7 @@ QString ItemKey(const QString& item)
 
 bool IsClientAccount()
 {
-    return frmmenu && frmmenu->edhak && frmmenu->edhak->text() == QLatin1String("Client");
+    return Session::current().right() == Right::Client;
 }
 
 QString ClientRefusal()

@@ -348,13 +348,12 @@ TfrmFRS::TfrmFRS(QWidget* parent)
 
 bool TfrmFRS::clientAccess() const
 {
-    const QString right = frmmenu ? frmmenu->edhak->text() : QString();
-    return right != QLatin1String("Admin") && right != QLatin1String("User");
+    return Session::current().right() == Right::Client;
 }
 
 QString TfrmFRS::userName() const
 {
-    return frmmenu ? frmmenu->eduser->text() : QString();
+    return Session::current().ownNim();
 }
 
 // ---------------------------------------------------------------- activation and closing
@@ -732,6 +731,12 @@ int TfrmFRS::SavePlanRows(const QString& nim, const QString& semester, const QSt
 // which never makes a row for a number that is not registered.
 void TfrmFRS::MarkStudentActive(const QString& nim)
 {
+    // A student with an account of its own writes no student record: the
+    // server's procedure makes its own row active.
+    if (clientAccess() && Session::current().mode() == Session::Mode::Accounts) {
+        DM->Baseakademik->exec(QStringLiteral("CALL `%1`.akd_mahasiswa_aktif()").arg(CollegeDatabase()));
+        return;
+    }
     DM->Baseakademik->exec(QStringLiteral("update mahasiswa set Status = :status where NIM = :nim"),
                            QVariantMap{{QStringLiteral("status"), QStringLiteral("Aktif")},
                                        {QStringLiteral("nim"), nim}});

@@ -13,6 +13,7 @@
 #include "MyUnit.h"
 #include "Schema.h"
 #include "SchemaUpgrade.h"
+#include "Accounts.h"
 #include "TestDb.h"
 #include "U_DM.h"
 #include "U_menu.h"
@@ -101,6 +102,7 @@ QStringList column(QSqlDatabase db, const QString& sql, const QVariantList& bind
 void dropDatabase(const QString& name)
 {
     run(server(), QString("DROP DATABASE IF EXISTS `%1`").arg(name));
+    run(server(), QString("DROP DATABASE IF EXISTS `%1`").arg(Accounts::clientDatabase(name)));   // its Client's database
     QSqlDatabase::removeDatabase("admin_" + name);
 }
 
@@ -177,7 +179,7 @@ void makeCollege(const QString& database, const QStringList& statements)
         qFatal("generate: %s", qPrintable(e.message()));
     }
     run(db, "SET @akd_nolog = NULL");   // the generator's session wrote no log; what follows is logged
-    run(db, "INSERT INTO login (`User`, `Password`, Hak_akses) VALUES ('budi', 'x', 'User'), ('budi', 'y', 'Client')");
+    run(db, "INSERT INTO login (`User`, `Password`, Hak_akses) VALUES ('adm_budi', 'x', 'User'), ('51100077', 'y', 'Client')");
     run(db, "INSERT INTO tb_tamu (Thn_akademik, Tanggal, Nama) VALUES ('2024/2025', '2024-08-01', 'ANI'), "
             "('2024/2025', '2024-08-01', 'ANI')");
     run(db, "INSERT INTO tb_rekap_mhs (Thn_akademik, Program_studi, Awal) VALUES ('2024/2025', 'MI', 10), ('2024/2025', 'MI', 10)");
@@ -281,7 +283,7 @@ private slots:
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QVERIFY(r.out.contains(QString("schema version %1").arg(SchemaVersion())));
         QCOMPARE(unkeyedTables("akd_adm_new"), QStringList());
-        QCOMPARE(scalar(server(), "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'akd_adm_new'").toInt(), 37);   // the office's, the change log, the version, the feeder's six
+        QCOMPARE(scalar(server(), "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'akd_adm_new'").toInt(), 39);   // the office's, the change log and its switch, the version, the one-time passwords, the feeder's six
         QCOMPARE(triggers("akd_adm_new"), 15);
         QCOMPARE(scalar(server("akd_adm_new"), "SELECT MAX(Versi) FROM versi_skema").toInt(), SchemaVersion());
         QCOMPARE(scalar(server("akd_adm_new"), "SELECT COUNT(DISTINCT Akun) FROM versi_skema").toInt(), 1);
@@ -335,7 +337,7 @@ private slots:
                                  "--admin-password-file", "-"},
                                 "Sandi-02\n");
         QVERIFY(again.code != 0);
-        QVERIFY2(again.err.contains("already holds 37 tables") && again.err.contains("akademik-admin upgrade"), qPrintable(again.err));
+        QVERIFY2(again.err.contains("already holds 39 tables") && again.err.contains("akademik-admin upgrade"), qPrintable(again.err));
         QCOMPARE(again.err.count('\n'), 1);
         QCOMPARE(definitions("akd_adm_new"), before);
         QCOMPARE(scalar(server("akd_adm_new"), "SELECT COUNT(*) FROM login").toInt(), 1);
@@ -440,6 +442,56 @@ private slots:
         dropDatabase(database);
     }
 
+    // The switch to the server's accounts: every person of the login table gets an account with a one-time
+    // password, printed once and kept nowhere in the clear, and logs in with it through the log-in window.
+    void upgradeSwitchesToTheServersAccounts()
+    {
+        makeCollege("akd_adm_switch", SchemaUpgrade::statementsIn(QString::fromUtf8(readFile(AKD_TEST_DIR "/release-1.0.sql"))));
+        const Run plain = admin({"upgrade", "--database", "akd_adm_switch", "--no-backup"});
+        QVERIFY2(plain.code == 0, qPrintable(plain.err));
+        QVERIFY(plain.out.contains("upgrade --accounts"));
+        QVERIFY(!Accounts::enabled(server("akd_adm_switch")));
+
+        const Run r = admin({"upgrade", "--database", "akd_adm_switch", "--accounts", "--max-password-errors", "0"});
+        QVERIFY2(r.code == 0, qPrintable(r.err + r.out));
+        QVERIFY(r.out.contains("nothing to do"));
+        static const QRegularExpression line("^\\s+(\\S+)\\s+(Admin|User|Client)\\s+(\\S{10})$",
+                                             QRegularExpression::MultilineOption);
+        QHash<QString, QPair<QString, QString>> printed;   // user -> right, password
+        for (auto it = line.globalMatch(r.out); it.hasNext();) {
+            const auto m = it.next();
+            printed.insert(m.captured(1), {m.captured(2), m.captured(3)});
+        }
+        QCOMPARE(QSet<QString>(printed.keyBegin(), printed.keyEnd()), (QSet<QString>{"Admin", "adm_budi", "51100077"}));
+        QCOMPARE(scalar(server("akd_adm_switch"), "SELECT COUNT(*) FROM login WHERE `Password` <> ''").toInt(), 0);
+        for (auto it = printed.begin(); it != printed.end(); ++it)
+            QVERIFY(!readFile(AkademikIniPath()).contains(it->second.toUtf8()));
+
+        IniFile ini(AkademikIniPath(), true);
+        ini.writeString("KoneksiBD", "NamaUser", "");
+        ini.writeString("KoneksiBD", "Password", "");
+        ini.writeString("KoneksiBD", "NamaDatabase", "akd_adm_switch");
+        for (auto it = printed.begin(); it != printed.end(); ++it) {
+            Tfrmmenu w;
+            DialogDriver d;
+            w.eduser->setText(it.key());
+            w.edpassword->setText(it->second);
+            w.DoLogin();
+            QVERIFY2(w.loggedIn(), qPrintable(it.key() + ": " + d.messages().join(" | ")));
+            QCOMPARE(w.edhak->text(), it->first);
+            QCOMPARE(d.messages(), QStringList{Tfrmmenu::OneTimePasswordText()});
+            QVERIFY(!w.Mahasiswa1->isEnabled() && w.ChangePassword1->isEnabled());
+            w.LogOFF1Click();
+        }
+        frmmenu = nullptr;
+        TestDb::writeIni();
+        // Running it again keeps the accounts and gives the roles the tables of this version.
+        const Run again = admin({"upgrade", "--database", "akd_adm_switch", "--max-password-errors", "0"});
+        QCOMPARE(again.code, 0);
+        QVERIFY(again.out.contains("rights on the tables"));
+        dropDatabase("akd_adm_switch");
+    }
+
     // Rows that a new key would refuse: the upgrade lists them, changes nothing and makes no backup.
     void upgradeStopsAtDuplicates()
     {
@@ -449,6 +501,7 @@ private slots:
         run(db, "INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik, Nilai) "
                 "SELECT NIM, LOWER(Kd_matakuliah), Thn_akademik, 'E' FROM penilaian ORDER BY NIM DESC LIMIT 1");
         run(db, "INSERT INTO sp (NIM, Kd_matakuliah, Thn_akademik) VALUES (NULL, 'MI101', '2024/2025')");
+        run(db, "INSERT INTO login (`User`, `Password`, Hak_akses) VALUES ('ADM_BUDI', 'z', 'Admin')");   // one name, other letters
         const auto columns = dataColumns("akd_adm_dup");
         const auto before = checksums("akd_adm_dup", columns);
         const QStringList structure = definitions("akd_adm_dup");
@@ -464,6 +517,7 @@ private slots:
         QVERIFY(r.err.contains("table penilaian: rows that share (NIM, Thn_akademik, Kd_matakuliah) (1):"));
         QVERIFY(r.err.contains("table sp: rows without a value in NIM or Thn_akademik or Kd_matakuliah (1):"));
         QVERIFY(r.err.contains("NIM=NULL, Thn_akademik='2024/2025', Kd_matakuliah='MI101'"));
+        QVERIFY2(r.err.contains("table login: rows that share (User) (1):"), qPrintable(r.err));
         QCOMPARE(definitions("akd_adm_dup"), structure);
         QCOMPARE(checksums("akd_adm_dup", columns), before);
         QCOMPARE(triggers("akd_adm_dup"), 0);

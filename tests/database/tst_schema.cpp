@@ -68,7 +68,7 @@ private slots:
                         "(SELECT 1 FROM information_schema.STATISTICS s WHERE s.TABLE_SCHEMA = t.TABLE_SCHEMA "
                         "AND s.TABLE_NAME = t.TABLE_NAME AND s.INDEX_NAME = 'PRIMARY')"),
                  QStringList());
-        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()").toInt(), 37);   // the office's, the change log, the version, the feeder's six
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()").toInt(), 39);   // the office's, the change log, the version, the feeder's six
         QCOMPARE(TestDb::scalar("SELECT MAX(Versi) FROM versi_skema").toInt(), SchemaVersion());
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM versi_skema").toInt(), SchemaVersion());
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM versi_skema WHERE Versi_program = ? AND Akun <> ''",

@@ -225,7 +225,9 @@ private slots:
         QVERIFY2(results[0].startsWith("Nilai | 20241/11240001/TI101 | Diperbarui | Berubah: nilai angka 85 → 75; "
                                        "nilai huruf A → B; nilai indeks 4.00 → 3.00 (log #"),
                  qPrintable(results[0]));
-        QVERIFY2(results[0].contains("penilaian 11240001 / TI101 / 2024/2025 UPDATE oleh Admin"), qPrintable(results[0]));
+        // Who: the server's account of the change, then the log-in name the workstation gave.
+        const QString who = qEnvironmentVariable("AKADEMIK_TEST_USER") + "@" + qEnvironmentVariable("AKADEMIK_TEST_HOST") + " / Admin";
+        QVERIFY2(results[0].contains("penilaian 11240001 / TI101 / 2024/2025 UPDATE oleh " + who), qPrintable(results[0]));
         QVERIFY2(results[1].startsWith("Aktivitas kuliah | 20241/11240001 | Diperbarui | Berubah: IPK 3.60 → 3.00; "
                                        "IPS 3.60 → 3.00 (log #"),
                  qPrintable(results[1]));

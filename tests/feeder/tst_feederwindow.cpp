@@ -79,7 +79,7 @@ private slots:
         QVERIFY(feeder->listen());
         FeederTestCollege::addCourses(*feeder);
         QFile::remove(Feeder::FeederIniPath());
-        frmmenu->edhak->setText("Admin");
+        TestDb::actAs("Admin");
         Tfrmfeeder::afterRecord = {};
     }
 
@@ -97,7 +97,7 @@ private slots:
     void onlyForAdmin()
     {
         QFETCH(QString, right);
-        frmmenu->edhak->setText(right);
+        TestDb::actAs(right);
         DialogDriver d;
         Tfrmfeeder w;
         w.show();

@@ -87,45 +87,48 @@ private slots:
         QCOMPARE(TestDb::scalar("SELECT Hak_akses FROM login").toString(), QString("Tamu"));
     }
 
-    void duplicateUserNameLogsInWithEachPassword()
+    // One account per name: a second account of a name is refused with a
+    // message (the table's unique key), whatever the letter case.
+    void duplicateUserNameRefused()
     {
         addUser("ani", "pertama", "Admin");
-        addUser("ani", "kedua", "Client");
-        QCOMPARE(storedPasswords("ani").size(), 2);
+        Tfrmadduser w(menu);
+        w.FormActivate();
+        w.eduser->setText("ANI");
+        w.edpassword->setText("kedua");
+        w.cbhak->setEditText("Client");
+        w.xpBitBtn2Click();
+        QCOMPARE(d->messages(), QStringList{"User Name Sudah Terdaftar"});
+        QCOMPARE(w.eduser->text(), QString("ANI"));   // nothing is lost: the name can be corrected
+        QCOMPARE(storedPasswords("ani").size(), 1);
         QVERIFY(login("ani", "pertama"));
         QCOMPARE(menu->edhak->text(), QString("Admin"));
-        QVERIFY(menu->AddUser1->isEnabled());
-        QVERIFY(login("ani", "kedua"));
-        QCOMPARE(menu->edhak->text(), QString("Client"));
-        QVERIFY(!menu->AddUser1->isEnabled());
-        QVERIFY(!login("ani", "ketiga"));
+        QVERIFY(!login("ani", "kedua"));
         QCOMPARE(menu->failedAttempts(), 1);
     }
 
     void twoChangesInOneOpeningBothSucceed()
     {
         addUser("budi", "lama1", "User");
-        addUser("budi", "punyalain", "Admin");   // another account of the same name stays as it was
         QVERIFY(login("budi", "lama1"));
+        // The password typed at the log-in left its box; the window shows only as many stars.
+        QCOMPARE(menu->edpassword->text(), QString());
         Tfrmchangepassword w(menu);
         w.FormActivate();
         QCOMPARE(w.eduserold->text(), QString("budi"));
-        QCOMPARE(w.edpasswordold->text(), QString("lama1"));
+        QCOMPARE(w.edpasswordold->text(), QString("*****"));
         QVERIFY(w.eduserold->isReadOnly() && w.edpasswordold->isReadOnly());
 
         w.ednewpassword->setText("baru2");
         w.xpButton1Click();
-        QCOMPARE(w.edpasswordold->text(), QString("baru2"));
+        QCOMPARE(w.edpasswordold->text(), QString("*****"));
         QCOMPARE(w.ednewpassword->text(), QString());
         w.ednewpassword->setText("baru3");
         w.xpButton1Click();
-        QCOMPARE(w.edpasswordold->text(), QString("baru3"));
         QVERIFY(d->seen.isEmpty());
 
         QVERIFY(login("budi", "baru3"));
         QCOMPARE(menu->edhak->text(), QString("User"));
-        QVERIFY(login("budi", "punyalain"));
-        QCOMPARE(menu->edhak->text(), QString("Admin"));
         QVERIFY(!login("budi", "lama1"));
         QVERIFY(!login("budi", "baru2"));
     }
@@ -145,8 +148,8 @@ private slots:
         QFETCH(QString, oldPassword);
         addUser("budi", "lama1", "User");
         const QStringList before = storedPasswords("budi");
-        menu->eduser->setText(oldUser);
-        menu->edpassword->setText(oldPassword);
+        Session::current().begin(Session::Mode::Shared, oldUser, "User");
+        Session::current().setPassword(oldPassword);
         Tfrmchangepassword w(menu);
         w.FormActivate();
         w.ednewpassword->setText("baru");
@@ -157,12 +160,13 @@ private slots:
         QCOMPARE(d->seen.last().title, QString("INFORMASI"));
         QCOMPARE(d->seen.last().icon, QMessageBox::Information);
         // The old password stays the one that failed; the new one stays typed.
-        QCOMPARE(w.edpasswordold->text(), oldPassword);
+        QCOMPARE(Session::current().password(), oldPassword);
         QCOMPARE(w.ednewpassword->text(), QString("baru"));
+        Session::current().end();
     }
 
-    // Opened again in the same log-in, the window starts from the password typed at log-in, which no longer matches.
-    void reopenedAfterAChangeChangesNothing()
+    // Opened again in the same log-in, the window starts from the password of the last change.
+    void reopenedAfterAChangeStartsFromTheNewPassword()
     {
         addUser("budi", "lama1", "User");
         QVERIFY(login("budi", "lama1"));
@@ -174,12 +178,13 @@ private slots:
         }
         Tfrmchangepassword w(menu);
         w.FormActivate();
-        QCOMPARE(w.edpasswordold->text(), QString("lama1"));
+        QCOMPARE(w.edpasswordold->text(), QString("****"));
         w.ednewpassword->setText("lagi");
         d->clearSeen();
         w.xpButton1Click();
-        QCOMPARE(d->messages(), QStringList{"Password Lama Salah"});
-        QVERIFY(login("budi", "baru"));
+        QCOMPARE(d->messages(), QStringList());
+        QVERIFY(login("budi", "lagi"));
+        QVERIFY(!login("budi", "baru"));
     }
 
     // An account still in the shifted form is verified through it and gets a hash.
@@ -187,8 +192,8 @@ private slots:
     {
         TestDb::exec("INSERT INTO login (`User`, `Password`, Hak_akses) VALUES ('lama', ?, 'User')",
                      {EncodePassword("geser1")});
-        menu->eduser->setText("lama");
-        menu->edpassword->setText("geser1");
+        Session::current().begin(Session::Mode::Shared, "lama", "User");
+        Session::current().setPassword("geser1");
         Tfrmchangepassword w(menu);
         w.FormActivate();
         w.ednewpassword->setText("hash2");
@@ -213,7 +218,7 @@ private slots:
         QCOMPARE(d->messages(), QStringList{"Password Baru Harus Diisi"});
         QCOMPARE(d->seen.last().title, QString("INFORMASI"));
         QCOMPARE(storedPasswords("budi"), before);
-        QCOMPARE(w.edpasswordold->text(), QString("lama1"));
+        QCOMPARE(w.edpasswordold->text(), QString("*****"));
         QVERIFY(login("budi", "lama1"));
     }
 };

@@ -9,6 +9,7 @@
 #include "ErrorBox.h"
 #include "GridExport.h"
 #include "MyUnit.h"
+#include "Schema.h"
 #include "TestDb.h"
 #include "Transaction.h"
 #include "U_DM.h"
@@ -26,6 +27,11 @@ namespace {
 int logRows(const QString& where = "1=1")
 {
     return TestDb::scalar("select count(*) from log_perubahan where " + where).toInt();
+}
+// The shared account of the test's akademik.ini, as the server names it in the log.
+QString sharedAccount()
+{
+    return qEnvironmentVariable("AKADEMIK_TEST_USER") + "@" + qEnvironmentVariable("AKADEMIK_TEST_HOST");
 }
 QJsonObject json(const QVariant& v)
 {
@@ -59,7 +65,8 @@ private slots:
         QCOMPARE(logRows(), 1);
         QCOMPARE(TestDb::scalar("select Tabel from log_perubahan").toString(), QString("penilaian"));
         QCOMPARE(TestDb::scalar("select Aksi from log_perubahan").toString(), QString("UPDATE"));
-        QCOMPARE(TestDb::scalar("select Pengguna from log_perubahan").toString(), QString("Admin"));
+        // The server's account (the shared one here) and where it came from, then the log-in name the workstation gave.
+        QCOMPARE(TestDb::scalar("select Pengguna from log_perubahan").toString(), sharedAccount() + " / Admin");
         QCOMPARE(TestDb::scalar("select Workstation from log_perubahan").toString(), QSysInfo::machineHostName());
         QCOMPARE(TestDb::scalar("select Kunci from log_perubahan").toString(), QString("32100001 / MI001 / 2010/2011"));
         QCOMPARE(json(TestDb::scalar("select Data_lama from log_perubahan")).value("Nilai").toString(), QString("B"));
@@ -118,22 +125,30 @@ private slots:
         QCOMPARE(logRows("Data_lama is null"), 2);
     }
 
-    void changesOutsideTheProgramCarryNoUser()
+    void changesOutsideTheProgramCarryTheServersAccount()
     {
         TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100009','ANI')");
-        QCOMPARE(logRows("Tabel='mahasiswa' and Aksi='INSERT' and Pengguna is null"), 1);
-        // The synthetic-college generator's session writes no log.
+        QCOMPARE(logRows("Tabel='mahasiswa' and Aksi='INSERT' and Pengguna = '" + sharedAccount() + "'"), 1);
+        // The variable alone switches nothing off.
         TestDb::exec("SET @akd_nolog = 1");
-        TestDb::exec("DELETE FROM mahasiswa");
+        TestDb::exec("UPDATE mahasiswa SET Nm_mhs = 'ANA'");
         TestDb::exec("SET @akd_nolog = NULL");
+        QCOMPARE(logRows("Tabel='mahasiswa' and Aksi='UPDATE'"), 1);
+        // A session the server's administrator entered (the synthetic-college generator) writes no log.
+        for (const QString& s : LogOffStatements())
+            TestDb::exec(s);
+        TestDb::exec("DELETE FROM mahasiswa");
+        for (const QString& s : LogOnStatements())
+            TestDb::exec(s);
         QCOMPARE(logRows("Tabel='mahasiswa' and Aksi='DELETE'"), 0);
+        QCOMPARE(TestDb::scalar("select count(*) from log_nonaktif").toInt(), 0);
     }
 
     void logOffForgetsTheUser()
     {
         Connection::setSessionUser(QString());
         DM->Baseakademik->exec("INSERT INTO mahasiswa (NIM, Nm_mhs) VALUES ('32100010','BUDI')");
-        QCOMPARE(logRows("Kunci='32100010' and Pengguna is null"), 1);
+        QCOMPARE(logRows("Kunci='32100010' and Pengguna = '" + sharedAccount() + "'"), 1);
     }
 
     void administratorListsAndFilters()

@@ -164,9 +164,11 @@ private slots:
             QVERIFY(d->seen.isEmpty());
             QCOMPARE(w->edhak->text(), QString("Admin"));
             QCOMPARE(w->failedAttempts(), 0);
-            // The boxes keep what was typed (the change-password window reads them).
+            // The user name stays; the password leaves its box once used (the session keeps it).
             QCOMPARE(w->eduser->text(), user);
-            QCOMPARE(w->edpassword->text(), password);
+            QCOMPARE(w->edpassword->text(), QString());
+            QCOMPARE(Session::current().user().toLower(), user.toLower());
+            QCOMPARE(Session::current().right(), Right::Admin);
         } else {
             QCOMPARE(d->messages(), QStringList{"Password Salah,Mau Coba Lagi?"});
             QCOMPARE(d->seen[0].title, QString("Akademik"));

@@ -109,8 +109,7 @@ private slots:
     {
         TestDb::init("races");
         menu = new Tfrmmenu;
-        menu->edhak->setText("Admin");
-        menu->eduser->setText("admin");
+        TestDb::actAs("Admin");
     }
     void cleanupTestCase()
     {

@@ -102,13 +102,23 @@ private slots:
     }
 
     // Required but not offered: no connection, whatever else would work.
+    // (The driver of Qt 6.4 does not insist on encryption in the handshake:
+    // the program refuses the link once connected. Servers that must never
+    // see a password in the clear mark the accounts REQUIRE SSL, akademik-admin
+    // setup --require-tls.)
     void requiredButNotOffered()
     {
         writeIni(m_plain->port(), cert("ca.pem"), "1");
         QVERIFY_THROWS_EXCEPTION(DataError, DM->ConnectDatabase());
         QVERIFY(!DM->Baseakademik->connected());
+        // Required without the authority: refused before any connection is tried.
         writeIni(m_plain->port(), QString(), "1");
-        QVERIFY_THROWS_EXCEPTION(DataError, DM->ConnectDatabase());
+        try {
+            DM->ConnectDatabase();
+            QFAIL("connected without the authority");
+        } catch (const DataError& e) {
+            QCOMPARE(e.message(), TlsWithoutCaText());
+        }
         QVERIFY(!DM->Baseakademik->connected());
     }
 };

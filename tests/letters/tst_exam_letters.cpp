@@ -40,7 +40,8 @@ private slots:
     void initTestCase()
     {
         TestDb::init("exam_letters");
-        new Tfrmmenu;   // sets frmmenu: the access right of the last log-in
+        TestDb::enableAccounts();   // the student's own account of the Client's tests
+        new Tfrmmenu;   // sets frmmenu: the log-in of the Client's tests
     }
     void cleanupTestCase()
     {
@@ -54,7 +55,7 @@ private slots:
         addStudent("32100002", "BUDI SANTOSO");
         addStudent("11100001", "ANI LESTARI");
         addStudent("32100001", "SITI AMINAH");
-        frmmenu->edhak->setText("Admin");
+        TestDb::actAs("Admin");
         ReportCapture::begin();
     }
     void cleanup() { ReportCapture::end(); }
@@ -229,7 +230,7 @@ private slots:
 
     void clientStoresNoLetter()
     {
-        frmmenu->edhak->setText("Client");
+        QVERIFY(TestDb::logInAs(frmmenu, "32100001", Right::Client));
         Tfrmsuratijin win;
         w = &win;
         win.show();
@@ -414,7 +415,7 @@ private slots:
     {
         TestDb::exec("INSERT INTO tb_list_susulan (NIM, Thn_akademik, Jenis_ujian, Kd_matakuliah) VALUES "
                      "('32100001','2012/2013','UAS','A')");
-        frmmenu->edhak->setText("Client");
+        QVERIFY(TestDb::logInAs(frmmenu, "32100001", Right::Client));
         Tfrmlistsusulan win;
         win.show();
         DialogDriver d;

@@ -57,11 +57,21 @@ class TestFRS : public QObject {
     Tfrmmenu* menu = nullptr;
     TfrmFRS* w = nullptr;
 
+    // A student ("Client") and the staff ("User") log in with their own
+    // server accounts; the administrator's tests work on the fixture's shared
+    // account, as do rights that are none of the three.
     void open(const QString& right = "Admin", const QString& user = "admin")
     {
         delete w;
-        menu->edhak->setText(right);
-        menu->eduser->setText(user);
+        w = nullptr;
+        if (right == "Client" || right == "User") {
+            QVERIFY(TestDb::logInAs(menu, user, RightFrom(right)));
+        } else {
+            if (menu->loggedIn())
+                menu->LogOFF1Click();
+            TestDb::writeIni();
+            Session::current().begin(Session::Mode::Shared, user, right);
+        }
         w = new TfrmFRS;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -152,6 +162,7 @@ private slots:
     void initTestCase()
     {
         TestDb::init("frs");
+        TestDb::enableAccounts();
         menu = new Tfrmmenu;
     }
     void cleanupTestCase()
@@ -790,7 +801,7 @@ private slots:
         header(MI, "2010", "Ganjil", "1", "");
         tick(w->list1, "Algoritma");
         run("xpBitBtn1Click");
-        QCOMPARE(d.messages(), QStringList());
+        QCOMPARE(d.messages().join("|"), QString());
         QCOMPARE(codes("32100001"), QStringList{"MI101"});
         run("xpBitBtn3Click");
         run("xpBitBtn8Click");
@@ -836,7 +847,7 @@ private slots:
         QFETCH(int, left);
         storedPlan("32100001");
         storedPlan("32100002");
-        open(right, "32100001");
+        open(right, right == "User" ? "frs_staf" : "32100001");
         DialogDriver d;
         run("xpBitBtn4Click");
         w->ednim2->setText(target);

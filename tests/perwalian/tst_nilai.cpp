@@ -6,6 +6,7 @@
 #include "Navigation.h"
 #include "TestDb.h"
 #include "U_DM.h"
+#include "U_menu.h"
 #include "perwalian/SheetGrid.h"
 #include "perwalian/U_inputdatanilai.h"
 #include "perwalian/U_nilai.h"
@@ -101,7 +102,11 @@ class TestNilai : public QObject {
     }
 
 private slots:
-    void initTestCase() { TestDb::init("nilai"); }
+    void initTestCase()
+    {
+        TestDb::init("nilai");
+        TestDb::enableAccounts();   // the administrator of the change-log test logs in with an account of its own
+    }
     void cleanupTestCase() { TestDb::cleanup(); }
     void init()
     {
@@ -241,6 +246,27 @@ private slots:
         choose("MK101");
         w->DBGrid1->writeCell(0, "Nilai", typed);
         QCOMPARE(grade("11100001", "MK101", "2010/2011").toString(), stored);
+    }
+
+    // A grade typed in the sheet is logged under the server's account of the
+    // person who logged in, not under a name the workstation gives.
+    void gradeTypedIsLoggedUnderTheServersAccount()
+    {
+        addGrade("11100001", "MK101", "2010/2011", "");
+        Tfrmmenu menu;
+        QVERIFY(TestDb::logInAs(&menu, "nl_admin", Right::Admin));
+        delete w;
+        open();   // activated as the person who logged in
+        choose("MK101");
+        TestDb::exec("DELETE FROM log_perubahan");
+        QVERIFY(w->DBGrid1->writeCell(0, "Nilai", "A"));
+        QCOMPARE(grade("11100001", "MK101", "2010/2011").toString(), QString("A"));
+        const QString who = TestDb::scalar("select Pengguna from log_perubahan where Tabel='penilaian' and Aksi='UPDATE'").toString();
+        QCOMPARE(who, QString("nl_admin@") + qEnvironmentVariable("AKADEMIK_TEST_HOST"));
+        delete w;
+        menu.LogOFF1Click();
+        TestDb::writeIni();
+        frmmenu = nullptr;
     }
 
     void gridWriteTouchesOnlyItsRow()

@@ -4,14 +4,22 @@
 #include "IniFile.h"
 #include "Schema.h"
 #include "U_DM.h"
+#include "Accounts.h"
+#include "SchemaUpgrade.h"
+#include "DataError.h"
+#include "U_menu.h"
+#include "DialogDriver.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +150,119 @@ void clear(const QStringList& tables)
 {
     for (const QString& t : tables)
         exec(QStringLiteral("DELETE FROM `%1`").arg(t));
+}
+
+} // namespace TestDb
+
+namespace TestDb {
+
+QSqlDatabase adminDb()
+{
+    const QString socket = qEnvironmentVariable("AKADEMIK_TEST_SOCKET");
+    if (socket.isEmpty())
+        qFatal("TestDb: AKADEMIK_TEST_SOCKET names no socket of the server's administrator (scripts/test sets it)");
+    const QString name = QStringLiteral("akd_test_server_admin");
+    QSqlDatabase d = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                  : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+    if (!d.isOpen()) {
+        d.setHostName(QStringLiteral("localhost"));
+        d.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
+        d.setUserName(QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
+        d.setDatabaseName(databaseName());
+        if (!d.open())
+            qFatal("TestDb: the server's administrator: %s", qPrintable(d.lastError().text()));
+    }
+    return d;
+}
+
+void enableAccounts()
+{
+    try {
+        Accounts::enable(adminDb());
+    } catch (const DataError& e) {
+        qFatal("TestDb: accounts: %s (%s)", qPrintable(e.message()), qPrintable(e.detail()));
+    }
+}
+
+QString passwordOf(const QString& name)
+{
+    return QStringLiteral("Sandi-") + name.toLower().left(4);
+}
+
+void makeAccount(const QString& name, Right right)
+{
+    try {
+        Accounts::saveAccount(adminDb(), name, passwordOf(name), RightText(right), false);
+    } catch (const DataError& e) {
+        qFatal("TestDb: account %s: %s", qPrintable(name), qPrintable(e.message()));
+    }
+}
+
+QSqlDatabase personDb(const QString& name, const QString& database)
+{
+    const QString conn = QStringLiteral("akd_person_") + name;
+    QSqlDatabase d = QSqlDatabase::contains(conn) ? QSqlDatabase::database(conn, false)
+                                                  : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), conn);
+    if (!d.isOpen()) {
+        d.setHostName(env("AKADEMIK_TEST_HOST", "127.0.0.1"));
+        d.setPort(env("AKADEMIK_TEST_PORT", "3306").toInt());
+        d.setUserName(name.toLower());
+        d.setPassword(passwordOf(name));
+        if (!d.open())
+            qFatal("TestDb: %s cannot connect: %s", qPrintable(name), qPrintable(d.lastError().text()));
+        try {
+            Accounts::takeRole(d);
+            SchemaUpgrade::query(d, QStringLiteral("USE `%1`").arg(database.isEmpty() ? databaseName() : database));
+        } catch (const DataError& e) {
+            qFatal("TestDb: %s: %s", qPrintable(name), qPrintable(e.message()));
+        }
+    }
+    return d;
+}
+
+void dropPersonDb(const QString& name)
+{
+    const QString conn = QStringLiteral("akd_person_") + name;
+    {
+        QSqlDatabase d = QSqlDatabase::database(conn, false);
+        if (d.isOpen())
+            d.close();
+    }
+    QSqlDatabase::removeDatabase(conn);
+}
+
+void writeAccountsIni()
+{
+    QDir().mkpath(configFolder());
+    QFile::remove(AkademikIniPath());
+    IniFile ini(AkademikIniPath(), true);
+    ini.writeString("KoneksiBD", "NamaHost", env("AKADEMIK_TEST_HOST", "127.0.0.1"));
+    ini.writeString("KoneksiBD", "Port", env("AKADEMIK_TEST_PORT", "3306"));
+    ini.writeString("KoneksiBD", "NamaDatabase", databaseName());
+}
+
+void actAs(const QString& right, const QString& user)
+{
+    if (frmmenu && frmmenu->loggedIn())
+        frmmenu->LogOFF1Click();
+    writeIni();
+    Session::current().begin(Session::Mode::Shared, user, right);
+}
+
+bool logInAs(Tfrmmenu* menu, const QString& name, Right right)
+{
+    makeAccount(name, right);
+    writeAccountsIni();
+    if (menu->loggedIn())
+        menu->LogOFF1Click();
+    menu->eduser->setText(name);
+    menu->edpassword->setText(passwordOf(name));
+    DialogDriver d;   // a refusal is answered, never left waiting
+    d.press(QMessageBox::No);
+    menu->DoLogin();
+    if (!d.seen.isEmpty())
+        qWarning("TestDb: log-in of %s: %s", qPrintable(name), qPrintable(d.messages().join(" | ")));
+    return menu->loggedIn();
 }
 
 } // namespace TestDb

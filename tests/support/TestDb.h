@@ -3,7 +3,10 @@
 #include <QString>
 #include <QVariant>
 
+#include "Session.h"
+
 class TDM;
+class Tfrmmenu;
 
 // The fixture every test program shares: its own database on the test server
 // (named after the program, made fresh with the schema), its own
@@ -31,5 +34,34 @@ void exec(const QString& sql, const QVariantList& values = {});
 QVariant scalar(const QString& sql, const QVariantList& values = {});
 // Empties the listed tables.
 void clear(const QStringList& tables);
+
+// ---- the persons' own server accounts (docs/accounts.md)
+//
+// They need the server's administrator: AKADEMIK_TEST_SOCKET (scripts/test)
+// is its socket. Accounts are server-wide while the test programs run side by
+// side: a test names its accounts after itself, and a name always gets the
+// same password (TestDb::passwordOf), so two programs never disagree.
+
+// A connection to the test database as the server's administrator.
+QSqlDatabase adminDb();
+// Makes the roles, the procedures and the Client's database for the test
+// database (Accounts::enable), once per test program.
+void enableAccounts();
+// Makes or changes the account of a person with a right (through the
+// database's procedure, as the server's administrator does).
+void makeAccount(const QString& name, Right right);
+QString passwordOf(const QString& name);
+// A raw connection as that person, with its role switched on; `database`
+// empty: the test database. Fails the test program when refused.
+QSqlDatabase personDb(const QString& name, const QString& database = {});
+void dropPersonDb(const QString& name);
+// akademik.ini for log-ins with the persons' accounts: it names no account.
+void writeAccountsIni();
+// A session of the fixture's shared account with a right, as a log-in
+// leaves it (for tests of windows where the log-in is not the point).
+void actAs(const QString& right, const QString& user = QStringLiteral("admin"));
+// Logs in through the main window as the person (its account made first with
+// the right); true when the window logged in.
+bool logInAs(Tfrmmenu* menu, const QString& name, Right right);
 
 } // namespace TestDb

@@ -1,5 +1,7 @@
 #include "ThrowawayServer.h"
 
+#include <QDir>
+
 #include <QDebug>
 
 #include "Schema.h"
@@ -62,7 +64,11 @@ bool ThrowawayServer::available()
 
 bool ThrowawayServer::install()
 {
-    QStringList args{"--no-defaults", "--datadir=" + m_dir.path() + "/data", "--auth-root-authentication-method=normal"};
+    // A folder of its own for temporary files: servers of other tests and
+    // users on this machine share /tmp, and their temporary tables' names may meet.
+    QDir().mkpath(m_dir.path() + "/tmp");
+    QStringList args{"--no-defaults", "--datadir=" + m_dir.path() + "/data", "--tmpdir=" + m_dir.path() + "/tmp",
+                     "--auth-root-authentication-method=normal"};
     if (geteuid() == 0)
         args << "--user=root";
     QProcess p;
@@ -81,6 +87,7 @@ bool ThrowawayServer::start()
     m_server = std::make_unique<QProcess>();
     QStringList args{"--no-defaults", "--datadir=" + m_dir.path() + "/data", "--socket=" + m_dir.path() + "/s.sock",
                      "--port=" + QString::number(m_port), "--bind-address=127.0.0.1", "--skip-name-resolve",
+                     "--tmpdir=" + m_dir.path() + "/tmp",
                      "--skip-grant-tables", "--pid-file=" + m_dir.path() + "/p.pid",
                      "--character-set-server=utf8mb4", "--innodb-buffer-pool-size=16M",
                      "--log-error=" + m_dir.path() + "/error.log"};
