@@ -44,3 +44,13 @@ public:
     explicit DuplicateKeyError(const QString& driverText);
     static const char* const Text;
 };
+
+// The server rolled the transaction back because it collided with another
+// workstation's at the same moment (an InnoDB deadlock, or a certification
+// conflict of a cluster): nothing of it was written. Transaction::run re-runs
+// its work once by itself before this reaches the user.
+class ConflictError : public DataError {
+public:
+    explicit ConflictError(const QString& driverText);
+    static const char* const Text;
+};

@@ -16,6 +16,7 @@ public:
     QLabel* Label4;
     QLabel* Label5;
     QLabel* lbenkripsi;   // whether the link to the server is encrypted
+    QLabel* lbserveraktif;   // the server in use (of a host list, the one that answered)
     QLineEdit* edhost;
     QLineEdit* eduser;
     QLineEdit* edpassword;
@@ -27,6 +28,7 @@ public slots:
     void FormActivate() override;
     // The text about the link: encrypted or not, or what the settings will do.
     QString LinkState();
+    QString ServerInUse();
     void BitBtn4Click();
     void BitBtn2Click();
     void edhostKeyPress();
