@@ -442,6 +442,7 @@ void Connection::beginTransaction()
         checkOpen();
         QSqlQuery q(db());
         m_txAborted = false;
+        m_txAgainstRead = false;
         run(q, QStringLiteral("START TRANSACTION"));
         m_rollbackOnly = false;
         m_txWriters.clear();
@@ -513,10 +514,12 @@ void Connection::rollbackTransaction()
     }
 }
 
-void Connection::noteWrite(Dataset* ds)
+void Connection::noteWrite(Dataset* ds, WriteKind kind)
 {
-    if (m_txDepth > 0)
+    if (m_txDepth > 0) {
         m_txWriters.insert(ds);
+        m_txAgainstRead = m_txAgainstRead || kind == AgainstRowRead;
+    }
 }
 
 void Connection::registerDataset(Dataset* ds)

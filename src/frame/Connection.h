@@ -114,7 +114,14 @@ public:
     // A dataset that wrote a row inside the running transaction; it is read
     // again if the transaction rolls back, so that it never shows what the
     // server does not hold.
-    void noteWrite(Dataset* ds);
+    // A write that matches a row on the values it was read with (an edit or
+    // delete of a row shown) is noted before it runs: when the transaction
+    // then meets a conflict, another workstation changed that row at the
+    // same moment, and a second run would compare against the row as read
+    // again, not as the user saw it (Transaction::run reports a stale row).
+    enum WriteKind { PlainWrite, AgainstRowRead };
+    void noteWrite(Dataset* ds, WriteKind kind = PlainWrite);
+    bool wroteAgainstRowsRead() const { return m_txAgainstRead; }
 
     // The working tables of the printouts: made as temporary tables of this
     // connection (same names and columns as the shared tables of the schema),
@@ -165,6 +172,7 @@ private:
     // statements are refused until the transaction ends, so that none of
     // them runs outside it.
     bool m_txAborted = false;
+    bool m_txAgainstRead = false;
     // The host list last opened, the server in use, and where the next
     // connection starts in that list.
     QString m_listText;

@@ -15,7 +15,13 @@ void Transaction::run(Connection* connection, const std::function<void(Transacti
         } catch (const ConflictError&) {
             // The server rolled everything back; the guard above has read the
             // writing datasets again.
-            if (!outermost || attempt >= 2)
+            if (!outermost)
+                throw;
+            // An edit of a row as shown collided with another workstation's
+            // change of it: the row is read again, and the user decides anew.
+            if (connection->wroteAgainstRowsRead())
+                throw StaleRowError();
+            if (attempt >= 2)
                 throw;
         }
     }

@@ -29,7 +29,9 @@ class Connection;
 //
 // The work commits itself; leaving it without commit rolls back, as above. A
 // second conflict throws ConflictError ("Penyimpanan bertabrakan ...") with
-// nothing written. Inside another transaction the work joins it and does not
+// nothing written. A work that edited or deleted a row as the window read it
+// does not run again: the row is read again and StaleRowError says so, as
+// when the other workstation's change had come first. Inside another transaction the work joins it and does not
 // re-run: the conflict goes up to the outermost run().
 class Transaction {
 public:

@@ -8,6 +8,7 @@
 // more rows than the work, so that the server picks the work as the one to
 // roll back.
 #include "DataError.h"
+#include "Dataset.h"
 #include "DialogDriver.h"
 #include "ErrorBox.h"
 #include "TestDb.h"
@@ -192,6 +193,41 @@ private slots:
         second->wait();
         QCOMPARE(refused, (QStringList{"B", "C", "B", "C"}));
         QCOMPARE(count("No_induk = 'C' or Nm_dosen = 'OURS'"), 0);
+    }
+
+    // A work that edits a row as the window read it does not run again after
+    // a conflict: the other workstation changed that row at the same moment,
+    // so the user sees the row as it is now and the stale-row message.
+    void editOfARowReadIsNotRunAgain()
+    {
+        auto partner = std::make_unique<Partner>("P");
+        Dataset* q = DM->Qdosen;
+        q->open();
+        QVERIFY(q->locate("No_induk", "A"));
+        int runs = 0;
+        DialogDriver d;
+        const bool ok = Guarded([&] {
+            Transaction::run(c(), [&](Transaction& t) {
+                ++runs;
+                partner->holdB();
+                QVERIFY(q->locate("No_induk", "A"));
+                RowEdit row(q, RowEdit::Edit);
+                row.set("Nm_dosen", "OURS");
+                row.post();
+                partner->askForA();
+                QThread::msleep(200);
+                c()->exec("update dosen set Nm_dosen = 'OURS' where No_induk = 'B'");
+                t.commit();
+            });
+        });
+        partner->wait();
+        QVERIFY(!ok);
+        QCOMPARE(runs, 1);
+        QCOMPARE(d.messages(), QStringList{QString::fromUtf8(StaleRowError::Text)});
+        QCOMPARE(count("No_induk in ('A','B') and Nm_dosen = 'PARTNER'"), 2);
+        // The window shows the row as the server holds it.
+        QVERIFY(q->locate("No_induk", "A"));
+        QCOMPARE(q->asString("Nm_dosen"), QString("PARTNER"));
     }
 
     // Inside another transaction the work does not run again by itself: the
