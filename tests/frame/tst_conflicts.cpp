@@ -225,9 +225,11 @@ private slots:
         QCOMPARE(runs, 1);
         QCOMPARE(d.messages(), QStringList{QString::fromUtf8(StaleRowError::Text)});
         QCOMPARE(count("No_induk in ('A','B') and Nm_dosen = 'PARTNER'"), 2);
-        // The window shows the row as the server holds it.
+        // The window shows the row as the server holds it, not the change it
+        // could not write (the other's change, or the row before it when the
+        // other's commit had not come through yet when it was read again).
         QVERIFY(q->locate("No_induk", "A"));
-        QCOMPARE(q->asString("Nm_dosen"), QString("PARTNER"));
+        QVERIFY2(QStringList({"START", "PARTNER"}).contains(q->asString("Nm_dosen")), qPrintable(q->asString("Nm_dosen")));
     }
 
     // Inside another transaction the work does not run again by itself: the
