@@ -78,16 +78,17 @@ double CountRequest(const QString& nim, const QString& semester)
     // (the table is unique by student and semester). The count read back in
     // the same transaction is this request's own.
     Dataset* q = DM->Qjmlcetak;
-    Transaction t(DM->Baseakademik);
-    DM->Baseakademik->exec(QStringLiteral("INSERT INTO tbl_jmlcetakkhs (NIM, Semester, Jumlah_cetak) VALUES (:pnim, :psemester, 1)"
-                                          " ON DUPLICATE KEY UPDATE Jumlah_cetak = Jumlah_cetak + 1"),
-                           QVariantMap{{QStringLiteral("pnim"), nim}, {QStringLiteral("psemester"), semester}});
-    q->setSql({QStringLiteral("select * from tbl_jmlcetakkhs"), QStringLiteral("where NIM=:pnim"),
-               QStringLiteral("AND Semester=:psemester")});
-    q->setParam(QStringLiteral("pnim"), nim);
-    q->setParam(QStringLiteral("psemester"), semester);
-    q->open();
-    t.commit();
+    Transaction::run(DM->Baseakademik, [&](Transaction& t) {
+        DM->Baseakademik->exec(QStringLiteral("INSERT INTO tbl_jmlcetakkhs (NIM, Semester, Jumlah_cetak) VALUES (:pnim, :psemester, 1)"
+                                              " ON DUPLICATE KEY UPDATE Jumlah_cetak = Jumlah_cetak + 1"),
+                               QVariantMap{{QStringLiteral("pnim"), nim}, {QStringLiteral("psemester"), semester}});
+        q->setSql({QStringLiteral("select * from tbl_jmlcetakkhs"), QStringLiteral("where NIM=:pnim"),
+                   QStringLiteral("AND Semester=:psemester")});
+        q->setParam(QStringLiteral("pnim"), nim);
+        q->setParam(QStringLiteral("psemester"), semester);
+        q->open();
+        t.commit();
+    });
     return q->asFloat(QStringLiteral("Jumlah_cetak"));
 }
 

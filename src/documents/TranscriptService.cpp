@@ -70,24 +70,25 @@ void ComputeTranscriptGpa(Transcript& t)
 
 void ComputeWeights(const QString& nim)
 {
-    Transaction t(DM->Baseakademik);
-    WeightPointUpdate weights;
-    Dataset q(QStringLiteral("QWeightPoints"), DM->Baseakademik);
-    q.setSql({QStringLiteral("select m.Kd_matakuliah as Kd_matakuliah, m.SKS as SKS, n.Nilai as Nilai, n.Bobot as Bobot"),
-              QStringLiteral("from penilaian as n inner join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
-              QStringLiteral("where n.NIM=:nim")});
-    q.setParam(QStringLiteral("nim"), nim);
-    q.openDeferred();
-    q.stream([&](const StreamRow& r) {
-        const QVariant sks = r.value(QStringLiteral("SKS"));
-        const qint64 credits = sks.isNull() ? 0 : qint64(std::floor(sks.toDouble() + 0.5));
-        const QString nilai = r.value(QStringLiteral("Nilai")).toString();
-        weights.note(r.asString(QStringLiteral("Kd_matakuliah")), nilai, r.value(QStringLiteral("Bobot")),
-                     QString::number(credits * GradeWeight(nilai)));
-        return true;
+    Transaction::run(DM->Baseakademik, [&](Transaction& t) {
+        WeightPointUpdate weights;
+        Dataset q(QStringLiteral("QWeightPoints"), DM->Baseakademik);
+        q.setSql({QStringLiteral("select m.Kd_matakuliah as Kd_matakuliah, m.SKS as SKS, n.Nilai as Nilai, n.Bobot as Bobot"),
+                  QStringLiteral("from penilaian as n inner join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
+                  QStringLiteral("where n.NIM=:nim")});
+        q.setParam(QStringLiteral("nim"), nim);
+        q.openDeferred();
+        q.stream([&](const StreamRow& r) {
+            const QVariant sks = r.value(QStringLiteral("SKS"));
+            const qint64 credits = sks.isNull() ? 0 : qint64(std::floor(sks.toDouble() + 0.5));
+            const QString nilai = r.value(QStringLiteral("Nilai")).toString();
+            weights.note(r.asString(QStringLiteral("Kd_matakuliah")), nilai, r.value(QStringLiteral("Bobot")),
+                         QString::number(credits * GradeWeight(nilai)));
+            return true;
+        });
+        weights.write(DM->Baseakademik, nim);
+        t.commit();
     });
-    weights.write(DM->Baseakademik, nim);
-    t.commit();
 }
 
 std::optional<Transcript> Prepare(const QString& nim)

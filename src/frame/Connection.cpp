@@ -2,6 +2,8 @@
 #include "DataError.h"
 #include "Dataset.h"
 
+#include <QHostAddress>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlIndex>
 #include <QSqlQuery>
@@ -82,8 +84,9 @@ bool Connection::isConnectionLost(const QSqlError& e)
 {
     // Client errors: cannot connect (2002, 2003), server gone or lost
     // (2006, 2013, 2055); server errors: connection killed (1927),
-    // server shutting down (1053), idle time-out (4031).
-    static const QSet<QString> codes = {"2002", "2003", "2006", "2013", "2055", "1927", "1053", "4031"};
+    // server shutting down (1053), idle time-out (4031); a cluster node
+    // cut off from the cluster's majority refuses all work (1047).
+    static const QSet<QString> codes = {"2002", "2003", "2006", "2013", "2055", "1927", "1053", "4031", "1047"};
     return codes.contains(e.nativeErrorCode().trimmed());
 }
 
@@ -94,36 +97,118 @@ bool Connection::isDuplicateKey(const QSqlError& e)
     return codes.contains(e.nativeErrorCode().trimmed());
 }
 
+bool Connection::isConflict(const QSqlError& e)
+{
+    return e.nativeErrorCode().trimmed() == QLatin1String("1213");
+}
+
 void Connection::fail(const QSqlError& e)
 {
     if (isConnectionLost(e)) {
         m_lost = m_recovering = true;
+        // The reconnect starts at the next server of the list.
+        if (m_inUseIndex >= 0)
+            m_nextIndex = m_inUseIndex + 1;
         throw ConnectionLostError(e.text());
+    }
+    if (isConflict(e)) {
+        if (m_txDepth > 0)
+            m_txAborted = true;
+        throw ConflictError(e.text());
     }
     if (isDuplicateKey(e))
         throw DuplicateKeyError(e.text());
     throw DataError(e.text());
 }
 
-void Connection::openDatabase()
+QVector<ServerAddress> Connection::parseServerList(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {ServerAddress{}};
+    // A host name (letters, digits, '-', '_', '.') or an IPv4 address; an IPv6
+    // address in brackets when it has a port.
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_]([A-Za-z0-9_.-]{0,252}[A-Za-z0-9_.])?$"));
+    auto isV6 = [](const QString& h) { return QHostAddress(h).protocol() == QAbstractSocket::IPv6Protocol; };
+    QVector<ServerAddress> out;
+    const QStringList entries = text.split(QLatin1Char(','));
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString e = entries[i].trimmed();
+        auto refuse = [&] {
+            throw DataError(QStringLiteral("Daftar server NamaHost di akademik.ini memuat entri ke-%1 yang tidak sah: \"%2\". "
+                                           "Tulis nama atau alamat setiap server, bila perlu dengan :port "
+                                           "(misalnya db1.kampus.local:3306), dipisah koma.")
+                                .arg(i + 1)
+                                .arg(entries[i].trimmed()));
+        };
+        ServerAddress a;
+        QString portText;
+        bool hasPort = false;
+        if (e.startsWith(QLatin1Char('['))) {
+            const int close = e.indexOf(QLatin1Char(']'));
+            if (close < 0)
+                refuse();
+            a.host = e.mid(1, close - 1);
+            const QString rest = e.mid(close + 1);
+            if (!rest.isEmpty()) {
+                if (!rest.startsWith(QLatin1Char(':')))
+                    refuse();
+                hasPort = true;
+                portText = rest.mid(1);
+            }
+            if (!isV6(a.host))
+                refuse();
+        } else if (e.count(QLatin1Char(':')) > 1) {
+            a.host = e;   // a bare IPv6 address, without port
+            if (!isV6(a.host))
+                refuse();
+        } else {
+            const int colon = e.indexOf(QLatin1Char(':'));
+            a.host = colon < 0 ? e : e.left(colon);
+            if (colon >= 0) {
+                hasPort = true;
+                portText = e.mid(colon + 1);
+            }
+            if (!name.match(a.host).hasMatch())
+                refuse();
+        }
+        if (hasPort) {
+            static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+            if (!digits.match(portText).hasMatch())
+                refuse();
+            a.port = portText.toInt();
+            if (a.port < 1 || a.port > 65535)
+                refuse();
+        }
+        out << a;
+    }
+    return out;
+}
+
+QString Connection::serverInUse() const
+{
+    if (m_inUseIndex < 0)
+        return QString();
+    const QString host = m_inUse.host.isEmpty() ? QStringLiteral("localhost")
+        : m_inUse.host.contains(QLatin1Char(':')) ? QLatin1Char('[') + m_inUse.host + QLatin1Char(']')
+                                                   : m_inUse.host;
+    return QStringLiteral("%1:%2").arg(host).arg(m_inUse.port > 0 ? m_inUse.port : 3306);
+}
+
+void Connection::openOn(const ServerAddress& a, int timeout)
 {
     QSqlDatabase d = db();
-    if (d.isOpen())
-        d.close();
-    if (!d.isValid())
-        throw DataError(QStringLiteral("The MySQL driver is not available."));
-    d.setHostName(server);
+    d.setHostName(a.host);
     d.setUserName(userName);
     d.setPassword(password);
     // An account whose rights come with a role reaches its database only
     // once the role is on: it connects to none and enters it then.
     d.setDatabaseName(roles.isEmpty() ? database : QString());
-    d.setPort(port > 0 ? port : -1);
+    d.setPort(a.port > 0 ? a.port : -1);
     // Read and write time-outs keep a statement from hanging on a server
     // that stopped answering; a stopped server is noticed at once anyway.
     QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
                                      "MYSQL_OPT_WRITE_TIMEOUT=%2;CLIENT_FOUND_ROWS=1")
-                          .arg(connectTimeout)
+                          .arg(timeout)
                           .arg(qMax(connectTimeout, 120));
     if (!tlsCa.trimmed().isEmpty()) {
         // The driver splits its options at ';': a file name holding one cannot be passed.
@@ -132,17 +217,10 @@ void Connection::openDatabase()
         options += QStringLiteral(";SSL_CA=") + tlsCa.trimmed();
     }
     d.setConnectOptions(options);
-    m_columns.clear();
-    m_keys.clear();
-    m_txDepth = 0;
-    m_rollbackOnly = false;
-    m_txWriters.clear();
     if (!d.open()) {
         const QSqlError e = d.lastError();
-        if (isConnectionLost(e)) {
-            m_lost = m_recovering = true;
+        if (isConnectionLost(e))
             throw ConnectionLostError(e.text());
-        }
         const QString msg = e.text();
         // Wrong account or password (1045), a server that blocked the account
         // after too many wrong passwords (4151).
@@ -175,6 +253,54 @@ void Connection::openDatabase()
     }
     makeWorkTables();
     tellSessionUser();
+}
+
+void Connection::openDatabase()
+{
+    QSqlDatabase d = db();
+    if (d.isOpen())
+        d.close();
+    if (!d.isValid())
+        throw DataError(QStringLiteral("The MySQL driver is not available."));
+    const QVector<ServerAddress> servers = parseServerList(server);
+    // Another list (or default port) than before: start again at its first server.
+    if (server != m_listText || port != m_listPort) {
+        m_listText = server;
+        m_listPort = port;
+        m_nextIndex = 0;
+        m_inUseIndex = -1;
+    }
+    m_columns.clear();
+    m_keys.clear();
+    m_txDepth = 0;
+    m_rollbackOnly = false;
+    m_txAborted = false;
+    m_txWriters.clear();
+    const int n = servers.size();
+    const int timeout = n > 1 ? qMin(connectTimeout, ListConnectTimeout) : connectTimeout;
+    const int first = m_nextIndex % n;
+    QString lostText;
+    for (int i = 0; i < n; ++i) {
+        const int k = (first + i) % n;
+        ServerAddress a = servers[k];
+        if (a.port == 0)
+            a.port = port;
+        try {
+            openOn(a, timeout);
+            m_inUse = a;
+            m_inUseIndex = m_nextIndex = k;
+            return;
+        } catch (const ConnectionLostError& e) {
+            // Not there, or not ready for work: the next server of the list.
+            if (db().isOpen())
+                db().close();
+            lostText += (lostText.isEmpty() ? QString() : QStringLiteral("\n"))
+                + QStringLiteral("%1:%2: %3").arg(a.host).arg(a.port > 0 ? a.port : 3306).arg(e.detail());
+        }
+    }
+    m_nextIndex = first;
+    m_lost = m_recovering = true;
+    throw ConnectionLostError(lostText);
 }
 
 QString Connection::encryption()
@@ -222,6 +348,7 @@ void Connection::close()
         d.close();
     m_txDepth = 0;
     m_rollbackOnly = false;
+    m_txAborted = false;
     m_txWriters.clear();
     m_lost = false;
     m_recovering = false;
@@ -243,8 +370,15 @@ void Connection::ensureAlive()
     openDatabase();
 }
 
+void Connection::refuseIfAborted()
+{
+    if (m_txAborted && m_txDepth > 0)
+        throw ConflictError(QStringLiteral("The server rolled this transaction back."));
+}
+
 void Connection::run(QSqlQuery& q)
 {
+    refuseIfAborted();
     ++m_statements;
     if (!q.exec())
         fail(q.lastError());
@@ -252,6 +386,7 @@ void Connection::run(QSqlQuery& q)
 
 void Connection::run(QSqlQuery& q, const QString& text)
 {
+    refuseIfAborted();
     ++m_statements;
     if (!q.exec(text))
         fail(q.lastError());
@@ -329,6 +464,8 @@ void Connection::beginTransaction()
         ensureAlive();
         checkOpen();
         QSqlQuery q(db());
+        m_txAborted = false;
+        m_txAgainstRead = false;
         run(q, QStringLiteral("START TRANSACTION"));
         m_rollbackOnly = false;
         m_txWriters.clear();
@@ -343,6 +480,10 @@ void Connection::commitTransaction()
     if (m_txDepth > 1) {
         --m_txDepth;
         return;
+    }
+    if (m_txAborted) {
+        rollbackTransaction();
+        throw ConflictError(QStringLiteral("The server rolled this transaction back."));
     }
     if (m_rollbackOnly) {
         rollbackTransaction();
@@ -373,6 +514,7 @@ void Connection::rollbackTransaction()
     }
     m_txDepth = 0;
     m_rollbackOnly = false;
+    m_txAborted = false;
     const QSet<Dataset*> writers = std::exchange(m_txWriters, {});
     if (!m_lost && connected()) {
         QSqlQuery q(db());
@@ -395,10 +537,12 @@ void Connection::rollbackTransaction()
     }
 }
 
-void Connection::noteWrite(Dataset* ds)
+void Connection::noteWrite(Dataset* ds, WriteKind kind)
 {
-    if (m_txDepth > 0)
+    if (m_txDepth > 0) {
         m_txWriters.insert(ds);
+        m_txAgainstRead = m_txAgainstRead || kind == AgainstRowRead;
+    }
 }
 
 void Connection::registerDataset(Dataset* ds)

@@ -12,6 +12,14 @@ class Dataset;
 class QSqlQuery;
 class QSqlError;
 
+// One database server of the host list: a name or address and its port
+// (0: the connection's default port).
+struct ServerAddress {
+    QString host;
+    int port = 0;
+    bool operator==(const ServerAddress& o) const { return host == o.host && port == o.port; }
+};
+
 // The one database connection of the program. Closing it closes every
 // dataset bound to it; the datasets keep their SQL text.
 //
@@ -24,6 +32,14 @@ class QSqlError;
 //   the whole rollback;
 // - the working tables of the printouts are this connection's own temporary
 //   tables (WorkTables), made whenever the connection opens.
+//
+// `server` may list several servers of one cluster, comma-separated, each
+// with an optional ":port" (`db1:3306, db2:3306`). The connection takes the
+// first that answers; after a lost link the one automatic reconnect moves on
+// to the next server of the list (the lost one is tried last). Later opens
+// start from the server in use, so a switched-off first server delays only
+// the first connection. With a list, each server has ListConnectTimeout
+// seconds to answer before the next is tried.
 class Connection : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +62,20 @@ public:
     // holds one of akd_admin, akd_user, akd_client). Empty: none.
     QStringList roles;
     QString activeRole() const { return m_activeRole; }
+
+    // Servers of a list get this many seconds each to answer (a single
+    // server keeps connectTimeout).
+    static constexpr int ListConnectTimeout = 5;
+
+    // The servers of a host list, in order. Throws DataError naming the
+    // first malformed entry (empty, a port that is not 1 to 65535, a name
+    // with spaces or other characters no host name has). An empty text is
+    // one server of empty name (the driver's default), as before lists.
+    static QVector<ServerAddress> parseServerList(const QString& text);
+    // The server in use (or last in use): "host:port"; empty before the
+    // first connection.
+    QString serverInUse() const;
+    ServerAddress serverAddressInUse() const { return m_inUse; }
 
     void open();                // throws DataError
     void close();
@@ -89,7 +119,14 @@ public:
     // A dataset that wrote a row inside the running transaction; it is read
     // again if the transaction rolls back, so that it never shows what the
     // server does not hold.
-    void noteWrite(Dataset* ds);
+    // A write that matches a row on the values it was read with (an edit or
+    // delete of a row shown) is noted before it runs: when the transaction
+    // then meets a conflict, another workstation changed that row at the
+    // same moment, and a second run would compare against the row as read
+    // again, not as the user saw it (Transaction::run reports a stale row).
+    enum WriteKind { PlainWrite, AgainstRowRead };
+    void noteWrite(Dataset* ds, WriteKind kind = PlainWrite);
+    bool wroteAgainstRowsRead() const { return m_txAgainstRead; }
 
     // The working tables of the printouts: made as temporary tables of this
     // connection (same names and columns as the shared tables of the schema),
@@ -102,6 +139,10 @@ public:
     // True when the server refused a row for a key another row holds
     // (fail() throws DuplicateKeyError then).
     static bool isDuplicateKey(const QSqlError& e);
+    // True when the server rolled the transaction back for a conflict with
+    // another one: an InnoDB deadlock, or a cluster's certification conflict
+    // (both 1213). fail() throws ConflictError then.
+    static bool isConflict(const QSqlError& e);
 
     void registerDataset(Dataset* ds);
     void unregisterDataset(Dataset* ds);
@@ -119,6 +160,8 @@ public:
 private:
     void checkOpen() const;
     void openDatabase();
+    void openOn(const ServerAddress& a, int timeout);
+    void refuseIfAborted();
     void makeWorkTables();
     void tellSessionUser();
     [[noreturn]] void fail(const QSqlError& e);
@@ -130,6 +173,18 @@ private:
     bool m_rollbackOnly = false;
     bool m_lost = false;
     bool m_recovering = false;
+    // The server rolled back the running transaction (a conflict): its later
+    // statements are refused until the transaction ends, so that none of
+    // them runs outside it.
+    bool m_txAborted = false;
+    bool m_txAgainstRead = false;
+    // The host list last opened, the server in use, and where the next
+    // connection starts in that list.
+    QString m_listText;
+    int m_listPort = -1;
+    ServerAddress m_inUse;
+    int m_inUseIndex = -1;
+    int m_nextIndex = 0;
     QSet<Dataset*> m_txWriters;
     qint64 m_statements = 0;
     QString m_activeRole;

@@ -56,3 +56,13 @@ public:
 private:
     bool m_blocked;
 };
+
+// The server rolled the transaction back because it collided with another
+// workstation's at the same moment (an InnoDB deadlock, or a certification
+// conflict of a cluster): nothing of it was written. Transaction::run re-runs
+// its work once by itself before this reaches the user.
+class ConflictError : public DataError {
+public:
+    explicit ConflictError(const QString& driverText);
+    static const char* const Text;
+};

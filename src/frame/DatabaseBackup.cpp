@@ -60,8 +60,9 @@ Target targetOf(Connection* c)
                              "where table_schema = database() and table_type = 'BASE TABLE'"));
     if (q.next())
         t.tables = q.value(0).toInt();
-    t.host = c->server;
-    t.port = c->port;
+    // The server in use (of a host list, the one that answered).
+    t.host = c->serverAddressInUse().host;
+    t.port = c->serverAddressInUse().port;
     t.user = c->userName;
     t.password = c->password;
     t.database = c->database;

@@ -1256,6 +1256,7 @@ void Dataset::post()
             }
             if (!sets.isEmpty()) {
                 const QString where = whereOriginal(original, binds);
+                m_connection->noteWrite(this, Connection::AgainstRowRead);
                 const int n = m_connection->exec(QStringLiteral("UPDATE `%1` SET %2 WHERE %3 LIMIT 1")
                                                      .arg(m_baseTable, sets.join(','), where),
                                                  binds);
@@ -1307,6 +1308,7 @@ void Dataset::remove()
         throw DataError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(m_name));
     QVariantList binds;
     const QString where = whereOriginal(m_rows[m_cur], binds);
+    m_connection->noteWrite(this, Connection::AgainstRowRead);
     const int n = m_connection->exec(QStringLiteral("DELETE FROM `%1` WHERE %2 LIMIT 1").arg(m_baseTable, where), binds);
     if (n == 0)
         staleRow(m_rows[m_cur]);

@@ -11,6 +11,10 @@ const char* const ConnectionLostError::Text =
 const char* const DuplicateKeyError::Text =
     "Data dengan kunci yang sama sudah tersimpan (oleh pengguna lain). Tidak ada yang disimpan.";
 
+const char* const ConflictError::Text =
+    "Penyimpanan bertabrakan dengan perubahan dari workstation lain pada saat yang sama dan dibatalkan; "
+    "tidak ada yang disimpan. Silakan ulangi.";
+
 StaleRowError::StaleRowError() : DataError(QString::fromUtf8(Text)) {}
 
 ConnectionLostError::ConnectionLostError(const QString& driverText)
@@ -19,6 +23,11 @@ ConnectionLostError::ConnectionLostError(const QString& driverText)
 }
 
 DuplicateKeyError::DuplicateKeyError(const QString& driverText)
+    : DataError(QString::fromUtf8(Text), driverText)
+{
+}
+
+ConflictError::ConflictError(const QString& driverText)
     : DataError(QString::fromUtf8(Text), driverText)
 {
 }

@@ -92,6 +92,10 @@ Tfrmconnect::Tfrmconnect(QWidget* parent) : TForm(parent)
     lbenkripsi->setObjectName(QStringLiteral("lbenkripsi"));
     lbenkripsi->setWordWrap(true);
 
+    lbserveraktif = new QLabel(this);
+    lbserveraktif->setObjectName(QStringLiteral("lbserveraktif"));
+    lbserveraktif->setWordWrap(true);
+
     auto* grid = new QGridLayout;
     grid->addWidget(Label3, 0, 0);
     grid->addWidget(edhost, 0, 1);
@@ -99,11 +103,12 @@ Tfrmconnect::Tfrmconnect(QWidget* parent) : TForm(parent)
     grid->addWidget(eduser, 1, 1);
     grid->addWidget(Label5, 2, 0);
     grid->addWidget(edpassword, 2, 1);
-    grid->addWidget(lbenkripsi, 3, 0, 1, 2);
+    grid->addWidget(lbserveraktif, 3, 0, 1, 2);
+    grid->addWidget(lbenkripsi, 4, 0, 1, 2);
     lbmode = new QLabel(this);
     lbmode->setObjectName(QStringLiteral("lbmode"));
     lbmode->setWordWrap(true);
-    grid->addWidget(lbmode, 4, 0, 1, 2);
+    grid->addWidget(lbmode, 5, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BitBtn4);
@@ -126,8 +131,16 @@ void Tfrmconnect::FormActivate()
     edhost->setText(ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaHost")));
     eduser->setText(ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaUser")));
     edpassword->setText(ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("Password")));
+    lbserveraktif->setText(ServerInUse());
     lbenkripsi->setText(LinkState());
     lbmode->setText(Session::modeText(Session::configuredMode()));
+}
+
+QString Tfrmconnect::ServerInUse()
+{
+    if (DM && DM->Baseakademik->connected())
+        return QStringLiteral("Server yang dipakai: %1").arg(DM->Baseakademik->serverInUse());
+    return QStringLiteral("Server yang dipakai: belum terhubung");
 }
 
 QString Tfrmconnect::LinkState()

@@ -17,6 +17,7 @@ public:
     QLabel* Label5;
     QLabel* lbenkripsi;   // whether the link to the server is encrypted
     QLabel* lbmode;       // the server's accounts, or the shared account of akademik.ini
+    QLabel* lbserveraktif;   // the server in use (of a host list, the one that answered)
     QLineEdit* edhost;
     QLineEdit* eduser;
     QLineEdit* edpassword;
@@ -28,6 +29,7 @@ public slots:
     void FormActivate() override;
     // The text about the link: encrypted or not, or what the settings will do.
     QString LinkState();
+    QString ServerInUse();
     void BitBtn4Click();
     void BitBtn2Click();
     void edhostKeyPress();

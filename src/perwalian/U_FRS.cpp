@@ -857,14 +857,15 @@ void TfrmFRS::xpBitBtn1Click()
             }
             // Another workstation may store a plan of the same key after the check.
             if (!StoreUnlessDuplicate([&] {
-                Transaction t(DM->Baseakademik);
-                RefuseIfStoredMeanwhile(QStringLiteral("frs"),
-                                        {{QStringLiteral("NIM"), nim}, {QStringLiteral("Thn_akademik"), year},
-                                         {QStringLiteral("Keterangan"), parity}, {QStringLiteral("Semester"), semester}},
-                                        nim);
-                SavePlanRows(nim, semester, year);
-                MarkStudentActive(nim);
-                t.commit();
+                Transaction::run(DM->Baseakademik, [&](Transaction& t) {
+                    RefuseIfStoredMeanwhile(QStringLiteral("frs"),
+                                            {{QStringLiteral("NIM"), nim}, {QStringLiteral("Thn_akademik"), year},
+                                             {QStringLiteral("Keterangan"), parity}, {QStringLiteral("Semester"), semester}},
+                                            nim);
+                    SavePlanRows(nim, semester, year);
+                    MarkStudentActive(nim);
+                    t.commit();
+                });
             })) {
                 ShowMessage(QStringLiteral("Data FRS Sudah Terdaftar"));
                 FinishEntry();
@@ -882,11 +883,12 @@ void TfrmFRS::xpBitBtn1Click()
             // the new ones come in one transaction, so a failure leaves the
             // old plan as it was.
             {
-                Transaction t(DM->Baseakademik);
-                DeletePlan(nim, semester, year);
-                if (SavePlanRows(nim, semester, year) > 0)
-                    MarkStudentActive(nim);
-                t.commit();
+                Transaction::run(DM->Baseakademik, [&](Transaction& t) {
+                    DeletePlan(nim, semester, year);
+                    if (SavePlanRows(nim, semester, year) > 0)
+                        MarkStudentActive(nim);
+                    t.commit();
+                });
             }
         }
         showStored();

@@ -58,11 +58,12 @@ void Tfrmnilaiuts::cbmatakuliahClick()
         } else if (!code.isEmpty()) {
             // Another workstation may prepare the same sheet at the same moment.
             if (!StoreUnlessDuplicate([&] {
-                    Transaction t(DM->Baseakademik);
-                    RefuseIfStoredMeanwhile(QStringLiteral("tb_nilai_uts"),
-                                            {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}});
-                    PrefillSheet(QStringLiteral("tb_nilai_uts"), code, year);
-                    t.commit();
+                    Transaction::run(DM->Baseakademik, [&](Transaction& t) {
+                        RefuseIfStoredMeanwhile(QStringLiteral("tb_nilai_uts"),
+                                                {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}});
+                        PrefillSheet(QStringLiteral("tb_nilai_uts"), code, year);
+                        t.commit();
+                    });
                 }))
                 ShowMessage(QStringLiteral("Mata Kuliah Tersebut Sudah Terdaftar di Data Nilai"));
         }

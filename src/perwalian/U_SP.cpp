@@ -494,11 +494,12 @@ void Tfrmsp::xpBitBtn1Click()
             }
             // Another workstation may store a registration of the student and year after the check.
             if (!StoreUnlessDuplicate([&] {
-                Transaction t(DM->Baseakademik);
-                RefuseIfStoredMeanwhile(QStringLiteral("sp"),
-                                        {{QStringLiteral("NIM"), nim}, {QStringLiteral("Thn_akademik"), year}}, nim);
-                SaveSpRows();
-                t.commit();
+                Transaction::run(DM->Baseakademik, [&](Transaction& t) {
+                    RefuseIfStoredMeanwhile(QStringLiteral("sp"),
+                                            {{QStringLiteral("NIM"), nim}, {QStringLiteral("Thn_akademik"), year}}, nim);
+                    SaveSpRows();
+                    t.commit();
+                });
             })) {
                 ShowMessage(QStringLiteral("Data SP sudah Terdaftar"));
                 finish();
@@ -507,10 +508,11 @@ void Tfrmsp::xpBitBtn1Click()
         } else {
             // The old rows go and the new ones come in one transaction: a
             // failure leaves the registration as it was.
-            Transaction t(DM->Baseakademik);
-            DeleteSpRegistration();
-            SaveSpRows();
-            t.commit();
+            Transaction::run(DM->Baseakademik, [&](Transaction& t) {
+                DeleteSpRegistration();
+                SaveSpRows();
+                t.commit();
+            });
         }
         DM->QSP->refresh();
         DBGrid2->resizeColumnsToContents();

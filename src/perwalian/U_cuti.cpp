@@ -240,21 +240,22 @@ void Tfrmcuti::AppendLeave()
     const QString nim = KeyOfItem(cbnim->currentText());
     const QDate date = leaveDate(edtgl->text());
     const QString limit = limitSemester(cbsemester->currentText());
-    Transaction t(DM->Baseakademik);
-    {
-        RowEdit row(DM->Qcuti, RowEdit::Append);
-        row.set(QStringLiteral("NIM"), nim);
-        row.set(QStringLiteral("Tgl_cuti"), date);
-        row.set(QStringLiteral("Semester_berjalan"), cbsemester->currentText());
-        row.set(QStringLiteral("Thn_akademik"), edth1->text() + QLatin1Char('/') + edth2->text());
-        row.set(QStringLiteral("Thn_angkatan"), QStringLiteral("20") + nim.mid(2, 2));
-        row.set(QStringLiteral("Batas_max_semester"), limit);
-        row.post();
-    }
-    // Keyed on the student: an unknown NIM changes no student and makes none.
-    DM->Baseakademik->exec(QStringLiteral("UPDATE mahasiswa SET Status = ? WHERE NIM = ?"),
-                           QVariantList{QStringLiteral("Cuti"), nim});
-    t.commit();
+    Transaction::run(DM->Baseakademik, [&](Transaction& t) {
+        {
+            RowEdit row(DM->Qcuti, RowEdit::Append);
+            row.set(QStringLiteral("NIM"), nim);
+            row.set(QStringLiteral("Tgl_cuti"), date);
+            row.set(QStringLiteral("Semester_berjalan"), cbsemester->currentText());
+            row.set(QStringLiteral("Thn_akademik"), edth1->text() + QLatin1Char('/') + edth2->text());
+            row.set(QStringLiteral("Thn_angkatan"), QStringLiteral("20") + nim.mid(2, 2));
+            row.set(QStringLiteral("Batas_max_semester"), limit);
+            row.post();
+        }
+        // Keyed on the student: an unknown NIM changes no student and makes none.
+        DM->Baseakademik->exec(QStringLiteral("UPDATE mahasiswa SET Status = ? WHERE NIM = ?"),
+                               QVariantList{QStringLiteral("Cuti"), nim});
+        t.commit();
+    });
 }
 
 void Tfrmcuti::DBGrid2CellClick()

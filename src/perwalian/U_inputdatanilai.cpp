@@ -245,19 +245,20 @@ bool Tfrminputdatanilai::AppendGrade()
         ShowMessage(QStringLiteral("Data Nilai Sudah Terdaftar"));
         return false;
     }
-    RowEdit row(DM->Qpenilaian, RowEdit::Append);
-    row.set(QStringLiteral("NIM"), nim);
-    row.set(QStringLiteral("Kd_matakuliah"), code);
-    row.set(QStringLiteral("Semester"), semester);
-    row.set(QStringLiteral("Thn_akademik"), edth1->text() + QLatin1Char('/') + edth2->text());
-    row.set(QStringLiteral("Nilai"), letter);
     // Another workstation may store a grade of the student and course after the check.
     if (!StoreUnlessDuplicate([&] {
-            Transaction t(DM->Baseakademik);
-            RefuseIfStoredMeanwhile(QStringLiteral("penilaian"),
-                                    {{QStringLiteral("NIM"), nim}, {QStringLiteral("Kd_matakuliah"), code}}, nim);
-            row.post();
-            t.commit();
+            Transaction::run(DM->Baseakademik, [&](Transaction& t) {
+                RefuseIfStoredMeanwhile(QStringLiteral("penilaian"),
+                                        {{QStringLiteral("NIM"), nim}, {QStringLiteral("Kd_matakuliah"), code}}, nim);
+                RowEdit row(DM->Qpenilaian, RowEdit::Append);
+                row.set(QStringLiteral("NIM"), nim);
+                row.set(QStringLiteral("Kd_matakuliah"), code);
+                row.set(QStringLiteral("Semester"), semester);
+                row.set(QStringLiteral("Thn_akademik"), edth1->text() + QLatin1Char('/') + edth2->text());
+                row.set(QStringLiteral("Nilai"), letter);
+                row.post();
+                t.commit();
+            });
         })) {
         ShowMessage(QStringLiteral("Data Nilai Sudah Terdaftar"));
         return false;

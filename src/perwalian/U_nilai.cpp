@@ -77,9 +77,10 @@ void Tfrmnilai::cbmatakuliahClick()
             // Another workstation preparing the same rows at the same moment
             // leaves them to it: the sheet below shows them.
             StoreUnlessDuplicate([&] {
-                Transaction t(DM->Baseakademik);
-                PrefillSheet(QStringLiteral("penilaian"), code, year);
-                t.commit();
+                Transaction::run(DM->Baseakademik, [&](Transaction& t) {
+                    PrefillSheet(QStringLiteral("penilaian"), code, year);
+                    t.commit();
+                });
             });
         }
         QueryGradeSheet(sheet);

@@ -45,12 +45,7 @@ protected:
     void run() override
     {
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "other_workstation");
-            db.setHostName(qEnvironmentVariable("AKADEMIK_TEST_HOST", "127.0.0.1"));
-            db.setPort(qEnvironmentVariableIntValue("AKADEMIK_TEST_PORT"));
-            db.setUserName(qEnvironmentVariable("AKADEMIK_TEST_USER"));
-            db.setPassword(qEnvironmentVariable("AKADEMIK_TEST_PASSWORD"));
-            db.setDatabaseName(TestDb::databaseName());
+            QSqlDatabase db = TestDb::addConnection("other_workstation");
             QSqlQuery q(db);
             if (!db.open())
                 error = db.lastError().text();

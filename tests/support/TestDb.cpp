@@ -113,6 +113,17 @@ void cleanup()
     g_config.reset();
 }
 
+QSqlDatabase addConnection(const QString& connection)
+{
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connection);
+    d.setHostName(env("AKADEMIK_TEST_HOST", "127.0.0.1"));
+    d.setPort(env("AKADEMIK_TEST_PORT", "3306").toInt());
+    d.setUserName(env("AKADEMIK_TEST_USER", "root"));
+    d.setPassword(env("AKADEMIK_TEST_PASSWORD", ""));
+    d.setDatabaseName(databaseName());
+    return d;
+}
+
 QSqlDatabase db()
 {
     return serverConnection(QString::fromLatin1(kConn), databaseName());

@@ -28,6 +28,9 @@ QString configFolder();
 void writeIni();
 // A second connection to the test database, for checking what was stored.
 QSqlDatabase db();
+// A new connection (not opened) to the test database under `connection`,
+// for another workstation in a thread of its own: call it in that thread.
+QSqlDatabase addConnection(const QString& connection);
 // Runs a statement on db(); fails the test on error.
 void exec(const QString& sql, const QVariantList& values = {});
 // First column of the first row of a query on db().
