@@ -1,6 +1,7 @@
 #include "ThrowawayServer.h"
 
 #include <QDebug>
+#include <QDir>
 
 #include "Schema.h"
 
@@ -62,7 +63,11 @@ bool ThrowawayServer::available()
 
 bool ThrowawayServer::install()
 {
-    QStringList args{"--no-defaults", "--datadir=" + m_dir.path() + "/data", "--auth-root-authentication-method=normal"};
+    // Its own folder for temporary files: servers of other users on this machine share /tmp,
+    // and a temporary table of the same name there breaks the install.
+    QDir().mkpath(m_dir.path() + "/tmp");
+    QStringList args{"--no-defaults", "--datadir=" + m_dir.path() + "/data", "--auth-root-authentication-method=normal",
+                     "--tmpdir=" + m_dir.path() + "/tmp"};
     if (geteuid() == 0)
         args << "--user=root";
     QProcess p;
@@ -83,7 +88,7 @@ bool ThrowawayServer::start()
                      "--port=" + QString::number(m_port), "--bind-address=127.0.0.1", "--skip-name-resolve",
                      "--skip-grant-tables", "--pid-file=" + m_dir.path() + "/p.pid",
                      "--character-set-server=utf8mb4", "--innodb-buffer-pool-size=16M",
-                     "--log-error=" + m_dir.path() + "/error.log"};
+                     "--log-error=" + m_dir.path() + "/error.log", "--tmpdir=" + m_dir.path() + "/tmp"};
     if (geteuid() == 0)
         args << "--user=root";
     args << m_options;
