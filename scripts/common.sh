@@ -5,7 +5,7 @@ AKD_BUILD=${AKD_BUILD:-$AKD_ROOT/build}
 
 AKD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-mysql libgl-dev
               mariadb-server mariadb-client libsodium-dev libxlsxwriter-dev fonts-liberation2
-              poppler-utils qt6-translations-l10n qt6-l10n-tools openssl unzip)
+              poppler-utils qt6-translations-l10n qt6-l10n-tools openssl unzip dpkg-dev)
 
 akd_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -25,9 +25,12 @@ akd_install_deps() {
   fi
 }
 
+# Extra settings of the build folder (scripts/test: warnings as errors; --sanitize: the sanitizers).
+AKD_CMAKE_ARGS=()
+
 # akd_build [TARGET...]: configures and builds (every target when none is named).
 akd_build() {
-  cmake -S "$AKD_ROOT" -B "$AKD_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$AKD_ROOT" -B "$AKD_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${AKD_CMAKE_ARGS[@]}" >/dev/null
   local targets=()
   for t in "$@"; do targets+=(--target "$t"); done
   cmake --build "$AKD_BUILD" -j"$(nproc)" "${targets[@]}"

@@ -50,7 +50,7 @@ QSqlQuery query(QSqlDatabase db, const QString& sql, const QVariantList& binds =
 void exec(QSqlDatabase db, const QString& sql, const QVariantList& binds = {});
 bool databaseExists(QSqlDatabase server, const QString& name);
 // The base tables of a database, by name.
-QStringList tablesOf(QSqlDatabase server, const QString& database);
+QStringList tablesOf(QSqlDatabase db, const QString& database);
 
 // Stops with a line naming the rights the account lacks on the database.
 void requireRights(QSqlDatabase server, const Server& s, const QString& database, const QStringList& rights,

@@ -18,7 +18,7 @@ class Scanner {
 public:
     // Takes the next line (with or without its line end). Returns true when the
     // line began outside any INSERT statement.
-    bool feed(const QByteArray& line);
+    bool feed(const QByteArray& raw);
 
     QMap<QString, qint64> rows;      // table -> rows inserted
     QStringList createdTables;       // CREATE TABLE, in order

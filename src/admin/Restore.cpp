@@ -58,7 +58,7 @@ QByteArray optionValue(const QString& v)
 QString clientTool()
 {
     for (const char* name : {"mariadb", "mysql"}) {
-        const QString p = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        QString p = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (!p.isEmpty())
             return p;
     }
@@ -163,7 +163,7 @@ int restore(const QStringList& args)
     const QStringList files = p.positionalArguments();
     if (files.size() != 1)
         throw Failure(QStringLiteral("give one file (see akademik-admin restore --help)"), 2);
-    const QString file = files.first();
+    const QString& file = files.first();
     const Server s = serverFrom(p);
     const QString source = p.isSet(QStringLiteral("source-database")) ? p.value(QStringLiteral("source-database")) : s.database;
 

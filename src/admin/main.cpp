@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("akademik-admin"));
     QCoreApplication::setApplicationVersion(ProgramVersion());
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")
         || args.first() == QLatin1String("help")) {
         std::fputs(Usage, args.isEmpty() ? stderr : stdout);

@@ -444,10 +444,10 @@ QVector<Obstacle> obstacles(QSqlDatabase db, const QVector<SchemaStep>& steps, i
             const QString cols = columnList(c.columns);
             const QString what = t->name.toLower() + QLatin1Char('|') + c.columns.join(QLatin1Char(',')).toLower();
             auto eachColumn = [&](const char* test) {
-                QStringList out;
+                QStringList tests;
                 for (const QString& col : c.columns)
-                    out << quoted(col) + QLatin1String(test);
-                return out;
+                    tests << quoted(col) + QLatin1String(test);
+                return tests;
             };
             // The rows of a check, the first `listed` of them written out.
             auto collect = [&](QSqlQuery& q, const QString& problem, bool counted) {

@@ -201,7 +201,7 @@ struct SyncEngine::KindInfo {
 
 namespace {
 
-const QVector<SyncEngine::KindInfo*>& kinds();
+const QVector<SyncEngine::KindInfo>& kinds();
 
 } // namespace
 
@@ -226,13 +226,13 @@ namespace {
 
 using KindInfo = SyncEngine::KindInfo;
 
-const QVector<KindInfo*>& kinds()
+const QVector<KindInfo>& kinds()
 {
-    static const QVector<KindInfo*> all = [] {
-        QVector<KindInfo*> v;
-        v << new KindInfo{"mahasiswa", "Mahasiswa", "InsertBiodataMahasiswa", "UpdateBiodataMahasiswa", "id_mahasiswa",
+    static const QVector<KindInfo> all = [] {
+        QVector<KindInfo> v;
+        v << KindInfo{"mahasiswa", "Mahasiswa", "InsertBiodataMahasiswa", "UpdateBiodataMahasiswa", "id_mahasiswa",
                           {}, "GetBiodataMahasiswa", {"nama_mahasiswa", "tanggal_lahir"}};
-        v << new KindInfo{"registrasi",
+        v << KindInfo{"registrasi",
                           "Riwayat pendidikan",
                           "InsertRiwayatPendidikanMahasiswa",
                           "UpdateRiwayatPendidikanMahasiswa",
@@ -240,9 +240,9 @@ const QVector<KindInfo*>& kinds()
                           {},
                           "GetListRiwayatPendidikanMahasiswa",
                           {"nim", "id_prodi"}};
-        v << new KindInfo{"kelas",      "Kelas kuliah", "InsertKelasKuliah", "UpdateKelasKuliah", "id_kelas_kuliah", {},
+        v << KindInfo{"kelas",      "Kelas kuliah", "InsertKelasKuliah", "UpdateKelasKuliah", "id_kelas_kuliah", {},
                           "GetListKelasKuliah", {"id_prodi", "id_semester", "id_matkul", "nama_kelas_kuliah"}};
-        v << new KindInfo{"peserta",
+        v << KindInfo{"peserta",
                           "Peserta kelas",
                           "InsertPesertaKelasKuliah",
                           {},
@@ -250,9 +250,9 @@ const QVector<KindInfo*>& kinds()
                           {"id_kelas_kuliah", "id_registrasi_mahasiswa"},
                           "GetPesertaKelasKuliah",
                           {"id_kelas_kuliah", "id_registrasi_mahasiswa"}};
-        v << new KindInfo{"nilai", "Nilai", {}, "UpdateNilaiPerkuliahanKelas", {},
+        v << KindInfo{"nilai", "Nilai", {}, "UpdateNilaiPerkuliahanKelas", {},
                           {"id_kelas_kuliah", "id_registrasi_mahasiswa"}, {}, {}};
-        v << new KindInfo{"akm",
+        v << KindInfo{"akm",
                           "Aktivitas kuliah",
                           "InsertPerkuliahanMahasiswa",
                           "UpdatePerkuliahanMahasiswa",
@@ -260,7 +260,7 @@ const QVector<KindInfo*>& kinds()
                           {"id_registrasi_mahasiswa", "id_semester"},
                           "GetListPerkuliahanMahasiswa",
                           {"id_registrasi_mahasiswa", "id_semester"}};
-        v << new KindInfo{"keluar",
+        v << KindInfo{"keluar",
                           "Lulus / keluar",
                           "InsertMahasiswaLulusDO",
                           "UpdateMahasiswaLulusDO",
@@ -275,9 +275,9 @@ const QVector<KindInfo*>& kinds()
 
 const KindInfo& kindOf(const QString& kind)
 {
-    for (const KindInfo* k : kinds())
-        if (k->kind == kind)
-            return *k;
+    for (const KindInfo& k : kinds())
+        if (k.kind == kind)
+            return k;
     throw DataError(QStringLiteral("Unknown kind of feeder record: %1").arg(kind));
 }
 

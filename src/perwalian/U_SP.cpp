@@ -154,14 +154,14 @@ Tfrmsp::Tfrmsp(QWidget* parent) : RecordForm(QStringLiteral("frmsp"), QStringLit
     commands->addStretch(1);
     top->addLayout(commands);
 
-    auto* data = new QGroupBox(QStringLiteral("Data SP"), b);
-    data->setObjectName(QStringLiteral("gbdatasp"));
-    auto* dl = new QVBoxLayout(data);
-    DBGrid2 = new DBGrid(data);
+    auto* dataBox = new QGroupBox(QStringLiteral("Data SP"), b);
+    dataBox->setObjectName(QStringLiteral("gbdatasp"));
+    auto* dl = new QVBoxLayout(dataBox);
+    DBGrid2 = new DBGrid(dataBox);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setMinimumHeight(200);
     dl->addWidget(DBGrid2);
-    top->addWidget(data, 1);
+    top->addWidget(dataBox, 1);
 
     // ---- the edit panel, hidden
     pnedit = new QFrame(this);

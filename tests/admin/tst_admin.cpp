@@ -245,7 +245,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        for (const QString& d : {"akd_adm_new", "akd_adm_hand", "akd_adm_release", "akd_adm_dup", "akd_adm_other",
+        for (const QString d : {"akd_adm_new", "akd_adm_hand", "akd_adm_release", "akd_adm_dup", "akd_adm_other",
                                  "akd_adm_live", "akd_adm_newer", "akd_adm_empty"})
             dropDatabase(d);
         for (const QString& d : column(server(), "SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE "

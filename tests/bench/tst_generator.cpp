@@ -155,7 +155,7 @@ void tst_generator::checkCollege(const Generator::Size& size)
     QCOMPARE(intakes.size(), size.intakes);
 
     // Catalogues: semesters 1-8 with their parity, or a short-semester mark and no semester.
-    for (const QString& table : {"mata_kuliah", "matakuliah_karyawan", "matakuliah_malam"}) {
+    for (const QString table : {"mata_kuliah", "matakuliah_karyawan", "matakuliah_malam"}) {
         for (const QStringList& r : rows(QStringLiteral("select Kd_matakuliah, Semester, Status, SKS, Jurusan, Kelas, "
                                                         "Nm_dosen from %1").arg(table))) {
             QCOMPARE(r[0].size(), 8);
@@ -233,7 +233,7 @@ void tst_generator::checkCollege(const Generator::Size& size)
         else
             QVERIFY2(r[5] == "1", qPrintable("grade without plan: " + what));
     }
-    for (const QString& l : {"A", "B", "C", "D", "E", ""})
+    for (const QString l : {"A", "B", "C", "D", "E", ""})
         QVERIFY2(letters.contains(l), qPrintable("no grade " + l));
 
     // Short semesters: one registration per student and year.

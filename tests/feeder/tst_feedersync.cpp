@@ -73,7 +73,7 @@ class TestFeederSync : public QObject {
         while (q.next())
             QVERIFY2(feeder->hasId(entityOf.value(q.value(0).toString()), q.value(2).toString()),
                      qPrintable(q.value(0).toString() + " " + q.value(1).toString()));
-        for (const QString& kind : {"mahasiswa", "registrasi", "kelas", "peserta", "akm", "keluar"})
+        for (const QString kind : {"mahasiswa", "registrasi", "kelas", "peserta", "akm", "keluar"})
             QCOMPARE(mapped(kind) + (kind == "peserta" ? oldParticipants : 0), feeder->count(entityOf.value(kind)));
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM feeder_id WHERE Status <> 'ok'").toInt(), 0);
     }

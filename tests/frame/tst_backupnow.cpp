@@ -121,7 +121,7 @@ private slots:
     {
         QCOMPARE(DatabaseBackup::fileNameFor(QDateTime(QDate(2026, 12, 13), QTime(9, 30, 59))),
                  QString("akademik_2026-12-13_0930.sql"));
-        DatabaseBackup::Target t{"db.kampus", 3306, "akademik", "rahasia \"sekali\"", "akademik", 0};
+        DatabaseBackup::Target t{"db.kampus", 3306, "akademik", "rahasia \"sekali\"", "akademik", 0, {}, false, {}};
         const QStringList args = DatabaseBackup::dumpArguments(t);
         QVERIFY(!args.join(' ').contains("rahasia"));
         QVERIFY(args.contains("--single-transaction"));

@@ -155,7 +155,7 @@ private slots:
         pick(w.cbsemester, "Ganjil");
         pick(w.cbberjalan, "1");
         w.ednim->setText(nim.mid(2));
-        for (const QString& name : {"Algoritma", "Basis Data"})
+        for (const QString name : {"Algoritma", "Basis Data"})
             w.list1->findItems(name, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
 
         OtherWorkstation other(statements);

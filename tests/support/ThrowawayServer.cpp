@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <QDebug>
+#include <QDir>
 
 #include "Schema.h"
 
@@ -90,7 +91,7 @@ bool ThrowawayServer::start()
                      "--tmpdir=" + m_dir.path() + "/tmp",
                      "--skip-grant-tables", "--pid-file=" + m_dir.path() + "/p.pid",
                      "--character-set-server=utf8mb4", "--innodb-buffer-pool-size=16M",
-                     "--log-error=" + m_dir.path() + "/error.log"};
+                     "--log-error=" + m_dir.path() + "/error.log", "--tmpdir=" + m_dir.path() + "/tmp"};
     if (geteuid() == 0)
         args << "--user=root";
     args << m_options;
