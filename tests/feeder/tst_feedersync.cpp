@@ -494,9 +494,10 @@ private slots:
         ClientSettings s = settings();
         s.requestsPerSecond = 40;
         Client client(s);
-        QVERIFY(client.login().ok());
+        // From before the first request: the gaps are between the starts of requests.
         QElapsedTimer t;
         t.start();
+        QVERIFY(client.login().ok());
         for (int i = 0; i < 8; ++i)
             QVERIFY(client.call("GetAgama").ok());
         // Nine requests at 40 a second: at least eight gaps of 25 ms.
