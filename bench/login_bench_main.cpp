@@ -1,8 +1,9 @@
 // Log-in to the main window with the persons' own server accounts, beside the
 // bare SQL of the same connection, on a generated college (README.md).
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/akademik-bench-login --socket /path/mysqld.sock \
+//   QT_QPA_PLATFORM=offscreen build/bench/akademik-bench-login --socket /path/mysqld.sock
 //       --host 127.0.0.1 --port 34399 --database akd_bench_l [--repeat 15]
+//   (one command line)
 //
 // The server's administrator (the socket) makes the roles, the procedures and
 // two accounts; the log-in then goes through the main window as a person.
