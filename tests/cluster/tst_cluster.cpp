@@ -127,6 +127,7 @@ private slots:
         menu = new Tfrmmenu;
         menu->edhak->setText("Admin");
         menu->eduser->setText("admin");
+        Session::current().begin(Session::Mode::Shared, "admin", "Admin");
     }
 
     void cleanupTestCase()

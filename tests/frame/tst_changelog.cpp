@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(w.Qlog->asString("Tabel"), table);   // the newest row
         QCOMPARE(w.Qlog->asString("Aksi"), action);
         QCOMPARE(w.Qlog->asString("Kunci"), key);
-        QCOMPARE(w.Qlog->asString("Pengguna"), QString("Admin"));
+        QCOMPARE(w.Qlog->asString("Pengguna"), sharedAccount() + " / Admin");
         QCOMPARE(w.Qlog->asString("Workstation"), QSysInfo::machineHostName());
         const QString shown = w.Qlog->asString("Perubahan");
         // Columns left empty in the table stay out of an insert's or a delete's list.
@@ -251,8 +251,8 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(f.readAll());
         QVERIFY2(text.contains("Waktu,Pengguna,Komputer,Tabel,Aksi,Kunci,Perubahan"), qPrintable(text));
-        QVERIFY2(text.contains(QString::fromUtf8(",Admin,%1,Nilai,Ubah,32100001 / MI001 / 2010/2011,Nilai: B → A\r\n")
-                                   .arg(QSysInfo::machineHostName())),
+        QVERIFY2(text.contains(QString::fromUtf8(",%1 / Admin,%2,Nilai,Ubah,32100001 / MI001 / 2010/2011,Nilai: B → A\r\n")
+                                   .arg(sharedAccount(), QSysInfo::machineHostName())),
                  qPrintable(text));
         QVERIFY2(!text.contains("{\"") && !text.contains("Data_"), qPrintable(text));
         w.close();

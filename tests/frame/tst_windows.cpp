@@ -154,6 +154,7 @@ private slots:
         TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs, Status) VALUES ('32100001','ANI','Aktif')");
         frmmenu = new Tfrmmenu;
         frmmenu->edhak->setText("Admin");   // the administrator reaches every window
+        Session::current().begin(Session::Mode::Shared, "admin", "Admin");
     }
     void cleanupTestCase()
     {
