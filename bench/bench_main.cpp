@@ -11,29 +11,29 @@
 #include "Report.h"
 #include "ReportCapture.h"
 #include "ReportPreview.h"
-#include "documents/U_menukhs.h"
-#include "master/U_matakuliah.h"
-#include "perwalian/SheetGrid.h"
-#include "perwalian/U_Nilai_UTS.h"
-#include "perwalian/U_inputdatanilai.h"
-#include "perwalian/U_nilai.h"
-#include "documents/U_cetakmahasiswa.h"
-#include "documents/U_menuabsensi.h"
-#include "documents/U_menucetakkartu.h"
+#include "U_menukhs.h"
+#include "U_matakuliah.h"
+#include "SheetGrid.h"
+#include "U_Nilai_UTS.h"
+#include "U_inputdatanilai.h"
+#include "U_nilai.h"
+#include "U_cetakmahasiswa.h"
+#include "U_menuabsensi.h"
+#include "U_menucetakkartu.h"
 #include "U_menu.h"
-#include "perwalian/U_FRS.h"
-#include "perwalian/U_SP.h"
-#include "perwalian/U_carifrs.h"
+#include "U_FRS.h"
+#include "U_SP.h"
+#include "U_carifrs.h"
 #include <QListWidget>
 
 #if __has_include("master/U_mahasiswa.h")
-#include "master/U_mahasiswa.h"
+#include "U_mahasiswa.h"
 #define AKD_HAVE_STUDENT_WINDOW 1
 #else
 #define AKD_HAVE_STUDENT_WINDOW 0
 #endif
 #if __has_include("master/U_dosen.h")
-#include "master/U_dosen.h"
+#include "U_dosen.h"
 #define AKD_HAVE_LECTURER_WINDOW 1
 #else
 #define AKD_HAVE_LECTURER_WINDOW 0
@@ -503,12 +503,13 @@ void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& 
 // Activation of the record windows and their "already registered" checks, on a
 // copy of the college (<database>_records) whose administrative tables are
 // filled with synthetic rows, so the college itself is never written.
-#include "records/U_alumni.h"
-#include "records/U_inputtamu.h"
-#include "records/U_kerjasama.h"
-#include "records/U_pegawai.h"
-#include "records/U_rekap_mhs.h"
-#include "records/U_sarana.h"
+#include "U_alumni.h"
+#include "U_inputtamu.h"
+#include "U_kerjasama.h"
+#include "U_sk.h"
+#include "U_pegawai.h"
+#include "U_rekap_mhs.h"
+#include "U_sarana.h"
 
 namespace records_bench {
 
@@ -843,7 +844,7 @@ void run(const QString& source)
 // ------------------------------------------------------------ transcript
 // The academic transcript of one student ("Cetak", full transcript, report
 // captured), and the selection window's activation with its student list.
-#include "documents/U_menutranskrip.h"
+#include "U_menutranskrip.h"
 #include <QToolButton>
 
 namespace {
@@ -1927,8 +1928,8 @@ void benchGrades(const QCommandLineParser& p, const QString& iniPath)
 // and the working tables' definitions), dropped at the end.
 #include "DataError.h"
 #include "Schema.h"
-#include "letters/U_daftar_nilai_ipk.h"
-#include "letters/U_lapdikti.h"
+#include "U_daftar_nilai_ipk.h"
+#include "U_lapdikti.h"
 
 namespace {
 
@@ -2503,8 +2504,8 @@ void extrasBenchExport()
 // per student, driven through the window's button, on a copy of the tables
 // the card reads and writes (the print counter grows). Memory: the peak
 // after a first batch of the MI students (220) and after the 500.
-#include "documents/BatchPrint.h"
-#include "documents/U_menukhs.h"
+#include "BatchPrint.h"
+#include "U_menukhs.h"
 namespace {
 
 void batchBenchKhs(const QCommandLineParser& p, const QString& configPath)

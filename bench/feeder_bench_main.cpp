@@ -8,9 +8,9 @@
 #include "Connection.h"
 #include "DataError.h"
 #include "Schema.h"
-#include "feeder/FeederClient.h"
-#include "feeder/FeederSchema.h"
-#include "feeder/FeederSync.h"
+#include "FeederClient.h"
+#include "FeederSchema.h"
+#include "FeederSync.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

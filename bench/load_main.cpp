@@ -21,11 +21,11 @@
 #include "ReportCapture.h"
 #include "U_DM.h"
 #include "U_menu.h"
-#include "documents/U_menukhs.h"
-#include "master/U_dosen.h"
-#include "master/U_mahasiswa.h"
-#include "perwalian/U_FRS.h"
-#include "perwalian/U_inputdatanilai.h"
+#include "U_menukhs.h"
+#include "U_dosen.h"
+#include "U_mahasiswa.h"
+#include "U_FRS.h"
+#include "U_inputdatanilai.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -878,7 +878,7 @@ int main(int argc, char** argv)
         step(QStringLiteral("%1, opening").arg(base));
         if (v.setup == Navigation::Setup::OwnerEdit1)
             frmmenu->Edit1->setText(v.word);
-        QPointer<QDialog> w = Navigation::factoryOf(v.windowClass)(frmmenu);
+        QPointer<QDialog> w = Navigation::factoryOf(v.windowClass)(frmmenu, v.word);
         if (!w)
             continue;
         guard.allow(w);
@@ -940,7 +940,7 @@ int main(int argc, char** argv)
                     settle();
                     if (v.setup == Navigation::Setup::OwnerEdit1)
                         frmmenu->Edit1->setText(v.word);
-                    w = Navigation::factoryOf(v.windowClass)(frmmenu);
+                    w = Navigation::factoryOf(v.windowClass)(frmmenu, v.word);
                     guard.allow(w);
                     if (v.setup == Navigation::Setup::WindowEdit1)
                         if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("Edit1")))

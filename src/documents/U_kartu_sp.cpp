@@ -6,6 +6,7 @@
 #include "Grades.h"
 #include "ListsShared.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Report.h"
 #include "U_DM.h"
 #include "U_menucetakkartu.h"

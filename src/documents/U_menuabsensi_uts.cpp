@@ -7,11 +7,11 @@
 #include "ListsShared.h"
 #include "Lookup.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Report.h"
 #include "U_DM.h"
 #include "U_cetakabsensiuts.h"
 #include "U_cetakuas.h"
-#include "U_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,13 +29,25 @@ namespace {
 const QString MI = QStringLiteral("Manajemen Informatika");
 const QString TI = QStringLiteral("Teknik Informatika");
 const QString Uts = QStringLiteral("Absen UTS");
+const QString Uas = QStringLiteral("Absen UAS");
 } // namespace
 
-Tfrmmenuabsensiuts::Tfrmmenuabsensiuts(QWidget* parent) : TForm(parent)
+ExamKind ExamKindOfWord(const QString& word)
+{
+    return word == Uts ? ExamKind::Midterm : ExamKind::Final;
+}
+
+QString WordOfExamKind(ExamKind kind)
+{
+    return kind == ExamKind::Midterm ? Uts : Uas;
+}
+
+Tfrmmenuabsensiuts::Tfrmmenuabsensiuts(QWidget* parent, ExamKind kind) : TForm(parent), m_kind(kind)
 {
     setObjectName(QStringLiteral("frmmenuabsensiuts"));
     xpPanel1 = PanelTitle(this, QStringLiteral("Menu Cetak Absensi UAS"));
     Edit1 = HiddenEdit(this, "Edit1");
+    Edit1->setText(WordOfExamKind(kind));
     ckuas = Check(this, "ckuas", QStringLiteral("Absen UAS/UTS"));
     cksp = Check(this, "cksp", QStringLiteral("Absen SP"));
     ckmanejemen = Check(this, "ckmanejemen", MI);
@@ -129,7 +141,7 @@ void Tfrmmenuabsensiuts::FormCreate()
 
 void Tfrmmenuabsensiuts::setTitle()
 {
-    xpPanel1->setText(Edit1->text() == Uts ? QStringLiteral("Menu Cetak Absensi UTS")
+    xpPanel1->setText(m_kind == ExamKind::Midterm ? QStringLiteral("Menu Cetak Absensi UTS")
                                            : QStringLiteral("Menu Cetak Absensi UAS"));
     setWindowTitle(xpPanel1->text());
 }
@@ -140,8 +152,6 @@ void Tfrmmenuabsensiuts::FormActivate()
         DM->ConnectDatabase();
         OpenAllDatasets();
         OpenCatalogue(Catalogue::Regular, Condition());
-        if (frmmenu)
-            Edit1->setText(frmmenu->Edit1->text());
         setTitle();
     });
 }
@@ -283,7 +293,7 @@ void Tfrmmenuabsensiuts::xpBitBtn1Click()
         const QString year = YearText(edth1, edth2);
         const QString empty = QStringLiteral("Data Kosong,Tidak Bisa Ditampilkan");
 
-        if (ckuas->isChecked() && Edit1->text() != Uts) {
+        if (ckuas->isChecked() && m_kind == ExamKind::Final) {
             xpPanel1->setText(QStringLiteral("Menu Cetak Absensi UAS"));
             QueryFRS(Condition()
                          .eq(QStringLiteral("f.Jurusan"), jurusan)

@@ -12,17 +12,24 @@ class Tfrmcetakabsensiuts;
 class Tfrmcetakuas;
 struct ExamListHeader;
 
+// The exam a list is for: the window's mode, given when it is opened.
+enum class ExamKind { Midterm, Final };
+// The mode word of the main window's controls: "Absen UTS" is the midterm,
+// any other word the final exam; and back.
+ExamKind ExamKindOfWord(const QString& word);
+QString WordOfExamKind(ExamKind kind);
+
 // Selection window of the exam attendance-and-grade lists: the midterm
 // list, the final list of a semester course and the final list of a
-// short-semester course. The main window writes the exam kind ("Absen UTS"
-// or "Absen UAS") into its own Edit1 before opening it.
+// short-semester course. It is opened for one exam kind, which its hidden
+// Edit1 shows as the word ("Absen UTS" or "Absen UAS").
 class Tfrmmenuabsensiuts : public TForm {
     Q_OBJECT
 public:
-    explicit Tfrmmenuabsensiuts(QWidget* parent = nullptr);
+    Tfrmmenuabsensiuts(QWidget* parent, ExamKind kind);
 
     QLabel* xpPanel1;
-    QLineEdit* Edit1;   // the exam kind, copied from the main window
+    QLineEdit* Edit1;   // the exam kind, as its word
     QCheckBox* ckuas;
     QCheckBox* cksp;
     QCheckBox* ckmanejemen;
@@ -75,4 +82,6 @@ private:
     void programmeClicked(QCheckBox* box, QCheckBox* other);
     void classTicked(QCheckBox* box, const QString& word, int catalogue);
     void refillCourses(int catalogue);
+
+    ExamKind m_kind;
 };

@@ -8,6 +8,7 @@
 #include "ErrorBox.h"
 #include "ListsShared.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Report.h"
 #include "U_DM.h"
 #include "U_kartumahasiswa.h"

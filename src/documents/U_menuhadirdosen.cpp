@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Report.h"
 #include "U_DM.h"
 #include "U_hadirdosen.h"

@@ -5,11 +5,12 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Report.h"
 #include "StudyCardService.h"
 #include "U_DM.h"
 #include "U_cetakkhs.h"
-#include "master/KeyFilters.h"
+#include "KeyFilters.h"
 
 #include <QComboBox>
 #include <QGridLayout>

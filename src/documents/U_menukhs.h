@@ -45,7 +45,7 @@ public slots:
     void FormClose() override;
     void edtahun1Change();
     void cbsemester2Change();
-    // Key filters (src/master/KeyFilters.h): a key set to QChar() is dropped.
+    // Key filters (src/widgets/KeyFilters.h): a key set to QChar() is dropped.
     void ednimKeyPress(QChar& Key);
     void cbsemester2KeyPress(QChar& Key);
     void edtahun1KeyPress(QChar& Key);

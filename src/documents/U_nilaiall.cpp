@@ -6,6 +6,7 @@
 #include "ErrorBox.h"
 #include "Lookup.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Report.h"
 #include "ReportPictures.h"
 #include "U_DM.h"

@@ -13,10 +13,10 @@
 #include "FeederSync.h"
 #include "Lookup.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "U_DM.h"
-#include "U_menu.h"
-#include "master/KeyFilters.h"
-#include "perwalian/SheetGrid.h"
+#include "KeyFilters.h"
+#include "SheetGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "DataError.h"
 #include "Dataset.h"
 #include "MyUnit.h"
+#include "Session.h"
 #include "U_DM.h"
-#include "U_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,11 +5,12 @@
 #include "ErrorBox.h"
 #include "LetterCommon.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Report.h"
 #include "Transaction.h"
 #include "U_DM.h"
 #include "U_printdikti.h"
-#include "documents/U_printmahasiswa.h"
+#include "U_printmahasiswa.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,6 +6,7 @@
 #include "LetterCommon.h"
 #include "Lookup.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Transaction.h"
 #include "U_DM.h"
 

@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "LetterCommon.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Report.h"
 #include "Transaction.h"
 #include "U_DM.h"

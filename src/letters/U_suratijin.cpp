@@ -5,6 +5,7 @@
 #include "LetterCommon.h"
 #include "Lookup.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Report.h"
 #include "U_DM.h"
 

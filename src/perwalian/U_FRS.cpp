@@ -5,12 +5,13 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "Grades.h"
-#include "master/KeyFilters.h"
+#include "KeyFilters.h"
 #include "Lookup.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
+#include "Session.h"
 #include "Transaction.h"
 #include "U_DM.h"
-#include "U_menu.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #pragma once
 #include "Condition.h"
-#include "master/RecordForm.h"
+#include "RecordForm.h"
 
 #include <QDate>
 #include <QString>

@@ -6,9 +6,10 @@
 #include "ErrorBox.h"
 #include "Lookup.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Transaction.h"
 #include "U_DM.h"
-#include "master/KeyFilters.h"
+#include "KeyFilters.h"
 
 #include <QComboBox>
 #include <QFrame>

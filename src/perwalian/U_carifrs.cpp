@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "U_DM.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "MyUnit.h"
 #include "Transaction.h"
 #include "U_DM.h"
-#include "master/KeyFilters.h"
+#include "KeyFilters.h"
 
 #include <QDate>
 #include <QGridLayout>

@@ -7,10 +7,10 @@
 #include "Lookup.h"
 #include "Transaction.h"
 #include "MyUnit.h"
-#include "Navigation.h"
+#include "WindowFactories.h"
 #include "U_DM.h"
 #include "U_nilai.h"
-#include "master/KeyFilters.h"
+#include "KeyFilters.h"
 
 #include <QComboBox>
 #include <QGridLayout>

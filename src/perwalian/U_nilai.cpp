@@ -5,7 +5,7 @@
 #include "ErrorBox.h"
 #include "Lookup.h"
 #include "MyUnit.h"
-#include "Navigation.h"
+#include "WindowFactories.h"
 #include "SheetGrid.h"
 #include "Transaction.h"
 #include "U_DM.h"

@@ -9,8 +9,8 @@
 #include "Lookup.h"
 #include "MyUnit.h"
 #include "U_DM.h"
-#include "master/KeyFilters.h"
-#include "records/RecordRow.h"
+#include "KeyFilters.h"
+#include "RecordRow.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

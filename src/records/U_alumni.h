@@ -1,5 +1,5 @@
 #pragma once
-#include "master/RecordForm.h"
+#include "RecordForm.h"
 #include "ShownRow.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
-#include "master/RecordForm.h"
-#include "records/OnDemand.h"
+#include "RecordForm.h"
+#include "OnDemand.h"
 
 #include <QComboBox>
 #include <QDateEdit>

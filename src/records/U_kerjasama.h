@@ -1,5 +1,5 @@
 #pragma once
-#include "master/RecordForm.h"
+#include "RecordForm.h"
 #include "ShownRow.h"
 
 #include <QDateEdit>
@@ -40,38 +40,6 @@ public slots:
 private:
     void Clear();
     void Write(RowEdit& row);
-    QString m_shownKey;
-    ShownRow m_shown;   // the row in the fields, as shown
-};
-
-// The decree register: the college's decrees kept in tb_SK.
-class Tfrmsk : public RecordForm {
-    Q_OBJECT
-public:
-    explicit Tfrmsk(QWidget* parent = nullptr);
-
-    QLineEdit* edno;
-    QPlainTextEdit* edtentang;
-    QDateEdit* tglsk;
-    DBGrid* DBGrid1;
-
-    QString shownKey() const { return m_shownKey; }
-
-public slots:
-    void FormActivate() override;
-    void xpBitBtn1Click();
-    void xpBitBtn2Click();
-    void xpBitBtn3Click();
-    void xpBitBtn4Click();
-    void xpBitBtn5Click();
-    void tglskKeyPress(QChar& Key);
-    void edcarinamaChange();
-    void DBGrid1CellClick();
-
-private:
-    bool Complete();
-    void SaveDecree();
-    void Clear();
     QString m_shownKey;
     ShownRow m_shown;   // the row in the fields, as shown
 };

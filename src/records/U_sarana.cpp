@@ -3,7 +3,7 @@
 #include "DBGrid.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
-#include "master/KeyFilters.h"
+#include "KeyFilters.h"
 #include "Lookup.h"
 #include "MyUnit.h"
 #include "RecordRow.h"

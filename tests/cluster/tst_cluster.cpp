@@ -18,7 +18,7 @@
 #include "Transaction.h"
 #include "U_DM.h"
 #include "U_menu.h"
-#include "perwalian/U_FRS.h"
+#include "U_FRS.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -7,8 +7,8 @@
 #include "ReportPreview.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "documents/U_absensi2.h"
-#include "documents/U_menuabsensi.h"
+#include "U_absensi2.h"
+#include "U_menuabsensi.h"
 
 #include <QCheckBox>
 #include <QComboBox>

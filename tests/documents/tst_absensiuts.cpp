@@ -8,9 +8,9 @@
 #include "U_DM.h"
 #include "Navigation.h"
 #include "U_menu.h"
-#include "documents/U_cetakabsensiuts.h"
-#include "documents/U_cetakuas.h"
-#include "documents/U_menuabsensi_uts.h"
+#include "U_cetakabsensiuts.h"
+#include "U_cetakuas.h"
+#include "U_menuabsensi_uts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,8 +77,7 @@ class TestAbsensiUts : public QObject {
 
     void open(const QString& kind)
     {
-        menu->Edit1->setText(kind);
-        w = new Tfrmmenuabsensiuts(menu);
+        w = new Tfrmmenuabsensiuts(menu, ExamKindOfWord(kind));
         w->show();
     }
     // Programme, class, year and course (by code).
@@ -160,7 +159,7 @@ private slots:
     }
 
     // The main window opens each list and card window from its items; the
-    // exam-list window takes the kind its item wrote into the main window.
+    // exam-list window is opened for the kind its item names.
     void openedFromTheMainWindow_data()
     {
         QTest::addColumn<QString>("control");

@@ -7,8 +7,8 @@
 #include "ReportCapture.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "documents/U_cetakmahasiswa.h"
-#include "documents/U_printmahasiswa.h"
+#include "U_cetakmahasiswa.h"
+#include "U_printmahasiswa.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include "TestDb.h"
 #include "MyUnit.h"
 #include "U_DM.h"
-#include "documents/U_kartu_sp.h"
-#include "documents/U_kartumahasiswa.h"
-#include "documents/U_menucetakkartu.h"
+#include "U_kartu_sp.h"
+#include "U_kartumahasiswa.h"
+#include "U_menucetakkartu.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "ReportCapture.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "documents/U_hadirdosen.h"
-#include "documents/U_menuhadirdosen.h"
+#include "U_hadirdosen.h"
+#include "U_menuhadirdosen.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "ReportPreview.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "documents/U_cetakkhs.h"
-#include "documents/U_menukhs.h"
+#include "U_cetakkhs.h"
+#include "U_menukhs.h"
 
 #include <QComboBox>
 #include <QLineEdit>

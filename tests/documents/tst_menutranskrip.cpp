@@ -8,9 +8,9 @@
 #include "ReportCapture.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "documents/U_menutranskrip.h"
-#include "documents/TranscriptService.h"
-#include "documents/U_transkrip.h"
+#include "U_menutranskrip.h"
+#include "TranscriptService.h"
+#include "U_transkrip.h"
 
 #include <QCheckBox>
 #include <QComboBox>

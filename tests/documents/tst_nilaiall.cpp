@@ -5,7 +5,7 @@
 #include "ReportCapture.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "documents/U_nilaiall.h"
+#include "U_nilaiall.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 //   11220005 DEWI LESTARI    TI, on leave this term; earlier grades TI201 B, TI101 A
 //   32210003 ANDI WIJAYA     MI, graduated 20/11/2024; earlier grades MI301 A, MI101 C
 #include "FeederStandIn.h"
-#include "feeder/FeederSchema.h"
+#include "FeederSchema.h"
 #include "TestDb.h"
 
 #include <QStringList>

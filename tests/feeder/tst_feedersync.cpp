@@ -3,9 +3,9 @@
 // an expired token, a refused record, a cancelled run, a lost answer, a
 // dictionary that differs, records already in the feeder, and the check's
 // report of what is missing.
-#include "feeder/FeederClient.h"
+#include "FeederClient.h"
 #include "FeederStandIn.h"
-#include "feeder/FeederSync.h"
+#include "FeederSync.h"
 #include "FeederTestCollege.h"
 #include "TestDb.h"
 #include "U_DM.h"

@@ -10,9 +10,9 @@
 #include "TestDb.h"
 #include "U_DM.h"
 #include "U_menu.h"
-#include "feeder/FeederSettings.h"
-#include "feeder/U_feeder.h"
-#include "perwalian/SheetGrid.h"
+#include "FeederSettings.h"
+#include "U_feeder.h"
+#include "SheetGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "Report.h"
 #include "ReportCapture.h"
 #include "U_menu.h"
-#include "letters/U_listsusulan.h"
-#include "letters/U_suratijin.h"
+#include "U_listsusulan.h"
+#include "U_suratijin.h"
 #include "DBGrid.h"
 
 #include <QCheckBox>

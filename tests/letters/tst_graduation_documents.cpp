@@ -5,10 +5,10 @@
 #include "MyUnit.h"
 #include "Report.h"
 #include "ReportCapture.h"
-#include "letters/U_berita_acara_ijazah.h"
-#include "letters/U_form_ijazah.h"
-#include "letters/U_keteranganlulus.h"
-#include "letters/U_menulapTA.h"
+#include "U_berita_acara_ijazah.h"
+#include "U_form_ijazah.h"
+#include "U_keteranganlulus.h"
+#include "U_menulapTA.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "MyUnit.h"
 #include "Report.h"
 #include "ReportCapture.h"
-#include "letters/U_daftar_nilai_ipk.h"
-#include "letters/U_lapdikti.h"
+#include "U_daftar_nilai_ipk.h"
+#include "U_lapdikti.h"
 
 #include <QCheckBox>
 #include <QComboBox>

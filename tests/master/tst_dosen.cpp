@@ -5,7 +5,7 @@
 #include "MyUnit.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "master/U_dosen.h"
+#include "U_dosen.h"
 
 #include <QtTest>
 

@@ -6,8 +6,8 @@
 #include "MyUnit.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "master/U_Directory.h"
-#include "master/U_mahasiswa.h"
+#include "U_Directory.h"
+#include "U_mahasiswa.h"
 
 #include <QDateEdit>
 #include <QListWidget>

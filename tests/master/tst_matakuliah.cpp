@@ -6,7 +6,7 @@
 #include "MyUnit.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "master/U_matakuliah.h"
+#include "U_matakuliah.h"
 
 #include <QComboBox>
 #include <QtTest>

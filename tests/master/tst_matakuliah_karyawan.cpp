@@ -4,7 +4,7 @@
 #include "DialogDriver.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "master/U_matakuliah_karyawan.h"
+#include "U_matakuliah_karyawan.h"
 
 #include <QComboBox>
 #include <QtTest>

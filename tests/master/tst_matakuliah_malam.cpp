@@ -5,9 +5,9 @@
 #include "DialogDriver.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "master/U_matakuliah.h"
-#include "master/U_matakuliah_karyawan.h"
-#include "master/U_matakuliah_malam.h"
+#include "U_matakuliah.h"
+#include "U_matakuliah_karyawan.h"
+#include "U_matakuliah_malam.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "MyUnit.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "perwalian/U_carifrs.h"
+#include "U_carifrs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "DialogDriver.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "perwalian/U_cuti.h"
+#include "U_cuti.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -10,7 +10,7 @@
 #include "TestDb.h"
 #include "U_DM.h"
 #include "U_menu.h"
-#include "perwalian/U_FRS.h"
+#include "U_FRS.h"
 
 #include <QComboBox>
 #include <QDateEdit>

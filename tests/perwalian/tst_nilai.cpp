@@ -7,9 +7,9 @@
 #include "TestDb.h"
 #include "U_DM.h"
 #include "U_menu.h"
-#include "perwalian/SheetGrid.h"
-#include "perwalian/U_inputdatanilai.h"
-#include "perwalian/U_nilai.h"
+#include "SheetGrid.h"
+#include "U_inputdatanilai.h"
+#include "U_nilai.h"
 
 #include <QApplication>
 #include <QComboBox>

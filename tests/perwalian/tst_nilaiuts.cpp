@@ -4,8 +4,8 @@
 #include "DialogDriver.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "perwalian/SheetGrid.h"
-#include "perwalian/U_Nilai_UTS.h"
+#include "SheetGrid.h"
+#include "U_Nilai_UTS.h"
 
 #include <QComboBox>
 #include <QLineEdit>

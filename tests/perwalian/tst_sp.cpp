@@ -6,7 +6,7 @@
 #include "MyUnit.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "perwalian/U_SP.h"
+#include "U_SP.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -5,7 +5,7 @@
 #include "Grades.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "perwalian/U_tugas_akhir.h"
+#include "U_tugas_akhir.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -8,7 +8,7 @@
 #include "ReportCapture.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "records/U_inputtamu.h"
+#include "U_inputtamu.h"
 
 #include <QAction>
 #include <QTabWidget>

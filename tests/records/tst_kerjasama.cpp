@@ -6,7 +6,8 @@
 #include "Navigation.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "records/U_kerjasama.h"
+#include "U_kerjasama.h"
+#include "U_sk.h"
 
 #include <QtTest>
 

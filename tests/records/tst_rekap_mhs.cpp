@@ -4,7 +4,7 @@
 #include "DialogDriver.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "records/U_rekap_mhs.h"
+#include "U_rekap_mhs.h"
 
 #include <QHeaderView>
 #include <QtTest>

@@ -6,7 +6,7 @@
 #include "MyUnit.h"
 #include "TestDb.h"
 #include "U_DM.h"
-#include "records/U_sarana.h"
+#include "U_sarana.h"
 
 #include <QtTest>
 

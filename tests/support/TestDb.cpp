@@ -7,6 +7,7 @@
 #include "Accounts.h"
 #include "SchemaUpgrade.h"
 #include "DataError.h"
+#include "Navigation.h"
 #include "U_menu.h"
 #include "DialogDriver.h"
 
@@ -97,6 +98,8 @@ void init(const QString& name)
     writeIni();
     if (!DM)
         DM = new TDM;
+    // Every window of the program can be made by name, as in the program.
+    Navigation::registerWindows();
 }
 
 void cleanup()

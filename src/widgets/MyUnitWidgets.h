@@ -1,0 +1,18 @@
+#pragma once
+#include "MyUnit.h"
+
+#include <QString>
+
+class QLineEdit;
+
+// The shared routines that show a message or work on a window's boxes; the
+// others, which touch no widget, are in MyUnit.h.
+
+// Checks the workstation's short date format; when it is not day-first shows
+// the warning and asks the program to end. Returns false in that case.
+bool CheckRegionalSetting();
+
+// The second year box of an academic year follows the first: the first year
+// plus one, or `whenEmpty` when the first box is empty. A first year that is
+// not a number is a DataError ("'x' bukan bilangan bulat yang sah").
+void FollowFirstYear(const QLineEdit* first, QLineEdit* second, const QString& whenEmpty = QString());

@@ -1,0 +1,288 @@
+// Every window the main window opens, as a keyboard user and a small or
+// scaled screen meet it: Tab reaches every visible enabled control in reading
+// order, Esc closes the window, and no named control lies outside the window
+// or the window outside the screen (1366x768 at 100, 125 and 150 %, as the
+// test's screen and QT_SCALE_FACTOR set it).
+#include "DialogDriver.h"
+#include "Form.h"
+#include "Navigation.h"
+#include "TestDb.h"
+#include "U_DM.h"
+#include "U_menu.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+// A control the user works with by keyboard: takes focus by Tab, shown and
+// enabled, not a part of another such control; of a group of radio buttons
+// the checked one (the first while none is).
+bool isInput(QWidget* w, QWidget* window)
+{
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(window) || w->focusProxy())
+        return false;
+    if (auto* r = qobject_cast<QRadioButton*>(w); r && r->autoExclusive() && !r->isChecked())
+        for (auto* other : r->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != r && other->autoExclusive() && other->isVisibleTo(window)
+                && (other->isChecked() || (other->y() < r->y() || (other->y() == r->y() && other->x() < r->x()))))
+                return false;
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QAbstractItemView*>(p)
+            || qobject_cast<QTextEdit*>(p) || qobject_cast<QPlainTextEdit*>(p))
+            return false;
+    return true;
+}
+
+QList<QWidget*> inputsOf(QWidget* window)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->isWindow() && w->window() == window && isInput(w, window))
+            out << w;
+    return out;
+}
+
+QWidget* inputHolding(QWidget* focus, const QList<QWidget*>& inputs)
+{
+    for (QWidget* p = focus; p; p = p->parentWidget())
+        if (inputs.contains(p))
+            return p;
+    return nullptr;
+}
+
+QString nameOf(QWidget* w)
+{
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()),
+                                       w->objectName().isEmpty() ? QStringLiteral("(no name)") : w->objectName());
+}
+
+// Whether `b` comes before `a` in reading order: seen from the innermost
+// panel holding both, b's part lies in an earlier row, or in the same row
+// (their heights overlap at a middle) further left.
+bool readsBefore(QWidget* b, QWidget* a)
+{
+    QList<QWidget*> chainA;
+    for (QWidget* p = a; p; p = p->parentWidget())
+        chainA.prepend(p);
+    QList<QWidget*> chainB;
+    for (QWidget* p = b; p; p = p->parentWidget())
+        chainB.prepend(p);
+    int i = 0;
+    while (i < chainA.size() && i < chainB.size() && chainA[i] == chainB[i])
+        ++i;
+    if (i >= chainA.size() || i >= chainB.size())
+        return false;   // one holds the other
+    const QRect ra = chainA[i]->geometry();
+    const QRect rb = chainB[i]->geometry();
+    const bool sameRow = (rb.center().y() >= ra.top() && rb.center().y() <= ra.bottom())
+                         || (ra.center().y() >= rb.top() && ra.center().y() <= rb.bottom());
+    return sameRow ? rb.x() < ra.x() : rb.center().y() < ra.center().y();
+}
+
+// Windows whose layout does not meet a check yet. Their check is expected to
+// fail (and reported as such); one that starts to pass fails the test, so the
+// list only shrinks.
+const QSet<QString> ReadingOrderGaps = {
+    // two columns of entry boxes whose sex boxes and date sit between the rows of the other column
+    "Tfrmmahasiswa", "Tfrmpegawai",
+    // check boxes beside a column of boxes, in a row of their own
+    "Tfrmrekapmahasiswa", "Tfrmnilai", "Tfrmnilaiuts"};
+// Per screen scale: windows taller or wider than the screen (they need a scrolled layout).
+const QHash<QString, QSet<QString>> ScreenGaps = {
+    {"", {"Tfrmlistsusulan"}},
+    {"1.25", {"Tfrmlistsusulan", "TfrmFRS", "Tfrmsp"}},
+    {"1.5",
+     {"Tfrmlistsusulan", "TfrmFRS", "Tfrmsp", "Tfrmfeeder", "Tfrmmahasiswa", "Tfrmmatakuliah", "Tfrmmatakuliahmalam",
+      "Tfrmsarana", "Tfrmalumni", "Tfrmpegawai", "Tfrmcarifrs", "Tfrmtugasakhir", "Tfrmdosen"}},
+};
+
+struct Visit {
+    QString windowClass;
+    Navigation::Setup setup;
+    QString word;
+};
+
+std::vector<Visit> visits()
+{
+    std::vector<Visit> out;
+    QSet<QString> seen;
+    QSet<QString> classes;
+    for (const Navigation::Route& r : Navigation::routes()) {
+        if (!Navigation::isBuilt(r.windowClass) || seen.contains(r.windowClass + '|' + r.word))
+            continue;
+        seen.insert(r.windowClass + '|' + r.word);
+        classes.insert(r.windowClass);
+        out.push_back({r.windowClass, r.setup, r.word});
+    }
+    for (const QString& c : Navigation::windowClasses())
+        if (Navigation::isBuilt(c) && !classes.contains(c))
+            out.push_back({c, Navigation::Setup::None, QString()});
+    return out;
+}
+
+} // namespace
+
+class TestWindows : public QObject {
+    Q_OBJECT
+    QPointer<QDialog> open(const QString& cls, int setup, const QString& word)
+    {
+        if (Navigation::Setup(setup) == Navigation::Setup::OwnerEdit1)
+            frmmenu->Edit1->setText(word);
+        QPointer<QDialog> w = Navigation::factoryOf(cls)(frmmenu, word);
+        if (w && Navigation::Setup(setup) == Navigation::Setup::WindowEdit1)
+            if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("Edit1")))
+                e->setText(word);
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Its own database per scale: the runs at each scale go side by side.
+        TestDb::init("windows" + qEnvironmentVariable("QT_SCALE_FACTOR").remove('.'));
+        TestDb::exec("INSERT INTO mahasiswa (NIM, Nm_mhs, Status) VALUES ('32100001','ANI','Aktif')");
+        frmmenu = new Tfrmmenu;
+        frmmenu->edhak->setText("Admin");   // the administrator reaches every window
+        Session::current().begin(Session::Mode::Shared, "admin", "Admin");
+    }
+    void cleanupTestCase()
+    {
+        delete frmmenu;
+        frmmenu = nullptr;
+        TestDb::cleanup();
+    }
+
+    void windows_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<QString>("word");
+        for (const Visit& v : visits())
+            QTest::newRow(qPrintable(v.windowClass + (v.word.isEmpty() ? QString() : ' ' + v.word)))
+                << v.windowClass << int(v.setup) << v.word;
+    }
+
+    // Tab from any control goes round every input once, in reading order; Esc closes.
+    void tabFollowsReadingOrder_data() { windows_data(); }
+    void tabFollowsReadingOrder()
+    {
+        QFETCH(QString, windowClass);
+        QFETCH(int, setup);
+        QFETCH(QString, word);
+        DialogDriver boxes;
+        QPointer<QDialog> w = open(windowClass, setup, word);
+        QVERIFY(w);
+        const auto release = qScopeGuard([&] { delete w.data(); });
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QApplication::setActiveWindow(w);
+        const QList<QWidget*> inputs = inputsOf(w);
+        if (inputs.size() > 1) {
+            inputs.first()->setFocus(Qt::OtherFocusReason);
+            QList<QWidget*> round;
+            QWidget* last = inputs.first();
+            // An editable sheet keeps Tab for its cells: one stop, however many presses.
+            int stuck = 0;
+            for (int presses = 0; presses < 4 * inputs.size() + 300 && round.size() <= inputs.size(); ++presses) {
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY2(focus && focus->window() == w, "the focus left the window (a message box?)");
+                QTest::keyClick(focus, Qt::Key_Tab);
+                QWidget* at = inputHolding(QApplication::focusWidget(), inputs);
+                QVERIFY2(at, qPrintable(QStringLiteral("Tab left the inputs at %1")
+                                            .arg(QApplication::focusWidget() ? nameOf(QApplication::focusWidget())
+                                                                             : QStringLiteral("nothing"))));
+                stuck = at == last && !qobject_cast<QAbstractItemView*>(at) ? stuck + 1 : 0;
+                QVERIFY2(stuck < 3, qPrintable("Tab stays at " + nameOf(at)));
+                if (at != last)
+                    round << at;
+                last = at;
+            }
+            QStringList missed;
+            for (QWidget* i : inputs)
+                if (!round.contains(i))
+                    missed << nameOf(i);
+            QVERIFY2(missed.isEmpty(), qPrintable("not reached by Tab: " + missed.join(", ")));
+            // One round: every input once, back to the first; in reading order but for the wrap.
+            round = round.mid(0, inputs.size());
+            QStringList backwards;
+            QWidget* prev = inputs.first();
+            for (QWidget* next : round) {
+                if (readsBefore(next, prev))
+                    backwards << nameOf(prev) + " -> " + nameOf(next);
+                prev = next;
+            }
+            if (ReadingOrderGaps.contains(windowClass))
+                QEXPECT_FAIL("", "this window's layout is not in reading order yet", Continue);
+            QVERIFY2(backwards.size() <= 1, qPrintable("Tab against reading order: " + backwards.join("; ")));
+        }
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QTRY_VERIFY2(!w || !w->isVisible(), "Esc did not close the window");
+    }
+
+    // Every named control lies within its window and the window within the
+    // screen's available area, at this test's screen size and scale.
+    void namedControlsInsideTheScreen_data() { windows_data(); }
+    void namedControlsInsideTheScreen()
+    {
+        QFETCH(QString, windowClass);
+        QFETCH(int, setup);
+        QFETCH(QString, word);
+        DialogDriver boxes;
+        QPointer<QDialog> w = open(windowClass, setup, word);
+        QVERIFY(w);
+        const auto release = qScopeGuard([&] { delete w.data(); });
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect area = w->screen()->availableGeometry();
+        const bool gap = ScreenGaps.value(qEnvironmentVariable("QT_SCALE_FACTOR")).contains(windowClass);
+        if (gap) {
+            // Known not to fit: seen through, so that fitting it is noticed.
+            const bool fits = area.contains(w->frameGeometry()) && [&] {
+                for (QWidget* c : w->findChildren<QWidget*>())
+                    if (!c->objectName().isEmpty() && c->isVisibleTo(w) && c->window() == w
+                        && !w->rect().contains(QRect(c->mapTo(w.data(), QPoint(0, 0)), c->size())))
+                        return false;
+                return true;
+            }();
+            QEXPECT_FAIL("", "this window does not fit this screen yet", Abort);
+            QVERIFY(fits);
+            return;
+        }
+        QVERIFY2(area.contains(w->frameGeometry()),
+                 qPrintable(QStringLiteral("window %1,%2 %3x%4 outside the screen %5x%6")
+                                .arg(w->frameGeometry().x()).arg(w->frameGeometry().y())
+                                .arg(w->frameGeometry().width()).arg(w->frameGeometry().height())
+                                .arg(area.width()).arg(area.height())));
+        QStringList outside;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (c->objectName().isEmpty() || c->objectName().startsWith("qt_") || !c->isVisibleTo(w) || c->window() != w)
+                continue;
+            bool scrolled = false;   // a control in a scrolled area is reached by scrolling
+            for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
+                scrolled = scrolled || qobject_cast<QAbstractScrollArea*>(p);
+            if (scrolled)
+                continue;
+            const QRect r(c->mapTo(w.data(), QPoint(0, 0)), c->size());
+            if (!w->rect().contains(r))
+                outside << QStringLiteral("%1 at %2,%3 %4x%5").arg(nameOf(c)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("window %1x%2; outside: %3")
+                                                   .arg(w->width()).arg(w->height()).arg(outside.join("; "))));
+        w->close();
+    }
+};
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
