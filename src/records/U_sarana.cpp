@@ -18,11 +18,6 @@ namespace {
 const QString Caption = QStringLiteral("INFORMASI");
 const QString Duplicate = QStringLiteral("MAAF,KODE SARANA DAN PRASARANA SUDAH TERDAFTAR,SILAHKAN GANTI");
 const QString Incomplete = QStringLiteral("DATA KODE DAN NAMA SARANA HARUS DIISI");
-
-// The figures of the form, converted before any row is opened.
-struct Figures {
-    QVariant jumlah, luas, utilisasi, harga;
-};
 } // namespace
 
 Tfrmsarana::Tfrmsarana(QWidget* parent)
@@ -52,6 +47,25 @@ Tfrmsarana::Tfrmsarana(QWidget* parent)
     edutilitas = makeEdit(QStringLiteral("edutilitas"));
     edharga = makeEdit(QStringLiteral("edharga"));
     edketerangan = makeEdit(QStringLiteral("edketerangan"));
+
+    const auto twoDigits = [this] { return QStringLiteral("%1").arg(tglbeli->date().month(), 2, 10, QLatin1Char('0')); };
+    const auto fourDigits = [this] { return QStringLiteral("%1").arg(tglbeli->date().year(), 4, 10, QLatin1Char('0')); };
+    m_fields.text(edkode, QStringLiteral("Kode_sarana"), RecordBinder::Required)
+        .text(ednama, QStringLiteral("Nama_sarana"), RecordBinder::Required)
+        .choice(cksarana, QStringLiteral("Sarana"), ckprasarana, QStringLiteral("Prasarana"), QStringLiteral("Jenis"))
+        .number(edjumlah, QStringLiteral("Jumlah"))
+        .date(tglbeli, QStringLiteral("Tgl_beli"))
+        .text(edsertifikat, QStringLiteral("No_sertifikat"))
+        .number(edluas, QStringLiteral("Total_luas"))
+        .choice(cksd, QStringLiteral("SD"), cksw, QStringLiteral("SW"), QStringLiteral("Kepemilikan"))
+        .choice(ckterawat, QStringLiteral("Terawat"), cktidakterawat, QStringLiteral("Tidak Terawat"),
+                QStringLiteral("Kondisi"))
+        .number(edutilitas, QStringLiteral("Utilisasi"))
+        .number(edharga, QStringLiteral("Harga"))
+        // Month and year of purchase come from the date itself, whatever the date format.
+        .derived(QStringLiteral("Bulan"), twoDigits)
+        .derived(QStringLiteral("Tahun"), fourDigits)
+        .text(edketerangan, QStringLiteral("Keterangan"));
 
     auto pairOf = [&](QCheckBox* a, QCheckBox* c) {
         auto* l = new QHBoxLayout;
@@ -140,46 +154,18 @@ void Tfrmsarana::RefreshListing()
         DM->Qsarana->refresh();
 }
 
-namespace {
-Figures figuresOf(const Tfrmsarana* w)
-{
-    return {WholeNumberOf(w->edjumlah, 0), WholeNumberOf(w->edluas, 0), WholeNumberOf(w->edutilitas, 0),
-            WholeNumberOf(w->edharga, 0)};
-}
-
-void writeFacility(const Tfrmsarana* w, const Figures& f, RowEdit& row)
-{
-    const QDate bought = w->tglbeli->date();
-    row.set(QStringLiteral("Kode_sarana"), w->edkode->text());
-    row.set(QStringLiteral("Nama_sarana"), w->ednama->text());
-    row.set(QStringLiteral("Jenis"), w->cksarana->isChecked() ? QStringLiteral("Sarana") : QStringLiteral("Prasarana"));
-    row.set(QStringLiteral("Jumlah"), f.jumlah);
-    row.set(QStringLiteral("Tgl_beli"), bought);
-    row.set(QStringLiteral("No_sertifikat"), w->edsertifikat->text());
-    row.set(QStringLiteral("Total_luas"), f.luas);
-    row.set(QStringLiteral("Kepemilikan"), w->cksd->isChecked() ? QStringLiteral("SD") : QStringLiteral("SW"));
-    row.set(QStringLiteral("Kondisi"), w->ckterawat->isChecked() ? QStringLiteral("Terawat") : QStringLiteral("Tidak Terawat"));
-    row.set(QStringLiteral("Utilisasi"), f.utilisasi);
-    row.set(QStringLiteral("Harga"), f.harga);
-    // Month and year of purchase come from the date itself, whatever the date format.
-    row.set(QStringLiteral("Bulan"), QStringLiteral("%1").arg(bought.month(), 2, 10, QLatin1Char('0')));
-    row.set(QStringLiteral("Tahun"), QStringLiteral("%1").arg(bought.year(), 4, 10, QLatin1Char('0')));
-    row.set(QStringLiteral("Keterangan"), w->edketerangan->text());
-}
-} // namespace
-
 void Tfrmsarana::SaveNewFacility()
 {
     if (KeyExists(QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), edkode->text())) {
         MessageDlg(Duplicate, Caption, QMessageBox::Information);
         return;
     }
-    const Figures f = figuresOf(this);
+    const RecordBinder::Values values = m_fields.values();
     // Written through the window's own statement: the listing may hold only the search's columns.
     KeyedRecord rec(nullptr, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), edkode->text());
     {
         RowEdit row(rec.ownRows(), RowEdit::Append);
-        writeFacility(this, f, row);
+        m_fields.write(values, row);
         if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
             MessageDlg(Duplicate, Caption, QMessageBox::Information);
             return;
@@ -203,7 +189,7 @@ void Tfrmsarana::SaveEditedFacility()
         MessageDlg(Duplicate, Caption, QMessageBox::Information);
         return;
     }
-    const Figures f = figuresOf(this);
+    const RecordBinder::Values values = m_fields.values();
     // Read on its own (the listing may hold only the search's columns), and
     // compared with the item as it was shown before anything is written.
     KeyedRecord rec(nullptr, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), m_shownCode);
@@ -214,7 +200,7 @@ void Tfrmsarana::SaveEditedFacility()
         m_shown,
         [&](Dataset* ds) {
             RowEdit row(ds, RowEdit::Edit);
-            writeFacility(this, f, row);
+            m_fields.write(values, row);
             stored = StoreUnlessDuplicate([&] { row.post(); });   // the code taken meanwhile by another workstation
         },
         DM->Qsarana);
@@ -234,31 +220,8 @@ void Tfrmsarana::ShowFacility()
         return;
     }
     m_shown.take(q, QStringLiteral("sarana"));
-    auto number = [&](const char* field) { return QString::number(q->asInteger(QLatin1String(field))); };
-    edkode->setText(q->asString(QStringLiteral("Kode_sarana")));
+    m_fields.show(q);
     m_shownCode = edkode->text();
-    ednama->setText(q->asString(QStringLiteral("Nama_sarana")));
-    if (q->asString(QStringLiteral("Jenis")) == QLatin1String("Sarana"))
-        cksarana->setChecked(true);
-    else
-        ckprasarana->setChecked(true);
-    edjumlah->setText(number("Jumlah"));
-    const QDate bought = q->asDate(QStringLiteral("Tgl_beli"));
-    if (bought.isValid())
-        tglbeli->setDate(bought);
-    edsertifikat->setText(q->asString(QStringLiteral("No_sertifikat")));
-    edluas->setText(number("Total_luas"));
-    if (q->asString(QStringLiteral("Kepemilikan")) == QLatin1String("SD"))
-        cksd->setChecked(true);
-    else
-        cksw->setChecked(true);
-    if (q->asString(QStringLiteral("Kondisi")) == QLatin1String("Terawat"))
-        ckterawat->setChecked(true);
-    else
-        cktidakterawat->setChecked(true);
-    edutilitas->setText(number("Utilisasi"));
-    edharga->setText(number("Harga"));
-    edketerangan->setText(q->asString(QStringLiteral("Keterangan")));
     xpBitBtn1->setEnabled(false);
     xpBitBtn2->setEnabled(true);
     xpBitBtn3->setEnabled(true);
@@ -267,10 +230,7 @@ void Tfrmsarana::ShowFacility()
 
 void Tfrmsarana::ClearFacilityFields()
 {
-    for (QLineEdit* e : {edkode, ednama, edjumlah, edsertifikat, edluas, edutilitas, edharga, edketerangan})
-        e->clear();
-    for (QCheckBox* c : {cksarana, ckprasarana, cksd, cksw, ckterawat, cktidakterawat})
-        c->setChecked(false);
+    m_fields.clear();
     m_shownCode.clear();
     m_shown.clear();
     edkode->setFocus();
@@ -280,7 +240,7 @@ void Tfrmsarana::ClearFacilityFields()
 void Tfrmsarana::xpBitBtn1Click()
 {
     Guarded([&] {
-        if (edkode->text().isEmpty() || ednama->text().isEmpty()) {
+        if (!m_fields.complete()) {
             MessageDlg(Incomplete, Caption, QMessageBox::Information);
             return;
         }

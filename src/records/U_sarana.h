@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordBinder.h"
 #include "RecordForm.h"
 #include "ShownRow.h"
 
@@ -61,4 +62,5 @@ private:
     void RefreshListing();
     QString m_shownCode;
     ShownRow m_shown;   // the item in the fields, as it was shown
+    RecordBinder m_fields;
 };
