@@ -1,5 +1,6 @@
 #pragma once
 #include "Condition.h"
+#include "Connection.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -10,7 +11,6 @@
 #include <QVector>
 #include <functional>
 
-class Connection;
 class DatasetModel;
 class QSqlQuery;
 class StreamRow;

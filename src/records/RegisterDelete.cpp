@@ -1,6 +1,5 @@
 #include "RegisterDelete.h"
 
-#include "Connection.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "RecordRow.h"

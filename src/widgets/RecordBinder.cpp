@@ -1,6 +1,5 @@
 #include "RecordBinder.h"
 
-#include "Connection.h"
 #include "Dataset.h"
 #include "RecordRow.h"
 
