@@ -176,7 +176,12 @@ void QueryListSusulan(const Condition& c)
 
 void QuerySuratIjin(const Condition& c)
 {
-    build(dm().Qsuratijin,
+    QuerySuratIjinInto(dm().Qsuratijin, c);
+}
+
+void QuerySuratIjinInto(Dataset* into, const Condition& c)
+{
+    build(into,
           aliased({"i.NIM", "s.Nm_mhs", "i.Kd_matakuliah", "m.Nm_matakuliah", "i.Tingkat", "i.Semester", "i.Ujian",
                    "i.Thn_akademik", "i.Jurusan"}),
           {"from surat_ijin as i", "left outer join mahasiswa as s on(i.NIM=s.NIM)",
@@ -193,7 +198,12 @@ void QueryTugasAkhir(const Condition& c)
 
 void QueryTugasAkhirMahasiswa(const Condition& c)
 {
-    build(dm().Qtugasakhir,
+    QueryTugasAkhirMahasiswaInto(dm().Qtugasakhir, c);
+}
+
+void QueryTugasAkhirMahasiswaInto(Dataset* into, const Condition& c)
+{
+    build(into,
           aliased({"t.NIM", "m.Nm_mhs", "t.Judul_SK_TA", "t.Judul_KP", "t.Tgl_lulus", "t.Thn_akademik", "t.Nilai",
                    "t.Jurusan"}),
           {"from tugas_akhir as t", "left outer join mahasiswa as m on(t.NIM=m.NIM)"}, c, "tugas_akhir", "t");
@@ -222,8 +232,13 @@ void QueryMahasiswa(const Condition& c)
 
 void QueryFRS(const Condition& c)
 {
+    QueryFRSInto(dm().QFRS, c);
+}
+
+void QueryFRSInto(Dataset* into, const Condition& c)
+{
     // Semester appears twice: the course's (field Semester), then the plan's (field Semester_1).
-    build(dm().QFRS,
+    build(into,
           aliased({"f.NIM", "f.Kd_matakuliah", "m.Nm_matakuliah", "m.SKS", "m.Nm_dosen", "m.Semester", "s.Nm_mhs",
                    "f.Semester", "f.Thn_akademik", "f.Jml_SKS", "f.Jml_matakuliah", "f.Tgl_FRS", "f.Tgl_PRS",
                    "f.Jurusan", "f.Keterangan", "f.Status_kelas"}),
@@ -234,7 +249,12 @@ void QueryFRS(const Condition& c)
 
 void QuerySP(const Condition& c)
 {
-    build(dm().QSP,
+    QuerySPInto(dm().QSP, c);
+}
+
+void QuerySPInto(Dataset* into, const Condition& c)
+{
+    build(into,
           aliased({"p.NIM", "s.Nm_mhs", "p.Kd_matakuliah", "m.Nm_matakuliah", "m.Nm_dosen", "m.Semester", "m.SKS",
                    "p.Thn_akademik", "p.Jurusan", "p.Kelas"}),
           {"from sp as p", "left outer join mahasiswa as s on(p.NIM=s.NIM)",

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+class Dataset;
+
 // Shared routines of the program.
 
 // ---- configuration files (section and key names ignore letter case)
@@ -47,6 +49,13 @@ void QueryPenilaian(const Condition& c = Condition());
 void QueryMatakuliah(const Condition& c = Condition());
 void QueryDosen(const Condition& c = Condition());
 void QueryLogin(const Condition& c = Condition());
+// The same selects written into a dataset of the caller's own (a document's
+// service reads through one, never through a shared dataset another window
+// may have moved), opened the same way.
+void QueryTugasAkhirMahasiswaInto(Dataset* into, const Condition& c);
+void QueryFRSInto(Dataset* into, const Condition& c);
+void QuerySPInto(Dataset* into, const Condition& c);
+void QuerySuratIjinInto(Dataset* into, const Condition& c);
 
 // ---- program folder: the folder of the program, or the configuration
 // folder (Config.h) when this user cannot write to the program's folder.

@@ -1,6 +1,7 @@
 #include "ExamListService.h"
 
 #include "Dataset.h"
+#include "MyUnit.h"
 #include "U_DM.h"
 
 namespace ExamListService {
@@ -17,6 +18,31 @@ ReportRows MidtermStudents(const QString& year, const QString& kode, const QStri
                    .eq(QStringLiteral("frs.Status_kelas"), kelas)
                    .orderBy(QStringLiteral("frs.NIM")));
     q.open();
+    return ReportRows::of(&q);
+}
+
+ReportRows FinalStudents(const QString& year, const QString& kode, const QString& jurusan, const QString& kelas)
+{
+    Dataset q(QStringLiteral("QFinalList"), DM->Baseakademik);
+    QueryFRSInto(&q, Condition()
+                         .eq(QStringLiteral("f.Jurusan"), jurusan)
+                         .eq(QStringLiteral("f.Thn_akademik"), year)
+                         .eq(QStringLiteral("f.Kd_matakuliah"), kode)
+                         .eq(QStringLiteral("f.Status_kelas"), kelas)
+                         .orderBy(QStringLiteral("NIM")));
+    return ReportRows::of(&q);
+}
+
+ReportRows ShortSemesterStudents(const QString& year, const QString& kode, const QString& jurusan,
+                                 const QString& kelas)
+{
+    Dataset q(QStringLiteral("QShortSemesterList"), DM->Baseakademik);
+    QuerySPInto(&q, Condition()
+                        .eq(QStringLiteral("p.Jurusan"), jurusan)
+                        .eq(QStringLiteral("p.Thn_akademik"), year)
+                        .eq(QStringLiteral("p.Kd_matakuliah"), kode)
+                        .eq(QStringLiteral("p.Kelas"), kelas)
+                        .orderBy(QStringLiteral("NIM")));
     return ReportRows::of(&q);
 }
 

@@ -21,4 +21,16 @@ namespace ExamListService {
 // the course in the year, programme and class type, in NIM order.
 ReportRows MidtermStudents(const QString& year, const QString& kode, const QString& jurusan, const QString& kelas);
 
+// The final list of a semester course: every plan row of the course in the
+// year, programme and class type (Status_kelas), in NIM order, with the
+// course (Kd_matakuliah, Nm_matakuliah, SKS, Semester) and the student (NIM,
+// Nm_mhs) of each.
+ReportRows FinalStudents(const QString& year, const QString& kode, const QString& jurusan, const QString& kelas);
+
+// The final list of a short-semester course: every short-semester
+// registration of the course in the year, programme and class (Kelas), in
+// NIM order, with the same fields.
+ReportRows ShortSemesterStudents(const QString& year, const QString& kode, const QString& jurusan,
+                                 const QString& kelas);
+
 } // namespace ExamListService

@@ -1,10 +1,8 @@
 #include "U_absensi2.h"
 
-#include "Dataset.h"
 #include "ListsShared.h"
 #include "Report.h"
 #include "ReportPictures.h"
-#include "U_DM.h"
 
 using namespace Lists;
 
@@ -12,11 +10,11 @@ Tfrmabsen::Tfrmabsen(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmabsen"));
     setAttribute(Qt::WA_DontShowOnScreen);
-    QuickRep1 = build(QStringLiteral("QuickRep1"), DM->QFRS, 16, true, false, true);
-    QuickRep2 = build(QStringLiteral("QuickRep2"), DM->QSP, 10, false, true, true);
-    QuickRep3 = build(QStringLiteral("QuickRep3"), DM->QSP, 10, false, true, false);
-    QuickRep4 = build(QStringLiteral("QuickRep4"), DM->Qfrskaryawan, 16, true, false, true);
-    QuickRep5 = build(QStringLiteral("QuickRep5"), DM->Qfrsmalam, 16, true, false, true);
+    QuickRep1 = build(QStringLiteral("QuickRep1"), 16, true, false, true);
+    QuickRep2 = build(QStringLiteral("QuickRep2"), 10, false, true, true);
+    QuickRep3 = build(QStringLiteral("QuickRep3"), 10, false, true, false);
+    QuickRep4 = build(QStringLiteral("QuickRep4"), 16, true, false, true);
+    QuickRep5 = build(QStringLiteral("QuickRep5"), 16, true, false, true);
     for (Report* r : {QuickRep1, QuickRep2, QuickRep3, QuickRep4, QuickRep5})
         connect(r, &Report::beforePrint, this, &Tfrmabsen::QuickRep1BeforePrint);
 }
@@ -37,15 +35,13 @@ Report* Tfrmabsen::report(int number) const
     }
 }
 
-Report* Tfrmabsen::build(const QString& name, Dataset* ds, int meetings, bool keterangan, bool shortSemester,
-                         bool semesterShown)
+Report* Tfrmabsen::build(const QString& name, int meetings, bool keterangan, bool shortSemester, bool semesterShown)
 {
     auto* r = new Report(this, name);
     r->setPageSize(QPageSize::Legal);
     r->orientation = QPageLayout::Landscape;
     r->margins = QMarginsF(10, 35, 10, 10);
     r->font = ReportFont();
-    r->dataset = ds;
 
     const double W = r->contentWidth();
     const ReportFont base;
@@ -137,11 +133,12 @@ void Tfrmabsen::QuickRep1BeforePrint()
     auto* r = qobject_cast<Report*>(sender());
     if (!r)
         return;
+    r->setRows(m_students);
     for (ReportBand* b : r->bands())
         for (ReportElement* e : b->elements())
             for (int i = 0; i < 7; ++i)
                 if (e->objectName() == QLatin1String(bound[i])) {
-                    e->dataset = r->dataset;
+                    e->dataset = nullptr;   // the students' rows
                     e->field = QLatin1String(fields[i]);
                 }
 }

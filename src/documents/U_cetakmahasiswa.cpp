@@ -4,6 +4,7 @@
 #include "Dataset.h"
 #include "ErrorBox.h"
 #include "ListsShared.h"
+#include "StudentListService.h"
 #include "MyUnit.h"
 #include "Report.h"
 #include "Transaction.h"
@@ -185,12 +186,9 @@ bool Tfrmcetakmahasiswa::wholePrefix() const
 void Tfrmcetakmahasiswa::previewList(const QString& title)
 {
     edtitle->setText(title);
-    Dataset* q = DM->Qtempmahasiswa;
-    q->setSql({QStringLiteral("select * from tempmahasiswa"), QStringLiteral("order by NIM")});
-    q->setUpdateTable(QStringLiteral("tempmahasiswa"));
-    q->open();
     const QString year = edtahun->text();
     frmprintmahasiswa = new Tfrmprintmahasiswa(this, edtitle->text(), year);
+    frmprintmahasiswa->setStudents(StudentListService::WorkingTableRows());
     frmprintmahasiswa->QuickRep1->preview(this);
 }
 

@@ -1,10 +1,8 @@
 #include "U_cetakuas.h"
 
-#include "Dataset.h"
 #include "ListsShared.h"
 #include "Report.h"
 #include "ReportPictures.h"
-#include "U_DM.h"
 
 using namespace Lists;
 
@@ -16,21 +14,19 @@ Tfrmcetakuas::Tfrmcetakuas(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmcetakuas"));
     setAttribute(Qt::WA_DontShowOnScreen);
-    QuickRep1 = build(QStringLiteral("QuickRep1"), DM->QFRS,
-                      {QStringLiteral("UTS"), QStringLiteral("UAS"), QStringLiteral("Abs/Tugas")});
-    QuickRep2 = build(QStringLiteral("QuickRep2"), DM->QSP, {QStringLiteral("Ujian"), QStringLiteral("Abs/Tugas")});
+    QuickRep1 = build(QStringLiteral("QuickRep1"), {QStringLiteral("UTS"), QStringLiteral("UAS"), QStringLiteral("Abs/Tugas")});
+    QuickRep2 = build(QStringLiteral("QuickRep2"), {QStringLiteral("Ujian"), QStringLiteral("Abs/Tugas")});
     connect(QuickRep1, &Report::beforePrint, this, &Tfrmcetakuas::QuickRep1BeforePrint);
     connect(QuickRep2, &Report::beforePrint, this, &Tfrmcetakuas::QuickRep1BeforePrint);
 }
 
-Report* Tfrmcetakuas::build(const QString& name, Dataset* ds, const QStringList& marks)
+Report* Tfrmcetakuas::build(const QString& name, const QStringList& marks)
 {
     auto* r = new Report(this, name);
     r->setCustomPageSize(QSizeF(215.9, 290));
     r->orientation = QPageLayout::Portrait;
     r->margins = QMarginsF(12.7, 12.7, 12.7, 9.2);
     r->font = ReportFont();
-    r->dataset = ds;
 
     const double W = r->contentWidth();
     const ReportFont base;
@@ -159,12 +155,13 @@ void Tfrmcetakuas::QuickRep1BeforePrint()
                                         "QRDBText5", "QRDBText6", "QRDBText7"};
     static const char* const fields[] = {"Kd_matakuliah", "Nm_matakuliah", "Thn_akademik", "Semester",
                                          "SKS",           "NIM",           "Nm_mhs"};
+    r->setRows(m_students);
     const QString dosen = m_header.dosen;
     for (ReportBand* b : r->bands())
         for (ReportElement* e : b->elements()) {
             for (int i = 0; i < 7; ++i)
                 if (e->objectName() == QLatin1String(bound[i])) {
-                    e->dataset = r->dataset;
+                    e->dataset = nullptr;   // the list's rows
                     e->field = QLatin1String(fields[i]);
                 }
             const QString n = e->objectName();

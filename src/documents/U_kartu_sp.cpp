@@ -8,8 +8,8 @@
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
 #include "Report.h"
+#include "ShortExamCardService.h"
 #include "U_DM.h"
-#include "U_menucetakkartu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 using namespace Lists;
 
@@ -49,7 +48,7 @@ Tfrmkartusp::Tfrmkartusp(QWidget* parent) : TForm(parent)
     Qdaftarmhs = new Dataset(QStringLiteral("Qdaftarmhs"), DM->Baseakademik, this);
 
     QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
-    m_card = BuildExamCard(QuickRep1, DM->QSP, true);
+    m_card = BuildExamCard(QuickRep1, nullptr, true);
     lbsks = m_card.lbsks;
     connect(QuickRep1, &Report::beforePrint, this, &Tfrmkartusp::QuickRep1BeforePrint);
 
@@ -101,7 +100,6 @@ void Tfrmkartusp::FormActivate()
     Guarded([&] {
         DM->ConnectDatabase();
         OpenAllDatasets();
-        QuerySP();
         FillStudents(ednim, Qdaftarmhs, StudentsOf::All, QStringLiteral(" | "));
     });
 }
@@ -137,26 +135,15 @@ void Tfrmkartusp::xpBitBtn1Click()
     Guarded([&] {
         const QString jurusan = ckteknik->isChecked() ? QStringLiteral("Teknik Informatika")
                                                       : QStringLiteral("Manajemen Informatika");
-        QuerySP(Condition()
-                    .eq(QStringLiteral("p.NIM"), KeyOfItem(ednim->currentText()))
-                    .eq(QStringLiteral("p.Jurusan"), jurusan)
-                    .eq(QStringLiteral("p.Thn_akademik"), YearText(edtahun1, edtahun2)));
-        Dataset* q = DM->QSP;
-        if (q->isEmpty()) {
+        const std::optional<ShortExamCard> card =
+            ShortExamCardService::Read(KeyOfItem(ednim->currentText()), jurusan, YearText(edtahun1, edtahun2));
+        if (!card) {
             MessageDlg(QStringLiteral("Mahasiswa Tersebut Tidak Mengambil SP,Dasar Mahasiswa Maless ha..ha.."),
                        QStringLiteral("INFORMASI"), QMessageBox::Information);
             return;
         }
-        // The credits of the printed rows, each taken as a whole number (a
-        // course missing from the catalogue has none).
-        double total = 0;
-        q->fetchAll();   // the rows the card prints, read whole
-        for (q->first(); !q->eof(); q->next()) {
-            const QVariant sks = q->value(QStringLiteral("SKS"));
-            if (!sks.isNull())
-                total += std::round(sks.toDouble());
-        }
-        totalSks = total;
+        m_data = *card;
+        totalSks = m_data.sks;
         QuickRep1->preview(this);
     });
 }
@@ -168,7 +155,7 @@ void Tfrmkartusp::xpBitBtn3Click()
 
 void Tfrmkartusp::QuickRep1BeforePrint()
 {
-    QuickRep1->dataset = DM->QSP;
-    BindExamCard(m_card, DM->QSP);
-    lbsks->setCaption(GeneralNumber(totalSks));
+    QuickRep1->setRows(m_data.rows);
+    BindExamCard(m_card, nullptr);   // the fields read the card's rows
+    lbsks->setCaption(GeneralNumber(m_data.sks));
 }

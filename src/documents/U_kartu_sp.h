@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.h"
+#include "ShortExamCardService.h"
 #include "U_kartumahasiswa.h"
 
 class Dataset;
@@ -49,4 +50,5 @@ protected:
 
 private:
     ExamCardLayout m_card;
+    ShortExamCard m_data;   // the card of the last preview (ShortExamCardService)
 };

@@ -1,5 +1,6 @@
 #include "U_menuabsensi.h"
 
+#include "AttendanceListService.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
@@ -29,31 +30,6 @@ QString Tfrmmenuabsensi::kelas;
 namespace {
 const QString MI = QStringLiteral("Manajemen Informatika");
 const QString TI = QStringLiteral("Teknik Informatika");
-
-// The study-plan list: every plan row of the course, with the student's
-// name and the course from the class's catalogue.
-QStringList planLines(const QString& catalogueTable)
-{
-    return {QStringLiteral("select distinct f.NIM as NIM,       s.Nm_mhs as Nm_mhs,       f.Kd_matakuliah as Kd_matakuliah,       "
-                           "m.Nm_matakuliah as Nm_matakuliah,       m.Semester as Semester,       m.Status as Status,       "
-                           "m.Nm_dosen as Nm_dosen,       f.Semester as Semester,       f.Thn_akademik as Thn_akademik,       "
-                           "f.Jml_SKS as Jml_SKS,       f.Jml_matakuliah as Jml_matakuliah,       f.Tgl_FRS as Tgl_FRS,       "
-                           "f.Tgl_PRS as Tgl_PRS,       f.Jurusan as Jurusan,       f.Status_kelas as Status_kelas"),
-            QStringLiteral("from frs as f "), QStringLiteral("left outer join mahasiswa as s on(f.NIM=s.NIM)"),
-            QStringLiteral("left outer join %1 as m on(f.Kd_matakuliah=m.Kd_matakuliah)").arg(catalogueTable),
-            QStringLiteral("where 1=1")};
-}
-
-// The short-semester list over one catalogue.
-QStringList spLines(const QString& catalogueTable)
-{
-    return {QStringLiteral("select p.NIM as NIM,       s.Nm_mhs as Nm_mhs,       p.Kd_matakuliah as Kd_matakuliah,       "
-                           "m.Nm_matakuliah as Nm_matakuliah,       m.Nm_dosen as Nm_dosen,       m.Semester as Semester,       "
-                           "m.SKS as SKS,       p.Thn_akademik as Thn_akademik,       p.Jurusan as Jurusan,       p.Kelas as Kelas"),
-            QStringLiteral("from sp as p"), QStringLiteral("left outer join mahasiswa as s on(p.NIM=s.NIM)"),
-            QStringLiteral("left outer join %1 as m on(p.Kd_matakuliah=m.Kd_matakuliah)").arg(catalogueTable),
-            QStringLiteral("where 1=1")};
-}
 
 QString nameOnly(const QString&, const QString& name)
 {
@@ -440,88 +416,69 @@ void Tfrmmenuabsensi::cksoreClick()
     });
 }
 
-void Tfrmmenuabsensi::openPlanList(Dataset* ds, const QString& catalogueTable, const QString& classWord)
-{
-    ds->setQuery(planLines(catalogueTable), Condition()
-                                                .eq(QStringLiteral("f.Jurusan"), jurusan)
-                                                .eq(QStringLiteral("m.Nm_matakuliah"), cbmatakuliah->currentText())
-                                                .eq(QStringLiteral("f.Status_kelas"), classWord)
-                                                .eq(QStringLiteral("f.Thn_akademik"), YearText(edth1, edth2))
-                                                .orderBy(QStringLiteral("NIM")));
-    ds->open();
-}
-
-void Tfrmmenuabsensi::openSpList(const QString& catalogueTable)
-{
-    const Condition c = Condition()
-                            .eq(QStringLiteral("p.Jurusan"), jurusan)
-                            .eq(QStringLiteral("p.Kd_matakuliah"), KeyOfItem(cbmtkuliah->currentText()))
-                            .eq(QStringLiteral("p.Kelas"), kelas)
-                            .eq(QStringLiteral("p.Thn_akademik"), YearText(edtahun1, edtahun2))
-                            .orderBy(QStringLiteral("NIM"));
-    if (catalogueTable == QLatin1String("mata_kuliah")) {
-        QuerySP(c);
-        return;
-    }
-    DM->QSP->setQuery(spLines(catalogueTable), c);
-    DM->QSP->open();
-}
-
-void Tfrmmenuabsensi::previewReport(int number)
+void Tfrmmenuabsensi::previewReport(int number, const ReportRows& students)
 {
     frmabsen = new Tfrmabsen(this);
+    frmabsen->setStudents(students);
     frmabsen->report(number)->preview(this);
 }
 
+// The regular-semester list of the chosen course (AttendanceListService).
 void Tfrmmenuabsensi::previewNormal()
 {
     if (ckreguler->isChecked())
         kelas = QStringLiteral("Reguler");
-    Dataset* ds = nullptr;
-    int report = 0;
+    Catalogue catalogue = Catalogue::Regular;
+    QString classWord = kelas;
+    int report = 1;
     QString empty = QStringLiteral("Data Tidak Terdaftar");
     if (!boxsemester->isHidden()) {
-        openPlanList(ds = DM->QFRS, QStringLiteral("mata_kuliah"), kelas);
-        report = 1;
+        // the class chosen, over the regular catalogue
     } else if (ckkaryawan->isChecked()) {
-        openPlanList(ds = DM->Qfrskaryawan, QStringLiteral("matakuliah_karyawan"), QStringLiteral("Karyawan"));
+        catalogue = Catalogue::Employee;
+        classWord = QStringLiteral("Karyawan");
         report = 4;
     } else if (ckreguler->isChecked()) {
-        openPlanList(ds = DM->QFRS, QStringLiteral("mata_kuliah"), QStringLiteral("Reguler"));
-        report = 1;
+        classWord = QStringLiteral("Reguler");
     } else {
-        openPlanList(ds = DM->Qfrsmalam, QStringLiteral("matakuliah_malam"), QStringLiteral("Malam"));
+        catalogue = Catalogue::Evening;
+        classWord = QStringLiteral("Malam");
         report = 5;
         empty = QStringLiteral("Data Tidak Terdaftar mang");
     }
-    if (ds->isEmpty()) {
+    const ReportRows students = AttendanceListService::PlanStudents(catalogue, jurusan, cbmatakuliah->currentText(),
+                                                                    classWord, YearText(edth1, edth2));
+    if (students.isEmpty()) {
         ShowMessage(empty);
         return;
     }
-    previewReport(report);
+    previewReport(report, students);
 }
 
+// The short-semester list of the chosen course (AttendanceListService).
 void Tfrmmenuabsensi::previewSp()
 {
+    Catalogue catalogue = Catalogue::Regular;
     int report = 3;
     QString empty = QStringLiteral("Data Tidak Terdaftar");
     if (ckreg->isChecked()) {
         kelas = QStringLiteral("Reguler");
-        openSpList(QStringLiteral("mata_kuliah"));
         report = 2;
     } else if (ckkar->isChecked()) {
         kelas = QStringLiteral("Karyawan");
-        openSpList(QStringLiteral("matakuliah_karyawan"));
+        catalogue = Catalogue::Employee;
     } else {
         kelas = QStringLiteral("Malam");
-        openSpList(QStringLiteral("matakuliah_malam"));
+        catalogue = Catalogue::Evening;
         empty = QStringLiteral("Data Tidak Terdaftar mang");
     }
-    if (DM->QSP->isEmpty()) {
+    const ReportRows students = AttendanceListService::ShortSemesterStudents(
+        catalogue, jurusan, KeyOfItem(cbmtkuliah->currentText()), kelas, YearText(edtahun1, edtahun2));
+    if (students.isEmpty()) {
         ShowMessage(empty);
         return;
     }
-    previewReport(report);
+    previewReport(report, students);
 }
 
 void Tfrmmenuabsensi::xpButton1Click()

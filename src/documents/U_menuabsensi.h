@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Report;
+struct ReportRows;
 class Tfrmabsen;
 
 // Selection window of the class attendance lists: a regular-semester list
@@ -93,10 +94,9 @@ private:
     void tickOnly(QCheckBox* box, std::initializer_list<QCheckBox*> others);
     void refillNormalCourses();
     void refillSpCourses(int catalogue, const QString& programme);
-    void openPlanList(Dataset* ds, const QString& catalogueTable, const QString& classWord);
-    void openSpList(const QString& catalogueTable);
     void previewNormal();
     void previewSp();
-    // Shows a new report form's report, chosen by its number (1 to 5).
-    void previewReport(int number);
+    // Shows a new report form's report, chosen by its number (1 to 5), over
+    // the students of the list.
+    void previewReport(int number, const ReportRows& students);
 };

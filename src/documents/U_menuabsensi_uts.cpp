@@ -295,18 +295,13 @@ void Tfrmmenuabsensiuts::xpBitBtn1Click()
 
         if (ckuas->isChecked() && m_kind == ExamKind::Final) {
             xpPanel1->setText(QStringLiteral("Menu Cetak Absensi UAS"));
-            QueryFRS(Condition()
-                         .eq(QStringLiteral("f.Jurusan"), jurusan)
-                         .eq(QStringLiteral("f.Thn_akademik"), year)
-                         .eq(QStringLiteral("f.Kd_matakuliah"), kode)
-                         .eq(QStringLiteral("f.Status_kelas"), kelas)
-                         .orderBy(QStringLiteral("NIM")));
-            if (DM->QFRS->isEmpty()) {
+            const ReportRows students = ExamListService::FinalStudents(year, kode, jurusan, kelas);
+            if (students.isEmpty()) {
                 ShowMessage(empty);
                 return;
             }
             frmcetakuas = new Tfrmcetakuas(this);
-            frmcetakuas->setHeader(ListHeader());
+            frmcetakuas->setList(ListHeader(), students);
             frmcetakuas->QuickRep1->preview(this);
         } else if (ckuas->isChecked()) {
             xpPanel1->setText(QStringLiteral("Menu Cetak Absensi UTS"));
@@ -319,18 +314,13 @@ void Tfrmmenuabsensiuts::xpBitBtn1Click()
             frmcetakabsensiuts->setList(ListHeader(), students);
             frmcetakabsensiuts->QuickRep1->preview(this);
         } else {
-            QuerySP(Condition()
-                        .eq(QStringLiteral("p.Jurusan"), jurusan)
-                        .eq(QStringLiteral("p.Thn_akademik"), year)
-                        .eq(QStringLiteral("p.Kd_matakuliah"), kode)
-                        .eq(QStringLiteral("p.Kelas"), kelas)
-                        .orderBy(QStringLiteral("NIM")));
-            if (DM->QSP->isEmpty()) {
+            const ReportRows students = ExamListService::ShortSemesterStudents(year, kode, jurusan, kelas);
+            if (students.isEmpty()) {
                 ShowMessage(empty);
                 return;
             }
             frmcetakuas = new Tfrmcetakuas(this);
-            frmcetakuas->setHeader(ListHeader());
+            frmcetakuas->setList(ListHeader(), students);
             frmcetakuas->QuickRep2->preview(this);
         }
     });

@@ -25,29 +25,6 @@
 
 using namespace Lists;
 
-void FillStudents(QComboBox* combo, Dataset* ds, StudentsOf which, const QString& separator)
-{
-    QStringList lines{QStringLiteral("select s.NIM as NIM, s.Nm_mhs as Nm_mhs"), QStringLiteral("from mahasiswa as s")};
-    if (which == StudentsOf::Manajemen)
-        lines << QStringLiteral("where s.NIM like '32%'");
-    else if (which == StudentsOf::Teknik)
-        lines << QStringLiteral("where s.NIM not like '32%'");
-    lines << QStringLiteral("order by s.NIM");
-    ds->setSql(lines);
-    ds->openDeferred();
-    QStringList items;
-    ds->stream([&](const StreamRow& row) {
-        items << row.asString(QStringLiteral("NIM")) + separator + row.asString(QStringLiteral("Nm_mhs"));
-        return true;
-    });
-    const QString typed = combo->currentText();
-    const QSignalBlocker block(combo);
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(typed);
-}
-
 Tfrmmenucetakkartu::Tfrmmenucetakkartu(QWidget* parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("frmmenucetakkartu"));

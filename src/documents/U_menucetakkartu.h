@@ -10,13 +10,6 @@ class QLineEdit;
 class QPushButton;
 class Tfrmkartumahasiswa;
 
-// Fills a student combo with the students of the college in NIM order:
-// all of them, or those of one programme (a NIM beginning "32" is
-// Manajemen Informatika, every other NIM Teknik Informatika). Each item is
-// the NIM, `separator` and the name; the typed text stays.
-enum class StudentsOf { All, Manajemen, Teknik };
-void FillStudents(QComboBox* combo, Dataset* ds, StudentsOf which, const QString& separator);
-
 // Selection window of the semester exam card: programme, student,
 // semester and academic year.
 class Tfrmmenucetakkartu : public TForm {

@@ -4,7 +4,7 @@
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
-#include "Lookup.h"
+#include "GradeListService.h"
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
 #include "Report.h"
@@ -21,16 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Every student's grade of one course and year, with the student's name.
-const QStringList GradeListLines = {
-    QStringLiteral("select n.NIM as NIM,       s.Nm_mhs as Nm_mhs,       n.Kd_matakuliah as Kd_matakuliah,       "
-                   "n.Thn_akademik as Thn_akademik,       n.Semester as Semester,       n.Nilai as Nilai,       "
-                   "n.Bobot as Bobot"),
-    QStringLiteral("from penilaian as n"),
-    QStringLiteral("left outer join mahasiswa as s on(n.NIM=s.NIM)"),
-    QStringLiteral("where 1=1"),
-};
 
 struct Cell {
     double x, w;
@@ -272,17 +262,7 @@ QString Tfrmnilaiall::courseCode() const
 void Tfrmnilaiall::xpButton1Click()
 {
     Guarded([&] {
-        const QString code = courseCode();
-        const QString year = edth1->text() + QLatin1Char('/') + edth2->text();
-        Dataset* q = DM->Qpenilaian;
-        q->setQuery(GradeListLines, Condition()
-                                        .eq(QStringLiteral("n.Kd_matakuliah"), code)
-                                        .eq(QStringLiteral("n.Thn_akademik"), year)
-                                        .orderBy(QStringLiteral("NIM")));
-        q->open();
-        m_course = code.isEmpty() ? QVariantMap()
-                                  : LookupRow(QStringLiteral("mata_kuliah"), QStringLiteral("Kd_matakuliah"), code,
-                                              QString(), DM->Baseakademik);
+        m_list = GradeListService::Read(courseCode(), edth1->text() + QLatin1Char('/') + edth2->text());
         QuickRep2->preview(this);
     });
 }
@@ -294,14 +274,12 @@ void Tfrmnilaiall::xpButton2Click()
 
 void Tfrmnilaiall::QuickRep2BeforePrint()
 {
-    QuickRep2->dataset = DM->Qpenilaian;
-    const QString code = m_course.value(QStringLiteral("Kd_matakuliah")).toString();
-    lbkode->setCaption(code.isEmpty() ? courseCode() : code);
-    lbtahun->setCaption(edth1->text() + QLatin1Char('/') + edth2->text());
-    lbmatakuliah->setCaption(m_course.value(QStringLiteral("Nm_matakuliah")).toString());
-    lbsemester->setCaption(m_course.value(QStringLiteral("Semester")).toString());
-    lbdosen->setCaption(m_course.value(QStringLiteral("Nm_dosen")).toString());
-    lbdosen2->setCaption(m_course.value(QStringLiteral("Nm_dosen")).toString());
-    const QVariant sks = m_course.value(QStringLiteral("SKS"));
-    lbsks->setCaption(sks.isNull() || !sks.isValid() ? QString() : DisplayText(sks));
+    QuickRep2->setRows(m_list.rows);
+    lbkode->setCaption(m_list.kode);
+    lbtahun->setCaption(m_list.tahun);
+    lbmatakuliah->setCaption(m_list.matakuliah);
+    lbsemester->setCaption(m_list.semester);
+    lbdosen->setCaption(m_list.dosen);
+    lbdosen2->setCaption(m_list.dosen);
+    lbsks->setCaption(m_list.sks);
 }

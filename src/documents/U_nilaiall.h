@@ -1,7 +1,6 @@
 #pragma once
 #include "Form.h"
-
-#include <QVariantMap>
+#include "GradeListService.h"
 
 class QCheckBox;
 class QComboBox;
@@ -53,5 +52,5 @@ private:
     void FillCourses(const QString& jurusan);
     QString courseCode() const;
 
-    QVariantMap m_course;   // the course of the last "Cetak"
+    GradeList m_list;   // the list of the last "Cetak" (GradeListService)
 };

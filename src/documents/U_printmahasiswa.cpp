@@ -1,10 +1,8 @@
 #include "U_printmahasiswa.h"
 
-#include "Dataset.h"
 #include "ListsShared.h"
 #include "Report.h"
 #include "ReportPictures.h"
-#include "U_DM.h"
 
 using namespace Lists;
 
@@ -20,7 +18,6 @@ Tfrmprintmahasiswa::Tfrmprintmahasiswa(QWidget* owner, const QString& title, con
     r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
     r->printIfEmpty = true;
     r->font = ReportFont();
-    r->dataset = DM->Qtempmahasiswa;
 
     const double W = r->contentWidth();
     const ReportFont base;
@@ -88,14 +85,10 @@ Tfrmprintmahasiswa::Tfrmprintmahasiswa(QWidget* owner, const QString& title, con
 
 void Tfrmprintmahasiswa::QuickRep1BeforePrint()
 {
-    Dataset* q = DM->Qtempmahasiswa;
-    QuickRep1->dataset = q;
+    QuickRep1->setRows(m_students);
     for (ReportElement* e : m_fields)
-        e->dataset = q;
+        e->dataset = nullptr;   // the students' rows
     lbtitle->setCaption(m_title.isEmpty() ? QStringLiteral("DATA MAHASISWA") : m_title);
     lbangkatan->setCaption(m_angkatan);
-    // The number of rows printed: read whole, as the report reads them.
-    if (q->active())
-        q->fetchAll();
-    lbjumlah->setCaption(q->active() ? QString::number(q->recordCount()) : QStringLiteral("0"));
+    lbjumlah->setCaption(QString::number(m_students.size()));   // the number of rows printed
 }

@@ -1,17 +1,20 @@
 #pragma once
+#include "Report.h"
+
 #include <QString>
 #include <QWidget>
 
-class Report;
-class ReportElement;
-
 // Report form of the student lists: the rows of the working table
-// tempmahasiswa under the college's letterhead, with the title handed over
-// by the window that previews it ("DATA MAHASISWA" when none is).
+// tempmahasiswa (StudentListService) under the college's letterhead, with
+// the title handed over by the window that previews it ("DATA MAHASISWA"
+// when none is).
 class Tfrmprintmahasiswa : public QWidget {
     Q_OBJECT
 public:
     explicit Tfrmprintmahasiswa(QWidget* owner, const QString& title = QString(), const QString& angkatan = QString());
+
+    // The students listed (StudentListService::WorkingTableRows); none until given.
+    void setStudents(const ReportRows& students) { m_students = students; }
 
     Report* QuickRep1;
     ReportElement* lbtitle;
@@ -25,4 +28,5 @@ private:
     QString m_title;
     QString m_angkatan;
     QList<ReportElement*> m_fields;
+    ReportRows m_students;
 };

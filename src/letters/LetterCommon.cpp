@@ -1,5 +1,6 @@
 #include "LetterCommon.h"
 
+#include "DBGrid.h"
 #include "DataError.h"
 #include "Dataset.h"
 #include "MyUnit.h"
@@ -96,6 +97,30 @@ QImage SilverFill(const QSizeF& mm)
     QImage img(qMax(1, int(mm.width() * 4)), qMax(1, int(mm.height() * 4)), QImage::Format_RGB32);
     img.fill(QColor(192, 192, 192));
     return img;
+}
+
+void ShowStudentListing(DBGrid* grid)
+{
+    Dataset* q = DM->Qmahasiswa;
+    // The listing the data module holds, whatever the last window left on it.
+    if (!q->active() && DM->Baseakademik->connected())
+        q->openDeferred();
+    grid->setDataset(q);
+}
+
+void SearchStudentsByName(const QString& text)
+{
+    QueryMahasiswa(text.isEmpty() ? Condition() : Condition().contains(QStringLiteral("s.Nm_mhs"), text));
+}
+
+QString ListSelectedStudent()
+{
+    Dataset* q = DM->Qmahasiswa;
+    const QString nim = q->active() && !q->isEmpty() && q->recNo() >= 0 ? q->asString(QStringLiteral("NIM")) : QString();
+    q->setSql({QStringLiteral("select * from mahasiswa"), QStringLiteral("where NIM=:pnim")});
+    q->setParam(QStringLiteral("pnim"), nim);
+    q->open();
+    return nim;
 }
 
 } // namespace Letters

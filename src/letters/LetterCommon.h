@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class DBGrid;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -40,6 +41,15 @@ QString ItemKey(const QString& item);
 bool IsClientAccount();
 // The message shown when a student account tries to store or delete.
 QString ClientRefusal();
+
+// The shared steps of the two diploma windows.
+// Binds the grid to the student dataset as the data module holds it.
+void ShowStudentListing(DBGrid* grid);
+// The name search: students whose name contains the text, or all.
+void SearchStudentsByName(const QString& text);
+// Re-lists the student dataset on the student selected in the grid (by
+// its number) and returns that number.
+QString ListSelectedStudent();
 
 // A silver area of a report cell (drawn beneath the cell's texts).
 QImage SilverFill(const QSizeF& millimetres);

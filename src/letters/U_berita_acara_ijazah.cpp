@@ -1,11 +1,10 @@
 #include "U_berita_acara_ijazah.h"
 
 #include "DBGrid.h"
+#include "DiplomaStudentService.h"
 #include "ErrorBox.h"
 #include "LetterCommon.h"
 #include "Report.h"
-#include "U_DM.h"
-#include "U_form_ijazah.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -101,7 +100,10 @@ void Tfrmberitaacaraijazah::xpBitBtn5Click()
 void Tfrmberitaacaraijazah::CETAKBERITAACARA1Click()
 {
     Guarded([&] {
-        ListSelectedStudent();
+        // The grid lists the selected student; the record prints its row
+        // under the ticked programme.
+        m_student = DiplomaStudentService::Student(ListSelectedStudent());
+        m_diplomaProgramme = ckmi->isChecked();
         QuickRep2->preview(this);
     });
 }
@@ -114,7 +116,6 @@ void Tfrmberitaacaraijazah::buildRecord()
     r->orientation = QPageLayout::Portrait;
     r->margins = QMarginsF(10, 10, 10, 10);
     r->printIfEmpty = true;
-    r->dataset = DM->Qmahasiswa;
     const ReportFont f{QStringLiteral("Times New Roman"), 10};
     r->font = f;
     const double W = r->contentWidth();
@@ -192,16 +193,15 @@ void Tfrmberitaacaraijazah::buildRecord()
 
 void Tfrmberitaacaraijazah::QuickRep2BeforePrint()
 {
-    Dataset* q = DM->Qmahasiswa;
-    QuickRep2->dataset = q;
+    QuickRep2->setRows(m_student);
     const struct {
         ReportElement* e;
         const char* field;
     } binds[] = {{QRDBText1, "Nm_mhs"}, {QRDBText2, "NIM"}, {QRDBText3, "Nm_mhs"}};
     for (const auto& bd : binds) {
-        bd.e->dataset = q;
+        bd.e->dataset = nullptr;   // the student's row
         bd.e->field = QLatin1String(bd.field);
     }
-    lbjurusan->setCaption(ckmi->isChecked() ? QStringLiteral("JURUSAN MANAJEMEN INFORMATIKA (DIPLOMA-III)")
+    lbjurusan->setCaption(m_diplomaProgramme ? QStringLiteral("JURUSAN MANAJEMEN INFORMATIKA (DIPLOMA-III)")
                                             : QStringLiteral("JURUSAN TEKNIK INFORMATIKA (STRATA-I)"));
 }

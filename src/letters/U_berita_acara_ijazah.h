@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.h"
+#include "Report.h"
 
 class DBGrid;
 class QAction;
@@ -9,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class Report;
 class ReportBand;
 class ReportElement;
 
@@ -48,4 +48,6 @@ public slots:
 
 private:
     void buildRecord();
+    ReportRows m_student;              // the student of the last print (DiplomaStudentService)
+    bool m_diplomaProgramme = false;   // "Manajemen Informatika" ticked at the last print
 };

@@ -1,11 +1,10 @@
 #include "U_form_ijazah.h"
 
 #include "DBGrid.h"
+#include "DiplomaStudentService.h"
 #include "ErrorBox.h"
 #include "LetterCommon.h"
-#include "MyUnit.h"
 #include "Report.h"
-#include "U_DM.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,34 +16,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace Letters {
-
-void ShowStudentListing(DBGrid* grid)
-{
-    Dataset* q = DM->Qmahasiswa;
-    // The listing the data module holds, whatever the last window left on it.
-    if (!q->active() && DM->Baseakademik->connected())
-        q->openDeferred();
-    grid->setDataset(q);
-}
-
-void SearchStudentsByName(const QString& text)
-{
-    QueryMahasiswa(text.isEmpty() ? Condition() : Condition().contains(QStringLiteral("s.Nm_mhs"), text));
-}
-
-QString ListSelectedStudent()
-{
-    Dataset* q = DM->Qmahasiswa;
-    const QString nim = q->active() && !q->isEmpty() && q->recNo() >= 0 ? q->asString(QStringLiteral("NIM")) : QString();
-    q->setSql({QStringLiteral("select * from mahasiswa"), QStringLiteral("where NIM=:pnim")});
-    q->setParam(QStringLiteral("pnim"), nim);
-    q->open();
-    return nim;
-}
-
-} // namespace Letters
 
 using namespace Letters;
 
@@ -106,7 +77,8 @@ void Tfrmsyaratijazah::xpBitBtn5Click()
 void Tfrmsyaratijazah::CetakFormulir1Click()
 {
     Guarded([&] {
-        ListSelectedStudent();
+        // The grid lists the selected student; the form prints its record.
+        m_student = DiplomaStudentService::Student(ListSelectedStudent());
         QuickRep1->preview(this);
     });
 }
@@ -119,7 +91,6 @@ void Tfrmsyaratijazah::buildForm()
     r->orientation = QPageLayout::Portrait;
     r->margins = QMarginsF(10, 10, 10, 10);
     r->printIfEmpty = true;
-    r->dataset = DM->Qmahasiswa;
     const ReportFont f{QStringLiteral("Times New Roman"), 11};
     r->font = f;
     const double W = r->contentWidth();
@@ -221,10 +192,9 @@ void Tfrmsyaratijazah::buildForm()
 
 void Tfrmsyaratijazah::QuickRep1BeforePrint()
 {
-    Dataset* q = DM->Qmahasiswa;
-    QuickRep1->dataset = q;
-    QRDBText1->dataset = q;
+    QuickRep1->setRows(m_student);
+    QRDBText1->dataset = nullptr;   // the student's row
     QRDBText1->field = QStringLiteral("Nm_mhs");
-    QRDBText2->dataset = q;
+    QRDBText2->dataset = nullptr;
     QRDBText2->field = QStringLiteral("NIM");
 }

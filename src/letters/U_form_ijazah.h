@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.h"
+#include "Report.h"
 
 class DBGrid;
 class QAction;
@@ -9,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class Report;
 class ReportBand;
 class ReportElement;
 
@@ -42,15 +42,5 @@ public slots:
 
 private:
     void buildForm();
+    ReportRows m_student;   // the student of the last print (DiplomaStudentService)
 };
-
-namespace Letters {
-// The shared steps of the two diploma windows.
-// Binds the grid to the student dataset as the data module holds it.
-void ShowStudentListing(DBGrid* grid);
-// The name search: students whose name contains the text, or all.
-void SearchStudentsByName(const QString& text);
-// Re-lists the student dataset on the student selected in the grid (by
-// its number) and returns that number.
-QString ListSelectedStudent();
-} // namespace Letters

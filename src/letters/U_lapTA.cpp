@@ -2,7 +2,6 @@
 
 #include "LetterCommon.h"
 #include "Report.h"
-#include "U_DM.h"
 
 namespace {
 struct Cell {
@@ -20,7 +19,6 @@ TfrmlapTA::TfrmlapTA(QWidget* owner) : QWidget(owner, Qt::Window)
     r->orientation = QPageLayout::Landscape;
     r->margins = QMarginsF(12.7, 50, 12.7, 12.7);
     r->printIfEmpty = true;
-    r->dataset = DM->Qtugasakhir;
     const double W = r->contentWidth();
     const ReportFont arial;
     const ReportFont head = arial.withSize(12).withBold();
@@ -72,17 +70,15 @@ TfrmlapTA::TfrmlapTA(QWidget* owner) : QWidget(owner, Qt::Window)
 
 void TfrmlapTA::QuickRep1BeforePrint()
 {
-    Dataset* q = DM->Qtugasakhir;
-    QuickRep1->dataset = q;
+    QuickRep1->setRows(m_rows);
     const struct {
         ReportElement* e;
         const char* field;
     } binds[] = {{QRDBText1, "NIM"}, {QRDBText2, "Nm_mhs"}, {QRDBText3, "Judul_SK_TA"}, {QRDBText4, "Tgl_lulus"},
                  {QRDBText5, "Nilai"}};
     for (const auto& b : binds) {
-        b.e->dataset = q;
+        b.e->dataset = nullptr;   // the rows given
         b.e->field = QLatin1String(b.field);
     }
-    q->fetchAll();   // the number of rows printed: read whole, as the report reads them
-    lbjumlah->setCaption(QString::number(q->recordCount()));
+    lbjumlah->setCaption(QString::number(m_rows.size()));   // the number of rows printed
 }

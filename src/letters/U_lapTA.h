@@ -1,16 +1,16 @@
 #pragma once
+#include "Report.h"
+
 #include <QWidget>
 
-class Report;
-class ReportBand;
-class ReportElement;
-
-// Report template of the final-project report: the listed final-project
-// records, one line each, with their count.
+// Report template of the final-project report: the final-project records
+// given (FinalProjectReportService), one line each, with their count.
 class TfrmlapTA : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmlapTA(QWidget* owner);
+
+    void setRows(const ReportRows& rows) { m_rows = rows; }
 
     Report* QuickRep1;
     ReportBand* TitleBand1;
@@ -26,4 +26,7 @@ public:
 
 public slots:
     void QuickRep1BeforePrint();
+
+private:
+    ReportRows m_rows;
 };

@@ -10,6 +10,7 @@
 #include "Transaction.h"
 #include "U_DM.h"
 #include "U_printdikti.h"
+#include "StudentListService.h"
 #include "U_printmahasiswa.h"
 
 #include <QCheckBox>
@@ -342,10 +343,8 @@ void Tfrmlapdikti::Button1Click()
         ListPlans(semester);
         AddActive(kodeJurusan + edangkatan->text().mid(2, 2));
         // The working table under the student list's own title "DATA MAHASISWA".
-        Dataset* q = DM->Qtempmahasiswa;
-        q->setSql({QStringLiteral("select * from tempmahasiswa"), QStringLiteral("order by NIM")});
-        q->open();
         auto* list = new Tfrmprintmahasiswa(this);
+        list->setStudents(StudentListService::WorkingTableRows());
         list->QuickRep1->preview(this);
     });
 }

@@ -1,6 +1,7 @@
 #include "U_menulapTA.h"
 
 #include "ErrorBox.h"
+#include "FinalProjectReportService.h"
 #include "LetterCommon.h"
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
@@ -100,12 +101,9 @@ void Tfrmmenulapta::xpBitBtn1Click()
 {
     Guarded([&] {
         DM->Baseakademik->exec(QStringLiteral("delete from temp_lap_ta"));
-        QueryTugasAkhirMahasiswa(Condition()
-                                     .eq(QStringLiteral("t.Jurusan"), jurusan)
-                                     .eq(QStringLiteral("t.Thn_akademik"),
-                                         edtahun1->text() + QLatin1Char('/') + edtahun2->text())
-                                     .orderBy(QStringLiteral("t.NIM")));
         frmlapTA = new TfrmlapTA(this);
+        frmlapTA->setRows(
+            FinalProjectReportService::Rows(jurusan, edtahun1->text() + QLatin1Char('/') + edtahun2->text()));
         frmlapTA->QuickRep1->preview(this);
     });
 }

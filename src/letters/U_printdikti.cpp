@@ -3,6 +3,7 @@
 #include "Dataset.h"
 #include "Report.h"
 #include "U_DM.h"
+#include "StudentListService.h"
 
 namespace {
 struct Cell {
@@ -17,10 +18,7 @@ constexpr Cell ColJk{152, 37.6};
 
 ReportRows MinistryReportRows()
 {
-    Dataset q(QStringLiteral("QMinistryReport"), DM->Baseakademik);
-    q.setSql({QStringLiteral("select * from tempmahasiswa"), QStringLiteral("order by NIM")});
-    q.open();
-    return ReportRows::of(&q);
+    return StudentListService::WorkingTableRows();
 }
 
 Tfrmprintdikti::Tfrmprintdikti(QWidget* owner) : QWidget(owner, Qt::Window)

@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "LetterCommon.h"
 #include "Lookup.h"
+#include "PermissionLetterService.h"
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
 #include "Report.h"
@@ -196,11 +197,15 @@ void Tfrmsuratijin::xpBitBtn1Click()
             MessageDlg(QStringLiteral("Mahasiswa Tersebut Sudah Mendapat Surat Izin Masuk"), QStringLiteral("INFORMASI"),
                        QMessageBox::Information);
         }
-        QuerySuratIjin(selection);
-        if (DM->Qsuratijin->isEmpty()) {
+        const ReportRows letter = PermissionLetterService::Letter(nim, ujian, tahun);
+        if (letter.isEmpty()) {
             MessageDlg(QStringLiteral("Data Tidak DItemukan"), QStringLiteral("INFORMASI"), QMessageBox::Information);
             return;
         }
+        PermissionLetterChoice choice;
+        choice.teknik = ckteknik->isChecked();
+        choice.periode = cbsem->currentText() + QLatin1Char(' ') + tahun;
+        setLetter(letter, choice);
         QuickRep1->preview(this);
     });
 }
@@ -219,7 +224,6 @@ void Tfrmsuratijin::buildLetter()
     QuickRep1->orientation = QPageLayout::Portrait;
     QuickRep1->margins = QMarginsF(10, 10, 10, 12.7);
     QuickRep1->printIfEmpty = false;
-    QuickRep1->dataset = DM->Qsuratijin;
     DetailBand1 = QuickRep1->addBand(ReportBand::Detail, 150, QStringLiteral("DetailBand1"));
     const double W = QuickRep1->contentWidth();
     const double gap = 6;
@@ -295,10 +299,9 @@ void Tfrmsuratijin::buildCopy(int index, double x0, double w)
 
 void Tfrmsuratijin::QuickRep1BeforePrint()
 {
-    Dataset* q = DM->Qsuratijin;
-    QuickRep1->dataset = q;
-    const bool ti = ckteknik->isChecked();
-    const QString periode = cbsem->currentText() + QLatin1Char(' ') + edtahun1->text() + QLatin1Char('/') + edtahun2->text();
+    QuickRep1->setRows(m_letter);
+    const bool ti = m_choice.teknik;
+    const QString& periode = m_choice.periode;
     for (Copy& c : copies) {
         const struct {
             ReportElement* e;
@@ -306,7 +309,7 @@ void Tfrmsuratijin::QuickRep1BeforePrint()
         } binds[] = {{c.nama, "Nm_mhs"},   {c.nim, "NIM"},         {c.tingkat, "Tingkat"},
                      {c.semester, "Semester"}, {c.jurusan, "Jurusan"}, {c.ujian, "Ujian"}};
         for (const auto& bd : binds) {
-            bd.e->dataset = q;
+            bd.e->dataset = nullptr;   // the letter's row
             bd.e->field = QLatin1String(bd.field);
         }
         c.periode->setCaption(periode);

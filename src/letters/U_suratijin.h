@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.h"
+#include "PermissionLetterService.h"
 
 #include <QString>
 
@@ -8,7 +9,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Report;
 class ReportBand;
 class ReportElement;
 
@@ -33,6 +33,14 @@ public:
     QLineEdit* edtahun2;
     QPushButton* xpBitBtn1;
     QPushButton* xpBitBtn3;
+
+    // The letter to print: the student's letter row
+    // (PermissionLetterService::Letter) and what the window chose.
+    void setLetter(const ReportRows& letter, const PermissionLetterChoice& choice)
+    {
+        m_letter = letter;
+        m_choice = choice;
+    }
 
     // The letter: one detail band with the two copies.
     Report* QuickRep1;
@@ -75,4 +83,6 @@ public slots:
 private:
     void buildLetter();
     void buildCopy(int index, double x0, double w);
+    ReportRows m_letter;
+    PermissionLetterChoice m_choice;
 };

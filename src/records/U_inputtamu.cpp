@@ -3,6 +3,7 @@
 #include "DBGrid.h"
 #include "Dialogs.h"
 #include "EditableGrid.h"
+#include "EntranceCardService.h"
 #include "ErrorBox.h"
 #include "Grades.h"
 #include "Lookup.h"
@@ -824,9 +825,18 @@ void Tfrminputtamu::CetakKartuUSM1Click()
         q->setSql({QStringLiteral("select * from tb_pendaftaran"), QStringLiteral("where No_daftar=:pno")});
         q->setParam(QStringLiteral("pno"), no);
         q->setUpdateTable(QStringLiteral("tb_pendaftaran"), {QStringLiteral("No_daftar")});
-        q->open();
+        q->open();   // the grid lists the applicant printed
+        EntranceCardChoice choice;
+        choice.tahun = edth1->text() + QStringLiteral("/") + edth2->text();
+        choice.gelombang = cbgelombang->currentText();
+        choice.tanggal = edtanggal->date();
+        choice.jam = edjam->text();
+        choice.ketua = cbketuapmb->currentText();
+        choice.dicetak = printDate.isValid() ? printDate : QDate::currentDate();
         if (!QuickRep1)
             makeCard();   // the card template is made on the first print
+        m_applicant = EntranceCardService::Applicant(no);
+        m_card = choice;
         QuickRep1->preview(this);
     });
 }
@@ -840,7 +850,6 @@ void Tfrminputtamu::makeCard()
     r->margins = QMarginsF(2, 5, 5, 2);   // left, top, right, bottom
     r->font = ReportFont().withSize(9);
     r->font.family = QStringLiteral("Times New Roman");
-    r->dataset = DM->Qpendaftaran;
 
     const double W = r->contentWidth();
     const double H = 140;
@@ -941,19 +950,17 @@ void Tfrminputtamu::makeCard()
 
 void Tfrminputtamu::QuickRep1BeforePrint()
 {
-    Dataset* q = DM->Qpendaftaran;
-    QuickRep1->dataset = q;
-    QRDBText1->dataset = q;
+    QuickRep1->setRows(m_applicant);
+    QRDBText1->dataset = nullptr;   // the applicant's row
     QRDBText1->field = QStringLiteral("Nama_siswa");
-    QRDBText2->dataset = q;
+    QRDBText2->dataset = nullptr;
     QRDBText2->field = QStringLiteral("No_daftar");
-    const QDate test = edtanggal->date();
-    const QDate today = printDate.isValid() ? printDate : QDate::currentDate();
-    lbtahun->setCaption(QStringLiteral("TAHUN AKADEMIK ") + edth1->text() + QStringLiteral("/") + edth2->text());
-    lbgelombang->setCaption(QStringLiteral("GELOMBANG ") + cbgelombang->currentText());
+    const QDate test = m_card.tanggal;
+    lbtahun->setCaption(QStringLiteral("TAHUN AKADEMIK ") + m_card.tahun);
+    lbgelombang->setCaption(QStringLiteral("GELOMBANG ") + m_card.gelombang);
     lbhari->setCaption(IndonesianDayDate(test));
-    lbwaktu->setCaption(edjam->text() + QStringLiteral(" WIB"));
+    lbwaktu->setCaption(m_card.jam + QStringLiteral(" WIB"));
     lbhariumum->setCaption(ShortDate(test.addDays(1)));
-    lbtanggal->setCaption(QStringLiteral("Cisarani ") + LongIndonesianDate(today));
-    lbketua->setCaption(cbketuapmb->currentText());
+    lbtanggal->setCaption(QStringLiteral("Cisarani ") + LongIndonesianDate(m_card.dicetak));
+    lbketua->setCaption(m_card.ketua);
 }

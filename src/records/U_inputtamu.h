@@ -1,4 +1,5 @@
 #pragma once
+#include "EntranceCardService.h"
 #include "RecordForm.h"
 #include "OnDemand.h"
 
@@ -11,7 +12,6 @@ class DBGrid;
 class QAction;
 class QMenu;
 class QTabWidget;
-class Report;
 class ReportBand;
 class ReportElement;
 
@@ -166,4 +166,7 @@ private:
     QSet<DBGrid*> m_sized;
     bool m_built[4] = {false, false, false, false};
     bool m_activated = false;   // FormActivate has run: a page built later is activated at once
+    // The card of the last print: the applicant (EntranceCardService) and the test as set.
+    ReportRows m_applicant;
+    EntranceCardChoice m_card;
 };

@@ -7,6 +7,7 @@
 #include "ReportCapture.h"
 #include "TestDb.h"
 #include "U_DM.h"
+#include "StudentListService.h"
 #include "U_cetakmahasiswa.h"
 #include "U_printmahasiswa.h"
 
@@ -181,8 +182,7 @@ private slots:
         QCOMPARE(p.textOf("lbjumlah"), QString::number(rows.size()));
         QCOMPARE(p.textsOf("QRSysData1").size(), rows.size());
         // The list is the working table of this connection.
-        DM->Qtempmahasiswa->refresh();
-        QCOMPARE(DM->Qtempmahasiswa->recordCount(), rows.size());
+        QCOMPARE(StudentListService::WorkingTableRows().size(), rows.size());
     }
 
     // The sheet: 215 x 290 mm, portrait, 12.7 mm margins, the letterhead, the
@@ -253,8 +253,7 @@ private slots:
         QMetaObject::invokeMethod(w, "rbaktifClick");
         QMetaObject::invokeMethod(w, "rbcutiClick");
         QCOMPARE(ReportCapture::last().pages[0].textsOf("QRDBText1"), QStringList{"32100004"});
-        DM->Qtempmahasiswa->refresh();
-        QCOMPARE(DM->Qtempmahasiswa->recordCount(), 1);
+        QCOMPARE(StudentListService::WorkingTableRows().size(), 1);
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM tempmahasiswa").toInt(), 1);
         QCOMPARE(TestDb::scalar("SELECT NIM FROM tempmahasiswa").toString(), QString("99999999"));
     }

@@ -7,6 +7,7 @@
 #include "TestDb.h"
 #include "MyUnit.h"
 #include "U_DM.h"
+#include "ShortExamCardService.h"
 #include "U_kartu_sp.h"
 #include "U_kartumahasiswa.h"
 #include "U_menucetakkartu.h"
@@ -227,6 +228,27 @@ private slots:
         QVERIFY(texts.contains("Hendra Wiguna Saputra, MT."));
         QVERIFY(!texts.contains("NIK. 120477105016"));
         QVERIFY(!texts.contains("Wakil Ketua I"));
+    }
+
+    // The short-semester card's data: the courses of the programme and year
+    // asked, a course missing from the catalogue printed with no credits;
+    // nothing for another year or a student without short-semester courses.
+    void shortSemesterCardService()
+    {
+        TestDb::exec("INSERT INTO sp (NIM, Kd_matakuliah, Thn_akademik, Jurusan, Kelas) "
+                     "VALUES ('32100001','KR999','2010/2011',?,'Reguler')",
+                     {MI});
+        DM->ConnectDatabase();
+        const std::optional<ShortExamCard> card = ShortExamCardService::Read("32100001", MI, "2010/2011");
+        QVERIFY(card);
+        QStringList codes;
+        for (int r = 0; r < card->rows.size(); ++r)
+            codes << card->rows.value(r, "Kd_matakuliah").toString();
+        codes.sort();
+        QCOMPARE(codes, QStringList({"KR999", "MI301", "MI302"}));
+        QCOMPARE(card->sks, 5.0);
+        QVERIFY(!ShortExamCardService::Read("32100001", MI, "2012/2013"));
+        QVERIFY(!ShortExamCardService::Read("32100002", MI, "2010/2011"));
     }
 
     void shortSemesterCardEmpty()

@@ -5,6 +5,7 @@
 #include "ReportCapture.h"
 #include "TestDb.h"
 #include "U_DM.h"
+#include "GradeListService.h"
 #include "U_nilaiall.h"
 
 #include <QCheckBox>
@@ -128,6 +129,21 @@ private slots:
         QCOMPARE(ReportCapture::last().pages[0].textOf("lbsks"), QString("4"));
         cetak("TI101", "2011");
         QCOMPARE(ReportCapture::last().pages[0].textsOf("QRDBText3"), QStringList({"C"}));
+    }
+
+    // The list's data: a code the catalogue lacks keeps the chosen code and
+    // leaves the course's texts empty, and that code's grades still list.
+    void gradeListOfCodeNotInCatalogue()
+    {
+        TestDb::exec("INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai) VALUES "
+                     "('11100001', 'XX9', '2010/2011', '1', 'A')");
+        const GradeList l = GradeListService::Read("XX9", "2010/2011");
+        QCOMPARE(l.kode, QString("XX9"));
+        QCOMPARE(l.tahun, QString("2010/2011"));
+        QVERIFY(l.matakuliah.isEmpty() && l.dosen.isEmpty() && l.semester.isEmpty() && l.sks.isEmpty());
+        QCOMPARE(l.rows.size(), 1);
+        QCOMPARE(l.rows.value(0, "Nm_mhs").toString(), QString("BUDI"));
+        QCOMPARE(l.rows.value(0, "Nilai").toString(), QString("A"));
     }
 
     // A course nobody has a grade in yet prints as an empty list, without a message.
