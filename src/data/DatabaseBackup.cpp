@@ -18,11 +18,11 @@ namespace {
 
 QString dumpTool()
 {
-    const QString env = qEnvironmentVariable("AKADEMIK_DUMP_TOOL");
+    QString env = qEnvironmentVariable("AKADEMIK_DUMP_TOOL");
     if (!env.isEmpty())
         return env;
     for (const char* name : {"mariadb-dump", "mysqldump"}) {
-        const QString p = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        QString p = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (!p.isEmpty())
             return p;
     }

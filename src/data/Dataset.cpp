@@ -611,7 +611,7 @@ void Dataset::mayComeAgain(const ReadPosition& at, QVector<int>& written, QVecto
         if (m_flags[i])
             continue;
         if (m_sortKeys.isEmpty()) {
-            if (read.size() >= 2 * PositionOverlap)
+            if (read.size() >= qsizetype{2} * PositionOverlap)
                 break;
         } else if (!sortsEqual(m_rows[i], at.lastRead)) {
             break;   // rows read sort in order: none further back is equal

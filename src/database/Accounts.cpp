@@ -14,8 +14,6 @@ const char* const Keeper = "'akd_kelola'@'localhost'";
 
 namespace {
 
-const char* const KeeperName = "akd_kelola";
-
 QString quoted(const QString& name)
 {
     QString n = name;
@@ -352,7 +350,7 @@ QString takeRole(QSqlDatabase db)
                                                           "ORDER BY FIELD(ROLE_NAME, 'akd_admin', 'akd_user', 'akd_client') LIMIT 1"));
     if (!q.next())
         return QString();
-    const QString role = q.value(0).toString();
+    QString role = q.value(0).toString();
     SchemaUpgrade::query(db, QStringLiteral("SET ROLE %1").arg(role));
     return role;
 }

@@ -13,7 +13,7 @@ double textWidthMm(const ReportFont& font, const QString& text)
 {
     static const QImage device = [] {
         QImage i(1, 1, QImage::Format_RGB32);
-        const int dpm = int(1200 / 0.0254 + 0.5);
+        const int dpm = qRound(1200 / 0.0254);
         i.setDotsPerMeterX(dpm);
         i.setDotsPerMeterY(dpm);
         return i;

@@ -305,7 +305,7 @@ void Tfrmmenutranskrip::cbnimClick()
 
 QVariantMap Tfrmmenutranskrip::FindStudent(const QString& nim, bool quiet)
 {
-    const QVariantMap student = TranscriptService::FindStudent(nim);
+    QVariantMap student = TranscriptService::FindStudent(nim);
     if (student.isEmpty() && !quiet)
         ShowMessage(QStringLiteral("Data Mahasiswa Tidak Ditemukan"));
     return student;

@@ -152,7 +152,7 @@ Reply Client::call(const QString& act, const QJsonObject& body)
     QJsonObject b = body;
     b.insert(QStringLiteral("act"), act);
     if (m_token.isEmpty()) {
-        const Reply l = login();
+        Reply l = login();
         if (!l.ok())
             return l;
     }
@@ -161,7 +161,7 @@ Reply Client::call(const QString& act, const QJsonObject& body)
     if (r.kind == Reply::Refused && r.errorCode == TokenExpired) {
         // Renewed once; a feeder that refuses the fresh token too is answered as it is.
         ++m_renewals;
-        const Reply l = login();
+        Reply l = login();
         if (!l.ok())
             return l;
         b.insert(QStringLiteral("token"), m_token);
@@ -194,7 +194,7 @@ Reply Client::readAll(const QString& act, const QString& filter, const QString& 
         const QJsonArray rows = r.data.toArray();
         if (rows.isEmpty())
             return r;
-        for (const QJsonValue& v : rows)
+        for (const auto& v : rows)
             if (!row(v.toObject()))
                 return r;
         offset += rows.size();

@@ -652,7 +652,7 @@ QString SyncEngine::loadReferences()
     };
 
     for (const List& l : lists) {
-        const QString e = store(l);
+        QString e = store(l);
         if (!e.isEmpty())
             return e;
     }
@@ -1173,7 +1173,7 @@ void SyncEngine::walkGrades()
                                 q.value(6).toString() == QLatin1String("ok") ? q.value(5).toString() : QStringLiteral("(baru)"));
             needCode(it, QStringLiteral("nilai_angka"), QStringLiteral("nilai_angka"), letter, QStringLiteral("nilai angka huruf"));
             put(it.record, "nilai_huruf", letter);
-            put(it.record, "nilai_indeks", GpaText(GradeWeight(letter) * 100));
+            put(it.record, "nilai_indeks", GpaText(qint64{GradeWeight(letter)} * 100));
             requireFields(it, {"nilai_angka", "nilai_huruf", "nilai_indeks"}, {}, {"nilai_angka"});
             takeMapping(it, q, 11);
             items << it;

@@ -92,9 +92,9 @@ QString ClientRefusal()
     return QStringLiteral("Anda Tidak Punya Akses Untuk Merubah Data");
 }
 
-QImage SilverFill(const QSizeF& mm)
+QImage SilverFill(const QSizeF& millimetres)
 {
-    QImage img(qMax(1, int(mm.width() * 4)), qMax(1, int(mm.height() * 4)), QImage::Format_RGB32);
+    QImage img(qMax(1, int(millimetres.width() * 4)), qMax(1, int(millimetres.height() * 4)), QImage::Format_RGB32);
     img.fill(QColor(192, 192, 192));
     return img;
 }

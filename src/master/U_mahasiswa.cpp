@@ -193,7 +193,7 @@ QString Tfrmmahasiswa::photoFile(const QString& nim) const
 {
     const QString base = m_photoFolder + QLatin1Char('/') + nim;
     for (const char* ext : PhotoExtensions) {
-        const QString name = base + QLatin1String(ext);
+        QString name = base + QLatin1String(ext);
         if (QFileInfo(name).isFile())
             return name;
     }

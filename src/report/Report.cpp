@@ -182,7 +182,7 @@ const QImage& measureDevice()
 {
     static QImage img = [] {
         QImage i(1, 1, QImage::Format_RGB32);
-        const int dpm = int(MeasureDpi / 0.0254 + 0.5);
+        const int dpm = qRound(MeasureDpi / 0.0254);
         i.setDotsPerMeterX(dpm);
         i.setDotsPerMeterY(dpm);
         return i;

@@ -125,9 +125,8 @@ void ReportDocument::paintPage(QPainter* p, int pageIndex, double dpiX, double d
 QImage ReportDocument::renderPage(int pageIndex, double dpi) const
 {
     const QSizeF s = sheetSize();
-    QImage img(qMax(1, int(s.width() / 25.4 * dpi + 0.5)), qMax(1, int(s.height() / 25.4 * dpi + 0.5)),
-               QImage::Format_RGB32);
-    const int dpm = int(dpi / 0.0254 + 0.5);
+    QImage img(qMax(1, qRound(s.width() / 25.4 * dpi)), qMax(1, qRound(s.height() / 25.4 * dpi)), QImage::Format_RGB32);
+    const int dpm = qRound(dpi / 0.0254);
     img.setDotsPerMeterX(dpm);
     img.setDotsPerMeterY(dpm);
     img.fill(Qt::white);

@@ -57,7 +57,7 @@ int RunAkademik(TApplication& app)
     // asked for went nowhere: end here instead of letting anyone log in.
     int rc = 1;
     if (!TerminateRequested())
-        rc = app.exec();
+        rc = TApplication::exec();
     delete menu;
     frmmenu = nullptr;
     delete DM;

@@ -25,7 +25,7 @@ void TDirectoryListBox::setDirectory(const QString& path)
         if (d.isRoot() || !d.cdUp())
             break;
     }
-    int indent = 0;
+    qsizetype indent = 0;
     for (const QString& p : chain) {
         const QString name = QDir(p).isRoot() ? QDir::toNativeSeparators(p) : QDir(p).dirName();
         auto* item = new QListWidgetItem(opened, QString(indent * 2, QLatin1Char(' ')) + name, this);

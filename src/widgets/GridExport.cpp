@@ -110,7 +110,7 @@ QString defused(const QString& s)
 
 QString csvField(const QString& raw, QChar separator)
 {
-    const QString s = defused(raw);
+    QString s = defused(raw);
     if (!s.contains(separator) && !s.contains(QLatin1Char('"')) && !s.contains(QLatin1Char('\n'))
         && !s.contains(QLatin1Char('\r')) && s.trimmed() == s)
         return s;
@@ -317,8 +317,8 @@ QString defaultAsk(QWidget* parent, const QString& suggested, Format format, QCh
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Simpan Sebagai"), suggested,
                                             QStringLiteral("Buku Kerja Excel (*.xlsx)"));
     QString chosen = *separator == QLatin1Char(';') ? SemicolonFilter : CommaFilter;
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Simpan Sebagai"), suggested,
-                                                      SemicolonFilter + QStringLiteral(";;") + CommaFilter, &chosen);
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Simpan Sebagai"), suggested,
+                                                SemicolonFilter + QStringLiteral(";;") + CommaFilter, &chosen);
     *separator = chosen == SemicolonFilter ? QLatin1Char(';') : QLatin1Char(',');
     return path;
 }

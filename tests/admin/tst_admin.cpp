@@ -522,6 +522,8 @@ private slots:
         QCOMPARE(checksums("akd_adm_dup", columns), before);
         QCOMPARE(triggers("akd_adm_dup"), 0);
         QVERIFY(QDir(backups).entryList(QDir::Files).isEmpty());
+        // Let go of the connection first: one removed while a handle is held is torn down unclosed.
+        db = QSqlDatabase();
         dropDatabase("akd_adm_dup");
     }
 

@@ -94,6 +94,9 @@ private slots:
     void initTestCase()
     {
         TestDb::init("backupnow");
+        // A temporary folder of this test's own: the check below that the dump's option file is gone
+        // must not see the files of other programs running beside it.
+        qputenv("TMPDIR", QFile::encodeName(folder("tmp")));
         QVERIFY2(!qEnvironmentVariable("AKADEMIK_TEST_SOCKET").isEmpty(),
                  "AKADEMIK_TEST_SOCKET: the test server's socket, as scripts/test sets it");
         DM->ConnectDatabase();
