@@ -58,11 +58,6 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text)
     return l;
 }
 
-bool DigitOrBackspace(const QString& key)
-{
-    return key == QLatin1String("\b") || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');
-}
-
 QString CatalogueTable(Catalogue c)
 {
     switch (c) {

@@ -29,9 +29,6 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& caption);
 QLineEdit* Edit(QWidget* parent, const char* name, int maxLength = 0);
 QLabel* Caption(QWidget* parent, const char* name, const QString& text);
 
-// Keeps only digits and Backspace typed into an edit (a key filter result).
-bool DigitOrBackspace(const QString& key);
-
 // The three course catalogues.
 enum class Catalogue { Regular, Employee, Evening };
 QString CatalogueTable(Catalogue c);

@@ -1,4 +1,5 @@
 #include "U_cetakmahasiswa.h"
+#include "KeyFilters.h"
 
 #include "Connection.h"
 #include "Dataset.h"
@@ -17,7 +18,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,25 +92,15 @@ Tfrmcetakmahasiswa::Tfrmcetakmahasiswa(QWidget* parent) : TForm(parent)
     connect(rbcuti, &QRadioButton::clicked, this, &Tfrmcetakmahasiswa::rbcutiClick);
     connect(rbdo, &QRadioButton::clicked, this, &Tfrmcetakmahasiswa::rbdoClick);
     connect(xpButton1, &QPushButton::clicked, this, &Tfrmcetakmahasiswa::xpButton1Click);
-    edtahun->installEventFilter(this);
+    OnKeyPress(edtahun, [this](QChar& k) { edtahunKeyPress(k); });
     resize(460, 320);
     FormCreate();
 }
 
-bool Tfrmcetakmahasiswa::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && o == edtahun) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        QString key = k->key() == Qt::Key_Backspace ? QStringLiteral("\b") : k->text();
-        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint()) && !edtahunKeyPress(key))
-            return true;
-    }
-    return TForm::eventFilter(o, e);
-}
 
-bool Tfrmcetakmahasiswa::edtahunKeyPress(const QString& key)
+void Tfrmcetakmahasiswa::edtahunKeyPress(QChar& Key)
 {
-    return DigitOrBackspace(key);
+    DigitsKey(Key);
 }
 
 void Tfrmcetakmahasiswa::FormCreate()

@@ -50,15 +50,12 @@ public slots:
     void ckregulerClick();
     void ckkaryawanClick();
     void edjurusanChange();
-    bool edtahunKeyPress(const QString& key);
+    void edtahunKeyPress(QChar& Key);
     void rbaktifClick();
     void rbnonClick();
     void rbcutiClick();
     void rbdoClick();
     void xpButton1Click();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // Empties the working table and fills it with one statement: `select`

@@ -1,4 +1,5 @@
 #include "U_kartu_sp.h"
+#include "KeyFilters.h"
 
 #include "Dataset.h"
 #include "Dialogs.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,20 +80,10 @@ Tfrmkartusp::Tfrmkartusp(QWidget* parent) : TForm(parent)
     connect(edtahun1, &QLineEdit::textChanged, this, &Tfrmkartusp::edtahun1Change);
     connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmkartusp::xpBitBtn1Click);
     connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmkartusp::xpBitBtn3Click);
-    edtahun1->installEventFilter(this);
+    OnKeyPress(edtahun1, DigitsKey);
     resize(520, 260);
 }
 
-bool Tfrmkartusp::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && o == edtahun1) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        QString key = k->key() == Qt::Key_Backspace ? QStringLiteral("\b") : k->text();
-        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint()) && !DigitOrBackspace(key))
-            return true;
-    }
-    return TForm::eventFilter(o, e);
-}
 
 void Tfrmkartusp::FormActivate()
 {

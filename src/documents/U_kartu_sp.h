@@ -45,9 +45,6 @@ public slots:
     void xpBitBtn3Click();
     void QuickRep1BeforePrint();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     ExamCardLayout m_card;
     ShortExamCard m_data;   // the card of the last preview (ShortExamCardService)

@@ -1,4 +1,5 @@
 #include "U_menuabsensi.h"
+#include "KeyFilters.h"
 
 #include "AttendanceListService.h"
 #include "Dataset.h"
@@ -16,7 +17,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,22 +191,12 @@ Tfrmmenuabsensi::Tfrmmenuabsensi(QWidget* parent) : TForm(parent)
     connect(edtahun1, &QLineEdit::textChanged, this, &Tfrmmenuabsensi::edtahun1Change);
     connect(xpButton1, &QPushButton::clicked, this, &Tfrmmenuabsensi::xpButton1Click);
     connect(xpButton2, &QPushButton::clicked, this, &Tfrmmenuabsensi::xpButton2Click);
-    edth1->installEventFilter(this);
-    edtahun1->installEventFilter(this);
+    // The years take digits only (a pasted text is reported when converted).
+    OnKeyPress(edth1, DigitsKey);
+    OnKeyPress(edtahun1, DigitsKey);
     resize(560, 360);
 }
 
-bool Tfrmmenuabsensi::eventFilter(QObject* o, QEvent* e)
-{
-    // The years take digits only (a pasted text is reported when converted).
-    if (e->type() == QEvent::KeyPress && (o == edth1 || o == edtahun1)) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        QString key = k->key() == Qt::Key_Backspace ? QStringLiteral("\b") : k->text();
-        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint()) && !DigitOrBackspace(key))
-            return true;
-    }
-    return TForm::eventFilter(o, e);
-}
 
 void Tfrmmenuabsensi::FormActivate()
 {

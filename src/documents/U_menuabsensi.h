@@ -87,9 +87,6 @@ public slots:
     void xpButton1Click();
     void xpButton2Click();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void tickOnly(QCheckBox* box, std::initializer_list<QCheckBox*> others);
     void refillNormalCourses();

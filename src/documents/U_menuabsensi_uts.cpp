@@ -1,4 +1,5 @@
 #include "U_menuabsensi_uts.h"
+#include "KeyFilters.h"
 
 #include "Dataset.h"
 #include "Dialogs.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,21 +116,11 @@ Tfrmmenuabsensiuts::Tfrmmenuabsensiuts(QWidget* parent, ExamKind kind) : TForm(p
     connect(cbmatakuliah, &QComboBox::currentTextChanged, this, &Tfrmmenuabsensiuts::cbmatakuliahChange);
     connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmmenuabsensiuts::xpBitBtn1Click);
     connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmenuabsensiuts::xpBitBtn3Click);
-    edth1->installEventFilter(this);
+    OnKeyPress(edth1, DigitsKey);
     resize(600, 380);
     FormCreate();
 }
 
-bool Tfrmmenuabsensiuts::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && o == edth1) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        QString key = k->key() == Qt::Key_Backspace ? QStringLiteral("\b") : k->text();
-        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint()) && !DigitOrBackspace(key))
-            return true;
-    }
-    return TForm::eventFilter(o, e);
-}
 
 void Tfrmmenuabsensiuts::FormCreate()
 {

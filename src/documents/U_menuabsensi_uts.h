@@ -73,9 +73,6 @@ public slots:
     void xpBitBtn1Click();
     void xpBitBtn3Click();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     ExamListHeader ListHeader() const;
     void setTitle();

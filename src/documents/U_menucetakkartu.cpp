@@ -1,4 +1,5 @@
 #include "U_menucetakkartu.h"
+#include "KeyFilters.h"
 
 #include "BatchPrint.h"
 #include "ExamCardService.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,20 +90,10 @@ Tfrmmenucetakkartu::Tfrmmenucetakkartu(QWidget* parent) : TForm(parent)
     connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmmenucetakkartu::xpBitBtn1Click);
     connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmenucetakkartu::xpBitBtn3Click);
     connect(btncetakmassal, &QPushButton::clicked, this, &Tfrmmenucetakkartu::btncetakmassalClick);
-    edtahun1->installEventFilter(this);
+    OnKeyPress(edtahun1, DigitsKey);
     resize(520, 280);
 }
 
-bool Tfrmmenucetakkartu::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && o == edtahun1) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        QString key = k->key() == Qt::Key_Backspace ? QStringLiteral("\b") : k->text();
-        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint()) && !DigitOrBackspace(key))
-            return true;
-    }
-    return TForm::eventFilter(o, e);
-}
 
 void Tfrmmenucetakkartu::openCardQuery(const QString& nim, bool withSemester)
 {

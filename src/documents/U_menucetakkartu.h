@@ -46,9 +46,6 @@ public slots:
     void xpBitBtn3Click();
     void btncetakmassalClick();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void openCardQuery(const QString& nim, bool withSemester);
     // Reads the student's plan of the semester and hands its credits to the

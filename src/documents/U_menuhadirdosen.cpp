@@ -1,4 +1,5 @@
 #include "U_menuhadirdosen.h"
+#include "KeyFilters.h"
 
 #include "DataError.h"
 #include "Dataset.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,7 +87,7 @@ Tfrmmenuhadirdosen::Tfrmmenuhadirdosen(QWidget* parent) : TForm(parent)
     lay->addLayout(buttons);
     resize(520, 220);
 
-    edth1->installEventFilter(this);
+    OnKeyPress(edth1, [this](QChar& k) { edth1KeyPress(k); });
     connect(ckmanejemen, &QCheckBox::clicked, this, &Tfrmmenuhadirdosen::ckmanejemenClick);
     connect(ckteknik, &QCheckBox::clicked, this, &Tfrmmenuhadirdosen::ckteknikClick);
     connect(edth1, &QLineEdit::textChanged, this, &Tfrmmenuhadirdosen::edth1Change);
@@ -147,23 +147,11 @@ void Tfrmmenuhadirdosen::ckteknikClick()
     });
 }
 
-bool Tfrmmenuhadirdosen::edth1KeyPress(const QString& key)
+void Tfrmmenuhadirdosen::edth1KeyPress(QChar& Key)
 {
-    return key == QLatin1String("\b") || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');
+    DigitsKey(Key);
 }
 
-bool Tfrmmenuhadirdosen::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && o == edth1) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        QString key = k->text();
-        if (k->key() == Qt::Key_Backspace)
-            key = QStringLiteral("\b");
-        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint()) && !edth1KeyPress(key))
-            return true;
-    }
-    return TForm::eventFilter(o, e);
-}
 
 void Tfrmmenuhadirdosen::edth1Change()
 {

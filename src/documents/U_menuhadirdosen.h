@@ -37,13 +37,10 @@ public slots:
     void FormClose() override;
     void ckmanejemenClick();
     void ckteknikClick();
-    bool edth1KeyPress(const QString& key);
+    void edth1KeyPress(QChar& Key);
     void edth1Change();
     void xpBitBtn1Click();
     void xpBitBtn3Click();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void FillCourses();

@@ -1,4 +1,5 @@
 #include "U_menutranskrip.h"
+#include "KeyFilters.h"
 
 #include "BatchPrint.h"
 #include "Connection.h"
@@ -17,7 +18,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -158,7 +158,7 @@ Tfrmmenutranskrip::Tfrmmenutranskrip(QWidget* parent) : TForm(parent)
     lay->addLayout(buttons);
     resize(520, 330);
 
-    cbnim->lineEdit()->installEventFilter(this);
+    OnKeyPress(cbnim, [this](QChar& k) { cbnimKeyPress(k); });
     connect(cksementara, &QCheckBox::clicked, this, &Tfrmmenutranskrip::cksementaraClick);
     connect(ckpenuh, &QCheckBox::clicked, this, &Tfrmmenutranskrip::ckpenuhClick);
     connect(ckteknik, &QCheckBox::clicked, this, &Tfrmmenutranskrip::ckteknikClick);
@@ -272,24 +272,11 @@ void Tfrmmenutranskrip::ShowProgramme(const TranscriptTexts& texts)
     edbanpt->setText(texts.banpt);
 }
 
-bool Tfrmmenutranskrip::cbnimKeyPress(const QString& key)
+void Tfrmmenutranskrip::cbnimKeyPress(QChar& Key)
 {
-    return key == QLatin1String("\b") || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');
+    DigitsKey(Key);
 }
 
-bool Tfrmmenutranskrip::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && o == cbnim->lineEdit()) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        QString key = k->text();
-        if (k->key() == Qt::Key_Backspace)
-            key = QStringLiteral("\b");
-        // Keys that type no character (arrows, Tab, Delete, Enter) pass.
-        if (!key.isEmpty() && (key == QLatin1String("\b") || key[0].isPrint()) && !cbnimKeyPress(key))
-            return true;
-    }
-    return TForm::eventFilter(o, e);
-}
 
 // The student number of the list item or of the typed text: the text before
 // the separator.

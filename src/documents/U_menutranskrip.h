@@ -73,15 +73,12 @@ public slots:
     void ckteknikClick();
     void cbmiClick();
     void cbnimClick();
-    bool cbnimKeyPress(const QString& key);
+    void cbnimKeyPress(QChar& Key);
     void SpeedButton1Click();
     void SpeedButton2Click();
     void xpBitBtn2Click();
     void xpBitBtn3Click();
     void btncetakmassalClick();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QString chosenNim() const;

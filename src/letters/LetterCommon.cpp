@@ -116,7 +116,7 @@ void SearchStudentsByName(const QString& text)
 QString ListSelectedStudent()
 {
     Dataset* q = DM->Qmahasiswa;
-    const QString nim = q->active() && !q->isEmpty() && q->recNo() >= 0 ? q->asString(QStringLiteral("NIM")) : QString();
+    QString nim = q->active() && !q->isEmpty() && q->recNo() >= 0 ? q->asString(QStringLiteral("NIM")) : QString();
     q->setSql({QStringLiteral("select * from mahasiswa"), QStringLiteral("where NIM=:pnim")});
     q->setParam(QStringLiteral("pnim"), nim);
     q->open();

@@ -62,6 +62,12 @@ void DigitsOnlyKey(QChar& key)
         key = QChar();
 }
 
+void DigitsKey(QChar& key)
+{
+    if (key != QChar('\r'))
+        DigitsOnlyKey(key);
+}
+
 KeyPressHandler KeysOnly(const QString& allowed)
 {
     return [allowed](QChar& key) {

@@ -24,6 +24,9 @@ void OnKeyPress(QWidget* w, KeyPressHandler handler);
 void PickOnlyKey(QChar& key);
 // Digits "0"-"9" and Backspace pass; every other key is dropped.
 void DigitsOnlyKey(QChar& key);
+// The handler of a year or student-number box: digits and Backspace pass, and
+// Enter, so that an Enter handler of the window still runs; every other key is dropped.
+void DigitsKey(QChar& key);
 // A handler that lets only the characters of `allowed` and Backspace pass
 // (Enter passes too, so that an Enter handler of the window still runs).
 KeyPressHandler KeysOnly(const QString& allowed);

@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("semester combo") << "combo" << "1-7" << "0819a3" << "13";
         QTest::newRow("digits-only box") << "edit" << "digits" << "1a2 3,4" << "1234";
         QTest::newRow("semester box") << "edit" << "1-7" << "7890" << "7";
+        QTest::newRow("year box") << "edit" << "year" << "20a1-0x98" << "201098";
+        QTest::newRow("student-number combo") << "combo" << "year" << "11a1-0 0" << "11100";
     }
     void typedIntoTheFocusedWidget()
     {
@@ -50,8 +52,9 @@ private slots:
             text = [ed] { return ed->text(); };
         }
         lay->addWidget(target);
-        KeyPressHandler h = handler == "pick" ? KeyPressHandler(PickOnlyKey)
+        KeyPressHandler h = handler == "pick"     ? KeyPressHandler(PickOnlyKey)
                             : handler == "digits" ? KeyPressHandler(DigitsOnlyKey)
+                            : handler == "year"   ? KeyPressHandler(DigitsKey)
                                                   : KeysOnly("1234567");
         OnKeyPress(target, h);
         w.show();
@@ -67,6 +70,30 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QCOMPARE(text(), kept.left(qMax(0, kept.size() - 1)));
+    }
+
+    // Enter reaches the box's own Enter handling through a year box's filter,
+    // and is dropped by the digits-only one.
+    void enterThroughTheFilter_data()
+    {
+        QTest::addColumn<bool>("yearBox");
+        QTest::addColumn<bool>("entered");
+        QTest::newRow("year box") << true << true;
+        QTest::newRow("digits-only box") << false << false;
+    }
+    void enterThroughTheFilter()
+    {
+        QFETCH(bool, yearBox);
+        QFETCH(bool, entered);
+        QLineEdit ed;
+        OnKeyPress(&ed, yearBox ? KeyPressHandler(DigitsKey) : KeyPressHandler(DigitsOnlyKey));
+        bool got = false;
+        connect(&ed, &QLineEdit::returnPressed, [&] { got = true; });
+        ed.show();
+        ed.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ed));
+        QTest::keyClick(&ed, Qt::Key_Return);
+        QCOMPARE(got, entered);
     }
 };
 
