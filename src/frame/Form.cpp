@@ -2,11 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTextEdit>
 
@@ -84,7 +86,33 @@ QWidget* stopOf(QWidget* w, const QList<QWidget*>& stops)
     return nullptr;
 }
 
+// A scroll area that asks for its contents' size, not for a small part of it
+// as QScrollArea does: a window holding one is as large as before, and only a
+// window made smaller than that (by the screen) scrolls.
+class ContentsScroller : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int f = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
+    }
+};
+
 } // namespace
+
+QScrollArea* TForm::Scrolled(QWidget* contents, QWidget* parent)
+{
+    auto* area = new ContentsScroller(parent);
+    area->setObjectName(QStringLiteral("scrolledContents"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contents);
+    // The panel behind shows through, as it did without the scroll area.
+    area->viewport()->setAutoFillBackground(false);
+    contents->setAutoFillBackground(false);
+    return area;
+}
 
 QList<QWidget*> TForm::TabOrder(QWidget* window)
 {
@@ -96,6 +124,20 @@ QList<QWidget*> TForm::TabOrder(QWidget* window)
 TForm::TForm(QWidget* parent) : QDialog(parent)
 {
     setModal(true);
+    // The control that takes the focus (by Tab, a click or the window's own
+    // doing) is scrolled into view within the window's scrolled contents.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || now->window() != this)
+            return;
+        for (QWidget* p = now->parentWidget(); p && p != this; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p);
+                area && area->widget() && area->widget()->isAncestorOf(now)) {
+                // The whole control with a little room around it (where it fits),
+                // not only a text box's cursor as ensureWidgetVisible does.
+                const QRect r(now->mapTo(area->widget(), QPoint(0, 0)), now->size());
+                area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
+            }
+    });
 }
 
 void TForm::reactivate()

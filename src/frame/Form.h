@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+class QScrollArea;
+
 // Base of every window that the main window opens modally.
 //
 // FormActivate runs when the window is first shown and again when a report
@@ -11,7 +13,9 @@
 // Tab and Shift+Tab move through the window's visible, enabled controls in
 // reading order (TabOrder), whatever order they were made in; Esc closes the
 // window (QDialog). A window first shown larger than the available area of
-// its screen is fitted into it.
+// its screen is fitted into it; contents it holds in a scroll area (Scrolled)
+// then scroll rather than being cut, and the control that takes the focus is
+// scrolled into view.
 class TForm : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +33,11 @@ public slots:
     // a panel or group together in the panel's place. Controls inside a
     // control (the edit box of a combo box) are not stops of their own.
     static QList<QWidget*> TabOrder(QWidget* window);
+
+    // `contents` in a frameless, see-through scroll area made a child of
+    // `parent`, which asks for the contents' own size: where the window is
+    // smaller than the contents need (a small or scaled screen), they scroll.
+    static QScrollArea* Scrolled(QWidget* contents, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -46,7 +46,6 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
 
     // Student's own data.
     auto* form = new QGridLayout;
-    upper->addLayout(form, 3);
     ednim = makeEdit(QStringLiteral("ednim"), 8);
     ednama = makeEdit(QStringLiteral("ednama"));
     edtempat = makeEdit(QStringLiteral("edtempat"));
@@ -95,6 +94,7 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     form->addWidget(makeLabel(QStringLiteral("~ Status Mahasiswa")), r, 0);
     form->addLayout(status, r++, 1);
     form->setColumnMinimumWidth(1, 300);
+    upper->addWidget(makeColumn(form), 3);
 
     // Parents.
     auto* parents = new QGroupBox(QStringLiteral("Data Orang Tua"), b);
@@ -122,7 +122,7 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     xpCheckBox2 = searchBox(QStringLiteral("xpCheckBox2"));
     middle->addWidget(search);
     middle->addStretch(1);
-    upper->addLayout(middle, 2);
+    upper->addWidget(makeColumn(middle), 2);
 
     // Photograph.
     auto* photo = new QGroupBox(QStringLiteral("Photo"), b);

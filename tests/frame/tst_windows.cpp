@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -89,23 +90,6 @@ bool readsBefore(QWidget* b, QWidget* a)
                          || (ra.center().y() >= rb.top() && ra.center().y() <= rb.bottom());
     return sameRow ? rb.x() < ra.x() : rb.center().y() < ra.center().y();
 }
-
-// Windows whose layout does not meet a check yet. Their check is expected to
-// fail (and reported as such); one that starts to pass fails the test, so the
-// list only shrinks.
-const QSet<QString> ReadingOrderGaps = {
-    // two columns of entry boxes whose sex boxes and date sit between the rows of the other column
-    "Tfrmmahasiswa", "Tfrmpegawai",
-    // check boxes beside a column of boxes, in a row of their own
-    "Tfrmrekapmahasiswa", "Tfrmnilai", "Tfrmnilaiuts"};
-// Per screen scale: windows taller or wider than the screen (they need a scrolled layout).
-const QHash<QString, QSet<QString>> ScreenGaps = {
-    {"", {"Tfrmlistsusulan"}},
-    {"1.25", {"Tfrmlistsusulan", "TfrmFRS", "Tfrmsp"}},
-    {"1.5",
-     {"Tfrmlistsusulan", "TfrmFRS", "Tfrmsp", "Tfrmfeeder", "Tfrmmahasiswa", "Tfrmmatakuliah", "Tfrmmatakuliahmalam",
-      "Tfrmsarana", "Tfrmalumni", "Tfrmpegawai", "Tfrmcarifrs", "Tfrmtugasakhir", "Tfrmdosen"}},
-};
 
 struct Visit {
     QString windowClass;
@@ -222,8 +206,6 @@ private slots:
                     backwards << nameOf(prev) + " -> " + nameOf(next);
                 prev = next;
             }
-            if (ReadingOrderGaps.contains(windowClass))
-                QEXPECT_FAIL("", "this window's layout is not in reading order yet", Continue);
             QVERIFY2(backwards.size() <= 1, qPrintable("Tab against reading order: " + backwards.join("; ")));
         }
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
@@ -232,7 +214,8 @@ private slots:
     }
 
     // Every named control lies within its window and the window within the
-    // screen's available area, at this test's screen size and scale.
+    // screen's available area, at this test's screen size and scale; an input
+    // in the window's scrolled contents comes into view when it takes the focus.
     void namedControlsInsideTheScreen_data() { windows_data(); }
     void namedControlsInsideTheScreen()
     {
@@ -246,20 +229,6 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QRect area = w->screen()->availableGeometry();
-        const bool gap = ScreenGaps.value(qEnvironmentVariable("QT_SCALE_FACTOR")).contains(windowClass);
-        if (gap) {
-            // Known not to fit: seen through, so that fitting it is noticed.
-            const bool fits = area.contains(w->frameGeometry()) && [&] {
-                for (QWidget* c : w->findChildren<QWidget*>())
-                    if (!c->objectName().isEmpty() && c->isVisibleTo(w) && c->window() == w
-                        && !w->rect().contains(QRect(c->mapTo(w.data(), QPoint(0, 0)), c->size())))
-                        return false;
-                return true;
-            }();
-            QEXPECT_FAIL("", "this window does not fit this screen yet", Abort);
-            QVERIFY(fits);
-            return;
-        }
         QVERIFY2(area.contains(w->frameGeometry()),
                  qPrintable(QStringLiteral("window %1,%2 %3x%4 outside the screen %5x%6")
                                 .arg(w->frameGeometry().x()).arg(w->frameGeometry().y())
@@ -280,6 +249,27 @@ private slots:
         }
         QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("window %1x%2; outside: %3")
                                                    .arg(w->width()).arg(w->height()).arg(outside.join("; "))));
+        QApplication::setActiveWindow(w);
+        QStringList hidden;
+        for (QWidget* c : inputsOf(w)) {
+            QScrollArea* scroller = nullptr;
+            for (QWidget* p = c->parentWidget(); p && p != w && !scroller; p = p->parentWidget())
+                if (auto* a = qobject_cast<QScrollArea*>(p); a && a->widget() && a->widget()->isAncestorOf(c))
+                    scroller = a;
+            if (!scroller)
+                continue;
+            c->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QRect view = scroller->viewport()->rect();
+            const QRect r(c->mapTo(scroller->viewport(), QPoint(0, 0)), c->size());
+            // Whole where it fits the view, else at least in part.
+            const bool fits = r.width() <= view.width() && r.height() <= view.height();
+            if (fits ? !view.contains(r) : !view.intersects(r))
+                hidden << QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                              .arg(nameOf(c)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                              .arg(view.width()).arg(view.height());
+        }
+        QVERIFY2(hidden.isEmpty(), qPrintable("not scrolled into view when focused: " + hidden.join(", ")));
         w->close();
     }
 };
