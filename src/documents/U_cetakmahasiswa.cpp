@@ -92,7 +92,7 @@ Tfrmcetakmahasiswa::Tfrmcetakmahasiswa(QWidget* parent) : TForm(parent)
     connect(rbdo, &QRadioButton::clicked, this, &Tfrmcetakmahasiswa::rbdoClick);
     connect(xpButton1, &QPushButton::clicked, this, &Tfrmcetakmahasiswa::xpButton1Click);
     edtahun->installEventFilter(this);
-    resize(460, 320);
+    resize(460, 0);   // as high as its contents
     FormCreate();
 }
 

@@ -4,7 +4,11 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -114,6 +118,38 @@ QScrollArea* TForm::Scrolled(QWidget* contents, QWidget* parent)
     return area;
 }
 
+QHBoxLayout* TForm::YearPair(QLineEdit* first, QWidget* between, QLineEdit* second)
+{
+    auto* row = new QHBoxLayout;
+    for (QLineEdit* year : {first, second})
+        year->setFixedWidth(70);
+    row->addWidget(first);
+    row->addWidget(between);
+    row->addWidget(second);
+    row->addStretch(1);
+    return row;
+}
+
+void TForm::AlignColons(const QList<QLabel*>& captions)
+{
+    auto widthOf = [](QLabel* l, qreal spacing) {
+        QFont f = l->font();
+        f.setWordSpacing(spacing);
+        return QFontMetricsF(f).horizontalAdvance(l->text());
+    };
+    qreal widest = 0;
+    for (QLabel* l : captions)
+        widest = qMax(widest, widthOf(l, 0));
+    for (QLabel* l : captions) {
+        const qsizetype blanks = l->text().count(QLatin1Char(' '));
+        if (blanks == 0)
+            continue;
+        QFont f = l->font();
+        f.setWordSpacing((widest - widthOf(l, 0)) / qreal(blanks));
+        l->setFont(f);
+    }
+}
+
 QList<QWidget*> TForm::TabOrder(QWidget* window)
 {
     QList<QWidget*> out;
@@ -159,6 +195,14 @@ void TForm::showEvent(QShowEvent* e)
         fitIntoScreen();
         FormActivate();
     }
+}
+
+void TForm::FitToContents()
+{
+    if (layout())
+        layout()->activate();
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+    fitIntoScreen();
 }
 
 void TForm::fitIntoScreen()

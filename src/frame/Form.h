@@ -1,6 +1,9 @@
 #pragma once
 #include <QDialog>
 
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
 class QScrollArea;
 
 // Base of every window that the main window opens modally.
@@ -34,12 +37,27 @@ public slots:
     // control (the edit box of a combo box) are not stops of their own.
     static QList<QWidget*> TabOrder(QWidget* window);
 
+public:
     // `contents` in a frameless, see-through scroll area made a child of
     // `parent`, which asks for the contents' own size: where the window is
     // smaller than the contents need (a small or scaled screen), they scroll.
     static QScrollArea* Scrolled(QWidget* contents, QWidget* parent);
 
+    // The two boxes of an academic year side by side, each as wide as a
+    // year, `between` (the "/" label) between them and the rest of the row
+    // empty.
+    static QHBoxLayout* YearPair(QLineEdit* first, QWidget* between, QLineEdit* second);
+
+    // Captions of one column that pad their colon with blanks ("Jurusan
+    // :", "Tahun Akademik :"): their blanks are widened so that the captions
+    // are equally wide and the colons line up; the text stays as it is.
+    static void AlignColons(const QList<QLabel*>& captions);
+
 protected:
+    // After a part of the window was shown or hidden: the window takes the
+    // size of what it shows now, within its screen.
+    void FitToContents();
+
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
     bool focusNextPrevChild(bool next) override;
