@@ -4,16 +4,17 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -103,6 +104,36 @@ public:
     }
 };
 
+// Draws a caption's words at its left and its colon at its right edge, so
+// that the colons of captions of one width line up whatever blanks pad them
+// (their widths differ from font to font).
+class ColonAtRightEdge : public QObject {
+public:
+    static ColonAtRightEdge* instance()
+    {
+        static ColonAtRightEdge filter;
+        return &filter;
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* l = qobject_cast<QLabel*>(watched);
+        const qsizetype colon = l ? l->text().lastIndexOf(QLatin1Char(':')) : -1;
+        if (e->type() != QEvent::Paint || colon < 0)
+            return false;
+        QString words = l->text().left(colon);
+        while (words.endsWith(QLatin1Char(' ')))
+            words.chop(1);
+        QPainter p(l);
+        const QRect r = l->contentsRect();
+        QStyle* style = l->style();
+        style->drawItemText(&p, r, Qt::AlignLeft | Qt::AlignVCenter, l->palette(), l->isEnabled(), words,
+                            l->foregroundRole());
+        style->drawItemText(&p, r, Qt::AlignRight | Qt::AlignVCenter, l->palette(), l->isEnabled(),
+                            l->text().mid(colon), l->foregroundRole());
+        return true;
+    }
+};
+
 } // namespace
 
 QScrollArea* TForm::Scrolled(QWidget* contents, QWidget* parent)
@@ -132,21 +163,12 @@ QHBoxLayout* TForm::YearPair(QLineEdit* first, QWidget* between, QLineEdit* seco
 
 void TForm::AlignColons(const QList<QLabel*>& captions)
 {
-    auto widthOf = [](QLabel* l, qreal spacing) {
-        QFont f = l->font();
-        f.setWordSpacing(spacing);
-        return QFontMetricsF(f).horizontalAdvance(l->text());
-    };
-    qreal widest = 0;
+    int widest = 0;
     for (QLabel* l : captions)
-        widest = qMax(widest, widthOf(l, 0));
+        widest = qMax(widest, l->sizeHint().width());
     for (QLabel* l : captions) {
-        const qsizetype blanks = l->text().count(QLatin1Char(' '));
-        if (blanks == 0)
-            continue;
-        QFont f = l->font();
-        f.setWordSpacing((widest - widthOf(l, 0)) / qreal(blanks));
-        l->setFont(f);
+        l->setMinimumWidth(widest);
+        l->installEventFilter(ColonAtRightEdge::instance());
     }
 }
 

@@ -48,9 +48,10 @@ public:
     // empty.
     static QHBoxLayout* YearPair(QLineEdit* first, QWidget* between, QLineEdit* second);
 
-    // Captions of one column that pad their colon with blanks ("Jurusan
-    // :", "Tahun Akademik :"): their blanks are widened so that the captions
-    // are equally wide and the colons line up; the text stays as it is.
+    // Captions of one column that end in a colon, padded with blanks or not
+    // ("Jurusan            :", "Tahun Akademik :"): each is as wide as the
+    // widest and draws its colon at its right edge, so that the colons line
+    // up in any font; the text stays as it is.
     static void AlignColons(const QList<QLabel*>& captions);
 
 protected:
