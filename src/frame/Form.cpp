@@ -141,6 +141,7 @@ QScrollArea* TForm::Scrolled(QWidget* contents, QWidget* parent)
     auto* area = new ContentsScroller(parent);
     area->setObjectName(QStringLiteral("scrolledContents"));
     area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);   // a frame around controls, not a stop of Tab
     area->setWidgetResizable(true);
     area->setWidget(contents);
     // The panel behind shows through, as it did without the scroll area.

@@ -93,7 +93,7 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     form->addWidget(edasal, r++, 1);
     form->addWidget(makeLabel(QStringLiteral("~ Status Mahasiswa")), r, 0);
     form->addLayout(status, r++, 1);
-    form->setColumnMinimumWidth(1, 300);
+    form->setColumnMinimumWidth(1, 240);
     upper->addWidget(makeColumn(form), 3);
 
     // Parents.
@@ -113,7 +113,7 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     pg->addWidget(edpekerjaan, r++, 1);
     pg->addWidget(new QLabel(QStringLiteral("~ Telepon"), parents), r, 0);
     pg->addWidget(edteleponortu, r++, 1);
-    pg->setColumnMinimumWidth(1, 220);
+    pg->setColumnMinimumWidth(1, 180);
     auto* middle = new QVBoxLayout;
     middle->addWidget(parents);
     QGroupBox* search = makeSearchGroup({{QStringLiteral("xpCheckBox1"), QStringLiteral("Berdasarkan Kode")},

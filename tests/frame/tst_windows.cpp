@@ -233,6 +233,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QApplication::setActiveWindow(w);
         const QList<QWidget*> inputs = inputsOf(w);
+        // A stop holds no other stops: Tab would rest on a frame, showing nothing.
+        QStringList holders;
+        for (QWidget* i : inputs)
+            for (QWidget* j : inputs)
+                if (i != j && i->isAncestorOf(j))
+                    holders << nameOf(i) + " holds " + nameOf(j);
+        QVERIFY2(holders.isEmpty(), qPrintable("Tab stops inside Tab stops: " + holders.mid(0, 3).join("; ")));
         if (inputs.size() > 1) {
             inputs.first()->setFocus(Qt::OtherFocusReason);
             QList<QWidget*> round;
