@@ -93,10 +93,9 @@ Tfrmcetakmahasiswa::Tfrmcetakmahasiswa(QWidget* parent) : TForm(parent)
     connect(rbdo, &QRadioButton::clicked, this, &Tfrmcetakmahasiswa::rbdoClick);
     connect(xpButton1, &QPushButton::clicked, this, &Tfrmcetakmahasiswa::xpButton1Click);
     OnKeyPress(edtahun, [this](QChar& k) { edtahunKeyPress(k); });
-    resize(460, 320);
+    resize(460, 0);   // as high as its contents
     FormCreate();
 }
-
 
 void Tfrmcetakmahasiswa::edtahunKeyPress(QChar& Key)
 {

@@ -53,18 +53,19 @@ Tfrmkartusp::Tfrmkartusp(QWidget* parent) : TForm(parent)
     connect(QuickRep1, &Report::beforePrint, this, &Tfrmkartusp::QuickRep1BeforePrint);
 
     auto* g = new QGridLayout;
-    g->addWidget(Caption(this, "Label1", QStringLiteral("Jurusan            :")), 0, 0);
+    QLabel* captions[] = {Caption(this, "Label1", QStringLiteral("Jurusan            :")),
+                          Caption(this, "Label2", QStringLiteral("NPM                 :")),
+                          Caption(this, "Label4", QStringLiteral("Tahun Akademik :"))};
+    AlignColons({std::begin(captions), std::end(captions)});
+    for (int row = 0; row < 3; ++row)
+        g->addWidget(captions[row], row, 0);
     auto* jur = new QHBoxLayout;
     jur->addWidget(ckteknik);
     jur->addWidget(ckmanajemen);
     jur->addStretch();
-    g->addLayout(jur, 0, 1, 1, 3);
-    g->addWidget(Caption(this, "Label2", QStringLiteral("NPM                 :")), 1, 0);
-    g->addWidget(ednim, 1, 1, 1, 3);
-    g->addWidget(Caption(this, "Label4", QStringLiteral("Tahun Akademik :")), 2, 0);
-    g->addWidget(edtahun1, 2, 1);
-    g->addWidget(Caption(this, "Label5", QStringLiteral("/")), 2, 2);
-    g->addWidget(edtahun2, 2, 3);
+    g->addLayout(jur, 0, 1);
+    g->addWidget(ednim, 1, 1);
+    g->addLayout(YearPair(edtahun1, Caption(this, "Label5", QStringLiteral("/")), edtahun2), 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(xpBitBtn1);
@@ -81,9 +82,7 @@ Tfrmkartusp::Tfrmkartusp(QWidget* parent) : TForm(parent)
     connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmkartusp::xpBitBtn1Click);
     connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmkartusp::xpBitBtn3Click);
     OnKeyPress(edtahun1, DigitsKey);
-    resize(520, 260);
 }
-
 
 void Tfrmkartusp::FormActivate()
 {

@@ -88,19 +88,24 @@ Tfrmmenuabsensi::Tfrmmenuabsensi(QWidget* parent) : TForm(parent)
     cbmatakuliah->setMinimumWidth(320);
     {
         auto* g = new QGridLayout(boxnormal);
-        g->addWidget(Caption(boxnormal, "Label1", QStringLiteral("Kelas :")), 0, 0);
+        QLabel* kelasCaption = Caption(boxnormal, "Label1", QStringLiteral("Kelas :"));
+        QLabel* jurusanCaption = Caption(boxnormal, "Label2", QStringLiteral("Jurusan :"));
+        QLabel* statusCaption = Caption(boxnormal, "Label3", QStringLiteral("Status Kelas :"));
+        QLabel* courseCaption = Caption(boxnormal, "Label6", QStringLiteral("Matakuliah :"));
+        AlignColons({kelasCaption, jurusanCaption, statusCaption, courseCaption});
+        g->addWidget(kelasCaption, 0, 0);
         auto* kelasRow = new QHBoxLayout;
         for (QCheckBox* c : {ckreguler, ckkaryawan, ckmalam, ckkhusus})
             kelasRow->addWidget(c);
         kelasRow->addStretch();
         g->addLayout(kelasRow, 0, 1, 1, 3);
-        g->addWidget(Caption(boxnormal, "Label2", QStringLiteral("Jurusan :")), 1, 0);
+        g->addWidget(jurusanCaption, 1, 0);
         auto* jurRow = new QHBoxLayout;
         jurRow->addWidget(ckmanejemen);
         jurRow->addWidget(ckteknik);
         jurRow->addStretch();
         g->addLayout(jurRow, 1, 1, 1, 3);
-        g->addWidget(Caption(boxnormal, "Label3", QStringLiteral("Status Kelas :")), 2, 0);
+        g->addWidget(statusCaption, 2, 0);
         auto* stRow = new QHBoxLayout;
         stRow->addWidget(cknormal);
         stRow->addWidget(cktransisi);
@@ -108,10 +113,8 @@ Tfrmmenuabsensi::Tfrmmenuabsensi(QWidget* parent) : TForm(parent)
         stRow->addStretch();
         g->addLayout(stRow, 2, 1, 1, 3);
         g->addWidget(Caption(boxnormal, "Label4", QStringLiteral("Tahun Akademik")), 3, 0);
-        g->addWidget(edth1, 3, 1);
-        g->addWidget(Caption(boxnormal, "Label5", QStringLiteral("/")), 3, 2);
-        g->addWidget(edth2, 3, 3);
-        g->addWidget(Caption(boxnormal, "Label6", QStringLiteral("Matakuliah :")), 4, 0);
+        g->addLayout(YearPair(edth1, Caption(boxnormal, "Label5", QStringLiteral("/")), edth2), 3, 1, 1, 3);
+        g->addWidget(courseCaption, 4, 0);
         g->addWidget(cbmatakuliah, 4, 1, 1, 3);
     }
     boxnormal->hide();
@@ -132,23 +135,26 @@ Tfrmmenuabsensi::Tfrmmenuabsensi(QWidget* parent) : TForm(parent)
     cbmtkuliah->setMinimumWidth(320);
     {
         auto* g = new QGridLayout(boxsp);
-        g->addWidget(Caption(boxsp, "Label11", QStringLiteral("Jurusan :")), 0, 0);
+        QLabel* jurusanCaption = Caption(boxsp, "Label11", QStringLiteral("Jurusan :"));
+        QLabel* kelasCaption = Caption(boxsp, "Label12", QStringLiteral("Kelas :"));
+        QLabel* tahunCaption = Caption(boxsp, "Label13", QStringLiteral("Tahun Akademik :"));
+        QLabel* courseCaption = Caption(boxsp, "Label15", QStringLiteral("Matakuliah :"));
+        AlignColons({jurusanCaption, kelasCaption, tahunCaption, courseCaption});
+        g->addWidget(jurusanCaption, 0, 0);
         auto* jurRow = new QHBoxLayout;
         jurRow->addWidget(ckmi);
         jurRow->addWidget(ckti);
         jurRow->addStretch();
         g->addLayout(jurRow, 0, 1, 1, 3);
-        g->addWidget(Caption(boxsp, "Label12", QStringLiteral("Kelas :")), 1, 0);
+        g->addWidget(kelasCaption, 1, 0);
         auto* kelasRow = new QHBoxLayout;
         for (QCheckBox* c : {ckreg, ckkar, cksore})
             kelasRow->addWidget(c);
         kelasRow->addStretch();
         g->addLayout(kelasRow, 1, 1, 1, 3);
-        g->addWidget(Caption(boxsp, "Label13", QStringLiteral("Tahun Akademik :")), 2, 0);
-        g->addWidget(edtahun1, 2, 1);
-        g->addWidget(Caption(boxsp, "Label14", QStringLiteral("/")), 2, 2);
-        g->addWidget(edtahun2, 2, 3);
-        g->addWidget(Caption(boxsp, "Label15", QStringLiteral("Matakuliah :")), 3, 0);
+        g->addWidget(tahunCaption, 2, 0);
+        g->addLayout(YearPair(edtahun1, Caption(boxsp, "Label14", QStringLiteral("/")), edtahun2), 2, 1, 1, 3);
+        g->addWidget(courseCaption, 3, 0);
         g->addWidget(cbmtkuliah, 3, 1, 1, 3);
     }
     boxsp->hide();
@@ -194,9 +200,9 @@ Tfrmmenuabsensi::Tfrmmenuabsensi(QWidget* parent) : TForm(parent)
     // The years take digits only (a pasted text is reported when converted).
     OnKeyPress(edth1, DigitsKey);
     OnKeyPress(edtahun1, DigitsKey);
-    resize(560, 360);
+    // As wide as a box it shows, as high as what it shows (a box shown later fits it again).
+    resize(560, 0);
 }
-
 
 void Tfrmmenuabsensi::FormActivate()
 {
@@ -233,6 +239,7 @@ void Tfrmmenuabsensi::ckabnormalClick()
     boxnormal->show();
     boxsp->hide();
     ckabsp->setChecked(false);
+    FitToContents();
 }
 
 void Tfrmmenuabsensi::ckabspClick()
@@ -242,6 +249,7 @@ void Tfrmmenuabsensi::ckabspClick()
     boxsp->show();
     boxnormal->hide();
     ckabnormal->setChecked(false);
+    FitToContents();
 }
 
 void Tfrmmenuabsensi::ckregulerClick()

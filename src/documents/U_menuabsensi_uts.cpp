@@ -85,7 +85,8 @@ Tfrmmenuabsensiuts::Tfrmmenuabsensiuts(QWidget* parent, ExamKind kind) : TForm(p
     row(0, "Label1", QString(), {ckuas, cksp});
     row(1, "Label2", QStringLiteral("Jurusan "), {ckmanejemen, ckteknik});
     row(2, "Label3", QStringLiteral("Kelas    "), {ckreguler, ckkaryawan, ckmalam});
-    row(3, "Label4", QStringLiteral("Tahun Akademik"), {edth1, Caption(this, "Label5", QStringLiteral("/")), edth2});
+    g->addWidget(Caption(this, "Label4", QStringLiteral("Tahun Akademik")), 3, 0);
+    g->addLayout(YearPair(edth1, Caption(this, "Label5", QStringLiteral("/")), edth2), 3, 1);
     row(4, "Label6", QStringLiteral("Mata Kuliah "), {cbmatakuliah});
     row(5, "Label7", QStringLiteral("Nama Dosen"), {ednamadosen});
     row(6, "Label8", QStringLiteral("Semester"), {edsemester});
@@ -117,10 +118,8 @@ Tfrmmenuabsensiuts::Tfrmmenuabsensiuts(QWidget* parent, ExamKind kind) : TForm(p
     connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmmenuabsensiuts::xpBitBtn1Click);
     connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmenuabsensiuts::xpBitBtn3Click);
     OnKeyPress(edth1, DigitsKey);
-    resize(600, 380);
     FormCreate();
 }
-
 
 void Tfrmmenuabsensiuts::FormCreate()
 {

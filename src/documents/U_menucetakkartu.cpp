@@ -58,20 +58,22 @@ Tfrmmenucetakkartu::Tfrmmenucetakkartu(QWidget* parent) : TForm(parent)
     Qdaftarmhs = new Dataset(QStringLiteral("Qdaftarmhs"), DM->Baseakademik, this);
 
     auto* g = new QGridLayout;
-    g->addWidget(Caption(this, "Label1", QStringLiteral("Jurusan            :")), 0, 0);
+    QLabel* captions[] = {Caption(this, "Label1", QStringLiteral("Jurusan            :")),
+                          Caption(this, "Label2", QStringLiteral("NPM                 :")),
+                          Caption(this, "Label3", QStringLiteral("Semester           :")),
+                          Caption(this, "Label4", QStringLiteral("Tahun Akademik :"))};
+    AlignColons({std::begin(captions), std::end(captions)});
+    for (int row = 0; row < 4; ++row)
+        g->addWidget(captions[row], row, 0);
     auto* jur = new QHBoxLayout;
     jur->addWidget(ckteknik);
     jur->addWidget(ckmanajemen);
     jur->addStretch();
-    g->addLayout(jur, 0, 1, 1, 3);
-    g->addWidget(Caption(this, "Label2", QStringLiteral("NPM                 :")), 1, 0);
-    g->addWidget(ednim, 1, 1, 1, 3);
-    g->addWidget(Caption(this, "Label3", QStringLiteral("Semester           :")), 2, 0);
-    g->addWidget(cbsemester2, 2, 1);
-    g->addWidget(Caption(this, "Label4", QStringLiteral("Tahun Akademik :")), 3, 0);
-    g->addWidget(edtahun1, 3, 1);
-    g->addWidget(Caption(this, "Label5", QStringLiteral("/")), 3, 2);
-    g->addWidget(edtahun2, 3, 3);
+    g->addLayout(jur, 0, 1);
+    g->addWidget(ednim, 1, 1);
+    cbsemester2->setFixedWidth(70);
+    g->addWidget(cbsemester2, 2, 1, Qt::AlignLeft);
+    g->addLayout(YearPair(edtahun1, Caption(this, "Label5", QStringLiteral("/")), edtahun2), 3, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(xpBitBtn1);
@@ -91,9 +93,7 @@ Tfrmmenucetakkartu::Tfrmmenucetakkartu(QWidget* parent) : TForm(parent)
     connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmenucetakkartu::xpBitBtn3Click);
     connect(btncetakmassal, &QPushButton::clicked, this, &Tfrmmenucetakkartu::btncetakmassalClick);
     OnKeyPress(edtahun1, DigitsKey);
-    resize(520, 280);
 }
-
 
 void Tfrmmenucetakkartu::openCardQuery(const QString& nim, bool withSemester)
 {

@@ -65,15 +65,13 @@ Tfrmmenuhadirdosen::Tfrmmenuhadirdosen(QWidget* parent) : TForm(parent)
     programmes->addWidget(ckmanejemen);
     programmes->addWidget(ckteknik);
     programmes->addStretch();
-    grid->addLayout(programmes, 0, 1, 1, 3);
+    grid->addLayout(programmes, 0, 1);
     caption(QStringLiteral("Tahun Akademik"), "Label2", 1);
-    grid->addWidget(edth1, 1, 1);
     auto* slash = new QLabel(QStringLiteral("/"), this);
     slash->setObjectName(QStringLiteral("Label3"));
-    grid->addWidget(slash, 1, 2);
-    grid->addWidget(edth2, 1, 3);
+    grid->addLayout(YearPair(edth1, slash, edth2), 1, 1);
     caption(QStringLiteral("Mata Kuliah "), "Label4", 2);
-    grid->addWidget(cbmatakuliah, 2, 1, 1, 3);
+    grid->addWidget(cbmatakuliah, 2, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -85,7 +83,6 @@ Tfrmmenuhadirdosen::Tfrmmenuhadirdosen(QWidget* parent) : TForm(parent)
     lay->addLayout(grid);
     lay->addStretch();
     lay->addLayout(buttons);
-    resize(520, 220);
 
     OnKeyPress(edth1, [this](QChar& k) { edth1KeyPress(k); });
     connect(ckmanejemen, &QCheckBox::clicked, this, &Tfrmmenuhadirdosen::ckmanejemenClick);

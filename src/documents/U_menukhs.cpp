@@ -89,17 +89,17 @@ Tfrmmenukhs::Tfrmmenukhs(QWidget* parent) : TForm(parent)
         auto* l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
         grid->addWidget(l, row, 0);
+        return l;
     };
     caption(QStringLiteral("NIM"), "Label1", 0);
-    grid->addWidget(ednim, 0, 1, 1, 3);
-    caption(QStringLiteral("Semester           :"), "Label2", 1);
-    grid->addWidget(cbsemester2, 1, 1);
-    caption(QStringLiteral("Tahun Akademik :"), "Label3", 2);
-    grid->addWidget(edtahun1, 2, 1);
+    grid->addWidget(ednim, 0, 1);
+    QLabel* semester = caption(QStringLiteral("Semester           :"), "Label2", 1);
+    cbsemester2->setFixedWidth(70);
+    grid->addWidget(cbsemester2, 1, 1, Qt::AlignLeft);
+    AlignColons({semester, caption(QStringLiteral("Tahun Akademik :"), "Label3", 2)});
     auto* slash = new QLabel(QStringLiteral("/"), this);
     slash->setObjectName(QStringLiteral("Label4"));
-    grid->addWidget(slash, 2, 2);
-    grid->addWidget(edtahun2, 2, 3);
+    grid->addLayout(YearPair(edtahun1, slash, edtahun2), 2, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -120,6 +120,7 @@ Tfrmmenukhs::Tfrmmenukhs(QWidget* parent) : TForm(parent)
     connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmmenukhs::xpBitBtn1Click);
     connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmenukhs::xpBitBtn3Click);
     connect(btncetakmassal, &QPushButton::clicked, this, &Tfrmmenukhs::btncetakmassalClick);
+    resize(400, 0);   // as high as its contents
 }
 
 void Tfrmmenukhs::FormActivate()

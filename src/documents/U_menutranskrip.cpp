@@ -156,7 +156,7 @@ Tfrmmenutranskrip::Tfrmmenutranskrip(QWidget* parent) : TForm(parent)
     lay->addLayout(grid);
     lay->addStretch();
     lay->addLayout(buttons);
-    resize(520, 330);
+    resize(520, 0);   // as high as its contents
 
     OnKeyPress(cbnim, [this](QChar& k) { cbnimKeyPress(k); });
     connect(cksementara, &QCheckBox::clicked, this, &Tfrmmenutranskrip::cksementaraClick);

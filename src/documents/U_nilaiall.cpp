@@ -77,15 +77,13 @@ Tfrmnilaiall::Tfrmnilaiall(QWidget* parent) : TForm(parent)
     programmes->addWidget(ckteknik);
     programmes->addWidget(ckmanajemen);
     programmes->addStretch();
-    grid->addLayout(programmes, 0, 1, 1, 3);
+    grid->addLayout(programmes, 0, 1);
     caption(QStringLiteral("Matakuliah"), "Label2", 1);
-    grid->addWidget(cbmatakuliah, 1, 1, 1, 3);
+    grid->addWidget(cbmatakuliah, 1, 1);
     caption(QStringLiteral("Tahun Akademik"), "Label3", 2);
-    grid->addWidget(edth1, 2, 1);
     auto* slash = new QLabel(QStringLiteral("/"), this);
     slash->setObjectName(QStringLiteral("Label4"));
-    grid->addWidget(slash, 2, 2);
-    grid->addWidget(edth2, 2, 3);
+    grid->addLayout(YearPair(edth1, slash, edth2), 2, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -97,7 +95,6 @@ Tfrmnilaiall::Tfrmnilaiall(QWidget* parent) : TForm(parent)
     lay->addLayout(grid);
     lay->addStretch();
     lay->addLayout(buttons);
-    resize(520, 220);
 
     buildReport();
 

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -221,7 +222,8 @@ Tfrmfeeder::Tfrmfeeder(QWidget* parent) : TForm(parent)
     sl->addLayout(top);
     sl->addLayout(runButtons);
     sl->addWidget(DBGrid1, 1);
-    pgcFeeder->addTab(tabSync, QStringLiteral("Sinkronisasi"));
+    // The longest page: it scrolls where the screen is too small for it.
+    pgcFeeder->addTab(Scrolled(tabSync, pgcFeeder), QStringLiteral("Sinkronisasi"));
 
     // ---- tab 2: supplementary data
     auto* tabData = new QWidget(pgcFeeder);

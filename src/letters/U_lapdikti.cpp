@@ -134,13 +134,9 @@ Tfrmlapdikti::Tfrmlapdikti(QWidget* parent) : TForm(parent)
     grid->addWidget(Caption(this, "Label2", QStringLiteral("Jurusan")), r, 0);
     grid->addWidget(edjurusan, r++, 1, 1, 3);
     grid->addWidget(Caption(this, "Label3", QStringLiteral("Tahun Akademik")), r, 0);
-    grid->addWidget(edth1, r, 1);
-    grid->addWidget(Caption(this, "Label4", QStringLiteral("/")), r, 2, Qt::AlignHCenter);
-    grid->addWidget(edth2, r++, 3);
+    grid->addLayout(YearPair(edth1, Caption(this, "Label4", QStringLiteral("/")), edth2), r++, 1, 1, 3);
     grid->addWidget(Caption(this, "Label5", QStringLiteral("Tahun Angkatan")), r, 0);
-    grid->addWidget(edangkatan, r, 1);
-    grid->addWidget(Caption(this, "Label6", QStringLiteral("s/d")), r, 2, Qt::AlignHCenter);
-    grid->addWidget(edangkatan2, r, 3);
+    grid->addLayout(YearPair(edangkatan, Caption(this, "Label6", QStringLiteral("s/d")), edangkatan2), r, 1, 1, 3);
     grid->addWidget(Button1, r, 4);
     grid->addWidget(Button2, r++, 5);
     auto* radios = new QHBoxLayout;

@@ -20,8 +20,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace Letters;
 
@@ -61,9 +64,11 @@ Tfrmlistsusulan::Tfrmlistsusulan(QWidget* parent) : TForm(parent)
     edthn1 = new QLineEdit(this);
     edthn1->setObjectName(QStringLiteral("edthn1"));
     edthn1->setMaxLength(4);
+    edthn1->setFixedWidth(70);
     edthn2 = new QLineEdit(this);
     edthn2->setObjectName(QStringLiteral("edthn2"));
     edthn2->setReadOnly(true);
+    edthn2->setFixedWidth(70);
     ckti = Check(this, "ckti", QStringLiteral("TI"));
     ckmi = Check(this, "ckmi", QStringLiteral("MI"));
     ckuts = Check(this, "ckuts", QStringLiteral("UTS"));
@@ -95,7 +100,7 @@ Tfrmlistsusulan::Tfrmlistsusulan(QWidget* parent) : TForm(parent)
 
     DBGrid2 = new DBGrid(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setMinimumHeight(220);
+    DBGrid2->setMinimumHeight(150);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     HapusData1 = PopupMenu1->addAction(QStringLiteral("Hapus Data"));
@@ -104,39 +109,45 @@ Tfrmlistsusulan::Tfrmlistsusulan(QWidget* parent) : TForm(parent)
     connect(DBGrid2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(p)); });
 
+    // The two boxes of each pair side by side, as the year's two halves are.
     auto* grid = new QGridLayout;
     int r = 0;
+    auto* years = new QHBoxLayout;
+    years->addWidget(edthn1);
+    years->addWidget(Caption(this, "Label3", QStringLiteral("/")));
+    years->addWidget(edthn2);
+    years->addStretch(1);
     grid->addWidget(Caption(this, "Label2", QStringLiteral("Tahun akademik")), r, 0);
-    grid->addWidget(edthn1, r, 1);
-    grid->addWidget(Caption(this, "Label3", QStringLiteral("/")), r, 2, Qt::AlignHCenter);
-    grid->addWidget(edthn2, r++, 3);
-    grid->addWidget(Caption(this, "Label4", QStringLiteral("Jurusan")), r, 0);
-    grid->addWidget(ckti, r, 1);
-    grid->addWidget(ckmi, r++, 3);
-    grid->addWidget(Caption(this, "Label5", QStringLiteral("Ujian")), r, 0);
-    grid->addWidget(ckuts, r, 1);
-    grid->addWidget(ckuas, r++, 3);
-    grid->addWidget(Caption(this, "Label6", QStringLiteral("Semester")), r, 0);
-    grid->addWidget(ckganjil, r, 1);
-    grid->addWidget(ckgenap, r++, 3);
-    grid->addWidget(Caption(this, "Label7", QStringLiteral("Kelas")), r, 0);
-    grid->addWidget(ckreguler, r, 1);
-    grid->addWidget(ckkaryawan, r++, 3);
+    grid->addLayout(years, r++, 1, 1, 2);
+    for (const auto& [label, text, first, second] :
+         {std::tuple{"Label4", "Jurusan", ckti, ckmi}, std::tuple{"Label5", "Ujian", ckuts, ckuas},
+          std::tuple{"Label6", "Semester", ckganjil, ckgenap}, std::tuple{"Label7", "Kelas", ckreguler, ckkaryawan}}) {
+        grid->addWidget(Caption(this, label, QString::fromLatin1(text)), r, 0);
+        grid->addWidget(first, r, 1);
+        grid->addWidget(second, r++, 2);
+    }
     grid->addWidget(Caption(this, "Label8", QStringLiteral("Mata Kuliah")), r, 0);
-    grid->addWidget(cbmatakuliah, r++, 1, 1, 4);
+    grid->addWidget(cbmatakuliah, r++, 1, 1, 3);
     grid->addWidget(Caption(this, "Label9", QStringLiteral("NIM")), r, 0);
-    grid->addWidget(cbnim, r++, 1, 1, 4);
+    grid->addWidget(cbnim, r++, 1, 1, 3);
+    grid->setColumnStretch(3, 1);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {xpBitBtn1, xpBitBtn3, xpBitBtn4, xpBitBtn5})
         buttons->addWidget(b);
     buttons->addStretch();
+    // Below the title, the contents scroll where the screen is too small for them.
+    auto* contents = new QWidget;
+    auto* cl = new QVBoxLayout(contents);
+    cl->setContentsMargins(0, 0, 0, 0);
+    cl->addWidget(lbketerangan);
+    cl->addLayout(grid);
+    cl->addLayout(buttons);
+    cl->addWidget(GroupBox1);
+    cl->addWidget(DBGrid2, 1);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(xpPanel1);
-    lay->addWidget(lbketerangan);
-    lay->addLayout(grid);
-    lay->addLayout(buttons);
-    lay->addWidget(GroupBox1);
-    lay->addWidget(DBGrid2, 1);
+    lay->addWidget(Scrolled(contents, this), 1);
+    resize(600, 600);
 
     connect(edthn1, &QLineEdit::textChanged, this, &Tfrmlistsusulan::edthn1Change);
     connect(ckti, &QCheckBox::clicked, this, &Tfrmlistsusulan::cktiClick);

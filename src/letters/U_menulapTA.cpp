@@ -39,13 +39,17 @@ Tfrmmenulapta::Tfrmmenulapta(QWidget* parent) : TForm(parent)
     xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Caption(this, "Label1", QStringLiteral("Jurusan            :")), 0, 0);
-    grid->addWidget(ckteknik, 0, 1);
-    grid->addWidget(ckmanajemen, 0, 2, 1, 2);
-    grid->addWidget(Caption(this, "Label2", QStringLiteral("Tahun Akademik :")), 1, 0);
-    grid->addWidget(edtahun1, 1, 1);
-    grid->addWidget(Caption(this, "Label3", QStringLiteral("/")), 1, 2, Qt::AlignHCenter);
-    grid->addWidget(edtahun2, 1, 3);
+    QLabel* jurusanCaption = Caption(this, "Label1", QStringLiteral("Jurusan            :"));
+    QLabel* tahunCaption = Caption(this, "Label2", QStringLiteral("Tahun Akademik :"));
+    AlignColons({jurusanCaption, tahunCaption});
+    auto* programmes = new QHBoxLayout;
+    programmes->addWidget(ckteknik);
+    programmes->addWidget(ckmanajemen);
+    programmes->addStretch(1);
+    grid->addWidget(jurusanCaption, 0, 0);
+    grid->addLayout(programmes, 0, 1);
+    grid->addWidget(tahunCaption, 1, 0);
+    grid->addLayout(YearPair(edtahun1, Caption(this, "Label3", QStringLiteral("/")), edtahun2), 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(xpBitBtn1);

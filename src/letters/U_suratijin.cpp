@@ -86,9 +86,7 @@ Tfrmsuratijin::Tfrmsuratijin(QWidget* parent) : TForm(parent)
     grid->addWidget(Caption(this, "Label6", QStringLiteral("Semester")), row, 0);
     grid->addWidget(cbsemester, row++, 1);
     grid->addWidget(Caption(this, "Label7", QStringLiteral("Tahun Akademik")), row, 0);
-    grid->addWidget(edtahun1, row, 1);
-    grid->addWidget(Caption(this, "Label8", QStringLiteral("/")), row, 2, Qt::AlignHCenter);
-    grid->addWidget(edtahun2, row++, 3);
+    grid->addLayout(YearPair(edtahun1, Caption(this, "Label8", QStringLiteral("/")), edtahun2), row++, 1, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(xpBitBtn1);

@@ -46,7 +46,6 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
 
     // Student's own data.
     auto* form = new QGridLayout;
-    upper->addLayout(form, 3);
     ednim = makeEdit(QStringLiteral("ednim"), 8);
     ednama = makeEdit(QStringLiteral("ednama"));
     edtempat = makeEdit(QStringLiteral("edtempat"));
@@ -94,7 +93,8 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     form->addWidget(edasal, r++, 1);
     form->addWidget(makeLabel(QStringLiteral("~ Status Mahasiswa")), r, 0);
     form->addLayout(status, r++, 1);
-    form->setColumnMinimumWidth(1, 300);
+    form->setColumnMinimumWidth(1, 240);
+    upper->addWidget(makeColumn(form), 3);
 
     // Parents.
     auto* parents = new QGroupBox(QStringLiteral("Data Orang Tua"), b);
@@ -113,7 +113,7 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     pg->addWidget(edpekerjaan, r++, 1);
     pg->addWidget(new QLabel(QStringLiteral("~ Telepon"), parents), r, 0);
     pg->addWidget(edteleponortu, r++, 1);
-    pg->setColumnMinimumWidth(1, 220);
+    pg->setColumnMinimumWidth(1, 180);
     auto* middle = new QVBoxLayout;
     middle->addWidget(parents);
     QGroupBox* search = makeSearchGroup({{QStringLiteral("xpCheckBox1"), QStringLiteral("Berdasarkan Kode")},
@@ -122,7 +122,7 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     xpCheckBox2 = searchBox(QStringLiteral("xpCheckBox2"));
     middle->addWidget(search);
     middle->addStretch(1);
-    upper->addLayout(middle, 2);
+    upper->addWidget(makeColumn(middle), 2);
 
     // Photograph.
     auto* photo = new QGroupBox(QStringLiteral("Photo"), b);

@@ -40,7 +40,6 @@ GradeSheetForm::GradeSheetForm(const QString& name, const QString& title, QWidge
     top->addLayout(upper);
 
     auto* form = new QGridLayout;
-    upper->addLayout(form);
     ckteknik = makeCheck(QStringLiteral("ckteknik"), TI, SLOT(ckteknikClick()));
     ckmanajemen = makeCheck(QStringLiteral("ckmanajemen"), MI, SLOT(ckmanajemenClick()));
     edth1 = makeEdit(QStringLiteral("edth1"), 4);
@@ -64,6 +63,7 @@ GradeSheetForm::GradeSheetForm(const QString& name, const QString& title, QWidge
     form->addLayout(years, 1, 1);
     form->addWidget(makeLabel(QStringLiteral("Nama Matakuliah")), 2, 0);
     form->addWidget(cbmatakuliah, 2, 1);
+    upper->addWidget(makeColumn(form));
 
     gbcari = new QGroupBox(QStringLiteral("Cari Data"), b);
     gbcari->setObjectName(QStringLiteral("gbcari"));

@@ -124,7 +124,7 @@ Tfrmcarifrs::Tfrmcarifrs(QWidget* parent) : TForm(parent)
 
     DBGrid2 = new DBGrid(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setMinimumHeight(300);
+    DBGrid2->setMinimumHeight(200);
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(xpPanel1);

@@ -106,7 +106,7 @@ Tfrminputdatanilai::Tfrminputdatanilai(QWidget* parent) : TForm(parent)
             ednilai->setText(t.toUpper());
     });
 
-    resize(520, 260);
+    resize(520, 0);   // as high as its contents
 }
 
 void Tfrminputdatanilai::FormActivate()

@@ -29,7 +29,6 @@ Tfrmpegawai::Tfrmpegawai(QWidget* parent)
 
     // ---- personal data
     auto* form = new QGridLayout;
-    upper->addLayout(form, 3);
     ednik = makeEdit(QStringLiteral("ednik"));
     ednama = makeEdit(QStringLiteral("ednama"));
     edtempat = makeEdit(QStringLiteral("edtempat"));
@@ -58,6 +57,7 @@ Tfrmpegawai::Tfrmpegawai(QWidget* parent)
     form->addWidget(makeLabel(QStringLiteral("~ Telepon")), r, 0);
     form->addWidget(edtelepon, r++, 1, 1, 3);
     form->setRowStretch(r, 1);
+    upper->addWidget(makeColumn(form), 3);
 
     // ---- employment data
     auto* staff = new QGroupBox(QStringLiteral("Data Kepegawaian"), b);
@@ -113,7 +113,6 @@ Tfrmpegawai::Tfrmpegawai(QWidget* parent)
 
     // ---- search and photo
     auto* right = new QVBoxLayout;
-    upper->addLayout(right, 2);
     right->addWidget(makeSearchGroup({{QStringLiteral("xpCheckBox1"), QStringLiteral("Berdasarkan NIK")},
                                       {QStringLiteral("xpCheckBox2"), QStringLiteral("Berdasarkan Nama Pegawai")}}));
     xpCheckBox1 = searchBox(QStringLiteral("xpCheckBox1"));
@@ -129,6 +128,7 @@ Tfrmpegawai::Tfrmpegawai(QWidget* parent)
     xpBitBtn7->setEnabled(false);
     right->addWidget(xpBitBtn6);
     right->addWidget(xpBitBtn7);
+    upper->addWidget(makeColumn(right), 2);
 
     // ---- buttons and grid
     top->addWidget(makeButtons());

@@ -20,8 +20,6 @@ Tfrmrekapmahasiswa::Tfrmrekapmahasiswa(QWidget* parent)
     auto* upper = new QHBoxLayout;
     top->addLayout(upper);
     auto* form = new QGridLayout;
-    upper->addLayout(form);
-    upper->addStretch(1);
 
     edtahun1 = makeEdit(QStringLiteral("edtahun1"), 8);
     edtahun2 = makeEdit(QStringLiteral("edtahun2"), 8);
@@ -68,9 +66,10 @@ Tfrmrekapmahasiswa::Tfrmrekapmahasiswa(QWidget* parent)
     pair(QStringLiteral("Kelas"), ckreguler, cknonreguler);
     pair(QStringLiteral("Status Mahasiswa"), cktransfer, cknontransfer);
     form->setColumnMinimumWidth(1, 360);
+    upper->addWidget(makeColumn(form));
+    upper->addStretch(1);
 
     auto* right = new QVBoxLayout;
-    upper->addLayout(right);
     // The search group and "Refresh Data" are not offered yet: rows are found in the grid itself.
     QGroupBox* search = makeSearchGroup({{QStringLiteral("ckkode"), QStringLiteral("Berdasarkan Kode")},
                                          {QStringLiteral("cknama"), QStringLiteral("Berdasarkan Nama Mahasiswa")}});
@@ -82,6 +81,7 @@ Tfrmrekapmahasiswa::Tfrmrekapmahasiswa(QWidget* parent)
     xpBitBtn7->setEnabled(false);
     right->addWidget(xpBitBtn7);
     right->addStretch(1);
+    upper->addWidget(makeColumn(right));
 
     top->addWidget(makeButtons());
     xpBitBtn3->setEnabled(true);   // "Cancel" is always offered

@@ -2,12 +2,19 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -84,7 +91,87 @@ QWidget* stopOf(QWidget* w, const QList<QWidget*>& stops)
     return nullptr;
 }
 
+// A scroll area that asks for its contents' size, not for a small part of it
+// as QScrollArea does: a window holding one is as large as before, and only a
+// window made smaller than that (by the screen) scrolls.
+class ContentsScroller : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int f = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
+    }
+};
+
+// Draws a caption's words at its left and its colon at its right edge, so
+// that the colons of captions of one width line up whatever blanks pad them
+// (their widths differ from font to font).
+class ColonAtRightEdge : public QObject {
+public:
+    static ColonAtRightEdge* instance()
+    {
+        static ColonAtRightEdge filter;
+        return &filter;
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* l = qobject_cast<QLabel*>(watched);
+        const qsizetype colon = l ? l->text().lastIndexOf(QLatin1Char(':')) : -1;
+        if (e->type() != QEvent::Paint || colon < 0)
+            return false;
+        QString words = l->text().left(colon);
+        while (words.endsWith(QLatin1Char(' ')))
+            words.chop(1);
+        QPainter p(l);
+        const QRect r = l->contentsRect();
+        QStyle* style = l->style();
+        style->drawItemText(&p, r, Qt::AlignLeft | Qt::AlignVCenter, l->palette(), l->isEnabled(), words,
+                            l->foregroundRole());
+        style->drawItemText(&p, r, Qt::AlignRight | Qt::AlignVCenter, l->palette(), l->isEnabled(),
+                            l->text().mid(colon), l->foregroundRole());
+        return true;
+    }
+};
+
 } // namespace
+
+QScrollArea* TForm::Scrolled(QWidget* contents, QWidget* parent)
+{
+    auto* area = new ContentsScroller(parent);
+    area->setObjectName(QStringLiteral("scrolledContents"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);   // a frame around controls, not a stop of Tab
+    area->setWidgetResizable(true);
+    area->setWidget(contents);
+    // The panel behind shows through, as it did without the scroll area.
+    area->viewport()->setAutoFillBackground(false);
+    contents->setAutoFillBackground(false);
+    return area;
+}
+
+QHBoxLayout* TForm::YearPair(QLineEdit* first, QWidget* between, QLineEdit* second)
+{
+    auto* row = new QHBoxLayout;
+    for (QLineEdit* year : {first, second})
+        year->setFixedWidth(70);
+    row->addWidget(first);
+    row->addWidget(between);
+    row->addWidget(second);
+    row->addStretch(1);
+    return row;
+}
+
+void TForm::AlignColons(const QList<QLabel*>& captions)
+{
+    int widest = 0;
+    for (QLabel* l : captions)
+        widest = qMax(widest, l->sizeHint().width());
+    for (QLabel* l : captions) {
+        l->setMinimumWidth(widest);
+        l->installEventFilter(ColonAtRightEdge::instance());
+    }
+}
 
 QList<QWidget*> TForm::TabOrder(QWidget* window)
 {
@@ -96,6 +183,20 @@ QList<QWidget*> TForm::TabOrder(QWidget* window)
 TForm::TForm(QWidget* parent) : QDialog(parent)
 {
     setModal(true);
+    // The control that takes the focus (by Tab, a click or the window's own
+    // doing) is scrolled into view within the window's scrolled contents.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || now->window() != this)
+            return;
+        for (QWidget* p = now->parentWidget(); p && p != this; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p);
+                area && area->widget() && area->widget()->isAncestorOf(now)) {
+                // The whole control with a little room around it (where it fits),
+                // not only a text box's cursor as ensureWidgetVisible does.
+                const QRect r(now->mapTo(area->widget(), QPoint(0, 0)), now->size());
+                area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
+            }
+    });
 }
 
 void TForm::reactivate()
@@ -117,6 +218,14 @@ void TForm::showEvent(QShowEvent* e)
         fitIntoScreen();
         FormActivate();
     }
+}
+
+void TForm::FitToContents()
+{
+    if (layout())
+        layout()->activate();
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+    fitIntoScreen();
 }
 
 void TForm::fitIntoScreen()

@@ -1,6 +1,11 @@
 #pragma once
 #include <QDialog>
 
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+
 // Base of every window that the main window opens modally.
 //
 // FormActivate runs when the window is first shown and again when a report
@@ -11,7 +16,9 @@
 // Tab and Shift+Tab move through the window's visible, enabled controls in
 // reading order (TabOrder), whatever order they were made in; Esc closes the
 // window (QDialog). A window first shown larger than the available area of
-// its screen is fitted into it.
+// its screen is fitted into it; contents it holds in a scroll area (Scrolled)
+// then scroll rather than being cut, and the control that takes the focus is
+// scrolled into view.
 class TForm : public QDialog {
     Q_OBJECT
 public:
@@ -30,7 +37,28 @@ public slots:
     // control (the edit box of a combo box) are not stops of their own.
     static QList<QWidget*> TabOrder(QWidget* window);
 
+public:
+    // `contents` in a frameless, see-through scroll area made a child of
+    // `parent`, which asks for the contents' own size: where the window is
+    // smaller than the contents need (a small or scaled screen), they scroll.
+    static QScrollArea* Scrolled(QWidget* contents, QWidget* parent);
+
+    // The two boxes of an academic year side by side, each as wide as a
+    // year, `between` (the "/" label) between them and the rest of the row
+    // empty.
+    static QHBoxLayout* YearPair(QLineEdit* first, QWidget* between, QLineEdit* second);
+
+    // Captions of one column that end in a colon, padded with blanks or not
+    // ("Jurusan            :", "Tahun Akademik :"): each is as wide as the
+    // widest and draws its colon at its right edge, so that the colons line
+    // up in any font; the text stays as it is.
+    static void AlignColons(const QList<QLabel*>& captions);
+
 protected:
+    // After a part of the window was shown or hidden: the window takes the
+    // size of what it shows now, within its screen.
+    void FitToContents();
+
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
     bool focusNextPrevChild(bool next) override;

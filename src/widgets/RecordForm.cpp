@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 RecordForm::RecordForm(const QString& name, const QString& title, QWidget* parent) : TForm(parent)
@@ -31,8 +32,9 @@ RecordForm::RecordForm(const QString& name, const QString& title, QWidget* paren
         " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
     pl->addWidget(m_title);
 
-    m_body = new QWidget(panel);
-    pl->addWidget(m_body, 1);
+    // The window's controls, scrolled where the screen is too small for them.
+    m_body = new QWidget;
+    pl->addWidget(Scrolled(m_body, panel), 1);
 }
 
 QWidget* RecordForm::makeButtons()
@@ -80,6 +82,14 @@ bool RecordForm::inNewState() const
 {
     return xpBitBtn1 && xpBitBtn1->isEnabled() && !xpBitBtn2->isEnabled() && !xpBitBtn3->isEnabled()
         && !xpBitBtn4->isEnabled();
+}
+
+QWidget* RecordForm::makeColumn(QLayout* layout)
+{
+    auto* column = new QWidget(m_body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    column->setLayout(layout);
+    return column;
 }
 
 QGroupBox* RecordForm::makeSearchGroup(const QList<QPair<QString, QString>>& boxes)

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 class QHBoxLayout;
+class QLayout;
 class QVBoxLayout;
 
 // Base of the record windows (students, courses, lecturers, staff...): a
@@ -50,6 +51,10 @@ protected:
     // The command buttons "Save", "Edit", "Cancel", "Delete", "Close"
     // (xpBitBtn1..xpBitBtn5), made in the new state. Returns a row holding them.
     QWidget* makeButtons();
+
+    // A column of controls laid out by `layout`, as one block: Tab goes
+    // through the whole column before the block beside it.
+    QWidget* makeColumn(QLayout* layout);
 
     // The group "Pencarian Data" with one check box per (name, caption), in
     // order, and below them the name search box edcarinama, hidden.

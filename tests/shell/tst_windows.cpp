@@ -14,12 +14,16 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -67,6 +71,47 @@ QString nameOf(QWidget* w)
                                        w->objectName().isEmpty() ? QStringLiteral("(no name)") : w->objectName());
 }
 
+// The grid layout that holds `w` and the column it lies in (null when no grid holds it).
+std::pair<QGridLayout*, int> gridColumnOf(QWidget* w)
+{
+    QList<QLayout*> layouts;
+    if (w->parentWidget() && w->parentWidget()->layout())
+        layouts << w->parentWidget()->layout();
+    while (!layouts.isEmpty()) {
+        QLayout* l = layouts.takeFirst();
+        const int i = l->indexOf(w);
+        if (auto* grid = qobject_cast<QGridLayout*>(l); grid && i >= 0) {
+            int row, column, rows, columns;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            return {grid, column};
+        }
+        for (int k = 0; k < l->count(); ++k)
+            if (QLayout* inner = l->itemAt(k)->layout())
+                layouts << inner;
+    }
+    return {nullptr, 0};
+}
+
+// Where the ink of a label ends, as drawn, from the label's left edge: the
+// rightmost column of pixels that stands out from the label's background.
+qreal inkEnd(QLabel* l)
+{
+    const QImage image = l->grab().toImage();
+    QHash<int, int> grays;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++grays[qGray(image.pixel(x, y))];
+    int background = 0;
+    for (auto it = grays.cbegin(); it != grays.cend(); ++it)
+        if (it.value() > grays.value(background))
+            background = it.key();
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAbs(qGray(image.pixel(x, y)) - background) > 60)
+                return (x + 1) / image.devicePixelRatio();
+    return 0;
+}
+
 // Whether `b` comes before `a` in reading order: seen from the innermost
 // panel holding both, b's part lies in an earlier row, or in the same row
 // (their heights overlap at a middle) further left.
@@ -89,23 +134,6 @@ bool readsBefore(QWidget* b, QWidget* a)
                          || (ra.center().y() >= rb.top() && ra.center().y() <= rb.bottom());
     return sameRow ? rb.x() < ra.x() : rb.center().y() < ra.center().y();
 }
-
-// Windows whose layout does not meet a check yet. Their check is expected to
-// fail (and reported as such); one that starts to pass fails the test, so the
-// list only shrinks.
-const QSet<QString> ReadingOrderGaps = {
-    // two columns of entry boxes whose sex boxes and date sit between the rows of the other column
-    "Tfrmmahasiswa", "Tfrmpegawai",
-    // check boxes beside a column of boxes, in a row of their own
-    "Tfrmrekapmahasiswa", "Tfrmnilai", "Tfrmnilaiuts"};
-// Per screen scale: windows taller or wider than the screen (they need a scrolled layout).
-const QHash<QString, QSet<QString>> ScreenGaps = {
-    {"", {"Tfrmlistsusulan"}},
-    {"1.25", {"Tfrmlistsusulan", "TfrmFRS", "Tfrmsp"}},
-    {"1.5",
-     {"Tfrmlistsusulan", "TfrmFRS", "Tfrmsp", "Tfrmfeeder", "Tfrmmahasiswa", "Tfrmmatakuliah", "Tfrmmatakuliahmalam",
-      "Tfrmsarana", "Tfrmalumni", "Tfrmpegawai", "Tfrmcarifrs", "Tfrmtugasakhir", "Tfrmdosen"}},
-};
 
 struct Visit {
     QString windowClass;
@@ -135,6 +163,23 @@ std::vector<Visit> visits()
 
 class TestWindows : public QObject {
     Q_OBJECT
+    // A window of the current row, shown; its message boxes are answered, and
+    // it is deleted when the test ends.
+    struct ShownWindow {
+        DialogDriver boxes;
+        QPointer<QDialog> w;
+        ~ShownWindow() { delete w.data(); }
+    };
+    void showRow(ShownWindow& shown)
+    {
+        QFETCH(QString, windowClass);
+        QFETCH(int, setup);
+        QFETCH(QString, word);
+        shown.w = open(windowClass, setup, word);
+        QVERIFY(shown.w);
+        shown.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.w));
+    }
     QPointer<QDialog> open(const QString& cls, int setup, const QString& word)
     {
         if (Navigation::Setup(setup) == Navigation::Setup::OwnerEdit1)
@@ -188,6 +233,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QApplication::setActiveWindow(w);
         const QList<QWidget*> inputs = inputsOf(w);
+        // A stop holds no other stops: Tab would rest on a frame, showing nothing.
+        QStringList holders;
+        for (QWidget* i : inputs)
+            for (QWidget* j : inputs)
+                if (i != j && i->isAncestorOf(j))
+                    holders << nameOf(i) + " holds " + nameOf(j);
+        QVERIFY2(holders.isEmpty(), qPrintable("Tab stops inside Tab stops: " + holders.mid(0, 3).join("; ")));
         if (inputs.size() > 1) {
             inputs.first()->setFocus(Qt::OtherFocusReason);
             QList<QWidget*> round;
@@ -222,8 +274,6 @@ private slots:
                     backwards << nameOf(prev) + " -> " + nameOf(next);
                 prev = next;
             }
-            if (ReadingOrderGaps.contains(windowClass))
-                QEXPECT_FAIL("", "this window's layout is not in reading order yet", Continue);
             QVERIFY2(backwards.size() <= 1, qPrintable("Tab against reading order: " + backwards.join("; ")));
         }
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
@@ -231,8 +281,80 @@ private slots:
         QTRY_VERIFY2(!w || !w->isVisible(), "Esc did not close the window");
     }
 
+    // The two boxes of a year (or of a range of years) sit side by side: the
+    // second right after the first, with no more than the "/" between them.
+    void yearBoxesSideBySide_data() { windows_data(); }
+    void yearBoxesSideBySide()
+    {
+        ShownWindow shown;
+        showRow(shown);
+        if (QTest::currentTestFailed())
+            return;
+        QDialog* w = shown.w;
+        const std::pair<const char*, const char*> pairs[] = {{"edth1", "edth2"}, {"edtahun1", "edtahun2"},
+                                                             {"edthn1", "edthn2"}, {"edangkatan", "edangkatan2"}};
+        QStringList apart;
+        for (const auto& [firstName, secondName] : pairs) {
+            auto* first = w->findChild<QLineEdit*>(firstName);
+            auto* second = w->findChild<QLineEdit*>(secondName);
+            if (!first || !second || !first->isVisibleTo(w) || !second->isVisibleTo(w))
+                continue;
+            const QRect a(first->mapTo(w, QPoint(0, 0)), first->size());
+            const QRect b(second->mapTo(w, QPoint(0, 0)), second->size());
+            const int gap = b.left() - a.right();
+            if (a.center().y() != b.center().y() || gap < 0 || gap > 40)
+                apart << QStringLiteral("%1 at %2,%3 and %4 at %5,%6").arg(firstName).arg(a.x()).arg(a.y())
+                             .arg(secondName).arg(b.x()).arg(b.y());
+        }
+        QVERIFY2(apart.isEmpty(), qPrintable("year boxes apart: " + apart.join("; ")));
+    }
+
+    // Captions ending in a colon in one column of a grid have their colons
+    // line up, as drawn. Each box a window shows on a tick is looked at too.
+    void colonsLineUp_data() { windows_data(); }
+    void colonsLineUp()
+    {
+        ShownWindow shown;
+        showRow(shown);
+        if (QTest::currentTestFailed())
+            return;
+        QDialog* w = shown.w;
+        QList<QGroupBox*> groups;
+        for (QGroupBox* g : w->findChildren<QGroupBox*>())
+            if (!g->isVisibleTo(w))
+                groups << g;
+        QStringList crooked;
+        auto look = [&] {
+            QMultiHash<std::pair<QGridLayout*, int>, std::pair<QLabel*, qreal>> columns;
+            for (QLabel* l : w->findChildren<QLabel*>()) {
+                if (!l->isVisibleTo(w) || !l->text().trimmed().endsWith(':') || l->text().contains('\n'))
+                    continue;
+                const auto [grid, column] = gridColumnOf(l);
+                if (grid)
+                    columns.insert({grid, column}, {l, l->mapTo(w, QPoint(0, 0)).x() + inkEnd(l)});
+            }
+            for (const auto& key : columns.uniqueKeys()) {
+                const auto column = columns.values(key);
+                for (const auto& [label, end] : column)
+                    if (qAbs(end - column.first().second) > 1)
+                        crooked << QStringLiteral("\"%1\" ends at %2, \"%3\" at %4").arg(label->text()).arg(end)
+                                       .arg(column.first().first->text()).arg(column.first().second);
+            }
+        };
+        look();
+        for (QGroupBox* g : groups) {
+            g->show();
+            QApplication::processEvents();
+            look();
+            g->hide();
+        }
+        crooked.removeDuplicates();
+        QVERIFY2(crooked.isEmpty(), qPrintable("colons apart: " + crooked.join("; ")));
+    }
+
     // Every named control lies within its window and the window within the
-    // screen's available area, at this test's screen size and scale.
+    // screen's available area, at this test's screen size and scale; an input
+    // in the window's scrolled contents comes into view when it takes the focus.
     void namedControlsInsideTheScreen_data() { windows_data(); }
     void namedControlsInsideTheScreen()
     {
@@ -246,20 +368,6 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QRect area = w->screen()->availableGeometry();
-        const bool gap = ScreenGaps.value(qEnvironmentVariable("QT_SCALE_FACTOR")).contains(windowClass);
-        if (gap) {
-            // Known not to fit: seen through, so that fitting it is noticed.
-            const bool fits = area.contains(w->frameGeometry()) && [&] {
-                for (QWidget* c : w->findChildren<QWidget*>())
-                    if (!c->objectName().isEmpty() && c->isVisibleTo(w) && c->window() == w
-                        && !w->rect().contains(QRect(c->mapTo(w.data(), QPoint(0, 0)), c->size())))
-                        return false;
-                return true;
-            }();
-            QEXPECT_FAIL("", "this window does not fit this screen yet", Abort);
-            QVERIFY(fits);
-            return;
-        }
         QVERIFY2(area.contains(w->frameGeometry()),
                  qPrintable(QStringLiteral("window %1,%2 %3x%4 outside the screen %5x%6")
                                 .arg(w->frameGeometry().x()).arg(w->frameGeometry().y())
@@ -280,6 +388,27 @@ private slots:
         }
         QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("window %1x%2; outside: %3")
                                                    .arg(w->width()).arg(w->height()).arg(outside.join("; "))));
+        QApplication::setActiveWindow(w);
+        QStringList hidden;
+        for (QWidget* c : inputsOf(w)) {
+            QScrollArea* scroller = nullptr;
+            for (QWidget* p = c->parentWidget(); p && p != w && !scroller; p = p->parentWidget())
+                if (auto* a = qobject_cast<QScrollArea*>(p); a && a->widget() && a->widget()->isAncestorOf(c))
+                    scroller = a;
+            if (!scroller)
+                continue;
+            c->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QRect view = scroller->viewport()->rect();
+            const QRect r(c->mapTo(scroller->viewport(), QPoint(0, 0)), c->size());
+            // Whole where it fits the view, else at least in part.
+            const bool fits = r.width() <= view.width() && r.height() <= view.height();
+            if (fits ? !view.contains(r) : !view.intersects(r))
+                hidden << QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                              .arg(nameOf(c)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                              .arg(view.width()).arg(view.height());
+        }
+        QVERIFY2(hidden.isEmpty(), qPrintable("not scrolled into view when focused: " + hidden.join(", ")));
         w->close();
     }
 };
