@@ -386,9 +386,11 @@ bool helpGiven(QCommandLineParser& p, const QStringList& args, const QString& co
 
 // ------------------------------------------------------------ setup
 
-int setup(const QStringList& args)
+namespace {
+
+// The options of setup, parsed; false when the help was asked for (and shown).
+bool parseSetupOptions(QCommandLineParser& p, const QStringList& args)
 {
-    QCommandLineParser p;
     addServerOptions(p);
     p.addOption({QStringLiteral("program-account"),
                  QStringLiteral("Also makes the former shared database account of every workstation, as NAME@HOST (for "
@@ -406,83 +408,148 @@ int setup(const QStringList& args)
     addAccountOptions(p);
     p.addOption({QStringLiteral("help"), QStringLiteral("This help.")});
     parse(p, QStringLiteral("setup"), args);
-    if (helpGiven(p, args, QStringLiteral("setup"), QStringLiteral("[options]"),
-                  QStringLiteral("Makes a new college database on the server: the database, its tables with their keys and\n"
-                                 "indexes, the change-log triggers, the record of the schema's version, the roles\n"
-                                 "akd_admin, akd_user and akd_client with the procedures that make the persons' accounts,\n"
-                                 "and the server account of the program's first user \"Admin\". Run it as the server's administrator, through the socket (sudo akademik-admin\n"
-                                 "setup) or with an administrator's account and --password-file. A database that already\n"
-                                 "holds tables is refused: akademik-admin upgrade brings an existing one up to date.")))
-        return 0;
+    return !helpGiven(p, args, QStringLiteral("setup"), QStringLiteral("[options]"),
+                      QStringLiteral("Makes a new college database on the server: the database, its tables with their keys and\n"
+                                     "indexes, the change-log triggers, the record of the schema's version, the roles\n"
+                                     "akd_admin, akd_user and akd_client with the procedures that make the persons' accounts,\n"
+                                     "and the server account of the program's first user \"Admin\". Run it as the server's administrator, through the socket (sudo akademik-admin\n"
+                                     "setup) or with an administrator's account and --password-file. A database that already\n"
+                                     "holds tables is refused: akademik-admin upgrade brings an existing one up to date."));
+}
 
-    const Server s = serverFrom(p);
-    const AccountOptions accountOptions = accountOptionsFrom(p);
-    const bool shared = p.isSet(QStringLiteral("program-account"));
+// The shared account of the workstations (--program-account NAME@HOST).
+struct ProgramAccount {
+    bool shared = false;   // asked for
+    QString name;
+    QString host;
+    bool exists = false;   // on the server already
+    QString password;      // empty: an existing account keeps its own
+};
+
+// The account asked for, its name checked; Failure (exit 2) for no NAME@HOST.
+ProgramAccount programAccountFrom(const QCommandLineParser& p)
+{
+    ProgramAccount a;
+    a.shared = p.isSet(QStringLiteral("program-account"));
     const QString accountText = p.value(QStringLiteral("program-account"));
     const int at = accountText.lastIndexOf(QLatin1Char('@'));
-    const QString accountName = at < 0 ? accountText : accountText.left(at);
-    const QString accountHost = at < 0 ? QStringLiteral("%") : accountText.mid(at + 1);
+    a.name = at < 0 ? accountText : accountText.left(at);
+    a.host = at < 0 ? QStringLiteral("%") : accountText.mid(at + 1);
     static const QRegularExpression nameRe(QStringLiteral("^[A-Za-z0-9_.-]{1,80}$"));
-    if (shared && (!nameRe.match(accountName).hasMatch() || accountHost.isEmpty() || accountHost.contains(QLatin1Char('\''))))
+    if (a.shared && (!nameRe.match(a.name).hasMatch() || a.host.isEmpty() || a.host.contains(QLatin1Char('\''))))
         throw Failure(QStringLiteral("'%1' is no account as NAME@HOST").arg(accountText), 2);
+    return a;
+}
 
-    const QString conn = QStringLiteral("setup");
-    QSqlDatabase server = connect(s, conn, QString());
-    bool existed = databaseExists(server, s.database);
-    if (existed) {
-        const QStringList tables = tablesOf(server, s.database);
-        if (!tables.isEmpty())
-            throw Failure(QStringLiteral("database '%1' already holds %2 tables: akademik-admin upgrade brings it up to date")
-                              .arg(s.database)
-                              .arg(tables.size()));
-    }
-    requireRights(server, s, s.database,
-                  SchemaUpgrade::upgradeRights() + QStringList{QStringLiteral("CREATE USER"), QStringLiteral("GRANT OPTION")},
-                  QStringLiteral("to make the tables, triggers and the program's account"));
-    const bool accountExists = shared
-        && query(server, QStringLiteral("SELECT 1 FROM mysql.user WHERE User = ? AND Host = ?"), {accountName, accountHost}).next();
-    // Every password before anything is made.
-    QString programPassword;
-    if (shared && (!accountExists || p.isSet(QStringLiteral("program-password-file"))))
-        programPassword = readSecret(p.value(QStringLiteral("program-password-file")),
-                                     QStringLiteral("Password of the database account %1@%2").arg(accountName, accountHost), true);
+// Whether the database exists; Failure when it already holds tables.
+bool refuseFilledDatabase(QSqlDatabase server, const Server& s)
+{
+    if (!databaseExists(server, s.database))
+        return false;
+    const QStringList tables = tablesOf(server, s.database);
+    if (!tables.isEmpty())
+        throw Failure(QStringLiteral("database '%1' already holds %2 tables: akademik-admin upgrade brings it up to date")
+                          .arg(s.database)
+                          .arg(tables.size()));
+    return true;
+}
+
+// Admin's password, read before anything is made: at most 10 characters, as the log-in window takes.
+QString adminPasswordFrom(const QCommandLineParser& p)
+{
     const QString adminPassword =
         readSecret(p.value(QStringLiteral("admin-password-file")), QStringLiteral("Password of the user Admin"), true);
     if (adminPassword.size() > 10)
         throw Failure(QStringLiteral("the password of Admin has %1 characters; the log-in window takes at most 10")
                           .arg(adminPassword.size()),
                       2);
+    return adminPassword;
+}
 
-    const QString account = accountLiteral(server, accountName, accountHost);
+// The tables, triggers, roles and procedures of a new college, with the server account of Admin.
+void makeCollege(const Server& s, const QString& conn, const AccountOptions& accountOptions,
+                 const QString& adminPassword, bool shared)
+{
+    QSqlDatabase db = connect(s, conn + QStringLiteral("_db"), s.database);
+    runSteps(db, SchemaSteps());
+    enableAccounts(db, accountOptions);
+    try {
+        Accounts::saveAccount(db, QStringLiteral("Admin"), adminPassword, QStringLiteral("Admin"), false);
+    } catch (const DataError& e) {
+        throw Failure(QStringLiteral("the server account of Admin could not be made: %1").arg(e.message()));
+    }
+    if (shared)
+        exec(db, QStringLiteral("UPDATE login SET `Password` = ? WHERE `User` = 'Admin'"), {HashPassword(adminPassword)});
+}
+
+// What setup says at the end: the schema version, the accounts and the lines
+// of each workstation's akademik.ini.
+void reportSetup(const Server& s, const AccountOptions& accountOptions, const ProgramAccount& program)
+{
+    say(QStringLiteral("Database '%1' is at schema version %2 (Akademik %3).").arg(s.database).arg(SchemaVersion()).arg(ProgramVersion()));
+    reportAccounts(accountOptions);
+    const QString host = s.host.isEmpty() ? QStringLiteral("<this server's name or address>") : s.host;
+    const int port = s.port > 0 ? s.port : 3306;
+    if (!program.shared) {
+        say(QStringLiteral("The user \"Admin\" logs in with the server account admin; Admin makes the others in the program "
+                           "(Sistem, Add User). Each workstation's akademik.ini names no account:"));
+        say(QStringLiteral("    [KoneksiBD]\n    NamaHost=%1\n    Port=%2\n    NamaDatabase=%3").arg(host).arg(port).arg(s.database));
+        return;
+    }
+    say(QStringLiteral("The program's account %1@%2 may read and write its rows%3.")
+            .arg(program.name, program.host,
+                 program.exists && program.password.isEmpty() ? QStringLiteral(" (it existed: password kept)") : QString()));
+    say(QStringLiteral("The user \"Admin\" can log in. Each workstation's akademik.ini:"));
+    say(QStringLiteral("    [KoneksiBD]\n    NamaHost=%1\n    Port=%2\n    NamaUser=%3\n    Password=...\n    NamaDatabase=%4")
+            .arg(host)
+            .arg(port)
+            .arg(program.name, s.database));
+}
+
+} // namespace
+
+int setup(const QStringList& args)
+{
+    QCommandLineParser p;
+    if (!parseSetupOptions(p, args))
+        return 0;
+    const Server s = serverFrom(p);
+    const AccountOptions accountOptions = accountOptionsFrom(p);
+    ProgramAccount program = programAccountFrom(p);
+
+    const QString conn = QStringLiteral("setup");
+    QSqlDatabase server = connect(s, conn, QString());
+    const bool existed = refuseFilledDatabase(server, s);
+    requireRights(server, s, s.database,
+                  SchemaUpgrade::upgradeRights() + QStringList{QStringLiteral("CREATE USER"), QStringLiteral("GRANT OPTION")},
+                  QStringLiteral("to make the tables, triggers and the program's account"));
+    program.exists = program.shared
+        && query(server, QStringLiteral("SELECT 1 FROM mysql.user WHERE User = ? AND Host = ?"), {program.name, program.host}).next();
+    // Every password before anything is made.
+    if (program.shared && (!program.exists || p.isSet(QStringLiteral("program-password-file"))))
+        program.password = readSecret(p.value(QStringLiteral("program-password-file")),
+                                      QStringLiteral("Password of the database account %1@%2").arg(program.name, program.host), true);
+    const QString adminPassword = adminPasswordFrom(p);
+
+    const QString account = accountLiteral(server, program.name, program.host);
     const QString dbName = QStringLiteral("`%1`").arg(s.database);
     bool madeAccount = false;
     try {
         if (!existed)
             exec(server, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(dbName));
         say(QStringLiteral("Setting up database '%1' on %2:").arg(s.database, s.where()));
-        {
-            QSqlDatabase db = connect(s, conn + QStringLiteral("_db"), s.database);
-            runSteps(db, SchemaSteps());
-            enableAccounts(db, accountOptions);
-            try {
-                Accounts::saveAccount(db, QStringLiteral("Admin"), adminPassword, QStringLiteral("Admin"), false);
-            } catch (const DataError& e) {
-                throw Failure(QStringLiteral("the server account of Admin could not be made: %1").arg(e.message()));
-            }
-            if (shared)
-                exec(db, QStringLiteral("UPDATE login SET `Password` = ? WHERE `User` = 'Admin'"), {HashPassword(adminPassword)});
-        }
+        makeCollege(s, conn, accountOptions, adminPassword, program.shared);
         disconnect(conn + QStringLiteral("_db"));
-        if (!shared) {
-        } else if (!accountExists) {
-            exec(server, QStringLiteral("CREATE USER %1 IDENTIFIED BY %2").arg(account, quotedLiteral(server, programPassword)));
+        if (!program.shared) {
+        } else if (!program.exists) {
+            exec(server, QStringLiteral("CREATE USER %1 IDENTIFIED BY %2").arg(account, quotedLiteral(server, program.password)));
             madeAccount = true;
-        } else if (!programPassword.isEmpty()) {
-            exec(server, QStringLiteral("ALTER USER %1 IDENTIFIED BY %2").arg(account, quotedLiteral(server, programPassword)));
+        } else if (!program.password.isEmpty()) {
+            exec(server, QStringLiteral("ALTER USER %1 IDENTIFIED BY %2").arg(account, quotedLiteral(server, program.password)));
         }
         // Rows of this database and the working tables of each connection: no
         // table, trigger or account can be made or changed with it.
-        if (shared)
+        if (program.shared)
             exec(server, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE TEMPORARY TABLES ON %1.* TO %2")
                              .arg(dbName, account));
     } catch (...) {
@@ -501,23 +568,7 @@ int setup(const QStringList& args)
     }
     server = QSqlDatabase();
     disconnect(conn);
-    say(QStringLiteral("Database '%1' is at schema version %2 (Akademik %3).").arg(s.database).arg(SchemaVersion()).arg(ProgramVersion()));
-    reportAccounts(accountOptions);
-    const QString host = s.host.isEmpty() ? QStringLiteral("<this server's name or address>") : s.host;
-    const int port = s.port > 0 ? s.port : 3306;
-    if (!shared) {
-        say(QStringLiteral("The user \"Admin\" logs in with the server account admin; Admin makes the others in the program "
-                           "(Sistem, Add User). Each workstation's akademik.ini names no account:"));
-        say(QStringLiteral("    [KoneksiBD]\n    NamaHost=%1\n    Port=%2\n    NamaDatabase=%3").arg(host).arg(port).arg(s.database));
-        return 0;
-    }
-    say(QStringLiteral("The program's account %1@%2 may read and write its rows%3.")
-            .arg(accountName, accountHost, accountExists && programPassword.isEmpty() ? QStringLiteral(" (it existed: password kept)") : QString()));
-    say(QStringLiteral("The user \"Admin\" can log in. Each workstation's akademik.ini:"));
-    say(QStringLiteral("    [KoneksiBD]\n    NamaHost=%1\n    Port=%2\n    NamaUser=%3\n    Password=...\n    NamaDatabase=%4")
-            .arg(host)
-            .arg(port)
-            .arg(accountName, s.database));
+    reportSetup(s, accountOptions, program);
     return 0;
 }
 

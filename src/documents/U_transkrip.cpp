@@ -146,54 +146,48 @@ Tfrmtranskrip::Tfrmtranskrip(QWidget* owner) : QWidget(owner, Qt::Window)
 
 // ---------------------------------------------------------------- full transcript
 
-void Tfrmtranskrip::buildFull()
+namespace {
+
+// The one-line value of a caption: cut at a word, never over the next line.
+ReportElement* oneLine(ReportElement* e)
 {
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
-    Report* r = QuickRep1;
-    setUpPage(r);
-    const ReportFont base = ReportFont{QStringLiteral("Times New Roman"), 9};
-    r->font = base;
-    const double W = r->contentWidth();
+    e->wordWrap = true;
+    e->maxLines = 1;
+    return e;
+}
+
+// Left column of the full title: caption pairs (Indonesian over English), ":", value.
+void addStudentColumn(Tfrmtranskrip& t, ReportBand* title, double y0, const ReportFont& base, Names& n)
+{
     const ReportFont capId = base.withBold();
     const ReportFont capEn = base.withBold().withItalic();
-    Names n;
-
-    // ---- title: letterhead, title, student and programme
-    ReportBand* title = r->addBand(ReportBand::Title, 84, QStringLiteral("TitleBand1"));
-    title->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, W, 28.5), ReportPictures::letterhead());
-    title->addLabel(n.nextLabel(), QRectF(0, 31, W, 7), QStringLiteral("TRANSKRIP NILAI"), base.withSize(14).withBold(),
-                    Qt::AlignHCenter);
-    title->addLabel(n.nextLabel(), QRectF(0, 38, W, 5.5), QStringLiteral("Academic Transcript"),
-                    base.withSize(11).withBold().withItalic(), Qt::AlignHCenter);
-
-    const double y0 = 47;
-    // Left column: caption pairs (Indonesian over English), ":", value.
     const double lCapW = 44, lValX = 47, lValW = 49;
     auto leftPair = [&](double y, const char* id, const char* en) {
         title->addLabel(n.nextLabel(), QRectF(0, y, lCapW, 4.5), QString::fromLatin1(id), capId);
         title->addLabel(n.nextLabel(), QRectF(0, y + 4, lCapW, 4.5), QString::fromLatin1(en), capEn);
         title->addLabel(n.nextLabel(), QRectF(lCapW, y, 3, 4.5), QStringLiteral(":"), capId);
     };
-    auto oneLine = [](ReportElement* e) {
-        e->wordWrap = true;
-        e->maxLines = 1;
-        return e;
-    };
     leftPair(y0, "NAMA", "Name");
-    lbnama = title->addLabel(QStringLiteral("lbnama"), QRectF(lValX, y0, lValW, 8.5), QString(), base.withBold());
-    lbnama->wordWrap = true;   // a long name takes the second line
+    t.lbnama = title->addLabel(QStringLiteral("lbnama"), QRectF(lValX, y0, lValW, 8.5), QString(), base.withBold());
+    t.lbnama->wordWrap = true;   // a long name takes the second line
     leftPair(y0 + 9, "TEMPAT, TANGGAL LAHIR", "Place and Date of Birth");
-    lblahir = oneLine(title->addLabel(QStringLiteral("lblahir"), QRectF(lValX, y0 + 9, lValW, 4.5), QString(), base));
-    lblahirenglish = oneLine(
+    t.lblahir = oneLine(title->addLabel(QStringLiteral("lblahir"), QRectF(lValX, y0 + 9, lValW, 4.5), QString(), base));
+    t.lblahirenglish = oneLine(
         title->addLabel(QStringLiteral("lblahirenglish"), QRectF(lValX, y0 + 13, lValW, 4.5), QString(), base));
     leftPair(y0 + 18, "NPM", "Registration Number");
-    lbnpm = title->addLabel(QStringLiteral("lbnpm"), QRectF(lValX, y0 + 18, lValW, 4.5), QString(), base);
+    t.lbnpm = title->addLabel(QStringLiteral("lbnpm"), QRectF(lValX, y0 + 18, lValW, 4.5), QString(), base);
     leftPair(y0 + 27, "TANGGAL LULUS", "Date of Completion");
-    lbtanggal = oneLine(title->addLabel(QStringLiteral("lbtanggal"), QRectF(lValX, y0 + 27, lValW, 4.5), QString(), base));
-    lbtgllulusenglish = oneLine(
+    t.lbtanggal =
+        oneLine(title->addLabel(QStringLiteral("lbtanggal"), QRectF(lValX, y0 + 27, lValW, 4.5), QString(), base));
+    t.lbtgllulusenglish = oneLine(
         title->addLabel(QStringLiteral("lbtgllulusenglish"), QRectF(lValX, y0 + 31, lValW, 4.5), QString(), base));
+}
 
-    // Right column: one caption a line, ":", value.
+// Right column of the full title: one caption a line, ":", value.
+void addProgrammeColumn(Tfrmtranskrip& t, ReportBand* title, double y0, double W, const ReportFont& base, Names& n)
+{
+    const ReportFont capId = base.withBold();
+    const ReportFont capEn = base.withBold().withItalic();
     const double rCapX = 98, rCapW = 31, rValX = rCapX + rCapW + 3, rValW = W - rValX;
     auto rightLine = [&](int line, const char* caption, bool english, const char* name, const QString& text) {
         const double y = y0 + line * 4.5;
@@ -203,34 +197,51 @@ void Tfrmtranskrip::buildFull()
         return oneLine(title->addLabel(name ? QString::fromLatin1(name) : n.nextLabel(), QRectF(rValX, y, rValW, 4.5),
                                        text, base));
     };
-    lbprogramstudi = rightLine(0, "PROGRAM STUDI", false, "lbprogramstudi", QString());
-    lbstudi = rightLine(1, "Field of Study", true, "lbstudi", QString());
-    lbjurusan1 = rightLine(2, "JURUSAN", false, "lbjurusan1", QString());
-    lbjurusan = rightLine(3, "Field of Study", true, "lbjurusan", QString());
-    lbpendidikan = rightLine(4, "JENJANG", false, "lbpendidikan", QString());
-    lblevel = rightLine(5, "Level of Study", true, "lblevel", QString());
+    t.lbprogramstudi = rightLine(0, "PROGRAM STUDI", false, "lbprogramstudi", QString());
+    t.lbstudi = rightLine(1, "Field of Study", true, "lbstudi", QString());
+    t.lbjurusan1 = rightLine(2, "JURUSAN", false, "lbjurusan1", QString());
+    t.lbjurusan = rightLine(3, "Field of Study", true, "lbjurusan", QString());
+    t.lbpendidikan = rightLine(4, "JENJANG", false, "lbpendidikan", QString());
+    t.lblevel = rightLine(5, "Level of Study", true, "lblevel", QString());
     rightLine(6, "STATUS", false, nullptr, QStringLiteral("Terakreditasi BAN-PT"));
     ReportElement* no = rightLine(7, "Status", true, nullptr, QStringLiteral("No :"));
     no->rect.setWidth(7);
-    lbnoban = oneLine(
+    t.lbnoban = oneLine(
         title->addLabel(QStringLiteral("lbnoban"), QRectF(rValX + 7, y0 + 7 * 4.5, rValW - 7, 4.5), QString(), base));
+}
 
-    // ---- column headers, every page: who the sheet belongs to (from the
-    // second page on), the table's title and its headings
+// Title: letterhead, title, student and programme.
+void addFullTitle(Tfrmtranskrip& t, Report* r, double W, const ReportFont& base, Names& n)
+{
+    ReportBand* title = r->addBand(ReportBand::Title, 84, QStringLiteral("TitleBand1"));
+    title->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, W, 28.5), ReportPictures::letterhead());
+    title->addLabel(n.nextLabel(), QRectF(0, 31, W, 7), QStringLiteral("TRANSKRIP NILAI"), base.withSize(14).withBold(),
+                    Qt::AlignHCenter);
+    title->addLabel(n.nextLabel(), QRectF(0, 38, W, 5.5), QStringLiteral("Academic Transcript"),
+                    base.withSize(11).withBold().withItalic(), Qt::AlignHCenter);
+    const double y0 = 47;
+    addStudentColumn(t, title, y0, base, n);
+    addProgrammeColumn(t, title, y0, W, base, n);
+}
+
+// Column headers, every page: who the sheet belongs to (from the second page
+// on), the table's title and its headings.
+void addFullColumnHeader(Tfrmtranskrip& t, Report* r, double W, const ReportFont& base, Names& n)
+{
     ReportBand* heads = r->addBand(ReportBand::ColumnHeader, 24, QStringLiteral("ColumnHeaderBand1"));
-    QRLblNim = heads->addLabel(QStringLiteral("QRLblNim"), QRectF(0, 0.5, 68, 9), QString(), base);
+    t.QRLblNim = heads->addLabel(QStringLiteral("QRLblNim"), QRectF(0, 0.5, 68, 9), QString(), base);
     heads->addLabel(n.nextLabel(), QRectF(70, 1, W - 140, 5.5), QStringLiteral("DAFTAR NILAI"),
                     base.withSize(12).withBold(), Qt::AlignHCenter);
     heads->addLabel(n.nextLabel(), QRectF(70, 6.5, W - 140, 5.5), QStringLiteral("List of Grades"),
                     base.withSize(12).withBold().withItalic(), Qt::AlignHCenter);
     addHeadings(heads, 14, base, n);
+}
 
-    // ---- one row per grade, in course-name order
-    ReportBand* detail = r->addBand(ReportBand::Detail, DetailHeight, QStringLiteral("DetailBand1"));
-    addDetailCells(detail, base, base, n);
-
-    // ---- summary: titles, totals and the chairman's signature
-    ReportBand* sum = r->addBand(ReportBand::Summary, 68, QStringLiteral("SummaryBand1"));
+// Summary, left: the titles of the projects and the totals.
+void addTitlesAndTotals(Tfrmtranskrip& t, ReportBand* sum, const ReportFont& base, Names& n)
+{
+    const ReportFont capId = base.withBold();
+    const ReportFont capEn = base.withBold().withItalic();
     const double sCapW = 50, sValX = 53, sValW = 70;
     auto sumPair = [&](double y, const char* id, const char* en, const char* idName = nullptr,
                        const char* enName = nullptr) {
@@ -251,33 +262,41 @@ void Tfrmtranskrip::buildFull()
     // The final-project captions follow the programme; both pairs sit in one place.
     auto ti = sumPair(17, "Judul Tugas Akhir", "Title of Final Assignment", "lbtitleti", "lbfinal");
     auto sk = sumPair(17, "Judul Studi Kasus", "Title of Final Project", "lbtitlesk", "lbproject");
-    lbtitleti = ti.first;
-    lbfinal = ti.second;
-    lbtitlesk = sk.first;
-    lbproject = sk.second;
+    t.lbtitleti = ti.first;
+    t.lbfinal = ti.second;
+    t.lbtitlesk = sk.first;
+    t.lbproject = sk.second;
     title3("QRDBText10", 17, "Judul_SK_TA");
     auto total = [&](int i, const char* id, const char* en, const char* name) {
         const double y = 30 + i * 9;
         sumPair(y, id, en);
         return sum->addLabel(QLatin1String(name), QRectF(sValX, y, sValW, 4.5), QString(), base.withBold());
     };
-    lbjmlmatakuliah = total(0, "Jumlah Matakuliah", "Total Subject", "lbjmlmatakuliah");
-    lbjmlsks = total(1, "Jumlah SKS", "Total Credits", "lbjmlsks");
-    lbipk = total(2, "Index Prestasi Komulatif", "Grade Point Average", "lbipk");
-    lbyudisum = total(3, "Yudisium", "Yudicium", "lbyudisum");
+    t.lbjmlmatakuliah = total(0, "Jumlah Matakuliah", "Total Subject", "lbjmlmatakuliah");
+    t.lbjmlsks = total(1, "Jumlah SKS", "Total Credits", "lbjmlsks");
+    t.lbipk = total(2, "Index Prestasi Komulatif", "Grade Point Average", "lbipk");
+    t.lbyudisum = total(3, "Yudisium", "Yudicium", "lbyudisum");
+}
 
+// Summary, right: the chairman's signature under the place and date of the decree.
+void addChairmanSignature(Tfrmtranskrip& t, ReportBand* sum, double W, const ReportFont& base, Names& n)
+{
     const double sigX = 128, sigW = W - sigX;
     sum->addLabel(n.nextLabel(), QRectF(sigX, 4, 15, 4.5), QStringLiteral("Cisarani,"), base);
-    lbtglsk = sum->addLabel(QStringLiteral("lbtglsk"), QRectF(sigX + 15, 4, sigW - 15, 4.5), QString(), base);
-    lbtglskenglish = sum->addLabel(QStringLiteral("lbtglskenglish"), QRectF(sigX + 15, 8.5, sigW - 15, 4.5),
-                                   QString(), base.withItalic());
+    t.lbtglsk = sum->addLabel(QStringLiteral("lbtglsk"), QRectF(sigX + 15, 4, sigW - 15, 4.5), QString(), base);
+    t.lbtglskenglish = sum->addLabel(QStringLiteral("lbtglskenglish"), QRectF(sigX + 15, 8.5, sigW - 15, 4.5),
+                                     QString(), base.withItalic());
     sum->addLabel(n.nextLabel(), QRectF(sigX, 15, sigW, 4.5), QStringLiteral("Ketua STMIK KTZ"), base.withBold());
     sum->addLabel(n.nextLabel(), QRectF(sigX, 19.5, sigW, 4.5), QStringLiteral("(Chairman of STMIK KTZ)"),
                   base.withItalic());
-    lbpk = sum->addLabel(QStringLiteral("lbpk"), QRectF(sigX, 48, sigW, 9), QString(), base.withBold().withUnderline());
-    lbpk->wordWrap = true;
+    t.lbpk =
+        sum->addLabel(QStringLiteral("lbpk"), QRectF(sigX, 48, sigW, 9), QString(), base.withBold().withUnderline());
+    t.lbpk->wordWrap = true;
+}
 
-    // ---- page footer: a rule and the page number in both languages
+// Page footer: a rule and the page number in both languages.
+void addFullFooter(Report* r, double W, const ReportFont& base, Names& n)
+{
     ReportBand* foot = r->addBand(ReportBand::PageFooter, 8, QStringLiteral("PageFooterBand1"));
     foot->addLine(n.nextShape(), QPointF(0, 1), QPointF(W, 1), 0.3);
     foot->addLabel(n.nextLabel(), QRectF(W - 52, 2.5, 14, 4.5), QStringLiteral("Halaman"), base, Qt::AlignRight);
@@ -287,6 +306,30 @@ void Tfrmtranskrip::buildFull()
     foot->addLabel(n.nextLabel(), QRectF(W - 26, 2.5, 9, 4.5), QStringLiteral("Page"), base.withItalic());
     foot->addSystem(ReportElement::PageNumber, QStringLiteral("QRSysData3"), QRectF(W - 16, 2.5, 8, 4.5), QString(),
                     base.withItalic());
+}
+
+} // namespace
+
+void Tfrmtranskrip::buildFull()
+{
+    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    Report* r = QuickRep1;
+    setUpPage(r);
+    const ReportFont base = ReportFont{QStringLiteral("Times New Roman"), 9};
+    r->font = base;
+    const double W = r->contentWidth();
+    Names n;
+
+    addFullTitle(*this, r, W, base, n);
+    addFullColumnHeader(*this, r, W, base, n);
+    // One row per grade, in course-name order.
+    ReportBand* detail = r->addBand(ReportBand::Detail, DetailHeight, QStringLiteral("DetailBand1"));
+    addDetailCells(detail, base, base, n);
+    // Summary: titles, totals and the chairman's signature.
+    ReportBand* sum = r->addBand(ReportBand::Summary, 68, QStringLiteral("SummaryBand1"));
+    addTitlesAndTotals(*this, sum, base, n);
+    addChairmanSignature(*this, sum, W, base, n);
+    addFullFooter(r, W, base, n);
 }
 
 // ---------------------------------------------------------------- temporary transcript

@@ -101,6 +101,92 @@ bool typedMoney(const QString& text, double* out)
     return ok && *out >= 0;
 }
 
+// The colour of a result row: red for what the feeder refused or what is
+// missing, yellow for what still waits.
+QColor outcomeColour(const QString& h)
+{
+    if (h == QLatin1String(Outcome::Refused) || h == QLatin1String(Outcome::Incomplete)
+        || h == QLatin1String(Outcome::Unknown) || h == QLatin1String(Outcome::Mismatch))
+        return QColor(0xfb, 0xe3, 0xe3);
+    if (h == QLatin1String(Outcome::Waiting))
+        return QColor(0xfd, 0xf5, 0xd8);
+    return QColor();
+}
+
+// A cell of the supplementary grid as it is stored: dates and sums as such, an
+// empty cell as nothing; false (with the message) for a value refused.
+bool supplementCellValue(const QString& field, const QString& text, QVariant* value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        *value = QVariant();
+        return true;
+    }
+    if (field.startsWith(QLatin1String("Tgl_"))) {
+        const QDate d = typedDate(t);
+        if (!d.isValid()) {
+            ShowMessage(QStringLiteral("Tanggal ditulis dd/mm/yyyy, misalnya 01/08/2024."));
+            return false;
+        }
+        *value = d;
+        return true;
+    }
+    if (field.startsWith(QLatin1String("Biaya_"))) {
+        double money = 0;
+        if (!typedMoney(t, &money)) {
+            ShowMessage(QStringLiteral("Biaya ditulis dengan angka, misalnya 3500000."));
+            return false;
+        }
+        *value = money;
+        return true;
+    }
+    if (field == QLatin1String("NIK") && !QRegularExpression(QStringLiteral("^\\d{16}$")).match(t).hasMatch()) {
+        ShowMessage(QStringLiteral("NIK terdiri dari 16 angka."));
+        return false;
+    }
+    if (field == QLatin1String("Penerima_kps") && t != QLatin1String("0") && t != QLatin1String("1")) {
+        ShowMessage(QStringLiteral("Penerima KPS diisi 1 (ya) atau 0 (tidak)."));
+        return false;
+    }
+    *value = field == QLatin1String("Kewarganegaraan") ? t.toUpper() : t;
+    return true;
+}
+
+// A feeder code of the kind `kind` as it is stored: one the feeder gave, once
+// its list has been read; false (with the message) for a code refused.
+bool codeCellValue(const QString& kind, const QString& text, QVariant* value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        *value = QVariant();
+        return true;
+    }
+    *value = t;
+    if (kind == QLatin1String("nama_kelas")) {
+        if (t.size() > 5) {
+            ShowMessage(QStringLiteral("Nama kelas paling banyak 5 karakter."));
+            return false;
+        }
+        return true;
+    }
+    if (kind == QLatin1String("nilai_angka")) {
+        bool ok = false;
+        const double n = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok || n < 0 || n > 100) {
+            ShowMessage(QStringLiteral("Nilai angka diisi 0 sampai 100."));
+            return false;
+        }
+        *value = QString::number(n, 'g', 6);
+        return true;
+    }
+    if (KeyExists(QStringLiteral("feeder_referensi"), QStringLiteral("Jenis"), kind)
+        && !KeyExists(QStringLiteral("feeder_referensi"), {{QStringLiteral("Jenis"), kind}, {QStringLiteral("Kode"), t}})) {
+        ShowMessage(QStringLiteral("Kode %1 tidak ada dalam daftar %2 yang dibaca dari Feeder.").arg(t, kind));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Tfrmfeeder::Tfrmfeeder(QWidget* parent) : TForm(parent)
@@ -114,10 +200,81 @@ Tfrmfeeder::Tfrmfeeder(QWidget* parent) : TForm(parent)
 
     pgcFeeder = new QTabWidget(this);
     pgcFeeder->setObjectName(QStringLiteral("pgcFeeder"));
+    buildSyncTab();
+    buildSupplementTab();
+    buildCodesTab();
 
-    // ---- tab 1: the run
+    xpBitBtn5 = new QPushButton(QStringLiteral("Close"), this);
+    xpBitBtn5->setObjectName(QStringLiteral("xpBitBtn5"));
+    for (QPushButton* b : {btnperiksa, btnkirim, btntambah, btnbaca, xpBitBtn5})
+        b->setAutoDefault(false);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(xpBitBtn5);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(title);
+    l->addWidget(pgcFeeder, 1);
+    l->addLayout(bottom);
+
+    Qhasil = new Dataset(QStringLiteral("Qhasil"), DM->Baseakademik, this);
+    Qpelengkap = new Dataset(QStringLiteral("Qpelengkap"), DM->Baseakademik, this);
+    Qkode = new Dataset(QStringLiteral("Qkode"), DM->Baseakademik, this);
+    DBGrid2->setCellValue([](int, const QString& field, const QString& text, QVariant* value) {
+        return supplementCellValue(field, text, value);
+    });
+    DBGrid3->setCellValue([this](int row, const QString&, const QString& text, QVariant* value) {
+        return codeCellValue(DBGrid3->fieldValue(row, QStringLiteral("Jenis")).toString(), text, value);
+    });
+
+    connectControls();
+    showCurrentPeriod();
+    resize(1180, 720);
+}
+
+// ---------------------------------------------------------------- tabs
+
+// Tab "Sinkronisasi": the feeder's account, the period, what is sent, the two
+// buttons of a run and the results of the latest one.
+void Tfrmfeeder::buildSyncTab()
+{
     auto* tabSync = new QWidget(pgcFeeder);
     tabSync->setObjectName(QStringLiteral("tabsinkron"));
+    QGroupBox* account = buildAccountBox(tabSync);
+    QGroupBox* period = buildPeriodBox(tabSync);
+    QGroupBox* what = buildContentBox(tabSync);
+
+    btnperiksa = new QPushButton(QStringLiteral("Periksa"), tabSync);
+    btnperiksa->setObjectName(QStringLiteral("btnperiksa"));
+    btnkirim = new QPushButton(QStringLiteral("Kirim"), tabSync);
+    btnkirim->setObjectName(QStringLiteral("btnkirim"));
+    lbringkasan = new QLabel(tabSync);
+    lbringkasan->setObjectName(QStringLiteral("lbringkasan"));
+    lbringkasan->setWordWrap(true);
+    DBGrid1 = new DBGrid(tabSync);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setRowColour([this](int row) { return outcomeColour(DBGrid1->fieldValue(row, QStringLiteral("Hasil")).toString()); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(account, 3);
+    auto* right = new QVBoxLayout;
+    right->addWidget(period);
+    right->addWidget(what);
+    top->addLayout(right, 2);
+    auto* runButtons = new QHBoxLayout;
+    runButtons->addWidget(btnperiksa);
+    runButtons->addWidget(btnkirim);
+    runButtons->addWidget(lbringkasan, 1);
+    auto* sl = new QVBoxLayout(tabSync);
+    sl->addLayout(top);
+    sl->addLayout(runButtons);
+    sl->addWidget(DBGrid1, 1);
+    // The longest page: it scrolls where the screen is too small for it.
+    pgcFeeder->addTab(Scrolled(tabSync, pgcFeeder), QStringLiteral("Sinkronisasi"));
+}
+
+// The box "Feeder": address, user, password (never shown), whether it is kept, the pace.
+QGroupBox* Tfrmfeeder::buildAccountBox(QWidget* tabSync)
+{
     edalamat = new QLineEdit(tabSync);
     edalamat->setObjectName(QStringLiteral("edalamat"));
     edalamat->setPlaceholderText(QStringLiteral("http://alamat-feeder:8100/ws/live2.php"));
@@ -148,7 +305,12 @@ Tfrmfeeder::Tfrmfeeder(QWidget* parent) : TForm(parent)
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("color:#555;"));
     af->addRow(QString(), hint);
+    return account;
+}
 
+// The box "Periode": the academic year and the term.
+QGroupBox* Tfrmfeeder::buildPeriodBox(QWidget* tabSync)
+{
     edtahun1 = new QLineEdit(tabSync);
     edtahun1->setObjectName(QStringLiteral("edtahun1"));
     edtahun1->setMaxLength(4);
@@ -169,7 +331,12 @@ Tfrmfeeder::Tfrmfeeder(QWidget* parent) : TForm(parent)
     years->addStretch();
     pf->addRow(QStringLiteral("Tahun Akademik"), years);
     pf->addRow(QStringLiteral("Semester"), cbsemester);
+    return period;
+}
 
+// The box "Yang dikirim": what a run sends, all of it at first, and whether it looks in the feeder first.
+QGroupBox* Tfrmfeeder::buildContentBox(QWidget* tabSync)
+{
     ckmahasiswa = new QCheckBox(QStringLiteral("Mahasiswa dan riwayat pendidikan"), tabSync);
     ckmahasiswa->setObjectName(QStringLiteral("ckmahasiswa"));
     ckkelas = new QCheckBox(QStringLiteral("Kelas kuliah dan pesertanya (dari FRS)"), tabSync);
@@ -188,44 +355,12 @@ Tfrmfeeder::Tfrmfeeder(QWidget* parent) : TForm(parent)
     auto* wl = new QVBoxLayout(what);
     for (QCheckBox* c : {ckmahasiswa, ckkelas, cknilai, ckakm, ckkeluar, ckcocokkan})
         wl->addWidget(c);
+    return what;
+}
 
-    btnperiksa = new QPushButton(QStringLiteral("Periksa"), tabSync);
-    btnperiksa->setObjectName(QStringLiteral("btnperiksa"));
-    btnkirim = new QPushButton(QStringLiteral("Kirim"), tabSync);
-    btnkirim->setObjectName(QStringLiteral("btnkirim"));
-    lbringkasan = new QLabel(tabSync);
-    lbringkasan->setObjectName(QStringLiteral("lbringkasan"));
-    lbringkasan->setWordWrap(true);
-    DBGrid1 = new DBGrid(tabSync);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setRowColour([this](int row) {
-        const QString h = DBGrid1->fieldValue(row, QStringLiteral("Hasil")).toString();
-        if (h == QLatin1String(Outcome::Refused) || h == QLatin1String(Outcome::Incomplete)
-            || h == QLatin1String(Outcome::Unknown) || h == QLatin1String(Outcome::Mismatch))
-            return QColor(0xfb, 0xe3, 0xe3);
-        if (h == QLatin1String(Outcome::Waiting))
-            return QColor(0xfd, 0xf5, 0xd8);
-        return QColor();
-    });
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(account, 3);
-    auto* right = new QVBoxLayout;
-    right->addWidget(period);
-    right->addWidget(what);
-    top->addLayout(right, 2);
-    auto* runButtons = new QHBoxLayout;
-    runButtons->addWidget(btnperiksa);
-    runButtons->addWidget(btnkirim);
-    runButtons->addWidget(lbringkasan, 1);
-    auto* sl = new QVBoxLayout(tabSync);
-    sl->addLayout(top);
-    sl->addLayout(runButtons);
-    sl->addWidget(DBGrid1, 1);
-    // The longest page: it scrolls where the screen is too small for it.
-    pgcFeeder->addTab(Scrolled(tabSync, pgcFeeder), QStringLiteral("Sinkronisasi"));
-
-    // ---- tab 2: supplementary data
+// Tab "Data Pelengkap": the search, the students' supplementary data and the button that adds the period's students.
+void Tfrmfeeder::buildSupplementTab()
+{
     auto* tabData = new QWidget(pgcFeeder);
     tabData->setObjectName(QStringLiteral("tabpelengkap"));
     edcari = new QLineEdit(tabData);
@@ -252,8 +387,11 @@ Tfrmfeeder::Tfrmfeeder(QWidget* parent) : TForm(parent)
     dl->addWidget(note);
     dl->addWidget(DBGrid2, 1);
     pgcFeeder->addTab(tabData, QStringLiteral("Data Pelengkap"));
+}
 
-    // ---- tab 3: reference codes
+// Tab "Kode Referensi": the kind of code, the feeder's codes of the college's values, and reading the feeder's lists.
+void Tfrmfeeder::buildCodesTab()
+{
     auto* tabCodes = new QWidget(pgcFeeder);
     tabCodes->setObjectName(QStringLiteral("tabkode"));
     cbjenis = new QComboBox(tabCodes);
@@ -274,93 +412,10 @@ Tfrmfeeder::Tfrmfeeder(QWidget* parent) : TForm(parent)
     cl->addLayout(codesTop);
     cl->addWidget(DBGrid3, 1);
     pgcFeeder->addTab(tabCodes, QStringLiteral("Kode Referensi"));
+}
 
-    xpBitBtn5 = new QPushButton(QStringLiteral("Close"), this);
-    xpBitBtn5->setObjectName(QStringLiteral("xpBitBtn5"));
-    for (QPushButton* b : {btnperiksa, btnkirim, btntambah, btnbaca, xpBitBtn5})
-        b->setAutoDefault(false);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(xpBitBtn5);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(title);
-    l->addWidget(pgcFeeder, 1);
-    l->addLayout(bottom);
-
-    Qhasil = new Dataset(QStringLiteral("Qhasil"), DM->Baseakademik, this);
-    Qpelengkap = new Dataset(QStringLiteral("Qpelengkap"), DM->Baseakademik, this);
-    Qkode = new Dataset(QStringLiteral("Qkode"), DM->Baseakademik, this);
-
-    // Cells: dates and sums are stored as such, an empty cell as nothing.
-    DBGrid2->setCellValue([](int, const QString& field, const QString& text, QVariant* value) {
-        const QString t = text.trimmed();
-        if (t.isEmpty()) {
-            *value = QVariant();
-            return true;
-        }
-        if (field.startsWith(QLatin1String("Tgl_"))) {
-            const QDate d = typedDate(t);
-            if (!d.isValid()) {
-                ShowMessage(QStringLiteral("Tanggal ditulis dd/mm/yyyy, misalnya 01/08/2024."));
-                return false;
-            }
-            *value = d;
-            return true;
-        }
-        if (field.startsWith(QLatin1String("Biaya_"))) {
-            double money = 0;
-            if (!typedMoney(t, &money)) {
-                ShowMessage(QStringLiteral("Biaya ditulis dengan angka, misalnya 3500000."));
-                return false;
-            }
-            *value = money;
-            return true;
-        }
-        if (field == QLatin1String("NIK") && !QRegularExpression(QStringLiteral("^\\d{16}$")).match(t).hasMatch()) {
-            ShowMessage(QStringLiteral("NIK terdiri dari 16 angka."));
-            return false;
-        }
-        if (field == QLatin1String("Penerima_kps") && t != QLatin1String("0") && t != QLatin1String("1")) {
-            ShowMessage(QStringLiteral("Penerima KPS diisi 1 (ya) atau 0 (tidak)."));
-            return false;
-        }
-        *value = field == QLatin1String("Kewarganegaraan") ? t.toUpper() : t;
-        return true;
-    });
-    // A feeder code must be one the feeder gave, once its list has been read.
-    DBGrid3->setCellValue([this](int row, const QString&, const QString& text, QVariant* value) {
-        const QString t = text.trimmed();
-        const QString kind = DBGrid3->fieldValue(row, QStringLiteral("Jenis")).toString();
-        if (t.isEmpty()) {
-            *value = QVariant();
-            return true;
-        }
-        *value = t;
-        if (kind == QLatin1String("nama_kelas")) {
-            if (t.size() > 5) {
-                ShowMessage(QStringLiteral("Nama kelas paling banyak 5 karakter."));
-                return false;
-            }
-            return true;
-        }
-        if (kind == QLatin1String("nilai_angka")) {
-            bool ok = false;
-            const double n = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            if (!ok || n < 0 || n > 100) {
-                ShowMessage(QStringLiteral("Nilai angka diisi 0 sampai 100."));
-                return false;
-            }
-            *value = QString::number(n, 'g', 6);
-            return true;
-        }
-        if (KeyExists(QStringLiteral("feeder_referensi"), QStringLiteral("Jenis"), kind)
-            && !KeyExists(QStringLiteral("feeder_referensi"), {{QStringLiteral("Jenis"), kind}, {QStringLiteral("Kode"), t}})) {
-            ShowMessage(QStringLiteral("Kode %1 tidak ada dalam daftar %2 yang dibaca dari Feeder.").arg(t, kind));
-            return false;
-        }
-        return true;
-    });
-
+void Tfrmfeeder::connectControls()
+{
     OnKeyPress(edtahun1, DigitsOnlyKey);
     connect(edtahun1, &QLineEdit::textChanged, this, [this] { Guarded([&] { FollowFirstYear(edtahun1, edtahun2); }); });
     connect(btnperiksa, &QPushButton::clicked, this, &Tfrmfeeder::btnperiksaClick);
@@ -371,13 +426,15 @@ Tfrmfeeder::Tfrmfeeder(QWidget* parent) : TForm(parent)
     connect(btntambah, &QPushButton::clicked, this, &Tfrmfeeder::btntambahClick);
     connect(cbjenis, &QComboBox::currentIndexChanged, this, &Tfrmfeeder::cbjenisChange);
     connect(btnbaca, &QPushButton::clicked, this, &Tfrmfeeder::btnbacaClick);
+}
 
-    // The period in progress: the odd term from August, the even one from February.
+// The period in progress: the odd term from August, the even one from February.
+void Tfrmfeeder::showCurrentPeriod()
+{
     const QDate today = QDate::currentDate();
     const bool odd = today.month() >= 8 || today.month() == 1;
     edtahun1->setText(QString::number(today.month() >= 8 ? today.year() : today.year() - 1));
     cbsemester->setCurrentIndex(odd ? 0 : 1);
-    resize(1180, 720);
 }
 
 // ---------------------------------------------------------------- activation

@@ -9,6 +9,7 @@ class SheetGrid;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -78,6 +79,14 @@ public slots:
     void btnbacaClick();
 
 private:
+    void buildSyncTab();
+    QGroupBox* buildAccountBox(QWidget* tabSync);
+    QGroupBox* buildPeriodBox(QWidget* tabSync);
+    QGroupBox* buildContentBox(QWidget* tabSync);
+    void buildSupplementTab();
+    void buildCodesTab();
+    void connectControls();
+    void showCurrentPeriod();
     void runSync(bool dryRun);
     bool settingsFromFields(Feeder::StoredSettings* out);
     void showRun(qint64 runId);

@@ -136,8 +136,32 @@ Tfrmmenu::Tfrmmenu(QWidget* parent) : QMainWindow(parent)
     auto* root = new QVBoxLayout(central);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
+    root->addWidget(buildTitlePanel(central));
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(8, 8, 8, 8);
+    body->setSpacing(8);
+    root->addLayout(body, 1);
+    body->addWidget(buildFolderColumn(central));
+    body->addWidget(buildCentrePanel(central), 1);
+    for (QFrame* p : {xpPanel3, xpPanel4, xpPanel5}) {
+        p->setMouseTracking(true);
+        p->installEventFilter(this);
+    }
+    buildHiddenBoxes(central);
+    setCentralWidget(central);
+    buildStatusBar();
 
-    // ---------------------------------------------------- title panel
+    buildMenus();
+    showLoggedIn(false);
+    resize(1100, 720);
+    m_built = true;
+}
+
+// ------------------------------------------------------------------- panels
+
+// The title panel: the college's name and address, the server and the user.
+QFrame* Tfrmmenu::buildTitlePanel(QWidget* central)
+{
     xpPanel1 = new QFrame(central);
     xpPanel1->setObjectName(QStringLiteral("xpPanel1"));
     fill(xpPanel1, gradient(TitleDark, TitleLight, true));
@@ -175,19 +199,25 @@ Tfrmmenu::Tfrmmenu(QWidget* parent) : QMainWindow(parent)
     title->addLayout(server);
     for (QLabel* l : xpPanel1->findChildren<QLabel*>())
         textColor(l, Qt::white);
-    root->addWidget(xpPanel1);
+    return xpPanel1;
+}
 
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(8, 8, 8, 8);
-    body->setSpacing(8);
-    root->addLayout(body, 1);
-
-    // ---------------------------------------------------- folder panel
+// The left column: the folder panel and the log-in panel on one another, the log-in one showing.
+QWidget* Tfrmmenu::buildFolderColumn(QWidget* central)
+{
     auto* left = new QWidget(central);
     left->setObjectName(QStringLiteral("folderColumn"));
     left->setFixedWidth(270);
     m_folderStack = new QStackedLayout(left);
+    m_folderStack->addWidget(buildFolderPanel(left));
+    m_folderStack->addWidget(buildLoginPanel(left));
+    m_folderStack->setCurrentWidget(pnlogin);
+    return left;
+}
 
+// The folder panel: the master-data buttons and the links of "Perwalian" and "Laporan".
+QFrame* Tfrmmenu::buildFolderPanel(QWidget* left)
+{
     xpPanel2 = new QFrame(left);
     xpPanel2->setObjectName(QStringLiteral("xpPanel2"));
     QVBoxLayout* folders = titledPanel(xpPanel2, "lbFolders", QStringLiteral("Folders"));
@@ -242,9 +272,12 @@ Tfrmmenu::Tfrmmenu(QWidget* parent) : QMainWindow(parent)
     lbabsenuts = link(xpPanel5, laporan, "lbabsenuts", QStringLiteral("Daftar Kehadiran UTS"));
     lbabsenuas = link(xpPanel5, laporan, "lbabsenuas", QStringLiteral("Daftar Kehadiran UAS"));
     folders->addStretch();
-    m_folderStack->addWidget(xpPanel2);
+    return xpPanel2;
+}
 
-    // ---------------------------------------------------- log-in panel
+// The log-in panel: user name, password, the two buttons and the words about the program.
+QFrame* Tfrmmenu::buildLoginPanel(QWidget* left)
+{
     pnlogin = new QFrame(left);
     pnlogin->setObjectName(QStringLiteral("pnlogin"));
     QVBoxLayout* login = titledPanel(pnlogin, "lbLogIN", QStringLiteral("Log IN System"));
@@ -281,7 +314,13 @@ Tfrmmenu::Tfrmmenu(QWidget* parent) : QMainWindow(parent)
     loginButtons->addWidget(BitBtn1);
     loginButtons->addWidget(BitBtn2);
     login->addLayout(loginButtons);
+    login->addWidget(buildAboutBox(), 1);
+    return pnlogin;
+}
 
+// The box under the log-in: what the program does, centred, read-only.
+QScrollArea* Tfrmmenu::buildAboutBox()
+{
     ScrollBox1 = new QScrollArea(pnlogin);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setFrameShape(QFrame::Box);
@@ -307,12 +346,12 @@ Tfrmmenu::Tfrmmenu(QWidget* parent) : QMainWindow(parent)
     ScrollBox1->installEventFilter(this);
     ScrollBox1->viewport()->installEventFilter(this);
     Memo1->viewport()->installEventFilter(this);
-    login->addWidget(ScrollBox1, 1);
-    m_folderStack->addWidget(pnlogin);
-    m_folderStack->setCurrentWidget(pnlogin);
-    body->addWidget(left);
+    return ScrollBox1;
+}
 
-    // ---------------------------------------------------- centre panel
+// The centre panel: the foundation, the college's name, its emblem and address.
+QFrame* Tfrmmenu::buildCentrePanel(QWidget* central)
+{
     xpPanel3 = new QFrame(central);
     xpPanel3->setObjectName(QStringLiteral("xpPanel3"));
     xpPanel3->setFrameShape(QFrame::Box);
@@ -345,24 +384,23 @@ Tfrmmenu::Tfrmmenu(QWidget* parent) : QMainWindow(parent)
     centre->addWidget(Label12);
     centre->addWidget(Label13);
     centre->addStretch(2);
-    body->addWidget(xpPanel3, 1);
+    return xpPanel3;
+}
 
-    for (QFrame* p : {xpPanel3, xpPanel4, xpPanel5}) {
-        p->setMouseTracking(true);
-        p->installEventFilter(this);
-    }
-
-    // ---------------------------------------------------- hidden boxes
+// Two boxes that are never shown.
+void Tfrmmenu::buildHiddenBoxes(QWidget* central)
+{
     edhak = new QLineEdit(central);
     edhak->setObjectName(QStringLiteral("edhak"));
     edhak->hide();
     Edit1 = new QLineEdit(central);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->hide();
+}
 
-    setCentralWidget(central);
-
-    // ---------------------------------------------------- status bar
+// The status bar: what is going on, and today's date.
+void Tfrmmenu::buildStatusBar()
+{
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusPanel1 = new QLabel(StatusBar1);
@@ -372,11 +410,6 @@ Tfrmmenu::Tfrmmenu(QWidget* parent) : QMainWindow(parent)
     StatusBar1->addWidget(StatusPanel1, 1);
     StatusBar1->addPermanentWidget(StatusPanel2);
     setStatusBar(StatusBar1);
-
-    buildMenus();
-    showLoggedIn(false);
-    resize(1100, 720);
-    m_built = true;
 }
 
 // ------------------------------------------------------------------- menus

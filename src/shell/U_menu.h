@@ -155,6 +155,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    QFrame* buildTitlePanel(QWidget* central);
+    QWidget* buildFolderColumn(QWidget* central);
+    QFrame* buildFolderPanel(QWidget* left);
+    QFrame* buildLoginPanel(QWidget* left);
+    QScrollArea* buildAboutBox();
+    QFrame* buildCentrePanel(QWidget* central);
+    void buildHiddenBoxes(QWidget* central);
+    void buildStatusBar();
     void buildMenus();
     QAction* item(QWidget* menu, const char* name, const QString& caption,
                   const QKeySequence& shortcut = QKeySequence());
