@@ -63,7 +63,10 @@ QString lit(const QString& s)
     return out;
 }
 QString lit(int n) { return QString::number(n); }
-QString lit(const QDate& d) { return d.isValid() ? QLatin1Char('\'') + d.toString(Qt::ISODate) + QLatin1Char('\'') : QStringLiteral("NULL"); }
+QString lit(const QDate& d)
+{
+    return d.isValid() ? QLatin1Char('\'') + d.toString(Qt::ISODate) + QLatin1Char('\'') : QStringLiteral("NULL");
+}
 QString nul() { return QStringLiteral("NULL"); }
 
 void run(QSqlDatabase& db, const QString& sql)
@@ -120,28 +123,29 @@ private:
 };
 
 // ------------------------------------------------------------ word lists
-const QVector<QString> kMaleNames = {
-    "AGUS", "BUDI", "DEDI", "EKO", "FAJAR", "HENDRA", "IWAN", "JOKO", "RUDI", "ANDI", "BAYU", "DIMAS",
-    "RIZKI", "YOGA", "ARIF", "TAUFIK", "HADI", "WAHYU", "AHMAD", "IRFAN", "ASEP", "UJANG", "DADANG",
-    "CECEP", "YUSUF", "RAHMAT", "ILHAM", "GILANG", "ADITYA", "FIRMAN", "HERI", "ROBBY"};
-const QVector<QString> kFemaleNames = {
-    "SITI", "DEWI", "SRI", "RINA", "AYU", "FITRI", "INTAN", "LESTARI", "WULAN", "NURUL", "INDAH",
-    "RATNA", "YUNI", "PUTRI", "DIAN", "RINI", "EUIS", "NENENG", "LIA", "MEGA", "ANISA", "NADIA",
-    "FITRIANI", "SUSI", "YANTI", "ELIS"};
-const QVector<QString> kMiddleNames = {"NUR", "SRI", "DWI", "TRI", "EKA", "MUHAMMAD", "RAHMA", "PUTRA", "INDRA", "SARI"};
-const QVector<QString> kFamilyNames = {
-    "SANTOSO", "WIJAYA", "SAPUTRA", "HIDAYAT", "KURNIAWAN", "SETIAWAN", "PRATAMA", "NUGRAHA", "PERMANA",
-    "RAMADHAN", "GUNAWAN", "SUSANTO", "FIRMANSYAH", "HERMAWAN", "SURYANA", "SUTISNA", "RAHAYU", "MAULANA",
-    "HAKIM", "KUSUMA", "NURHAYATI", "PURNAMA", "SULAEMAN", "SYAHPUTRA", "SOBARI", "MULYANA", "HARDIANSYAH",
-    "SETIADI", "WIBOWO", "SAEFULLOH"};
-const QVector<QString> kPlaces = {"Cisarani", "Bandung", "Garut", "Tasikmalaya", "Ciamis", "Sumedang", "Cianjur",
-                                  "Sukabumi", "Bogor", "Jakarta", "Cirebon", "Kuningan", "Majalengka", "Subang"};
-const QVector<QString> kStreets = {"Jl. Merdeka", "Jl. Siliwangi", "Jl. Ahmad Yani", "Jl. Sudirman", "Jl. Pahlawan",
-                                   "Jl. Veteran", "Jl. Diponegoro", "Jl. Cipaganti", "Kp. Babakan", "Kp. Sukamaju"};
-const QVector<QString> kSchools = {"SMA NEGERI 1", "SMA NEGERI 2", "SMA NEGERI 3", "SMK NEGERI 1", "SMK NEGERI 2",
-                                   "SMA PASUNDAN", "MA NEGERI 1", "SMK TELKOM", "SMA MUHAMMADIYAH"};
-const QVector<QString> kJobs = {"Petani", "Wiraswasta", "PNS", "Pedagang", "Guru", "Buruh", "Karyawan Swasta",
-                                "TNI/POLRI", "Pensiunan"};
+const QVector<QString> kMaleNames = {"AGUS",  "BUDI",   "DEDI",  "EKO",    "FAJAR",  "HENDRA", "IWAN",   "JOKO",
+                                     "RUDI",  "ANDI",   "BAYU",  "DIMAS",  "RIZKI",  "YOGA",   "ARIF",   "TAUFIK",
+                                     "HADI",  "WAHYU",  "AHMAD", "IRFAN",  "ASEP",   "UJANG",  "DADANG", "CECEP",
+                                     "YUSUF", "RAHMAT", "ILHAM", "GILANG", "ADITYA", "FIRMAN", "HERI",   "ROBBY"};
+const QVector<QString> kFemaleNames = {"SITI",    "DEWI",     "SRI",   "RINA",   "AYU",   "FITRI", "INTAN",
+                                       "LESTARI", "WULAN",    "NURUL", "INDAH",  "RATNA", "YUNI",  "PUTRI",
+                                       "DIAN",    "RINI",     "EUIS",  "NENENG", "LIA",   "MEGA",  "ANISA",
+                                       "NADIA",   "FITRIANI", "SUSI",  "YANTI",  "ELIS"};
+const QVector<QString> kMiddleNames = {"NUR",      "SRI",   "DWI",   "TRI",   "EKA",
+                                       "MUHAMMAD", "RAHMA", "PUTRA", "INDRA", "SARI"};
+const QVector<QString> kFamilyNames = {"SANTOSO",    "WIJAYA",   "SAPUTRA",     "HIDAYAT",  "KURNIAWAN", "SETIAWAN",
+                                       "PRATAMA",    "NUGRAHA",  "PERMANA",     "RAMADHAN", "GUNAWAN",   "SUSANTO",
+                                       "FIRMANSYAH", "HERMAWAN", "SURYANA",     "SUTISNA",  "RAHAYU",    "MAULANA",
+                                       "HAKIM",      "KUSUMA",   "NURHAYATI",   "PURNAMA",  "SULAEMAN",  "SYAHPUTRA",
+                                       "SOBARI",     "MULYANA",  "HARDIANSYAH", "SETIADI",  "WIBOWO",    "SAEFULLOH"};
+const QVector<QString> kPlaces = {"Cisarani", "Bandung", "Garut",   "Tasikmalaya", "Ciamis",   "Sumedang",   "Cianjur",
+                                  "Sukabumi", "Bogor",   "Jakarta", "Cirebon",     "Kuningan", "Majalengka", "Subang"};
+const QVector<QString> kStreets = {"Jl. Merdeka", "Jl. Siliwangi",  "Jl. Ahmad Yani", "Jl. Sudirman", "Jl. Pahlawan",
+                                   "Jl. Veteran", "Jl. Diponegoro", "Jl. Cipaganti",  "Kp. Babakan",  "Kp. Sukamaju"};
+const QVector<QString> kSchools = {"SMA NEGERI 1", "SMA NEGERI 2", "SMA NEGERI 3", "SMK NEGERI 1",    "SMK NEGERI 2",
+                                   "SMA PASUNDAN", "MA NEGERI 1",  "SMK TELKOM",   "SMA MUHAMMADIYAH"};
+const QVector<QString> kJobs = {"Petani", "Wiraswasta",      "PNS",       "Pedagang", "Guru",
+                                "Buruh",  "Karyawan Swasta", "TNI/POLRI", "Pensiunan"};
 
 struct CourseName {
     const char* id;
@@ -238,31 +242,38 @@ QString address(Rng& r)
         .arg(r.pick(kPlaces));
 }
 
-QString phone(Rng& r)
-{
-    return QStringLiteral("08%1%2").arg(r.between(11, 59)).arg(r.between(1000000, 9999999));
-}
+QString phone(Rng& r) { return QStringLiteral("08%1%2").arg(r.between(11, 59)).arg(r.between(1000000, 9999999)); }
 
 QString academicYear(int first) { return QStringLiteral("%1/%2").arg(first).arg(first + 1); }
 
 int weightOf(const QString& letter)
 {
-    if (letter == QLatin1String("A")) return 4;
-    if (letter == QLatin1String("B")) return 3;
-    if (letter == QLatin1String("C")) return 2;
-    if (letter == QLatin1String("D")) return 1;
+    if (letter == QLatin1String("A"))
+        return 4;
+    if (letter == QLatin1String("B"))
+        return 3;
+    if (letter == QLatin1String("C"))
+        return 2;
+    if (letter == QLatin1String("D"))
+        return 1;
     return 0;
 }
 
 QString gradeLetter(Rng& r)
 {
     const int x = r.below(100);
-    if (x < 22) return QStringLiteral("A");
-    if (x < 52) return QStringLiteral("B");
-    if (x < 76) return QStringLiteral("C");
-    if (x < 85) return QStringLiteral("D");
-    if (x < 91) return QStringLiteral("E");
-    if (x < 95) return QStringLiteral("T");
+    if (x < 22)
+        return QStringLiteral("A");
+    if (x < 52)
+        return QStringLiteral("B");
+    if (x < 76)
+        return QStringLiteral("C");
+    if (x < 85)
+        return QStringLiteral("D");
+    if (x < 91)
+        return QStringLiteral("E");
+    if (x < 95)
+        return QStringLiteral("T");
     return QString();   // prepared by the grade sheet, not graded yet
 }
 
@@ -284,7 +295,7 @@ QVector<Course> makeCourses(Rng& r, int count, bool ti, bool withShortSemester)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 // ------------------------------------------------------------ sizes
 
@@ -312,8 +323,19 @@ bool sizeByName(const QString& name, Size* out)
 
 QStringList filledTables()
 {
-    return {"mahasiswa", "mata_kuliah", "matakuliah_karyawan", "matakuliah_malam", "dosen", "pegawai", "frs",
-            "penilaian", "sp", "cuti", "tugas_akhir", "alumni", "tbl_jmlcetakkhs"};
+    return {"mahasiswa",
+            "mata_kuliah",
+            "matakuliah_karyawan",
+            "matakuliah_malam",
+            "dosen",
+            "pegawai",
+            "frs",
+            "penilaian",
+            "sp",
+            "cuti",
+            "tugas_akhir",
+            "alumni",
+            "tbl_jmlcetakkhs"};
 }
 
 QSqlDatabase openDatabase(const QString& connectionName, const QString& host, int port, const QString& user,
@@ -330,8 +352,9 @@ QSqlDatabase openDatabase(const QString& connectionName, const QString& host, in
         server.setConnectOptions(connectOptions);
         if (!server.open())
             throw DataError(server.lastError().text());
-        run(server, QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
-                        .arg(database));
+        run(server,
+            QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
+                .arg(database));
         server.close();
     }
     QSqlDatabase::removeDatabase(connectionName + "_server");
@@ -398,8 +421,9 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
                 lecturerNames << name;
                 const int rankIdx = edu == QLatin1String("S3") ? r.between(2, 3) : r.between(0, 2);
                 ins.row({lit(QStringLiteral("0401%1").arg(i + 1, 6, 10, QLatin1Char('0'))), lit(name),
-                         lit(r.chance(60) ? "Tetap" : "Tidak Tetap"), lit(i < positions.size() ? positions[i] : "Dosen"),
-                         lit(r.between(10, 30) * 5000), lit(r.between(8, 24) * 5000), lit(ranks[rankIdx]), lit(edu)});
+                         lit(r.chance(60) ? "Tetap" : "Tidak Tetap"),
+                         lit(i < positions.size() ? positions[i] : "Dosen"), lit(r.between(10, 30) * 5000),
+                         lit(r.between(8, 24) * 5000), lit(ranks[rankIdx]), lit(edu)});
             }
         }
 
@@ -422,7 +446,8 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
                 else
                     status = ParityOfSemester(QString::number(c.semester));
                 ins.row({lit(c.code), lit(QString::fromUtf8(cn.id) + suffix), lit(QString::fromUtf8(cn.en) + suffix),
-                         lit(c.sks), lit(lecturerNames.isEmpty() ? QString() : lecturerNames[r.below(lecturerNames.size())]),
+                         lit(c.sks),
+                         lit(lecturerNames.isEmpty() ? QString() : lecturerNames[r.below(lecturerNames.size())]),
                          lit(c.semester ? QString::number(c.semester) : QString()), lit(status), lit(c.ti ? TI : MI),
                          lit(r.chance(25) ? "P" : "T"), lit(r.chance(otherPercent) ? kelasOther : kelasMain)});
                 Q_UNUSED(evening);
@@ -449,10 +474,13 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
             writeCatalogue("matakuliah_karyawan", karyawan, "Karyawan", "Karyawan", 0, false);
 
             QVector<Course> malam = makeCourses(r, size.malamCourses / 2, false, false)
-                                  + makeCourses(r, size.malamCourses - size.malamCourses / 2, true, false);
+                + makeCourses(r, size.malamCourses - size.malamCourses / 2, true, false);
             serial = 0;
             for (Course& c : malam)
-                c.code = QStringLiteral("%1M%2%3").arg(c.ti ? "TI" : "MI").arg(c.semester).arg(++serial, 4, 10, QLatin1Char('0'));
+                c.code = QStringLiteral("%1M%2%3")
+                             .arg(c.ti ? "TI" : "MI")
+                             .arg(c.semester)
+                             .arg(++serial, 4, 10, QLatin1Char('0'));
             writeCatalogue("matakuliah_malam", malam, "Malam", "Reguler", 20, true);
         }
 
@@ -461,13 +489,14 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
             Inserter ins(db, "pegawai",
                          {"NIK", "Nama", "Tempat_lahir", "Tanggal_lahir", "Alamat", "Jenis_kelamin", "Telepon",
                           "Pendidikan_awal", "Pendidikan_akhir", "Golongan_awal", "Golongan_akhir",
-                          "Jabatan_struk_awal", "Jabatan_struk_akhir", "Jabatan_fung_awal", "Jabatan_fung_akhir",
-                          "TMT", "No_SK", "Status_pegawai", "Status_aktif"},
+                          "Jabatan_struk_awal", "Jabatan_struk_akhir", "Jabatan_fung_awal", "Jabatan_fung_akhir", "TMT",
+                          "No_SK", "Status_pegawai", "Status_aktif"},
                          &counts);
             const QStringList groups = {"IVA", "IVB", "IIIA", "IIIB", "IIA", "IIB", "IA", "IB", "IC"};
             const QStringList edu = {"S3", "S2", "S1", "D3", "D2", "D1", "SMU/Sederajat", "SMP", "SD"};
-            const QStringList struk = {"Staf Akademik", "Kepala Bagian Akademik", "Staf Keuangan", "Kepala Bagian Keuangan",
-                                       "Staf Perpustakaan", "Teknisi Laboratorium", "Staf Umum"};
+            const QStringList struk = {
+                "Staf Akademik",     "Kepala Bagian Akademik", "Staf Keuangan", "Kepala Bagian Keuangan",
+                "Staf Perpustakaan", "Teknisi Laboratorium",   "Staf Umum"};
             for (int i = 0; i < size.staff; ++i) {
                 const bool male = r.chance(55);
                 const int startYear = r.between(1995, CurrentYear - 1);
@@ -479,15 +508,16 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
                 const QString gol1 = groups[g1] + '.' + QString::number(r.below(5));
                 const QString s0 = struk[r.below(struk.size())];
                 const QString s1 = r.chance(20) ? struk[r.below(struk.size())] : s0;
-                ins.row({lit(QStringLiteral("%1%2").arg(startYear).arg(i + 1, 4, 10, QLatin1Char('0'))),
-                         lit(titleCase(personName(r, male))), lit(r.pick(kPlaces)),
-                         lit(QDate(startYear - r.between(22, 35), r.between(1, 12), r.between(1, 28))), lit(address(r)),
-                         lit(male ? "L" : "P"), lit(phone(r)), lit(edu[e0]), lit(edu[e1]), lit(gol0), lit(gol1), lit(s0),
-                         lit(s1), lit("Pelaksana"), lit(r.chance(30) ? "Penata" : "Pelaksana"),
-                         lit(QDate(startYear, r.between(1, 12), 1)),
-                         lit(QStringLiteral("%1/SK/YNC/%2").arg(r.between(1, 300), 3, 10, QLatin1Char('0')).arg(startYear)),
-                         lit(r.chance(70) ? "Yayasan" : "Lembaga"),
-                         lit(r.chance(90) ? "Aktif" : (r.chance(50) ? "Cuti" : "Keluar"))});
+                ins.row(
+                    {lit(QStringLiteral("%1%2").arg(startYear).arg(i + 1, 4, 10, QLatin1Char('0'))),
+                     lit(titleCase(personName(r, male))), lit(r.pick(kPlaces)),
+                     lit(QDate(startYear - r.between(22, 35), r.between(1, 12), r.between(1, 28))), lit(address(r)),
+                     lit(male ? "L" : "P"), lit(phone(r)), lit(edu[e0]), lit(edu[e1]), lit(gol0), lit(gol1), lit(s0),
+                     lit(s1), lit("Pelaksana"), lit(r.chance(30) ? "Penata" : "Pelaksana"),
+                     lit(QDate(startYear, r.between(1, 12), 1)),
+                     lit(QStringLiteral("%1/SK/YNC/%2").arg(r.between(1, 300), 3, 10, QLatin1Char('0')).arg(startYear)),
+                     lit(r.chance(70) ? "Yayasan" : "Lembaga"),
+                     lit(r.chance(90) ? "Aktif" : (r.chance(50) ? "Cuti" : "Keluar"))});
             }
         }
 
@@ -500,14 +530,16 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
                      {"NIM", "Kd_matakuliah", "Semester", "Thn_akademik", "Jml_SKS", "Jml_matakuliah", "Tgl_FRS",
                       "Tgl_PRS", "Jurusan", "Keterangan", "Status_kelas"},
                      &counts);
-        Inserter nilai(db, "penilaian", {"NIM", "Kd_matakuliah", "Thn_akademik", "Semester", "Nilai", "Bobot"}, &counts);
+        Inserter nilai(db, "penilaian", {"NIM", "Kd_matakuliah", "Thn_akademik", "Semester", "Nilai", "Bobot"},
+                       &counts);
         Inserter spIns(db, "sp", {"NIM", "Kd_matakuliah", "Thn_akademik", "Jurusan", "Kelas"}, &counts);
         Inserter cuti(db, "cuti",
                       {"NIM", "Tgl_cuti", "Semester_berjalan", "Thn_akademik", "Thn_angkatan", "Batas_max_semester"},
                       &counts);
-        Inserter ta(db, "tugas_akhir", {"NIM", "Judul_SK_TA", "Judul_KP", "Tgl_lulus", "Thn_akademik", "Nilai", "Jurusan"},
-                    &counts);
-        Inserter alumni(db, "alumni", {"NIM", "Tahun_lulus", "Pekerjaan", "Jabatan", "Instansi", "Jurusan", "Alamat_instansi"},
+        Inserter ta(db, "tugas_akhir",
+                    {"NIM", "Judul_SK_TA", "Judul_KP", "Tgl_lulus", "Thn_akademik", "Nilai", "Jurusan"}, &counts);
+        Inserter alumni(db, "alumni",
+                        {"NIM", "Tahun_lulus", "Pekerjaan", "Jabatan", "Instansi", "Jurusan", "Alamat_instansi"},
                         &counts);
 
         QHash<QString, int> sksOf;
@@ -538,7 +570,7 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
                     serial = ++serialTInr;
                 }
                 const QString nim = code + QStringLiteral("%1").arg(intake % 100, 2, 10, QLatin1Char('0'))
-                                  + QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0'));
+                    + QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0'));
                 const bool ti = code != QLatin1String("32");
                 const QString jurusan = ti ? TI : MI;
                 const bool karyawan = size.karyawanStudents && (code == QLatin1String("13") || (!ti && r.chance(15)));
@@ -560,9 +592,9 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
                 const QString parent = personName(r, true);
                 const QString place = r.pick(kPlaces);
                 mhs.row({lit(nim), lit(name), lit(place),
-                         lit(QDate(intake - r.between(18, 20), r.between(1, 12), r.between(1, 28))), lit(male ? "L" : "P"),
-                         lit(address(r)), lit(phone(r)), lit(parent), lit(address(r)), lit(r.pick(kJobs)),
-                         lit(phone(r)), lit(status), nul(),
+                         lit(QDate(intake - r.between(18, 20), r.between(1, 12), r.between(1, 28))),
+                         lit(male ? "L" : "P"), lit(address(r)), lit(phone(r)), lit(parent), lit(address(r)),
+                         lit(r.pick(kJobs)), lit(phone(r)), lit(status), nul(),
                          lit(r.pick(kSchools) + ' ' + place.toUpper())});
 
                 // Plans, one per semester; the last is the current term's when still studying.
@@ -608,12 +640,14 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
                             total += c->sks;
                         }
                     }
-                    const QDate tgl = odd ? QDate(year, 8, 20).addDays(r.below(25)) : QDate(year + 1, 2, 1).addDays(r.below(25));
+                    const QDate tgl =
+                        odd ? QDate(year, 8, 20).addDays(r.below(25)) : QDate(year + 1, 2, 1).addDays(r.below(25));
                     for (const Course* c : chosen) {
                         taken.insert(c->code);
                         takenInYear.insert(c->code + thn);
                         frs.row({lit(nim), lit(c->code), lit(QString::number(s)), lit(thn), lit(QString::number(total)),
-                                 lit(QString::number(chosen.size())), lit(tgl), nul(), lit(jurusan), lit(parity), lit(kelas)});
+                                 lit(QString::number(chosen.size())), lit(tgl), nul(), lit(jurusan), lit(parity),
+                                 lit(kelas)});
                         QString letter = current && r.chance(70) ? QString() : gradeLetter(r);
                         if (letter == QLatin1String("D") || letter == QLatin1String("E"))
                             failed << qMakePair(c->code, year);
@@ -666,13 +700,16 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
                     ta.row({lit(nim),
                             lit(QStringLiteral("Sistem Informasi %1 Berbasis Web pada %2 %3")
                                     .arg(QString::fromUtf8(topic.id), r.pick(kSchools), r.pick(kPlaces).toUpper())),
-                            lit(QStringLiteral("Laporan Kerja Praktek di Dinas Pendidikan Kabupaten %1").arg(r.pick(kPlaces))),
+                            lit(QStringLiteral("Laporan Kerja Praktek di Dinas Pendidikan Kabupaten %1")
+                                    .arg(r.pick(kPlaces))),
                             lit(lulus), lit(academicYear(y)), lit(letter), lit(jurusan)});
                     if (r.chance(30))
-                        alumni.row({lit(nim), lit(QString::number(lulus.year())), lit(r.chance(70) ? "Karyawan Swasta" : "PNS"),
-                                    lit(r.chance(50) ? "Programmer" : "Staf IT"),
-                                    lit(QStringLiteral("PT %1 %2").arg(r.pick(kFamilyNames), r.pick(kPlaces).toUpper())),
-                                    lit(jurusan), lit(address(r))});
+                        alumni.row(
+                            {lit(nim), lit(QString::number(lulus.year())),
+                             lit(r.chance(70) ? "Karyawan Swasta" : "PNS"),
+                             lit(r.chance(50) ? "Programmer" : "Staf IT"),
+                             lit(QStringLiteral("PT %1 %2").arg(r.pick(kFamilyNames), r.pick(kPlaces).toUpper())),
+                             lit(jurusan), lit(address(r))});
                 }
             }
         }
@@ -776,8 +813,8 @@ QImage drawPhoto(const QString& nim, const QString& sex)
         top.moveTo(cx - headW / 2 - 2, headTop + headH * 0.38);
         top.cubicTo(cx - headW / 2 - 6, headTop - 24, cx + headW / 2 + 6, headTop - 24, cx + headW / 2 + 2,
                     headTop + headH * 0.38);
-        top.cubicTo(cx + headW / 4, headTop + headH * 0.12, cx - headW / 4, headTop + headH * 0.16,
-                    cx - headW / 2 - 2, headTop + headH * 0.38);
+        top.cubicTo(cx + headW / 4, headTop + headH * 0.12, cx - headW / 4, headTop + headH * 0.16, cx - headW / 2 - 2,
+                    headTop + headH * 0.38);
         p.fillPath(top, hair);
     }
     // Eyes, brows, nose and mouth.
@@ -829,4 +866,4 @@ int writePhotos(QSqlDatabase db, const QString& folder, int every)
     return written;
 }
 
-} // namespace Generator
+}   // namespace Generator

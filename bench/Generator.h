@@ -12,15 +12,15 @@
 namespace Generator {
 
 struct Size {
-    QString name;          // "demo", "S", "M", "L"
+    QString name;   // "demo", "S", "M", "L"
     int students = 0;
     int intakes = 0;
-    int courses = 0;       // regular catalogue
+    int courses = 0;   // regular catalogue
     int karyawanCourses = 0;
     int malamCourses = 0;
     int lecturers = 0;
     int staff = 0;
-    bool karyawanStudents = false;  // employee-class students (need a full employee catalogue)
+    bool karyawanStudents = false;   // employee-class students (need a full employee catalogue)
 };
 
 // The size of a name ("demo", "S", "M", "L", any letter case); false when unknown.
@@ -58,4 +58,4 @@ int writePhotos(QSqlDatabase db, const QString& folder, int every = 2);
 // The photograph of one student (seeded by the NIM, shaped by the sex "L"/"P").
 QImage drawPhoto(const QString& nim, const QString& sex);
 
-} // namespace Generator
+}   // namespace Generator

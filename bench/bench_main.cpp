@@ -399,7 +399,8 @@ void benchKhs(const QString& nim, const QString& semester, const QString& firstY
                        "left outer join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)\nwhere 1=1\n");
     const QString sem = lines + QStringLiteral("AND n.NIM=:c0 AND n.Semester=:c1 AND n.Thn_akademik=:c2");
     const QString all = lines + QStringLiteral("AND n.NIM=:c0");
-    const QVariantMap semP{{"c0", nim}, {"c1", semester}, {"c2", QStringLiteral("%1/%2").arg(firstYear).arg(firstYear.toInt() + 1)}};
+    const QVariantMap semP{
+        {"c0", nim}, {"c1", semester}, {"c2", QStringLiteral("%1/%2").arg(firstYear).arg(firstYear.toInt() + 1)}};
     const QVariantMap allP{{"c0", nim}};
     int allRows = 0;
     for (int i = 0; i < g_repeat; ++i) {
@@ -462,12 +463,14 @@ void benchDatasetLayer()
         bareRead(QStringLiteral("select count(*) from frs"));
         count.refMs << nowMs(t);
         t.restart();
-        bareRead(QStringLiteral("select * from frs where NIM = :n limit 1"), {{QStringLiteral("n"), QStringLiteral("00000000")}});
+        bareRead(QStringLiteral("select * from frs where NIM = :n limit 1"),
+                 {{QStringLiteral("n"), QStringLiteral("00000000")}});
         missed.refMs << nowMs(t);
         if (n <= 0)
             fail(QStringLiteral("no plan rows counted"));
     }
-    count.note = QStringLiteral("count(*) on the server; ") + QString::number(rowsRead) + QStringLiteral(" rows read by count and missed locate");
+    count.note = QStringLiteral("count(*) on the server; ") + QString::number(rowsRead)
+        + QStringLiteral(" rows read by count and missed locate");
     missed.note = QStringLiteral("asks the server before reading on");
     print(count);
     print(missed);
@@ -489,7 +492,7 @@ void benchDatasetLayer()
     std::printf("%-44s %10.1f MB\n", "  peak memory growth in these figures", (peakRssKb() - rssBefore) / 1024.0);
     CloseAllDatasets();
 }
-} // namespace
+}   // namespace
 
 // The offscreen platform's notes about window hints say nothing about the program.
 void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
@@ -564,28 +567,36 @@ QString makeCopy(const QString& source)
         exec(QStringLiteral("INSERT INTO `%1`.%2 SELECT * FROM `%3`.%2").arg(copy, QLatin1String(t), source));
     const QString c = QStringLiteral("`%1`.").arg(copy);
     // A small college may have no graduates yet: the first 200 students become graduates of the copy.
-    exec("INSERT IGNORE INTO " + c + "alumni SELECT NIM, '2020', 'Programmer', 'Staf', 'PT CONTOH', "
-         "IF(LEFT(NIM, 2) = '32', 'Manajemen Informatika', 'Teknik Informatika'), 'Jl. Contoh' FROM " + c +
-         "mahasiswa WHERE (SELECT COUNT(*) FROM " + c + "alumni) = 0 ORDER BY NIM LIMIT 200");
-    exec("INSERT INTO " + c + "sarana SELECT CONCAT('SR', LPAD(seq, 6, '0')), CONCAT(ELT(1 + seq % 5, 'KOMPUTER ', "
-         "'MEJA ', 'KURSI ', 'PROYEKTOR ', 'GEDUNG '), seq), IF(seq % 5 = 4, 'Prasarana', 'Sarana'), seq % 40, "
-         "DATE_ADD('2000-01-01', INTERVAL seq DAY), '', seq % 900, IF(seq % 3, 'SD', 'SW'), 'Terawat', seq % 60, "
-         "seq * 1000, LPAD(MONTH(DATE_ADD('2000-01-01', INTERVAL seq DAY)), 2, '0'), "
-         "YEAR(DATE_ADD('2000-01-01', INTERVAL seq DAY)), '' FROM seq_1_to_10000");
-    exec("INSERT INTO " + c + "tb_SK SELECT CONCAT('SK/', seq, '/STMIK'), CONCAT('Keputusan tentang hal ', seq), "
-         "DATE_ADD('2000-01-01', INTERVAL seq DAY) FROM seq_1_to_5000");
-    exec("INSERT INTO " + c + "tb_kerjasama SELECT CONCAT('MOU/', seq), CONCAT('INSTANSI ', seq), 'Magang', "
-         "DATE_ADD('2005-01-01', INTERVAL seq DAY), 'Tempat magang', IF(seq % 4, 'Dalam Negeri', 'Luar Negeri') "
-         "FROM seq_1_to_2000");
-    exec("INSERT INTO " + c + "tb_rekap_mhs SELECT CONCAT(1990 + seq % 40, '/', 1991 + seq % 40), "
-         "IF(seq % 2, 'MI', 'TI'), IF(seq % 3, 'Reguler', 'Non Reguler'), IF(seq % 5, 'Non Transfer', 'Transfer'), "
-         "seq % 500, seq % 400, seq % 20, seq % 30, seq % 100 FROM seq_1_to_2000");
-    exec("INSERT INTO " + c + "tb_tamu SELECT CONCAT(2000 + seq % 25, '/', 2001 + seq % 25), "
-         "DATE_ADD('2000-01-01', INTERVAL seq % 9000 DAY), CONCAT('TAMU ', seq), CONCAT('SMA ', seq % 90), '08', "
-         "'Brosur', 'Panitia' FROM seq_1_to_20000");
-    exec("INSERT INTO " + c + "tb_pendaftaran (No_daftar, Nama_siswa, Tgl_lahir, Alamat_sekarang, Jenis_kelamin, "
-         "Asal_sekolah, Tgl_daftar, Uang_daftar) SELECT CONCAT('PMB-', LPAD(seq, 6, '0')), CONCAT('PENDAFTAR ', seq), "
-         "'2000-01-01', 'Jl. Kini', IF(seq % 2, 'L', 'P'), 'SMA', '2020-07-01', 150000 FROM seq_1_to_10000");
+    exec("INSERT IGNORE INTO " + c
+         + "alumni SELECT NIM, '2020', 'Programmer', 'Staf', 'PT CONTOH', "
+           "IF(LEFT(NIM, 2) = '32', 'Manajemen Informatika', 'Teknik Informatika'), 'Jl. Contoh' FROM "
+         + c + "mahasiswa WHERE (SELECT COUNT(*) FROM " + c + "alumni) = 0 ORDER BY NIM LIMIT 200");
+    exec("INSERT INTO " + c
+         + "sarana SELECT CONCAT('SR', LPAD(seq, 6, '0')), CONCAT(ELT(1 + seq % 5, 'KOMPUTER ', "
+           "'MEJA ', 'KURSI ', 'PROYEKTOR ', 'GEDUNG '), seq), IF(seq % 5 = 4, 'Prasarana', 'Sarana'), seq % 40, "
+           "DATE_ADD('2000-01-01', INTERVAL seq DAY), '', seq % 900, IF(seq % 3, 'SD', 'SW'), 'Terawat', seq % 60, "
+           "seq * 1000, LPAD(MONTH(DATE_ADD('2000-01-01', INTERVAL seq DAY)), 2, '0'), "
+           "YEAR(DATE_ADD('2000-01-01', INTERVAL seq DAY)), '' FROM seq_1_to_10000");
+    exec("INSERT INTO " + c
+         + "tb_SK SELECT CONCAT('SK/', seq, '/STMIK'), CONCAT('Keputusan tentang hal ', seq), "
+           "DATE_ADD('2000-01-01', INTERVAL seq DAY) FROM seq_1_to_5000");
+    exec("INSERT INTO " + c
+         + "tb_kerjasama SELECT CONCAT('MOU/', seq), CONCAT('INSTANSI ', seq), 'Magang', "
+           "DATE_ADD('2005-01-01', INTERVAL seq DAY), 'Tempat magang', IF(seq % 4, 'Dalam Negeri', 'Luar Negeri') "
+           "FROM seq_1_to_2000");
+    exec("INSERT INTO " + c
+         + "tb_rekap_mhs SELECT CONCAT(1990 + seq % 40, '/', 1991 + seq % 40), "
+           "IF(seq % 2, 'MI', 'TI'), IF(seq % 3, 'Reguler', 'Non Reguler'), IF(seq % 5, 'Non Transfer', 'Transfer'), "
+           "seq % 500, seq % 400, seq % 20, seq % 30, seq % 100 FROM seq_1_to_2000");
+    exec("INSERT INTO " + c
+         + "tb_tamu SELECT CONCAT(2000 + seq % 25, '/', 2001 + seq % 25), "
+           "DATE_ADD('2000-01-01', INTERVAL seq % 9000 DAY), CONCAT('TAMU ', seq), CONCAT('SMA ', seq % 90), '08', "
+           "'Brosur', 'Panitia' FROM seq_1_to_20000");
+    exec(
+        "INSERT INTO " + c
+        + "tb_pendaftaran (No_daftar, Nama_siswa, Tgl_lahir, Alamat_sekarang, Jenis_kelamin, "
+          "Asal_sekolah, Tgl_daftar, Uang_daftar) SELECT CONCAT('PMB-', LPAD(seq, 6, '0')), CONCAT('PENDAFTAR ', seq), "
+          "'2000-01-01', 'Jl. Kini', IF(seq % 2, 'L', 'P'), 'SMA', '2020-07-01', 150000 FROM seq_1_to_10000");
     return copy;
 }
 
@@ -650,13 +661,13 @@ double timeHandler(QObject* w, const char* slot, const std::function<void(Dialog
 struct KeyCheck {
     QString name;
     std::function<TForm*()> make;
-    std::function<void(TForm*)> prepare;    // fills the boxes (after a search that narrows the grid)
+    std::function<void(TForm*)> prepare;   // fills the boxes (after a search that narrows the grid)
     const char* slot;
     std::function<void(DialogDriver&)> answers;
-    QString expect;                          // the message that must come
-    QStringList bare;                        // the statements of the same question
+    QString expect;   // the message that must come
+    QStringList bare;   // the statements of the same question
     QVariantMap params;
-    Dataset* listing;                        // the dataset whose rows must not be walked
+    Dataset* listing;   // the dataset whose rows must not be walked
 };
 
 void benchKeyCheck(const KeyCheck& k)
@@ -743,35 +754,54 @@ void run(const QString& source)
                            edit(w, "ednik", nik);
                            edit(w, "ednama", QStringLiteral("X"));
                        },
-                       "btnsaveClick", ok, QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"),
-                       {one.arg("pegawai", "NIK")}, {{"k", nik}}, DM->Qpegawai};
+                       "btnsaveClick",
+                       ok,
+                       QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"),
+                       {one.arg("pegawai", "NIK")},
+                       {{"k", nik}},
+                       DM->Qpegawai};
     checks << KeyCheck{QStringLiteral("records: facility code taken"),
                        [] { return new Tfrmsarana; },
                        [&](TForm* w) {
                            edit(w, "edkode", QStringLiteral("SR009999"));
                            edit(w, "ednama", QStringLiteral("X"));
                        },
-                       "xpBitBtn1Click", ok,
+                       "xpBitBtn1Click",
+                       ok,
                        QStringLiteral("MAAF,KODE SARANA DAN PRASARANA SUDAH TERDAFTAR,SILAHKAN GANTI"),
-                       {one.arg("sarana", "Kode_sarana")}, {{"k", QStringLiteral("SR009999")}}, DM->Qsarana};
+                       {one.arg("sarana", "Kode_sarana")},
+                       {{"k", QStringLiteral("SR009999")}},
+                       DM->Qsarana};
     checks << KeyCheck{QStringLiteral("records: agreement number taken"),
                        [] { return new Tfrmkerjasama; },
                        [&](TForm* w) { edit(w, "edno", QStringLiteral("MOU/1999")); },
-                       "xpBitBtn1Click", ok, QStringLiteral("MAAF,NOMOR MOU SUDAH TERDAFTAR,SILAHKAN GANTI"),
-                       {one.arg("tb_kerjasama", "No_MOU")}, {{"k", QStringLiteral("MOU/1999")}}, DM->Qkerjasama};
-    checks << KeyCheck{QStringLiteral("records: decree number taken"),
-                       [] { return new Tfrmsk; },
-                       [&](TForm* w) {
-                           edit(w, "edno", QStringLiteral("SK/4999/STMIK"));
-                           w->findChild<QPlainTextEdit*>(QStringLiteral("edtentang"))->setPlainText(QStringLiteral("X"));
-                       },
-                       "xpBitBtn1Click", ok, QStringLiteral("MAAF,NOMOR SK SUDAH TERDAFTAR"),
-                       {one.arg("tb_SK", "No_SK")}, {{"k", QStringLiteral("SK/4999/STMIK")}}, DM->QSK};
+                       "xpBitBtn1Click",
+                       ok,
+                       QStringLiteral("MAAF,NOMOR MOU SUDAH TERDAFTAR,SILAHKAN GANTI"),
+                       {one.arg("tb_kerjasama", "No_MOU")},
+                       {{"k", QStringLiteral("MOU/1999")}},
+                       DM->Qkerjasama};
+    checks << KeyCheck{
+        QStringLiteral("records: decree number taken"),
+        [] { return new Tfrmsk; },
+        [&](TForm* w) {
+            edit(w, "edno", QStringLiteral("SK/4999/STMIK"));
+            w->findChild<QPlainTextEdit*>(QStringLiteral("edtentang"))->setPlainText(QStringLiteral("X"));
+        },
+        "xpBitBtn1Click",
+        ok,
+        QStringLiteral("MAAF,NOMOR SK SUDAH TERDAFTAR"),
+        {one.arg("tb_SK", "No_SK")},
+        {{"k", QStringLiteral("SK/4999/STMIK")}},
+        DM->QSK};
     checks << KeyCheck{QStringLiteral("records: registration number taken"),
                        [] { return new Tfrminputtamu; },
                        [&](TForm* w) { static_cast<Tfrminputtamu*>(w)->edno->setText(QStringLiteral("PMB-009999")); },
-                       "BitBtn1Click", ok, QStringLiteral("MAAF,NOMOR PENDAFTARAN SUDAH TERDAFTAR,SILAHKAN GANTI"),
-                       {one.arg("tb_pendaftaran", "No_daftar")}, {{"k", QStringLiteral("PMB-009999")}},
+                       "BitBtn1Click",
+                       ok,
+                       QStringLiteral("MAAF,NOMOR PENDAFTARAN SUDAH TERDAFTAR,SILAHKAN GANTI"),
+                       {one.arg("tb_pendaftaran", "No_daftar")},
+                       {{"k", QStringLiteral("PMB-009999")}},
                        DM->Qpendaftaran};
     checks << KeyCheck{QStringLiteral("records: graduate already registered"),
                        [] { return new Tfrmalumni; },
@@ -779,16 +809,25 @@ void run(const QString& source)
                            w->findChild<QComboBox*>(QStringLiteral("cbnim"))->setEditText(graduate);
                            edit(w, "edtahun", QStringLiteral("2020"));
                        },
-                       "xpBitBtn1Click", ok, QStringLiteral("MAAF,DATA MAHASISWA SUDAH TERDAFTAR DI DATA ALUMNI"),
+                       "xpBitBtn1Click",
+                       ok,
+                       QStringLiteral("MAAF,DATA MAHASISWA SUDAH TERDAFTAR DI DATA ALUMNI"),
                        {QStringLiteral("select * from mahasiswa where NIM=:k limit 1"),
                         QStringLiteral("select * from alumni where NIM=:k")},
-                       {{"k", graduate}}, DM->Qmahasiswa};
+                       {{"k", graduate}},
+                       DM->Qmahasiswa};
     checks << KeyCheck{QStringLiteral("records: To Registrasi, number taken"),
                        [] { return new Tfrminputtamu; },
                        [](TForm*) {},
-                       "oRegistrasi1Click", [&](DialogDriver& d) { d.type(student); d.press(QMessageBox::Ok); },
+                       "oRegistrasi1Click",
+                       [&](DialogDriver& d) {
+                           d.type(student);
+                           d.press(QMessageBox::Ok);
+                       },
                        QStringLiteral("MAAF,NIM SUDAH TERDAFTAR,SILAHKAN GANTI"),
-                       {QStringLiteral("select * from mahasiswa where NIM=:k")}, {{"k", student}}, DM->Qmahasiswa};
+                       {QStringLiteral("select * from mahasiswa where NIM=:k")},
+                       {{"k", student}},
+                       DM->Qmahasiswa};
     for (const KeyCheck& k : checks) {
         TForm* w = nullptr;
         activate(k.make, &w);
@@ -813,7 +852,8 @@ void run(const QString& source)
             f.ms << timeHandler(w, "oRegistrasi1Click", [&](DialogDriver& d) { d.type(nim); });
             walked = std::max(walked, DM->Qmahasiswa->rowsRead() - before);
             closeWindow(w);
-            if (scalarOf(QStringLiteral("select count(*) from `%1`.mahasiswa where NIM='%2'").arg(copy, nim)).toInt() != 1)
+            if (scalarOf(QStringLiteral("select count(*) from `%1`.mahasiswa where NIM='%2'").arg(copy, nim)).toInt()
+                != 1)
                 fail(QStringLiteral("To Registrasi did not write %1").arg(nim));
         }
         exec(QStringLiteral("DELETE FROM `%1`.mahasiswa WHERE NIM LIKE '99%%'").arg(copy));
@@ -822,7 +862,8 @@ void run(const QString& source)
             t.start();
             bareRead(QStringLiteral("select * from mahasiswa where NIM=:k"), {{"k", QStringLiteral("99999999")}});
             QSqlQuery q(g_ref);
-            q.prepare(QStringLiteral("insert into `%1`.mahasiswa (NIM, Nm_mhs, Status) values (:k, 'X', 'Aktif')").arg(copy));
+            q.prepare(
+                QStringLiteral("insert into `%1`.mahasiswa (NIM, Nm_mhs, Status) values (:k, 'X', 'Aktif')").arg(copy));
             q.bindValue(QStringLiteral(":k"), QStringLiteral("98%1").arg(i, 6, 10, QLatin1Char('0')));
             if (!q.exec())
                 fail(q.lastError().text());
@@ -840,7 +881,7 @@ void run(const QString& source)
     exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
 }
 
-} // namespace records_bench
+}   // namespace records_bench
 // ------------------------------------------------------------ transcript
 // The academic transcript of one student ("Cetak", full transcript, report
 // captured), and the selection window's activation with its student list.
@@ -869,7 +910,8 @@ TranscriptRows transcriptSave(const QString& nim)
 {
     TranscriptRows t{nim, {}, transcriptSum(nim)};
     QSqlQuery q(g_ref);
-    q.prepare(QStringLiteral("select NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai, Bobot from penilaian where NIM=:n"));
+    q.prepare(
+        QStringLiteral("select NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai, Bobot from penilaian where NIM=:n"));
     q.bindValue(QStringLiteral(":n"), nim);
     if (!q.exec())
         fail(q.lastError().text());
@@ -992,7 +1034,7 @@ void benchTranscript()
     g_figures << first << again << print1;
 }
 
-} // namespace
+}   // namespace
 
 // ------------------------------------------------------------ study plans, plan search, short semester
 //
@@ -1058,7 +1100,9 @@ QString makeCopy(const QString& iniPath, const QString& iniText, const QString& 
     QFile ini(iniPath);
     if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
         fail(QStringLiteral("cannot write %1").arg(iniPath));
-    ini.write(QString(iniText).replace(QStringLiteral("NamaDatabase=") + original, QStringLiteral("NamaDatabase=") + copy).toUtf8());
+    ini.write(QString(iniText)
+                  .replace(QStringLiteral("NamaDatabase=") + original, QStringLiteral("NamaDatabase=") + copy)
+                  .toUtf8());
     ini.close();
     g_copy = QSqlDatabase::cloneDatabase(g_ref, QStringLiteral("bench_copy"));
     g_copy.setDatabaseName(copy);
@@ -1089,7 +1133,11 @@ void pick(QComboBox* cb, const QString& text)
 
 struct Reads {
     qint64 frs = 0, students = 0;
-    void start() { frs = DM->QFRS->rowsRead(); students = DM->Qmahasiswa->rowsRead(); }
+    void start()
+    {
+        frs = DM->QFRS->rowsRead();
+        students = DM->Qmahasiswa->rowsRead();
+    }
     QString note() const
     {
         return QStringLiteral("dataset rows read: frs %1, mahasiswa %2")
@@ -1099,8 +1147,7 @@ struct Reads {
 };
 
 // Window activation: created, shown (FormActivate runs), painted once.
-template <class W>
-void benchOpen(const QString& name, const std::function<void(QVector<double>&)>& bare)
+template <class W> void benchOpen(const QString& name, const std::function<void(QVector<double>&)>& bare)
 {
     Figure f{name, {}, {}, {}};
     Reads r;
@@ -1129,12 +1176,12 @@ void benchOpen(const QString& name, const std::function<void(QVector<double>&)>&
     g_figures << f;
 }
 
-const QString PlanSelect = QStringLiteral(
-    "select f.NIM as `NIM`, f.Kd_matakuliah as `Kd_matakuliah`, m.Nm_matakuliah as `Nm_matakuliah`, "
-    "f.Semester as `Semester`, f.Thn_akademik as `Thn_akademik`, f.Jml_SKS as `Jml_SKS`, "
-    "f.Jml_matakuliah as `Jml_matakuliah`, f.Tgl_FRS as `Tgl_FRS`, f.Tgl_PRS as `Tgl_PRS`, "
-    "f.Jurusan as `Jurusan`, f.Keterangan as `Keterangan`, f.Status_kelas as `Status_kelas`\n"
-    "from frs as f\nleft outer join mata_kuliah as m on f.Kd_matakuliah = m.Kd_matakuliah\nwhere 1=1\n");
+const QString PlanSelect =
+    QStringLiteral("select f.NIM as `NIM`, f.Kd_matakuliah as `Kd_matakuliah`, m.Nm_matakuliah as `Nm_matakuliah`, "
+                   "f.Semester as `Semester`, f.Thn_akademik as `Thn_akademik`, f.Jml_SKS as `Jml_SKS`, "
+                   "f.Jml_matakuliah as `Jml_matakuliah`, f.Tgl_FRS as `Tgl_FRS`, f.Tgl_PRS as `Tgl_PRS`, "
+                   "f.Jurusan as `Jurusan`, f.Keterangan as `Keterangan`, f.Status_kelas as `Status_kelas`\n"
+                   "from frs as f\nleft outer join mata_kuliah as m on f.Kd_matakuliah = m.Kd_matakuliah\nwhere 1=1\n");
 
 void timeBare(QVector<double>& out, const std::function<void()>& body)
 {
@@ -1155,13 +1202,15 @@ void run(const QString& iniPath, const QString& iniText, const QString& original
     // Students of MI without a plan in 2030/2031 (the save figure), and a stored plan to revise.
     QStringList students;
     {
-        QSqlQuery q = must(g_copy, QStringLiteral("select NIM from mahasiswa where NIM like '32%' order by NIM limit %1")
-                                       .arg(g_repeat + 1));
+        QSqlQuery q = must(
+            g_copy,
+            QStringLiteral("select NIM from mahasiswa where NIM like '32%' order by NIM limit %1").arg(g_repeat + 1));
         while (q.next())
             students << q.value(0).toString();
     }
-    QSqlQuery stored = must(g_copy, QStringLiteral("select NIM, Thn_akademik, Semester, Keterangan, Jurusan from frs "
-                                                   "where NIM like '32%' and Keterangan='Ganjil' order by NIM limit 1"));
+    QSqlQuery stored = must(g_copy,
+                            QStringLiteral("select NIM, Thn_akademik, Semester, Keterangan, Jurusan from frs "
+                                           "where NIM like '32%' and Keterangan='Ganjil' order by NIM limit 1"));
     if (!stored.next() || students.size() < g_repeat)
         fail(QStringLiteral("the college has no plans of Manajemen Informatika"));
     const QString planNim = stored.value(0).toString(), planYear = stored.value(1).toString(),
@@ -1222,7 +1271,9 @@ void run(const QString& iniPath, const QString& iniText, const QString& original
                 fail(QStringLiteral("look-up of %1 found nothing").arg(nim));
         }
         f.note = cpu.note() + QStringLiteral("; ") + r.note();
-        timeBare(f.refMs, [&] { bareRead(QStringLiteral("SELECT * FROM mahasiswa WHERE NIM = :n LIMIT 1"), {{"n", nim}}); });
+        timeBare(f.refMs, [&] {
+            bareRead(QStringLiteral("SELECT * FROM mahasiswa WHERE NIM = :n LIMIT 1"), {{"n", nim}});
+        });
         print(f);
         g_figures << f;
     }
@@ -1261,16 +1312,22 @@ void run(const QString& iniPath, const QString& iniText, const QString& original
             f.ms << nowMs(t);
             if (i == 0)
                 f.note = r.note();
-            QSqlQuery n = must(g_copy, QStringLiteral("select count(*) from frs where NIM=? and Thn_akademik='2030/2031'"), {nim});
+            QSqlQuery n = must(
+                g_copy, QStringLiteral("select count(*) from frs where NIM=? and Thn_akademik='2030/2031'"), {nim});
             n.next();
             if (n.value(0).toInt() != 10 || !driver.messages().isEmpty())
-                fail(QStringLiteral("plan of %1: %2 rows stored; %3").arg(nim).arg(n.value(0).toInt()).arg(driver.messages().join(" | ")));
+                fail(QStringLiteral("plan of %1: %2 rows stored; %3")
+                         .arg(nim)
+                         .arg(n.value(0).toInt())
+                         .arg(driver.messages().join(" | ")));
         }
         // Bare: the same statements on the same rows (another year, so that nothing collides).
         QStringList codes;
         {
-            QSqlQuery q = must(g_copy, QStringLiteral("select Kd_matakuliah from mata_kuliah where Jurusan='Manajemen Informatika' "
-                                                      "and Status='Ganjil' order by SKS, Kd_matakuliah limit 10"));
+            QSqlQuery q =
+                must(g_copy,
+                     QStringLiteral("select Kd_matakuliah from mata_kuliah where Jurusan='Manajemen Informatika' "
+                                    "and Status='Ganjil' order by SKS, Kd_matakuliah limit 10"));
             while (q.next())
                 codes << q.value(0).toString();
         }
@@ -1278,19 +1335,35 @@ void run(const QString& iniPath, const QString& iniText, const QString& original
         timeBare(f.refMs, [&] {
             const QString nim = students[run++ % students.size()];
             const QVariantList key{nim, QStringLiteral("2040/2041"), QStringLiteral("Ganjil"), QStringLiteral("1")};
-            QSqlQuery a = must(g_copy, PlanSelect + QStringLiteral("AND f.NIM=? AND f.Thn_akademik=? AND f.Keterangan=? AND f.Semester=? LIMIT 201"), key);
+            QSqlQuery a = must(
+                g_copy,
+                PlanSelect
+                    + QStringLiteral("AND f.NIM=? AND f.Thn_akademik=? AND f.Keterangan=? AND f.Semester=? LIMIT 201"),
+                key);
             readAll(a);
-            QSqlQuery e = must(g_copy, QStringLiteral("SELECT 1 FROM frs WHERE NIM=? AND Thn_akademik=? AND Keterangan=? AND Semester=? LIMIT 1"), key);
+            QSqlQuery e =
+                must(g_copy,
+                     QStringLiteral(
+                         "SELECT 1 FROM frs WHERE NIM=? AND Thn_akademik=? AND Keterangan=? AND Semester=? LIMIT 1"),
+                     key);
             readAll(e);
             g_copy.transaction();
             for (const QString& c : codes)
-                must(g_copy, QStringLiteral("INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jml_SKS, Jml_matakuliah, "
-                                            "Tgl_FRS, Jurusan, Keterangan, Status_kelas) VALUES (?,?,?,?,?,?,?,?,?,?)"),
-                     {nim, c, QStringLiteral("1"), QStringLiteral("2040/2041"), QStringLiteral("20"), QStringLiteral("10"),
-                      QDate::currentDate(), QStringLiteral("Manajemen Informatika"), QStringLiteral("Ganjil"), QStringLiteral("Reguler")});
-            must(g_copy, QStringLiteral("update mahasiswa set Status = ? where NIM = ?"), {QStringLiteral("Aktif"), nim});
+                must(g_copy,
+                     QStringLiteral(
+                         "INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jml_SKS, Jml_matakuliah, "
+                         "Tgl_FRS, Jurusan, Keterangan, Status_kelas) VALUES (?,?,?,?,?,?,?,?,?,?)"),
+                     {nim, c, QStringLiteral("1"), QStringLiteral("2040/2041"), QStringLiteral("20"),
+                      QStringLiteral("10"), QDate::currentDate(), QStringLiteral("Manajemen Informatika"),
+                      QStringLiteral("Ganjil"), QStringLiteral("Reguler")});
+            must(g_copy, QStringLiteral("update mahasiswa set Status = ? where NIM = ?"),
+                 {QStringLiteral("Aktif"), nim});
             g_copy.commit();
-            QSqlQuery b = must(g_copy, PlanSelect + QStringLiteral("AND f.NIM=? AND f.Thn_akademik=? AND f.Keterangan=? AND f.Semester=? LIMIT 201"), key);
+            QSqlQuery b = must(
+                g_copy,
+                PlanSelect
+                    + QStringLiteral("AND f.NIM=? AND f.Thn_akademik=? AND f.Keterangan=? AND f.Semester=? LIMIT 201"),
+                key);
             readAll(b);
             must(g_copy, QStringLiteral("delete from frs where Thn_akademik='2040/2041'"));
         });
@@ -1336,9 +1409,10 @@ void run(const QString& iniPath, const QString& iniText, const QString& original
             bareRead(firstPage(PlanSelect + QStringLiteral("AND f.NIM=:a AND f.Thn_akademik=:b AND f.Semester=:c")),
                      {{"a", planNim}, {"b", planYear}, {"c", planSem}});
             bareRead(QStringLiteral("SELECT * FROM mahasiswa WHERE NIM = :n LIMIT 1"), {{"n", planNim}});
-            bareRead(QStringLiteral("select m.Kd_matakuliah, m.Nm_matakuliah, m.SKS, m.Nm_dosen, m.Semester, m.Status, "
-                                    "m.Jurusan from mata_kuliah as m where 1=1 AND m.Jurusan=:j ORDER BY m.Kd_matakuliah"),
-                     {{"j", QStringLiteral("Manajemen Informatika")}});
+            bareRead(
+                QStringLiteral("select m.Kd_matakuliah, m.Nm_matakuliah, m.SKS, m.Nm_dosen, m.Semester, m.Status, "
+                               "m.Jurusan from mata_kuliah as m where 1=1 AND m.Jurusan=:j ORDER BY m.Kd_matakuliah"),
+                {{"j", QStringLiteral("Manajemen Informatika")}});
         });
         f.note = cpu.note() + QStringLiteral("; ") + f.note;
         print(f);
@@ -1352,9 +1426,10 @@ void run(const QString& iniPath, const QString& iniText, const QString& original
         auto* s = new Tfrmcarifrs;
         s->show();
         QCoreApplication::processEvents();
-        QSqlQuery c = must(g_copy, QStringLiteral("select m.Nm_matakuliah from frs as f join mata_kuliah as m "
-                                                  "on f.Kd_matakuliah = m.Kd_matakuliah group by m.Nm_matakuliah "
-                                                  "order by count(*) desc limit 1"));
+        QSqlQuery c = must(g_copy,
+                           QStringLiteral("select m.Nm_matakuliah from frs as f join mata_kuliah as m "
+                                          "on f.Kd_matakuliah = m.Kd_matakuliah group by m.Nm_matakuliah "
+                                          "order by count(*) desc limit 1"));
         c.next();
         const QString course = c.value(0).toString();
         Reads r;
@@ -1371,7 +1446,8 @@ void run(const QString& iniPath, const QString& iniText, const QString& original
             f.ms << nowMs(t);
             if (i == 0) {
                 st = statementOf(DM->QFRS);
-                f.note = QStringLiteral("\"%1\", %2 rows in all; %3").arg(course).arg(DM->QFRS->recordCount()).arg(r.note());
+                f.note =
+                    QStringLiteral("\"%1\", %2 rows in all; %3").arg(course).arg(DM->QFRS->recordCount()).arg(r.note());
             }
         }
         timeBare(f.refMs, [&] { bareRead(firstPage(st.sql), st.params); });
@@ -1387,7 +1463,7 @@ void run(const QString& iniPath, const QString& iniText, const QString& original
     frmmenu = nullptr;
 }
 
-} // namespace perwalian
+}   // namespace perwalian
 
 // ------------------------------------------------------------ lists: attendance lists, exam cards, student lists
 // (the class attendance list of the largest class, one exam card, and every
@@ -1522,9 +1598,10 @@ void benchStudentLists()
     for (const Kind& k : kinds) {
         // The Manajemen Informatika intake with the most students of this kind.
         QSqlQuery q(g_ref);
-        if (!q.exec(QStringLiteral("select substr(s.NIM,3,2) yy, sum(case when %1 then 1 else 0 end) c, count(*) n "
-                                   "from mahasiswa s where s.NIM like '32%' group by yy order by c desc, n desc limit 1")
-                        .arg(QLatin1String(k.qualifies)))
+        if (!q.exec(
+                QStringLiteral("select substr(s.NIM,3,2) yy, sum(case when %1 then 1 else 0 end) c, count(*) n "
+                               "from mahasiswa s where s.NIM like '32%' group by yy order by c desc, n desc limit 1")
+                    .arg(QLatin1String(k.qualifies)))
             || !q.next())
             fail(QStringLiteral("%1: no intake").arg(QLatin1String(k.name)));
         const QString yy = q.value(0).toString(), year = QStringLiteral("20") + yy;
@@ -1534,16 +1611,16 @@ void benchStudentLists()
             w->edtahun->setText(year);
             w->ckreguler->setChecked(!employee);
         };
-        const QString bare =
-            employee ? QStringLiteral("select f.NIM, max(s.Nm_mhs), max(s.Jenis_kelamin) from frs f left join mahasiswa s "
-                                      "on s.NIM=f.NIM where f.Status_kelas='Karyawan' and f.NIM is not null "
-                                      "group by f.NIM order by f.NIM")
-                     : (k.list == Tfrmcetakmahasiswa::DropOut
-                            ? QStringLiteral("select s.NIM, s.Nm_mhs from mahasiswa s where (s.Status is null or "
-                                             "s.Status not in ('Aktif','Lulus')) and s.NIM like :p order by s.NIM")
-                            : QStringLiteral("select s.NIM, s.Nm_mhs, s.Jenis_kelamin from mahasiswa s where %1 "
-                                             "and s.NIM like :p order by s.NIM")
-                                  .arg(QLatin1String(k.qualifies)));
+        const QString bare = employee
+            ? QStringLiteral("select f.NIM, max(s.Nm_mhs), max(s.Jenis_kelamin) from frs f left join mahasiswa s "
+                             "on s.NIM=f.NIM where f.Status_kelas='Karyawan' and f.NIM is not null "
+                             "group by f.NIM order by f.NIM")
+            : (k.list == Tfrmcetakmahasiswa::DropOut
+                   ? QStringLiteral("select s.NIM, s.Nm_mhs from mahasiswa s where (s.Status is null or "
+                                    "s.Status not in ('Aktif','Lulus')) and s.NIM like :p order by s.NIM")
+                   : QStringLiteral("select s.NIM, s.Nm_mhs, s.Jenis_kelamin from mahasiswa s where %1 "
+                                    "and s.NIM like :p order by s.NIM")
+                         .arg(QLatin1String(k.qualifies)));
         const QVariantMap params{{QStringLiteral("p"), QStringLiteral("32") + yy + QLatin1Char('%')}};
 
         // The fill: the working table emptied and filled by the window.
@@ -1561,7 +1638,8 @@ void benchStudentLists()
         const int rows = timeBare(fill, bare, employee ? QVariantMap() : params);
         if (rows != listed)
             fail(QStringLiteral("%1: %2 rows listed, %3 selected bare").arg(fill.name).arg(listed).arg(rows));
-        fill.note = QStringLiteral("%1 students%2").arg(rows).arg(employee ? QString() : QStringLiteral(", intake ") + year);
+        fill.note =
+            QStringLiteral("%1 students%2").arg(rows).arg(employee ? QString() : QStringLiteral(", intake ") + year);
         print(fill);
         g_figures << fill;
         if (median(fill.ms) >= 1000)
@@ -1577,7 +1655,7 @@ void benchStudentLists()
     closeWindow(w);
 }
 
-} // namespace lists_bench
+}   // namespace lists_bench
 
 // ------------------------------------------------------------ grades (grade sheet, single entry, midterm sheet)
 //
@@ -1630,9 +1708,10 @@ double bareMultiRowInsert(const QString& table, const QStringList& nims, const Q
     }
     QElapsedTimer t;
     t.start();
-    gradesExec(g_gradesRef,
-               QStringLiteral("INSERT INTO %1 (NIM, Kd_matakuliah, Thn_akademik) VALUES %2").arg(table, marks.join(',')),
-               values);
+    gradesExec(
+        g_gradesRef,
+        QStringLiteral("INSERT INTO %1 (NIM, Kd_matakuliah, Thn_akademik) VALUES %2").arg(table, marks.join(',')),
+        values);
     return nowMs(t);
 }
 
@@ -1691,7 +1770,8 @@ void benchGrades(const QCommandLineParser& p, const QString& iniPath)
             const QString table = tables.value(0).toString();
             gradesExec(g_ref, QStringLiteral("CREATE TABLE `%1`.`%2` LIKE `%3`.`%2`").arg(copy, table, source));
             if (withRows.contains(table))
-                gradesExec(g_ref, QStringLiteral("INSERT INTO `%1`.`%2` SELECT * FROM `%3`.`%2`").arg(copy, table, source));
+                gradesExec(g_ref,
+                           QStringLiteral("INSERT INTO `%1`.`%2` SELECT * FROM `%3`.`%2`").arg(copy, table, source));
         }
         std::printf("%-44s %10.0f ms\n", "(grades: copy of the college made)", nowMs(t));
     }
@@ -1702,8 +1782,9 @@ void benchGrades(const QCommandLineParser& p, const QString& iniPath)
 
     // The largest course of a year, filled up to 300 students of its programme.
     QSqlQuery big(g_gradesRef);
-    if (!big.exec(QStringLiteral("select Kd_matakuliah, Thn_akademik, Jurusan from frs where Jurusan='Teknik Informatika' "
-                                 "group by Kd_matakuliah, Thn_akademik, Jurusan order by count(distinct NIM) desc limit 1"))
+    if (!big.exec(
+            QStringLiteral("select Kd_matakuliah, Thn_akademik, Jurusan from frs where Jurusan='Teknik Informatika' "
+                           "group by Kd_matakuliah, Thn_akademik, Jurusan order by count(distinct NIM) desc limit 1"))
         || !big.next())
         fail(QStringLiteral("no plans in the college"));
     const QString code = big.value(0).toString(), year = big.value(1).toString(), programme = big.value(2).toString();
@@ -1715,12 +1796,14 @@ void benchGrades(const QCommandLineParser& p, const QString& iniPath)
                QStringLiteral("INSERT INTO frs (NIM, Kd_matakuliah, Semester, Thn_akademik, Jurusan) "
                               "SELECT m.NIM, ?, '3', ?, ? FROM mahasiswa m WHERE m.NIM LIKE '11%' AND NOT EXISTS "
                               "(SELECT 1 FROM frs f WHERE f.NIM=m.NIM AND f.Kd_matakuliah=? AND f.Thn_akademik=?) "
-                              "ORDER BY m.NIM LIMIT %1").arg(qMax(0, 300 - planned)),
+                              "ORDER BY m.NIM LIMIT %1")
+                   .arg(qMax(0, 300 - planned)),
                {code, year, programme, code, year});
     QStringList nims;
     {
         QSqlQuery q(g_gradesRef);
-        q.prepare(QStringLiteral("select distinct NIM from frs where Kd_matakuliah=? and Thn_akademik=? and Jurusan=? order by NIM"));
+        q.prepare(QStringLiteral(
+            "select distinct NIM from frs where Kd_matakuliah=? and Thn_akademik=? and Jurusan=? order by NIM"));
         q.addBindValue(code);
         q.addBindValue(year);
         q.addBindValue(programme);
@@ -1732,9 +1815,11 @@ void benchGrades(const QCommandLineParser& p, const QString& iniPath)
     const QString keep = nims.value(0);
     // Before each run: the course has one grade in the year (the first student's), so the sheet makes the rest.
     const auto resetSheet = [&] {
-        gradesExec(g_gradesRef, QStringLiteral("DELETE FROM penilaian WHERE Kd_matakuliah=? AND Thn_akademik=?"), {code, year});
-        gradesExec(g_gradesRef, QStringLiteral("INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai) "
-                                               "VALUES (?,?,?,'3','A')"),
+        gradesExec(g_gradesRef, QStringLiteral("DELETE FROM penilaian WHERE Kd_matakuliah=? AND Thn_akademik=?"),
+                   {code, year});
+        gradesExec(g_gradesRef,
+                   QStringLiteral("INSERT INTO penilaian (NIM, Kd_matakuliah, Thn_akademik, Semester, Nilai) "
+                                  "VALUES (?,?,?,'3','A')"),
                    {keep, code, year});
     };
     writeIni(iniPath, p, copy);
@@ -1782,9 +1867,10 @@ void benchGrades(const QCommandLineParser& p, const QString& iniPath)
             Tfrmnilai* w = openGradeWindow<Tfrmnilai>(programme, year, code, &activationMs, &chooseMs);
             act.ms << activationMs;
             f.ms << chooseMs;
-            const int made = gradesScalar(QStringLiteral("select count(*) from penilaian where Kd_matakuliah=? and Thn_akademik=?"),
-                                          {code, year})
-                                 .toInt();
+            const int made =
+                gradesScalar(QStringLiteral("select count(*) from penilaian where Kd_matakuliah=? and Thn_akademik=?"),
+                             {code, year})
+                    .toInt();
             if (made != nims.size() || w->Qnilai->recordCount() != nims.size() || !driver.messages().isEmpty())
                 fail(QStringLiteral("the grade sheet holds %1 rows for %2 students").arg(made).arg(nims.size()));
             if (i + 1 < g_repeat)
@@ -1803,7 +1889,8 @@ void benchGrades(const QCommandLineParser& p, const QString& iniPath)
             f.refMs << ms;
         }
         act.note = QStringLiteral("read %1 rows (no table read whole)").arg(activationRows);
-        f.note = QStringLiteral("%1 students of %2 %3, %4 rows made").arg(nims.size()).arg(code, year).arg(nims.size() - 1);
+        f.note =
+            QStringLiteral("%1 students of %2 %3, %4 rows made").arg(nims.size()).arg(code, year).arg(nims.size() - 1);
         print(act);
         print(f);
         g_figures << act << f;
@@ -1828,10 +1915,11 @@ void benchGrades(const QCommandLineParser& p, const QString& iniPath)
         for (int i = 0; i < g_repeat; ++i) {
             QElapsedTimer t;
             t.start();
-            gradesExec(g_gradesRef,
-                       QStringLiteral("UPDATE penilaian SET Nilai=? WHERE NIM<=>? AND Kd_matakuliah<=>? AND Thn_akademik<=>? "
-                                      "AND Nilai<=>? AND Bobot<=>? LIMIT 1"),
-                       {letters[(i + 1) % letters.size()], nims.value(60 + i), code, year, QVariant(), QVariant()});
+            gradesExec(
+                g_gradesRef,
+                QStringLiteral("UPDATE penilaian SET Nilai=? WHERE NIM<=>? AND Kd_matakuliah<=>? AND Thn_akademik<=>? "
+                               "AND Nilai<=>? AND Bobot<=>? LIMIT 1"),
+                {letters[(i + 1) % letters.size()], nims.value(60 + i), code, year, QVariant(), QVariant()});
             f.refMs << nowMs(t);
         }
         print(f);
@@ -1863,13 +1951,16 @@ void benchGrades(const QCommandLineParser& p, const QString& iniPath)
         for (int i = 0; i < g_repeat; ++i) {
             QElapsedTimer t;
             t.start();
-            bareRows(QStringLiteral("select s.NIM, s.Nm_mhs, s.Tempat_lahir, s.Tgl_lahir, s.Jenis_kelamin, s.Alamat, "
-                                    "s.Telepon_mhs, s.Nm_ortu, s.Alamat_ortu, s.Pekerjaan, s.Telepon_ortu, s.Status, s.Photo, "
-                                    "s.Asal_sekolah from mahasiswa as s where s.Status=?"),
+            bareRows(QStringLiteral(
+                         "select s.NIM, s.Nm_mhs, s.Tempat_lahir, s.Tgl_lahir, s.Jenis_kelamin, s.Alamat, "
+                         "s.Telepon_mhs, s.Nm_ortu, s.Alamat_ortu, s.Pekerjaan, s.Telepon_ortu, s.Status, s.Photo, "
+                         "s.Asal_sekolah from mahasiswa as s where s.Status=?"),
                      {QStringLiteral("Aktif")});
             f.refMs << nowMs(t);
         }
-        f.note = QStringLiteral("%1 students listed; first show of the window %2 ms").arg(listed).arg(median(shown), 0, 'f', 1);
+        f.note = QStringLiteral("%1 students listed; first show of the window %2 ms")
+                     .arg(listed)
+                     .arg(median(shown), 0, 'f', 1);
         print(f);
         g_figures << f;
     }
@@ -1918,7 +2009,7 @@ void benchGrades(const QCommandLineParser& p, const QString& iniPath)
     gradesExec(g_ref, QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(copy));
 }
 
-} // namespace
+}   // namespace
 
 // ------------------------------------------------------------ letters: ministry reports
 //
@@ -1970,24 +2061,28 @@ void lettersBareGradePoints(QSqlDatabase db)
     const QString weight = QStringLiteral("(case binary n.Nilai when 'A' then 4 when 'B' then 3 when 'C' then 2 "
                                           "when 'D' then 1 else 0 end)");
     const QString bobot = QStringLiteral("cast(cast(m.SKS as signed) * %1 as char)").arg(weight);
-    lettersExec(db, QStringLiteral("create temporary table if not exists ref_nilai_dikti "
-                                   "(NIM varchar(8), Jml_sks int, Total_nilai int, IPK varchar(10))"));
+    lettersExec(db,
+                QStringLiteral("create temporary table if not exists ref_nilai_dikti "
+                               "(NIM varchar(8), Jml_sks int, Total_nilai int, IPK varchar(10))"));
     lettersExec(db, QStringLiteral("delete from ref_nilai_dikti"));
     lettersExec(db, QStringLiteral("start transaction"));
-    lettersExec(db, QStringLiteral("update penilaian as n join mata_kuliah as m on(m.Kd_matakuliah=n.Kd_matakuliah) "
-                                   "join mahasiswa as s on(s.NIM=n.NIM and binary s.NIM=binary n.NIM) "
-                                   "set n.Bobot=%1 where not (n.Bobot <=> %1)")
-                        .arg(bobot));
-    lettersExec(db, QStringLiteral("insert into ref_nilai_dikti "
-                                   "select s.NIM, coalesce(sum(if(n.Nilai<>'', m.SKS, 0)),0) as G, "
-                                   "coalesce(sum(cast(m.SKS as signed) * %1),0) as P, "
-                                   "if(coalesce(sum(cast(m.SKS as signed) * %1),0)=0, '', "
-                                   "lpad(cast(round(sum(cast(m.SKS as signed) * %1) / sum(if(n.Nilai<>'', m.SKS, 0)), 2) "
-                                   "as decimal(6,2)), 5, ' ')) "
-                                   "from mahasiswa as s left join penilaian as n on(n.NIM=s.NIM and binary n.NIM=binary s.NIM) "
-                                   "left join mata_kuliah as m on(m.Kd_matakuliah=n.Kd_matakuliah) "
-                                   "group by s.NIM order by s.NIM")
-                        .arg(weight));
+    lettersExec(db,
+                QStringLiteral("update penilaian as n join mata_kuliah as m on(m.Kd_matakuliah=n.Kd_matakuliah) "
+                               "join mahasiswa as s on(s.NIM=n.NIM and binary s.NIM=binary n.NIM) "
+                               "set n.Bobot=%1 where not (n.Bobot <=> %1)")
+                    .arg(bobot));
+    lettersExec(
+        db,
+        QStringLiteral("insert into ref_nilai_dikti "
+                       "select s.NIM, coalesce(sum(if(n.Nilai<>'', m.SKS, 0)),0) as G, "
+                       "coalesce(sum(cast(m.SKS as signed) * %1),0) as P, "
+                       "if(coalesce(sum(cast(m.SKS as signed) * %1),0)=0, '', "
+                       "lpad(cast(round(sum(cast(m.SKS as signed) * %1) / sum(if(n.Nilai<>'', m.SKS, 0)), 2) "
+                       "as decimal(6,2)), 5, ' ')) "
+                       "from mahasiswa as s left join penilaian as n on(n.NIM=s.NIM and binary n.NIM=binary s.NIM) "
+                       "left join mata_kuliah as m on(m.Kd_matakuliah=n.Kd_matakuliah) "
+                       "group by s.NIM order by s.NIM")
+            .arg(weight));
     lettersExec(db, QStringLiteral("commit"));
 }
 
@@ -2005,7 +2100,8 @@ void lettersBareReadWrite(QSqlDatabase db, bool writeBobot)
         while (q.next())
             nims << q.value(0).toString();
     }
-    for (const char* sql : {"select Kd_matakuliah, SKS from mata_kuliah", "select NIM, Kd_matakuliah, Nilai, Bobot from penilaian"}) {
+    for (const char* sql :
+         {"select Kd_matakuliah, SKS from mata_kuliah", "select NIM, Kd_matakuliah, Nilai, Bobot from penilaian"}) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!q.exec(QLatin1String(sql)))
@@ -2015,14 +2111,16 @@ void lettersBareReadWrite(QSqlDatabase db, bool writeBobot)
             for (int c = 0; c < cols; ++c)
                 (void)q.value(c);
     }
-    lettersExec(db, QStringLiteral("create temporary table if not exists ref_nilai_dikti "
-                                   "(NIM varchar(8), Jml_sks int, Total_nilai int, IPK varchar(10))"));
+    lettersExec(db,
+                QStringLiteral("create temporary table if not exists ref_nilai_dikti "
+                               "(NIM varchar(8), Jml_sks int, Total_nilai int, IPK varchar(10))"));
     lettersExec(db, QStringLiteral("start transaction"));
     if (writeBobot)
-        lettersExec(db, QStringLiteral("update penilaian as n join mata_kuliah as m on(m.Kd_matakuliah=n.Kd_matakuliah) "
-                                       "join mahasiswa as s on(s.NIM=n.NIM and binary s.NIM=binary n.NIM) "
-                                       "set n.Bobot=cast(cast(m.SKS as signed) * (case binary n.Nilai when 'A' then 4 "
-                                       "when 'B' then 3 when 'C' then 2 when 'D' then 1 else 0 end) as char)"));
+        lettersExec(db,
+                    QStringLiteral("update penilaian as n join mata_kuliah as m on(m.Kd_matakuliah=n.Kd_matakuliah) "
+                                   "join mahasiswa as s on(s.NIM=n.NIM and binary s.NIM=binary n.NIM) "
+                                   "set n.Bobot=cast(cast(m.SKS as signed) * (case binary n.Nilai when 'A' then 4 "
+                                   "when 'B' then 3 when 'C' then 2 when 'D' then 1 else 0 end) as char)"));
     QStringList tuples;
     QSqlQuery ins(db);
     for (int i = 0; i < nims.size(); ++i)
@@ -2053,7 +2151,8 @@ void lettersMakeCopy(const QCommandLineParser& p, const QString& configPath, con
     lettersExec(g_ref, QStringLiteral("create database `%1`").arg(copy));
     for (const char* table : tables) {
         lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, QLatin1String(table), source));
-        lettersExec(g_ref, QStringLiteral("insert into `%1`.%2 select * from `%3`.%2").arg(copy, QLatin1String(table), source));
+        lettersExec(
+            g_ref, QStringLiteral("insert into `%1`.%2 select * from `%3`.%2").arg(copy, QLatin1String(table), source));
     }
     for (const QString& table : Connection::WorkTables())
         lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, table, source));
@@ -2190,13 +2289,17 @@ void benchLetters(const QCommandLineParser& p, const QString& configPath)
                      plan);
             active.refMs << nowMs(t);
             t.restart();
-            bareRead(QStringLiteral("select s.NIM, s.Nm_mhs, s.Jenis_kelamin from mahasiswa as s where s.NIM like '32%' "
-                                    "and not exists (select 1 from frs as f where f.NIM=s.NIM and f.Jurusan=:j "
-                                    "and f.Thn_akademik=:t and f.Keterangan=:k)"),
-                     plan);
+            bareRead(
+                QStringLiteral("select s.NIM, s.Nm_mhs, s.Jenis_kelamin from mahasiswa as s where s.NIM like '32%' "
+                               "and not exists (select 1 from frs as f where f.NIM=s.NIM and f.Jurusan=:j "
+                               "and f.Thn_akademik=:t and f.Keterangan=:k)"),
+                plan);
             inactive.refMs << nowMs(t);
         }
-        active.note = QStringLiteral("%1 %2/%3 Ganjil: %4 students").arg(QStringLiteral("MI"), year).arg(year.toInt() + 1).arg(activeRows);
+        active.note = QStringLiteral("%1 %2/%3 Ganjil: %4 students")
+                          .arg(QStringLiteral("MI"), year)
+                          .arg(year.toInt() + 1)
+                          .arg(activeRows);
         inactive.note = QStringLiteral("then %1 non-active: %2 rows printed").arg(allRows - activeRows).arg(allRows);
         print(active);
         print(inactive);
@@ -2224,9 +2327,9 @@ void benchLetters(const QCommandLineParser& p, const QString& configPath)
 
 struct OnScreen {
     double firstMs = 0;   // press -> page 1 painted
-    double fullMs = 0;    // press -> page count final
+    double fullMs = 0;   // press -> page count final
     int pages = 0;
-    long heldKb = 0;      // resident memory held with the preview open
+    long heldKb = 0;   // resident memory held with the preview open
 };
 
 OnScreen timeOnScreen(TForm* w, const std::function<void()>& press)
@@ -2277,9 +2380,8 @@ void printOnScreen(const QString& name, const QVector<OnScreen>& runs, const QVe
         held << r.heldKb / 1024.0;
     }
     first.note = QStringLiteral("%1; target under 500 ms: %2").arg(note, median(first.ms) < 500 ? "met" : "MISSED");
-    full.note = QStringLiteral("%1 pages; preview open holds %2 MB")
-                    .arg(runs.value(0).pages)
-                    .arg(median(held), 0, 'f', 1);
+    full.note =
+        QStringLiteral("%1 pages; preview open holds %2 MB").arg(runs.value(0).pages).arg(median(held), 0, 'f', 1);
     print(first);
     print(full);
     g_figures << first << full;
@@ -2383,10 +2485,11 @@ void benchOnScreen(const QCommandLineParser& p, const QString& configPath)
     // 3. The attendance list of the largest regular class.
     {
         QSqlQuery q(ref);
-        if (!q.exec(QStringLiteral("select m.Nm_matakuliah, f.Jurusan, f.Thn_akademik, count(*) c from frs f "
-                                   "join mata_kuliah m on m.Kd_matakuliah=f.Kd_matakuliah where f.Status_kelas='Reguler' "
-                                   "group by m.Nm_matakuliah, f.Jurusan, f.Thn_akademik order by c desc, m.Nm_matakuliah, f.Jurusan, "
-                                   "f.Thn_akademik limit 1"))
+        if (!q.exec(QStringLiteral(
+                "select m.Nm_matakuliah, f.Jurusan, f.Thn_akademik, count(*) c from frs f "
+                "join mata_kuliah m on m.Kd_matakuliah=f.Kd_matakuliah where f.Status_kelas='Reguler' "
+                "group by m.Nm_matakuliah, f.Jurusan, f.Thn_akademik order by c desc, m.Nm_matakuliah, f.Jurusan, "
+                "f.Thn_akademik limit 1"))
             || !q.next())
             fail(QStringLiteral("no regular class in the college"));
         const QString name = q.value(0).toString(), jurusan = q.value(1).toString(), year = q.value(2).toString();
@@ -2432,14 +2535,14 @@ void benchOnScreen(const QCommandLineParser& p, const QString& configPath)
             r << timeOnScreen(w, [&] { QMetaObject::invokeMethod(w, "rbaktifClick"); });
             QElapsedTimer t;
             t.start();
-            bareRead(QStringLiteral("select f.NIM, max(s.Nm_mhs), max(s.Jenis_kelamin) from frs f left join mahasiswa s "
-                                    "on s.NIM=f.NIM where f.Status_kelas='Karyawan' and f.NIM is not null "
-                                    "group by f.NIM order by f.NIM"),
-                     {}, ref);
+            bareRead(
+                QStringLiteral("select f.NIM, max(s.Nm_mhs), max(s.Jenis_kelamin) from frs f left join mahasiswa s "
+                               "on s.NIM=f.NIM where f.Status_kelas='Karyawan' and f.NIM is not null "
+                               "group by f.NIM order by f.NIM"),
+                {}, ref);
             bare << nowMs(t);
         }
-        printOnScreen(QStringLiteral("student list, active employee class"), r, bare,
-                      QStringLiteral("fill and list"));
+        printOnScreen(QStringLiteral("student list, active employee class"), r, bare, QStringLiteral("fill and list"));
         closeWindow(w);
     }
 
@@ -2451,7 +2554,7 @@ void benchOnScreen(const QCommandLineParser& p, const QString& configPath)
     lettersWriteIni(configPath, p, source);
 }
 
-} // namespace
+}   // namespace
 
 // ------------------------------------------------------------ extras: grid export
 // Every student (10,000 at L) from the student dataset to an Excel workbook
@@ -2469,8 +2572,11 @@ void extrasBenchExport()
     const int runs = std::max(1, std::min(g_repeat, 5));
     for (const auto format : {GridExport::Xlsx, GridExport::Csv}) {
         const bool xlsx = format == GridExport::Xlsx;
-        Figure f{xlsx ? QStringLiteral("export: every student to .xlsx") : QStringLiteral("export: every student to .csv"),
-                 {}, {}, {}};
+        Figure f{xlsx ? QStringLiteral("export: every student to .xlsx")
+                      : QStringLiteral("export: every student to .csv"),
+                 {},
+                 {},
+                 {}};
         f.target = false;
         const long rssBefore = peakRssKb();
         qint64 rows = 0, bytes = 0;
@@ -2489,13 +2595,16 @@ void extrasBenchExport()
             f.refMs << nowMs(t);
         }
         f.note = QStringLiteral("%1 rows, %2 KB file, peak memory +%3 MB; median of %4")
-                     .arg(rows).arg(bytes / 1024).arg((peakRssKb() - rssBefore) / 1024.0, 0, 'f', 1).arg(runs);
+                     .arg(rows)
+                     .arg(bytes / 1024)
+                     .arg((peakRssKb() - rssBefore) / 1024.0, 0, 'f', 1)
+                     .arg(runs);
         print(f);
         g_figures << f;
     }
     CloseAllDatasets();
 }
-} // namespace
+}   // namespace
 // ------------------------------------------------------------ end of extras
 
 // ------------------------------------------------------------ batch printing
@@ -2516,7 +2625,8 @@ void batchBenchKhs(const QCommandLineParser& p, const QString& configPath)
     lettersExec(g_ref, QStringLiteral("create database `%1`").arg(copy));
     for (const char* table : {"mahasiswa", "mata_kuliah", "penilaian", "tbl_jmlcetakkhs"}) {
         lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, QLatin1String(table), source));
-        lettersExec(g_ref, QStringLiteral("insert into `%1`.%2 select * from `%3`.%2").arg(copy, QLatin1String(table), source));
+        lettersExec(
+            g_ref, QStringLiteral("insert into `%1`.%2 select * from `%3`.%2").arg(copy, QLatin1String(table), source));
     }
     for (const QString& table : Connection::WorkTables())
         lettersExec(g_ref, QStringLiteral("create table `%1`.%2 like `%3`.%2").arg(copy, table, source));
@@ -2559,7 +2669,8 @@ void batchBenchKhs(const QCommandLineParser& p, const QString& configPath)
     Figure first{QStringLiteral("batch KHS: intake 22 MI, one PDF"), {}, {}, {}, false};
     first.ms << batch(QStringLiteral("MI"), BatchPrint::OnePdf, dir.filePath(QStringLiteral("mi.pdf")), &said);
     const long peakFirst = peakRssKb(), rssFirst = residentKb();
-    first.note = said.left(60) + QStringLiteral("; RSS %1 -> %2 MB").arg(rssStart / 1024.0, 0, 'f', 1).arg(rssFirst / 1024.0, 0, 'f', 1);
+    first.note = said.left(60)
+        + QStringLiteral("; RSS %1 -> %2 MB").arg(rssStart / 1024.0, 0, 'f', 1).arg(rssFirst / 1024.0, 0, 'f', 1);
     print(first);
 
     Figure one{QStringLiteral("batch KHS: 500 cards, one PDF"), {}, {}, {}, false};
@@ -2575,15 +2686,17 @@ void batchBenchKhs(const QCommandLineParser& p, const QString& configPath)
 
     Figure per{QStringLiteral("batch KHS: 500 cards, PDF per student"), {}, {}, {}, false};
     per.ms << batch(QString(), BatchPrint::PdfPerStudent, dir.filePath(QStringLiteral("kartu")), &said);
-    per.note = said.left(60) + QStringLiteral("; %1 files; peak RSS %2 MB")
-                                   .arg(QDir(dir.filePath(QStringLiteral("kartu"))).entryList(QDir::Files).size())
-                                   .arg(peakRssKb() / 1024.0, 0, 'f', 1);
+    per.note = said.left(60)
+        + QStringLiteral("; %1 files; peak RSS %2 MB")
+              .arg(QDir(dir.filePath(QStringLiteral("kartu"))).entryList(QDir::Files).size())
+              .arg(peakRssKb() / 1024.0, 0, 'f', 1);
     print(per);
     g_figures << first << one << per;
 
     QSqlQuery counted(g_ref);
     if (counted.exec(QStringLiteral("select count(*), sum(Jumlah_cetak) from `%1`.tbl_jmlcetakkhs where Semester='1' "
-                                    "and substring(NIM,3,2)='22'").arg(copy))
+                                    "and substring(NIM,3,2)='22'")
+                         .arg(copy))
         && counted.next())
         std::printf("%-44s %s cards counted, %s requests\n", "(print counter on the copy)",
                     qPrintable(counted.value(0).toString()), qPrintable(counted.value(1).toString()));
@@ -2593,7 +2706,7 @@ void batchBenchKhs(const QCommandLineParser& p, const QString& configPath)
     lettersExec(g_ref, QStringLiteral("drop database if exists `%1`").arg(copy));
     lettersWriteIni(configPath, p, source);
 }
-} // namespace
+}   // namespace
 // ------------------------------------------------------------ end of batch printing
 
 int main(int argc, char** argv)
@@ -2622,8 +2735,9 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QDir().mkpath(config.path() + "/akademik");
     const QString iniPath = config.path() + "/akademik/akademik.ini";
-    const QString iniText = QStringLiteral("[KoneksiBD]\nNamaHost=%1\nNamaUser=%2\nPassword=%3\nPort=%4\nNamaDatabase=%5\n")
-                                .arg(p.value("host"), p.value("user"), p.value("password"), p.value("port"), p.value("database"));
+    const QString iniText =
+        QStringLiteral("[KoneksiBD]\nNamaHost=%1\nNamaUser=%2\nPassword=%3\nPort=%4\nNamaDatabase=%5\n")
+            .arg(p.value("host"), p.value("user"), p.value("password"), p.value("port"), p.value("database"));
     {
         QFile ini(iniPath);
         if (!ini.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -2638,7 +2752,11 @@ int main(int argc, char** argv)
     const QString dirPhoto = ExeFolder() + QStringLiteral("DirPhoto.txt");
     struct Remove {
         QString file;
-        ~Remove() { if (!file.isEmpty()) QFile::remove(file); }
+        ~Remove()
+        {
+            if (!file.isEmpty())
+                QFile::remove(file);
+        }
     } removeDirPhoto;
     if (!QFile::exists(dirPhoto)) {
         QFile f(dirPhoto);
@@ -2662,10 +2780,11 @@ int main(int argc, char** argv)
             fail(q.lastError().text() + "\n" + sql);
         return q.value(0);
     };
-    std::printf("akademik-bench on %s: %lld students, %lld courses, %lld plan rows, %lld grade rows; median of %d runs\n",
-                qPrintable(p.value("database")), scalar("select count(*) from mahasiswa").toLongLong(),
-                scalar("select count(*) from mata_kuliah").toLongLong(), scalar("select count(*) from frs").toLongLong(),
-                scalar("select count(*) from penilaian").toLongLong(), g_repeat);
+    std::printf(
+        "akademik-bench on %s: %lld students, %lld courses, %lld plan rows, %lld grade rows; median of %d runs\n",
+        qPrintable(p.value("database")), scalar("select count(*) from mahasiswa").toLongLong(),
+        scalar("select count(*) from mata_kuliah").toLongLong(), scalar("select count(*) from frs").toLongLong(),
+        scalar("select count(*) from penilaian").toLongLong(), g_repeat);
     std::printf("%-44s %13s %12s %8s %-6s\n", "figure", "program", "bare SQL", "ratio", "target");
     memory("start");
 
@@ -2718,8 +2837,9 @@ int main(int argc, char** argv)
     // 3. A name typed into the search box.
 #if AKD_HAVE_STUDENT_WINDOW
     if (wanted("student-search"))
-        benchNameSearch(QStringLiteral("student name search"), [] { return new Tfrmmahasiswa; },
-                        QStringLiteral("xpCheckBox2"), QStringLiteral("SANTOSO"));
+        benchNameSearch(
+            QStringLiteral("student name search"), [] { return new Tfrmmahasiswa; }, QStringLiteral("xpCheckBox2"),
+            QStringLiteral("SANTOSO"));
 #else
     std::printf("%-44s %s\n", "student name search", "NOT MEASURED: Tfrmmahasiswa has not landed");
 #endif
@@ -2745,7 +2865,8 @@ int main(int argc, char** argv)
                         read << QStringLiteral("%1 (%2 rows)").arg(ds->objectName()).arg(ds->fetchedCount());
             CloseAllDatasets();
         }
-        o.note = read.isEmpty() ? QStringLiteral("no statement run") : QStringLiteral("read at once: ") + read.join(", ");
+        o.note =
+            read.isEmpty() ? QStringLiteral("no statement run") : QStringLiteral("read at once: ") + read.join(", ");
         print(o);
         g_figures << o;
     }

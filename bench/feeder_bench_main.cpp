@@ -69,10 +69,10 @@ struct Figures {
     qint64 records = 0;
     qint64 requests = 0;
     double wallMs = 0;
-    double waitMs = 0;       // round trips
+    double waitMs = 0;   // round trips
     double throttleMs = 0;   // held back by the rate
-    double standInMs = 0;    // the stand-in's own handling
-    QVector<double> rss;     // MB at 10 %, 50 %, 90 %, 100 % of the records
+    double standInMs = 0;   // the stand-in's own handling
+    QVector<double> rss;   // MB at 10 %, 50 %, 90 %, 100 % of the records
     double peak = 0;
     QString summary;
 };
@@ -94,7 +94,7 @@ void print(const Figures& f)
                 qPrintable(rss.join(" / ")), f.peak);
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -107,8 +107,9 @@ int main(int argc, char** argv)
     p.addOption({"password", "Database password (prefer --password-file).", "password"});
     p.addOption({"password-file", "First line: the database password.", "file"});
     p.addOption({"database", "A generated college.", "database", "akd_bench_l"});
-    p.addOption({"period", "Period as the feeder's id_semester (20241: 2024/2025 Ganjil); default: the one with "
-                           "the most plan rows.",
+    p.addOption({"period",
+                 "Period as the feeder's id_semester (20241: 2024/2025 Ganjil); default: the one with "
+                 "the most plan rows.",
                  "period"});
     p.addOption({"rate", "Requests per second at most.", "rate", "100000"});
     p.addOption({"standin", "The stand-in program.", "path"});
@@ -145,8 +146,9 @@ int main(int argc, char** argv)
             period.term = p.value("period").mid(4).toInt();
         } else {
             QSqlQuery q(db.db());
-            db.run(q, QStringLiteral("SELECT Thn_akademik, Keterangan FROM frs GROUP BY Thn_akademik, Keterangan "
-                                     "ORDER BY COUNT(*) DESC LIMIT 1"));
+            db.run(q,
+                   QStringLiteral("SELECT Thn_akademik, Keterangan FROM frs GROUP BY Thn_akademik, Keterangan "
+                                  "ORDER BY COUNT(*) DESC LIMIT 1"));
             if (q.next()) {
                 period.firstYear = q.value(0).toString().left(4).toInt();
                 period.term = q.value(1).toString() == QLatin1String("Genap") ? 2 : 1;
@@ -161,9 +163,10 @@ int main(int argc, char** argv)
             "'Islam', 'Sukamaju', '026501', CONCAT('IBU ', NIM), 'Peserta didik baru', "
             "MAKEDATE(2000 + SUBSTRING(NIM, 3, 2), 213), 'Mandiri', 3500000, "
             "IF(Status = 'Keluar', 'Mengundurkan diri', NULL) FROM mahasiswa"));
-        db.exec(QStringLiteral("INSERT INTO feeder_kode (Jenis, Nilai_lokal, Kode_feeder) VALUES ('nilai_angka','A','85'),"
-                               "('nilai_angka','B','75'),('nilai_angka','C','65'),('nilai_angka','D','55'),"
-                               "('nilai_angka','E','30'),('nilai_angka','T','0')"));
+        db.exec(
+            QStringLiteral("INSERT INTO feeder_kode (Jenis, Nilai_lokal, Kode_feeder) VALUES ('nilai_angka','A','85'),"
+                           "('nilai_angka','B','75'),('nilai_angka','C','65'),('nilai_angka','D','55'),"
+                           "('nilai_angka','E','30'),('nilai_angka','T','0')"));
         std::printf("Period %s (%s); supplementary data of %d students written in %.1f s\n", qPrintable(period.label()),
                     qPrintable(period.id()), filled, t.elapsed() / 1000.0);
 
@@ -252,7 +255,8 @@ int main(int argc, char** argv)
         measure(QStringLiteral("Kirim (first send of the semester)"), false);
         measure(QStringLiteral("Kirim again (nothing changed)"), false);
         const QJsonObject s = post(net, stats, {}, true);
-        std::printf("\nThe stand-in holds: %s\n", QJsonDocument(s.value("counts").toObject()).toJson(QJsonDocument::Compact).constData());
+        std::printf("\nThe stand-in holds: %s\n",
+                    QJsonDocument(s.value("counts").toObject()).toJson(QJsonDocument::Compact).constData());
     } catch (const DataError& e) {
         std::fprintf(stderr, "%s %s\n", qPrintable(e.message()), qPrintable(e.detail()));
         standIn.closeWriteChannel();

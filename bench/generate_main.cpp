@@ -33,16 +33,18 @@ int main(int argc, char** argv)
     p.addOption({"host", "Database server host.", "host", "127.0.0.1"});
     p.addOption({"port", "Database server port.", "port", "3306"});
     p.addOption({"user", "Database user.", "user", "root"});
-    p.addOption({"password", "Database password (visible in the process list: prefer --password-file).",
-                 "password", ""});
-    p.addOption({"password-file", "Reads the database password from the first line of this file (\"-\": standard input).",
-                 "file"});
+    p.addOption(
+        {"password", "Database password (visible in the process list: prefer --password-file).", "password", ""});
+    p.addOption({"password-file",
+                 "Reads the database password from the first line of this file (\"-\": standard input).", "file"});
     p.addOption({"socket", "Reaches a server on this machine through its socket instead of host and port.", "path"});
     p.addOption({"database", "Database to fill (created when missing).", "name", "akademik"});
     p.addOption({"size", "Size of the college: demo, S, M or L.", "size", "demo"});
     p.addOption({"admin-password", "Adds the account Admin with this password.", "password"});
-    p.addOption({"admin-password-file", "Adds the account Admin with the password on the first line of this file "
-                 "(\"-\": standard input).", "file"});
+    p.addOption({"admin-password-file",
+                 "Adds the account Admin with the password on the first line of this file "
+                 "(\"-\": standard input).",
+                 "file"});
     p.addOption({"photo-folder", "Writes passport photographs of every second student into this folder.", "folder"});
     p.addOption({"only-photos", "Writes only the photographs (--photo-folder) of the students already there."});
     p.process(app);

@@ -52,10 +52,10 @@
 
 namespace {
 
-constexpr int MaxOperations = 100000;       // per workstation, whatever the time
+constexpr int MaxOperations = 100000;   // per workstation, whatever the time
 constexpr int MaxWorkstations = 200;
-const char* const LoadYear = "2040";        // plans of the run: years from 2040 on, which no college has
-QString g_password;                         // of --password or --password-file
+const char* const LoadYear = "2040";   // plans of the run: years from 2040 on, which no college has
+QString g_password;   // of --password or --password-file
 
 [[noreturn]] void fail(const QString& why)
 {
@@ -84,7 +84,8 @@ qint64 rssKb()
 bool loopbackOnly(const QString& hosts)
 {
     for (const QString& e : hosts.split(',', Qt::SkipEmptyParts)) {
-        const QString h = e.trimmed().startsWith('[') ? e.trimmed().mid(1).section(']', 0, 0) : e.trimmed().section(':', 0, 0);
+        const QString h =
+            e.trimmed().startsWith('[') ? e.trimmed().mid(1).section(']', 0, 0) : e.trimmed().section(':', 0, 0);
         if (h != QLatin1String("127.0.0.1") && h != QLatin1String("localhost") && h != QLatin1String("::1"))
             return false;
     }
@@ -123,7 +124,9 @@ QVariant scalar(QSqlDatabase d, const QString& sql, const QVariantList& values =
 
 class Workstation {
 public:
-    Workstation(int index, int count, QTextStream& out, quint32 seed) : m_index(index), m_count(count), m_out(out), m_rnd(seed) {}
+    Workstation(int index, int count, QTextStream& out, quint32 seed)
+        : m_index(index), m_count(count), m_out(out), m_rnd(seed)
+    {}
 
     void prepare()
     {
@@ -135,8 +138,9 @@ public:
         // This workstation's own students (active, of the two regular
         // programmes): no two workstations save for the same student.
         QSqlQuery q(DM->Baseakademik->db());
-        q.prepare(QStringLiteral("select NIM from mahasiswa where Status = 'Aktif' and (NIM like '32%' or NIM like '11%') "
-                                 "and length(NIM) = 8 order by NIM"));
+        q.prepare(
+            QStringLiteral("select NIM from mahasiswa where Status = 'Aktif' and (NIM like '32%' or NIM like '11%') "
+                           "and length(NIM) = 8 order by NIM"));
         q.exec();
         int i = 0;
         while (q.next())
@@ -188,8 +192,7 @@ public:
     }
 
 private:
-    template <class W>
-    std::unique_ptr<W> open(const char* name)
+    template <class W> std::unique_ptr<W> open(const char* name)
     {
         QElapsedTimer t;
         t.start();
@@ -202,12 +205,14 @@ private:
     }
     void timed(const QString& op, QElapsedTimer& t)
     {
-        m_out << "op " << QString(op).replace(' ', '_') << ' ' << QString::number(t.nsecsElapsed() / 1e6, 'f', 2) << "\n";
+        m_out << "op " << QString(op).replace(' ', '_') << ' ' << QString::number(t.nsecsElapsed() / 1e6, 'f', 2)
+              << "\n";
     }
     QString student() { return m_students[m_rnd.bounded(m_students.size())]; }
     static QString programmeOf(const QString& nim)
     {
-        return nim.startsWith(QLatin1String("32")) ? QStringLiteral("Manajemen Informatika") : QStringLiteral("Teknik Informatika");
+        return nim.startsWith(QLatin1String("32")) ? QStringLiteral("Manajemen Informatika")
+                                                   : QStringLiteral("Teknik Informatika");
     }
     static void pick(QComboBox* cb, const QString& text)
     {
@@ -413,8 +418,10 @@ void prepareDatabase(QSqlDatabase d)
                         .arg(i, 3, 10, QLatin1Char('0'))
                         .arg(QLatin1String(programme).startsWith('M') ? "M" : "T")
                         .arg(QLatin1String(programme));
-    if (!q.exec(QStringLiteral("insert into mata_kuliah (Kd_matakuliah, Nm_matakuliah, SKS, Nm_dosen, Semester, Status, Jurusan) values ")
-                + rows.join(',')))
+    if (!q.exec(
+            QStringLiteral(
+                "insert into mata_kuliah (Kd_matakuliah, Nm_matakuliah, SKS, Nm_dosen, Semester, Status, Jurusan) values ")
+            + rows.join(',')))
         fail(q.lastError().text());
 }
 
@@ -441,8 +448,10 @@ int runCoordinator(QCoreApplication& app, const QCommandLineParser& p)
     QSqlDatabase check = openChecking(p);
     prepareDatabase(check);
     const qint64 orphansBefore =
-        scalar(check, QStringLiteral("select (select count(*) from frs f left join mahasiswa m on m.NIM = f.NIM where m.NIM is null)"
-                                     " + (select count(*) from penilaian g left join mahasiswa m on m.NIM = g.NIM where m.NIM is null)"))
+        scalar(check,
+               QStringLiteral(
+                   "select (select count(*) from frs f left join mahasiswa m on m.NIM = f.NIM where m.NIM is null)"
+                   " + (select count(*) from penilaian g left join mahasiswa m on m.NIM = g.NIM where m.NIM is null)"))
             .toLongLong();
 
     QTemporaryDir work;
@@ -500,9 +509,9 @@ int runCoordinator(QCoreApplication& app, const QCommandLineParser& p)
 
     // Gather.
     std::map<QString, QVector<double>> ops;
-    QHash<QString, int> plans;                 // "nim year" -> rows of the last confirmed save
+    QHash<QString, int> plans;   // "nim year" -> rows of the last confirmed save
     QStringList grades;
-    QHash<QString, int> prints;                // "nim semester" -> prints
+    QHash<QString, int> prints;   // "nim semester" -> prints
     QVector<qint64> rssStart, rssWarm, rssEnd;
     QHash<QString, int> refused;
     for (int i = 0; i < n; ++i) {
@@ -561,13 +570,17 @@ int runCoordinator(QCoreApplication& app, const QCommandLineParser& p)
     int badPlans = 0;
     for (auto it = plans.begin(); it != plans.end(); ++it) {
         QSqlQuery q(check);
-        q.prepare(QStringLiteral("select count(*), count(distinct Kd_matakuliah) from frs where NIM = ? and Thn_akademik = ?"));
+        q.prepare(QStringLiteral(
+            "select count(*), count(distinct Kd_matakuliah) from frs where NIM = ? and Thn_akademik = ?"));
         q.addBindValue(it.key().section(' ', 0, 0));
         q.addBindValue(it.key().section(' ', 1, 1) + '/' + QString::number(it.key().section(' ', 1, 1).toInt() + 1));
         if (!q.exec() || !q.next() || q.value(0).toInt() != it.value() || q.value(1).toInt() != it.value())
             ++badPlans;
     }
-    report(badPlans == 0, QStringLiteral("every confirmed plan is stored once with its rows (%1 plans, %2 not)").arg(plans.size()).arg(badPlans));
+    report(badPlans == 0,
+           QStringLiteral("every confirmed plan is stored once with its rows (%1 plans, %2 not)")
+               .arg(plans.size())
+               .arg(badPlans));
     int badGrades = 0;
     for (const QString& g : grades)
         if (scalar(check, QStringLiteral("select count(*) from penilaian where NIM = ? and Kd_matakuliah = ?"),
@@ -575,29 +588,42 @@ int runCoordinator(QCoreApplication& app, const QCommandLineParser& p)
                 .toInt()
             != 1)
             ++badGrades;
-    report(badGrades == 0 && grades.size() == scalar(check, "select count(*) from penilaian where Kd_matakuliah like 'LD%'").toInt(),
-           QStringLiteral("every confirmed grade is stored once, and no other (%1 grades, %2 not)").arg(grades.size()).arg(badGrades));
+    report(badGrades == 0
+               && grades.size()
+                   == scalar(check, "select count(*) from penilaian where Kd_matakuliah like 'LD%'").toInt(),
+           QStringLiteral("every confirmed grade is stored once, and no other (%1 grades, %2 not)")
+               .arg(grades.size())
+               .arg(badGrades));
     int badCounters = 0, printsMade = 0;
     for (auto it = prints.begin(); it != prints.end(); ++it) {
         printsMade += it.value();
-        if (scalar(check, QStringLiteral("select coalesce(sum(Jumlah_cetak), 0) from tbl_jmlcetakkhs where NIM = ? and Semester = ?"),
+        if (scalar(check,
+                   QStringLiteral(
+                       "select coalesce(sum(Jumlah_cetak), 0) from tbl_jmlcetakkhs where NIM = ? and Semester = ?"),
                    {it.key().section(' ', 0, 0), it.key().section(' ', 1, 1)})
                 .toInt()
             != it.value())
             ++badCounters;
     }
-    report(badCounters == 0 && printsMade == scalar(check, "select coalesce(sum(Jumlah_cetak), 0) from tbl_jmlcetakkhs").toInt(),
-           QStringLiteral("print counters equal the prints made (%1 prints, %2 counters off)").arg(printsMade).arg(badCounters));
+    report(badCounters == 0
+               && printsMade == scalar(check, "select coalesce(sum(Jumlah_cetak), 0) from tbl_jmlcetakkhs").toInt(),
+           QStringLiteral("print counters equal the prints made (%1 prints, %2 counters off)")
+               .arg(printsMade)
+               .arg(badCounters));
     const qint64 orphansAfter =
-        scalar(check, QStringLiteral("select (select count(*) from frs f left join mahasiswa m on m.NIM = f.NIM where m.NIM is null)"
-                                     " + (select count(*) from penilaian g left join mahasiswa m on m.NIM = g.NIM where m.NIM is null)"))
+        scalar(check,
+               QStringLiteral(
+                   "select (select count(*) from frs f left join mahasiswa m on m.NIM = f.NIM where m.NIM is null)"
+                   " + (select count(*) from penilaian g left join mahasiswa m on m.NIM = g.NIM where m.NIM is null)"))
             .toLongLong();
     report(orphansAfter == orphansBefore,
-           QStringLiteral("no plan or grade row without its student (%1 before, %2 after)").arg(orphansBefore).arg(orphansAfter));
+           QStringLiteral("no plan or grade row without its student (%1 before, %2 after)")
+               .arg(orphansBefore)
+               .arg(orphansAfter));
     return broken == 0 && failedWorkers == 0 ? 0 : 3;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -57,7 +57,7 @@ double timed(int repeat, const std::function<void()>& f)
     return median(runs);
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -150,7 +150,8 @@ int main(int argc, char** argv)
     const double clientBare = timed(repeat, bare(nim, "Bench-02", Accounts::clientDatabase(database)));
     std::printf("log-in to the main window, own server account (ms, median of %d)\n", repeat);
     std::printf("  Admin   %8.1f   bare SQL %6.1f\n", adminLogin, adminBare);
-    std::printf("  Client  %8.1f   bare SQL %6.1f  (the student's own database: two connects)\n", clientLogin, clientBare);
+    std::printf("  Client  %8.1f   bare SQL %6.1f  (the student's own database: two connects)\n", clientLogin,
+                clientBare);
     menu->LogOFF1Click();
     delete menu;
     delete DM;

@@ -218,9 +218,9 @@ private:
             note(QStringLiteral("progress"), pd->labelText(), QStringLiteral("Batal"));
             pd->cancel();
         } else if (auto* d = qobject_cast<QDialog*>(w)) {
-            const QString kind = qobject_cast<QFileDialog*>(d)    ? QStringLiteral("file dialog")
-                                 : qobject_cast<QPrintDialog*>(d) ? QStringLiteral("print dialog")
-                                                                  : QStringLiteral("dialog ") + d->metaObject()->className();
+            const QString kind = qobject_cast<QFileDialog*>(d) ? QStringLiteral("file dialog")
+                : qobject_cast<QPrintDialog*>(d)               ? QStringLiteral("print dialog")
+                                                 : QStringLiteral("dialog ") + d->metaObject()->className();
             note(kind, d->windowTitle(), QStringLiteral("rejected"));
             d->reject();
         } else {
@@ -293,12 +293,13 @@ QVariantList firstRow(const QString& sql)
 void addSampleClass(const QString& catalogue, const QString& kelas, bool shortSemester)
 {
     QSqlQuery q(DM->Baseakademik->db());
-    const QString students = QStringLiteral(
-        "(select NIM from mahasiswa where Status = 'Aktif' and NIM like '11%' and NIM not like '1125%' "
-        "order by NIM limit 6) s");
-    const QString course = QStringLiteral(
-        "(select Kd_matakuliah, SKS, Jurusan from %1 where Jurusan = 'Teknik Informatika' "
-        "order by Semester, Kd_matakuliah limit 1) c").arg(catalogue);
+    const QString students =
+        QStringLiteral("(select NIM from mahasiswa where Status = 'Aktif' and NIM like '11%' and NIM not like '1125%' "
+                       "order by NIM limit 6) s");
+    const QString course =
+        QStringLiteral("(select Kd_matakuliah, SKS, Jurusan from %1 where Jurusan = 'Teknik Informatika' "
+                       "order by Semester, Kd_matakuliah limit 1) c")
+            .arg(catalogue);
     if (shortSemester) {
         q.prepare(QStringLiteral("insert ignore into sp (NIM, Kd_matakuliah, Thn_akademik, Jurusan, Kelas) "
                                  "select s.NIM, c.Kd_matakuliah, '2024/2025', c.Jurusan, :kelas from %1 join %2")
@@ -321,8 +322,7 @@ public:
     explicit Hands(QWidget* w) : m_w(w) {}
     QWidget* window() const { return m_w; }
 
-    template <class T>
-    T* get(const char* name) const
+    template <class T> T* get(const char* name) const
     {
         T* c = m_w->findChild<T*>(QLatin1String(name));
         if (!c)
@@ -410,9 +410,9 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
     if (windowClass == QLatin1String("Tfrmmenukhs")) {
         add(QStringLiteral("KHS"), [](H h) {
             // A semester with graded courses, the most courses first.
-            const QVariantList r = firstRow(QStringLiteral(
-                "select NIM, Semester, Thn_akademik from penilaian where Nilai<>'' "
-                "group by NIM, Semester, Thn_akademik order by count(*) desc, NIM limit 1"));
+            const QVariantList r =
+                firstRow(QStringLiteral("select NIM, Semester, Thn_akademik from penilaian where Nilai<>'' "
+                                        "group by NIM, Semester, Thn_akademik order by count(*) desc, NIM limit 1"));
             h.type("ednim", r.value(0).toString());
             h.choose("cbsemester2", r.value(1).toString());
             h.type("edtahun1", r.value(2).toString().left(4));
@@ -421,10 +421,12 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
     } else if (windowClass == QLatin1String("Tfrmmenutranskrip")) {
         for (const bool full : {true, false}) {
             add(full ? QStringLiteral("Transkrip") : QStringLiteral("Transkrip-Sementara"), [full](H h) {
-                const QString nim = firstRow(QStringLiteral(
-                    "select NIM from penilaian where Nilai<>'' group by NIM order by count(*) desc, NIM limit 1"))
-                                        .value(0)
-                                        .toString();
+                const QString nim =
+                    firstRow(
+                        QStringLiteral(
+                            "select NIM from penilaian where Nilai<>'' group by NIM order by count(*) desc, NIM limit 1"))
+                        .value(0)
+                        .toString();
                 h.tick(full ? "ckpenuh" : "cksementara");
                 h.tick(nim.startsWith(QLatin1String("32")) ? "cbmi" : "ckteknik");
                 h.choose("cbnim", nim);
@@ -433,10 +435,10 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
         }
     } else if (windowClass == QLatin1String("Tfrmnilaiall")) {
         add(QStringLiteral("Nilai-Per-Matakuliah"), [](H h) {
-            const QVariantList r = firstRow(QStringLiteral(
-                "select n.Kd_matakuliah, n.Thn_akademik, m.Jurusan from penilaian n join mata_kuliah m "
-                "on n.Kd_matakuliah=m.Kd_matakuliah where n.Nilai<>'' group by 1, 2, 3 "
-                "order by count(*) desc, 1, 2 limit 1"));
+            const QVariantList r = firstRow(
+                QStringLiteral("select n.Kd_matakuliah, n.Thn_akademik, m.Jurusan from penilaian n join mata_kuliah m "
+                               "on n.Kd_matakuliah=m.Kd_matakuliah where n.Nilai<>'' group by 1, 2, 3 "
+                               "order by count(*) desc, 1, 2 limit 1"));
             h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanajemen" : "ckteknik");
             h.choose("cbmatakuliah", r.value(0).toString());
             h.type("edth1", r.value(1).toString().left(4));
@@ -457,20 +459,23 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
         for (const char* kelas : {"Reguler", "Karyawan", "Malam"}) {
             add(QStringLiteral("Absensi-%1").arg(QLatin1String(kelas)), [kelas](H h) {
                 const QString k = QLatin1String(kelas);
-                const QString catalogue = k == QLatin1String("Reguler")    ? QStringLiteral("mata_kuliah")
-                                          : k == QLatin1String("Karyawan") ? QStringLiteral("matakuliah_karyawan")
-                                                                           : QStringLiteral("matakuliah_malam");
-                const QString busiest = QStringLiteral(
-                    "select m.Nm_matakuliah, f.Thn_akademik, f.Jurusan from frs f join %1 m "
-                    "on f.Kd_matakuliah=m.Kd_matakuliah where f.Status_kelas='%2' group by 1, 2, 3 "
-                    "order by 2 desc, count(*) desc, 1 limit 1").arg(catalogue, k);
+                const QString catalogue = k == QLatin1String("Reguler") ? QStringLiteral("mata_kuliah")
+                    : k == QLatin1String("Karyawan")                    ? QStringLiteral("matakuliah_karyawan")
+                                                                        : QStringLiteral("matakuliah_malam");
+                const QString busiest =
+                    QStringLiteral("select m.Nm_matakuliah, f.Thn_akademik, f.Jurusan from frs f join %1 m "
+                                   "on f.Kd_matakuliah=m.Kd_matakuliah where f.Status_kelas='%2' group by 1, 2, 3 "
+                                   "order by 2 desc, count(*) desc, 1 limit 1")
+                        .arg(catalogue, k);
                 QVariantList r = firstRow(busiest);
                 if (r.isEmpty()) {
                     addSampleClass(catalogue, k, false);
                     r = firstRow(busiest);
                 }
                 h.tick("ckabnormal");
-                h.tick(k == QLatin1String("Reguler") ? "ckreguler" : k == QLatin1String("Karyawan") ? "ckkaryawan" : "ckmalam");
+                h.tick(k == QLatin1String("Reguler")        ? "ckreguler"
+                           : k == QLatin1String("Karyawan") ? "ckkaryawan"
+                                                            : "ckmalam");
                 h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanejemen" : "ckteknik");
                 h.type("edth1", r.value(1).toString().left(4));
                 h.choose("cbmatakuliah", r.value(0).toString());
@@ -480,9 +485,11 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
         for (const char* kelas : {"Reguler", "Karyawan"}) {
             add(QStringLiteral("Absensi-SP-%1").arg(QLatin1String(kelas)), [kelas](H h) {
                 const QString k = QLatin1String(kelas);
-                const QString busiest = QStringLiteral(
-                    "select Kd_matakuliah, Thn_akademik, Jurusan from sp where Kelas='%1' group by 1, 2, 3 "
-                    "order by count(*) desc, 2 desc, 1 limit 1").arg(k);
+                const QString busiest =
+                    QStringLiteral(
+                        "select Kd_matakuliah, Thn_akademik, Jurusan from sp where Kelas='%1' group by 1, 2, 3 "
+                        "order by count(*) desc, 2 desc, 1 limit 1")
+                        .arg(k);
                 QVariantList r = firstRow(busiest);
                 if (r.isEmpty()) {
                     addSampleClass(k == QLatin1String("Reguler") ? QStringLiteral("mata_kuliah")
@@ -550,13 +557,17 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
             const char* name;
             const char* radio;
             bool regular;
-        } lists[] = {{"Aktif", "rbaktif", true},       {"Aktif-Karyawan", "rbaktif", false},
-                     {"Non-Aktif", "rbnon", true},     {"Cuti", "rbcuti", true},
+        } lists[] = {{"Aktif", "rbaktif", true},
+                     {"Aktif-Karyawan", "rbaktif", false},
+                     {"Non-Aktif", "rbnon", true},
+                     {"Cuti", "rbcuti", true},
                      {"Drop-Out", "rbdo", true}};
         for (const auto& l : lists) {
             add(QStringLiteral("Mahasiswa-%1").arg(QLatin1String(l.name)), [l](H h) {
-                const QString nim = firstRow(QStringLiteral(
-                    "select NIM from mahasiswa where Status='Cuti' order by NIM limit 1")).value(0).toString();
+                const QString nim =
+                    firstRow(QStringLiteral("select NIM from mahasiswa where Status='Cuti' order by NIM limit 1"))
+                        .value(0)
+                        .toString();
                 h.tick(l.regular ? "ckreguler" : "ckkaryawan");
                 h.choose("edjurusan", programmeOf(nim));
                 h.type("edtahun", QStringLiteral("20") + nim.mid(2, 2));
@@ -580,8 +591,10 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
         });
     } else if (windowClass == QLatin1String("Tfrmketeranganlulus")) {
         add(QStringLiteral("Keterangan-Lulus"), [](H h) {
-            const QString nim = firstRow(QStringLiteral(
-                "select NIM from tugas_akhir where Tgl_lulus is not null order by NIM limit 1")).value(0).toString();
+            const QString nim =
+                firstRow(QStringLiteral("select NIM from tugas_akhir where Tgl_lulus is not null order by NIM limit 1"))
+                    .value(0)
+                    .toString();
             h.tick(nim.startsWith(QLatin1String("32")) ? "ckmi" : "ckti");
             h.choose("cbnim", nim);
             h.type("ednosurat", QStringLiteral("012/STMIK-KTZ/AK/X/2025"));
@@ -642,12 +655,13 @@ std::vector<DocumentCase> documentCases(const QString& windowClass, const QStrin
             h.choose("cbketuapmb", QString());
             h.run("CetakKartuUSM1Click");
         });
-    } else if (windowClass == QLatin1String("Tfrmsyaratijazah") || windowClass == QLatin1String("Tfrmberitaacaraijazah")) {
+    } else if (windowClass == QLatin1String("Tfrmsyaratijazah")
+               || windowClass == QLatin1String("Tfrmberitaacaraijazah")) {
         const bool form = windowClass == QLatin1String("Tfrmsyaratijazah");
         add(form ? QStringLiteral("Formulir-Ijazah") : QStringLiteral("Berita-Acara-Ijazah"), [form](H h) {
             // A graduate, found by name in the window's list and picked.
-            const QVariantList r = firstRow(QStringLiteral(
-                "select NIM, Nm_mhs from mahasiswa where Status='Lulus' order by NIM limit 1"));
+            const QVariantList r =
+                firstRow(QStringLiteral("select NIM, Nm_mhs from mahasiswa where Status='Lulus' order by NIM limit 1"));
             if (!form)
                 h.tick(r.value(0).toString().startsWith(QLatin1String("32")) ? "ckmi" : "ckti");
             h.tick("cknama");
@@ -668,16 +682,13 @@ bool isPreviewButton(const QPushButton* b)
     if (b->objectName() == QLatin1String("btncetakmassal") || t.contains(QLatin1String("massal")))
         return false;
     return b->isVisible() && b->isEnabled()
-           && (t.contains(QLatin1String("preview")) || t.contains(QLatin1String("cetak"))
-               || t.contains(QLatin1String("print")) || t.contains(QLatin1String("tampil")));
+        && (t.contains(QLatin1String("preview")) || t.contains(QLatin1String("cetak"))
+            || t.contains(QLatin1String("print")) || t.contains(QLatin1String("tampil")));
 }
 
 // ------------------------------------------------------------------ compare
 
-QStringList pngsIn(const QDir& d)
-{
-    return d.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-}
+QStringList pngsIn(const QDir& d) { return d.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name); }
 
 // Compares the pictures of two folders pixel by pixel; prints every file that
 // differs or is in one folder only. Returns the number of such files.
@@ -754,7 +765,7 @@ QImage printedPart(const QImage& page)
     return page.copy(0, 0, page.width(), qMin(page.height(), bottom + 40));
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -766,7 +777,8 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "usage: akademik-pictures --compare DIR1 DIR2\n");
                 return 2;
             }
-            return compareFolders(QString::fromLocal8Bit(argv[i + 1]), QString::fromLocal8Bit(argv[i + 2])) == 0 ? 0 : 1;
+            return compareFolders(QString::fromLocal8Bit(argv[i + 1]), QString::fromLocal8Bit(argv[i + 2])) == 0 ? 0
+                                                                                                                 : 1;
         }
     }
     if (qEnvironmentVariableIsEmpty("FAKETIME"))
@@ -779,10 +791,13 @@ int main(int argc, char** argv)
     p.setApplicationDescription(QStringLiteral("Renders the program's windows and documents to PNG files."));
     p.addHelpOption();
     p.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Folder for the pictures (made when missing)."));
-    p.addOption({"admin-password-file", "The password of the account Admin, first line of this file (\"-\": standard "
-                 "input).", "file", "-"});
+    p.addOption({"admin-password-file",
+                 "The password of the account Admin, first line of this file (\"-\": standard "
+                 "input).",
+                 "file", "-"});
     p.addOption({"readme", "Also writes the README's pictures into this folder.", "folder"});
-    p.addOption({"step-seconds", "Longest time one step (a window opening, a document made) may take.", "seconds", "90"});
+    p.addOption(
+        {"step-seconds", "Longest time one step (a window opening, a document made) may take.", "seconds", "90"});
     p.addOption({"total-seconds", "Longest time the whole run may take.", "seconds", "1200"});
     p.addOption({"compare", "Compares the pictures of two folders (no database needed): --compare DIR1 DIR2."});
     p.process(app);
@@ -805,8 +820,9 @@ int main(int argc, char** argv)
     {
         QFile f;
         const QString path = p.value("admin-password-file");
-        const bool ok = path == QLatin1String("-") ? f.open(stdin, QIODevice::ReadOnly | QIODevice::Text)
-                                                   : (f.setFileName(path), f.open(QIODevice::ReadOnly | QIODevice::Text));
+        const bool ok = path == QLatin1String("-")
+            ? f.open(stdin, QIODevice::ReadOnly | QIODevice::Text)
+            : (f.setFileName(path), f.open(QIODevice::ReadOnly | QIODevice::Text));
         if (!ok) {
             std::fprintf(stderr, "Cannot read %s\n", qPrintable(path));
             return 1;
@@ -898,13 +914,15 @@ int main(int argc, char** argv)
             const int made = ReportCapture::count() - before;
             if (made == 0) {
                 g_failures << QStringLiteral("doc-%1-%2: no document; the window said: %3")
-                                  .arg(base, name, said.isEmpty() ? QStringLiteral("nothing") : said.join(QStringLiteral(" / ")));
+                                  .arg(base, name,
+                                       said.isEmpty() ? QStringLiteral("nothing") : said.join(QStringLiteral(" / ")));
                 return;
             }
             for (int i = before; i < ReportCapture::count(); ++i) {
                 const ReportDocument& doc = ReportCapture::all()[i];
-                const QString file = QStringLiteral("doc-%1-%2%3")
-                                         .arg(base, name, i == before ? QString() : QStringLiteral("-%1").arg(i - before + 1));
+                const QString file =
+                    QStringLiteral("doc-%1-%2%3")
+                        .arg(base, name, i == before ? QString() : QStringLiteral("-%1").arg(i - before + 1));
                 if (doc.pageCount() == 0) {
                     g_failures << file + QStringLiteral(": the document has no page");
                     continue;
@@ -1008,9 +1026,10 @@ int main(int argc, char** argv)
                 ok = false;
                 continue;
             }
-            ok = printedPart(it->second).scaledToWidth(480, Qt::SmoothTransformation)
+            ok = printedPart(it->second)
+                     .scaledToWidth(480, Qt::SmoothTransformation)
                      .save(readme.filePath(QLatin1String(s.second)))
-                 && ok;
+                && ok;
         }
         std::printf("README pictures %s in %s\n", ok ? "written" : "NOT all written", qPrintable(readme.path()));
     }

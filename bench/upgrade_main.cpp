@@ -68,10 +68,7 @@ QSqlQuery sql(QSqlDatabase db, const QString& text)
     }
 }
 
-double seconds(const QElapsedTimer& t)
-{
-    return t.nsecsElapsed() / 1e9;
-}
+double seconds(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e9; }
 
 // A college of the previous release: its schema file, then the generator's rows.
 double makeCollege(const QString& database, const QStringList& schema, const Generator::Size& size)
@@ -79,7 +76,8 @@ double makeCollege(const QString& database, const QStringList& schema, const Gen
     QElapsedTimer t;
     t.start();
     sql(connectTo(QString()), QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database));
-    sql(connectTo(QString()), QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(database));
+    sql(connectTo(QString()),
+        QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(database));
     QSqlDatabase db = connectTo(database);
     for (const QString& s : schema)
         sql(db, s);
@@ -108,8 +106,9 @@ QStringList definitions(const QString& database)
         q.next();
         out << q.value(1).toString().remove(QRegularExpression(QStringLiteral(" AUTO_INCREMENT=\\d+")));
     }
-    QSqlQuery triggers = sql(db, QStringLiteral("SELECT TRIGGER_NAME, ACTION_STATEMENT FROM information_schema.TRIGGERS "
-                                                "WHERE TRIGGER_SCHEMA = DATABASE() ORDER BY TRIGGER_NAME"));
+    QSqlQuery triggers = sql(db,
+                             QStringLiteral("SELECT TRIGGER_NAME, ACTION_STATEMENT FROM information_schema.TRIGGERS "
+                                            "WHERE TRIGGER_SCHEMA = DATABASE() ORDER BY TRIGGER_NAME"));
     while (triggers.next())
         out << triggers.value(0).toString() + QLatin1Char(' ') + triggers.value(1).toString();
     return out;
@@ -121,14 +120,17 @@ QString checksum(const QString& database, const QStringList& tables)
     QStringList out;
     QSqlDatabase db = connectTo(database);
     for (const QString& t : tables) {
-        QSqlQuery cols = sql(db, QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
-                                                "DATABASE() AND TABLE_NAME = '%1' AND EXTRA NOT LIKE '%INVISIBLE%' "
-                                                "ORDER BY ORDINAL_POSITION").arg(t));
+        QSqlQuery cols = sql(db,
+                             QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                            "DATABASE() AND TABLE_NAME = '%1' AND EXTRA NOT LIKE '%INVISIBLE%' "
+                                            "ORDER BY ORDINAL_POSITION")
+                                 .arg(t));
         QStringList parts;
         while (cols.next())
             parts << QStringLiteral("IFNULL(`%1`, '<NULL>')").arg(cols.value(0).toString());
-        QSqlQuery q = sql(db, QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CRC32(CONCAT_WS('|', %1))), 0) FROM `%2`")
-                                  .arg(parts.join(QStringLiteral(", ")), t));
+        QSqlQuery q = sql(db,
+                          QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CRC32(CONCAT_WS('|', %1))), 0) FROM `%2`")
+                              .arg(parts.join(QStringLiteral(", ")), t));
         q.next();
         out << QStringLiteral("%1 %2 %3").arg(t, q.value(0).toString(), q.value(1).toString());
     }
@@ -141,14 +143,15 @@ void line(const char* figure, double s, const QString& note = {})
     std::fflush(stdout);
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Times akademik-admin upgrade of a college of the previous release beside "
-                                               "the bare SQL of the same schema statements."));
+    p.setApplicationDescription(
+        QStringLiteral("Times akademik-admin upgrade of a college of the previous release beside "
+                       "the bare SQL of the same schema statements."));
     p.addHelpOption();
     p.addOption({"socket", "The server's socket (as its administrator).", "path"});
     p.addOption({"host", "The server's host (with --user and --password-file).", "host"});
@@ -156,7 +159,8 @@ int main(int argc, char** argv)
     p.addOption({"user", "An administrator's account.", "name", qEnvironmentVariable("USER", "root")});
     p.addOption({"password-file", "Its password, first line of this file (\"-\": standard input).", "file"});
     p.addOption({"size", "Size of the college: demo, S, M or L.", "size", "L"});
-    p.addOption({"prefix", "Prefix of the three databases made (dropped at the end unless --keep).", "name", "akd_upgrade"});
+    p.addOption(
+        {"prefix", "Prefix of the three databases made (dropped at the end unless --keep).", "name", "akd_upgrade"});
     p.addOption({"admin", "The akademik-admin command.", "path", AKD_ADMIN});
     p.addOption({"keep", "Keeps the databases."});
     p.process(app);
@@ -168,7 +172,8 @@ int main(int argc, char** argv)
     if (p.isSet("password-file")) {
         QFile f;
         const QString path = p.value("password-file");
-        if (path == QLatin1String("-") ? !f.open(stdin, QIODevice::ReadOnly) : (f.setFileName(path), !f.open(QIODevice::ReadOnly)))
+        if (path == QLatin1String("-") ? !f.open(stdin, QIODevice::ReadOnly)
+                                       : (f.setFileName(path), !f.open(QIODevice::ReadOnly)))
             fail(QStringLiteral("cannot read %1").arg(path));
         g_server.password = QString::fromUtf8(f.readLine()).trimmed();
     }
@@ -187,7 +192,8 @@ int main(int argc, char** argv)
     std::printf("akademik-upgrade-bench: the previous release's college of size %s, upgraded to schema version %d\n",
                 qPrintable(size.name), SchemaVersion());
     for (const QString& db : {viaCommand, viaSteps, bare})
-        line(qPrintable(QStringLiteral("(college of the previous release written: %1)").arg(db)), makeCollege(db, schema, size));
+        line(qPrintable(QStringLiteral("(college of the previous release written: %1)").arg(db)),
+             makeCollege(db, schema, size));
     QStringList tables;
     {
         QSqlQuery q = sql(connectTo(bare), QStringLiteral("SHOW TABLES"));
@@ -202,11 +208,16 @@ int main(int argc, char** argv)
     {
         QElapsedTimer t;
         t.start();
-        QStringList args{QStringLiteral("upgrade"), QStringLiteral("--database"), viaCommand, QStringLiteral("--backup-dir"),
-                         backups.path(), QStringLiteral("--user"), g_server.user};
+        QStringList args{QStringLiteral("upgrade"),
+                         QStringLiteral("--database"),
+                         viaCommand,
+                         QStringLiteral("--backup-dir"),
+                         backups.path(),
+                         QStringLiteral("--user"),
+                         g_server.user};
         if (g_server.socket.isEmpty())
-            args << QStringLiteral("--host") << g_server.host << QStringLiteral("--port") << QString::number(g_server.port)
-                 << QStringLiteral("--password-file") << QStringLiteral("-");
+            args << QStringLiteral("--host") << g_server.host << QStringLiteral("--port")
+                 << QString::number(g_server.port) << QStringLiteral("--password-file") << QStringLiteral("-");
         else
             args << QStringLiteral("--socket") << g_server.socket;
         QProcess cmd;
@@ -218,8 +229,10 @@ int main(int argc, char** argv)
         if (cmd.exitCode() != 0)
             fail(QString::fromUtf8(cmd.readAll()));
         const QStringList files = QDir(backups.path()).entryList(QDir::Files);
-        line("akademik-admin upgrade (backup, checks, steps)", seconds(t),
-             QStringLiteral("backup %1 MB").arg(files.isEmpty() ? 0.0 : QFileInfo(backups.filePath(files.first())).size() / 1048576.0, 0, 'f', 1));
+        line(
+            "akademik-admin upgrade (backup, checks, steps)", seconds(t),
+            QStringLiteral("backup %1 MB")
+                .arg(files.isEmpty() ? 0.0 : QFileInfo(backups.filePath(files.first())).size() / 1048576.0, 0, 'f', 1));
     }
     // 2. The same steps in this process: the checks alone, then the steps with the statements traced.
     QStringList statements;
@@ -236,7 +249,8 @@ int main(int argc, char** argv)
         } catch (const DataError& e) {
             fail(e.message() + QLatin1Char('\n') + e.detail());
         }
-        line("  steps (checks again, then every statement)", seconds(t), QStringLiteral("%1 statements").arg(statements.size()));
+        line("  steps (checks again, then every statement)", seconds(t),
+             QStringLiteral("%1 statements").arg(statements.size()));
     }
     // 3. The backup alone, and the bare SQL: the traced statements one after the other.
     {
@@ -260,7 +274,8 @@ int main(int argc, char** argv)
         t.restart();
         for (const QString& s : statements)
             sql(db, s);
-        line("bare SQL: the same schema statements", seconds(t), QStringLiteral("%1 statements").arg(statements.size()));
+        line("bare SQL: the same schema statements", seconds(t),
+             QStringLiteral("%1 statements").arg(statements.size()));
     }
     // The three end alike, with every row kept.
     const QStringList result = definitions(viaCommand);
@@ -277,11 +292,13 @@ int main(int argc, char** argv)
             const QStringList a = after.split(QLatin1Char('\n')), b = before.value(db).split(QLatin1Char('\n'));
             for (int i = 0; i < a.size(); ++i)
                 if (a[i] != b.value(i))
-                    std::printf("rows changed in %s: %s (before: %s)\n", qPrintable(db), qPrintable(a[i]), qPrintable(b.value(i)));
+                    std::printf("rows changed in %s: %s (before: %s)\n", qPrintable(db), qPrintable(a[i]),
+                                qPrintable(b.value(i)));
         }
     }
-    std::printf("%s\n", ok ? "the upgraded colleges are alike and every row of every table is kept"
-                           : "MISMATCH: the upgraded colleges differ or rows changed");
+    std::printf("%s\n",
+                ok ? "the upgraded colleges are alike and every row of every table is kept"
+                   : "MISMATCH: the upgraded colleges differ or rows changed");
     if (!p.isSet("keep"))
         for (const QString& db : {viaCommand, viaSteps, bare})
             sql(connectTo(QString()), QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(db));

@@ -29,7 +29,8 @@ namespace Admin {
 
 namespace {
 
-const QStringList DefaultSockets = {QStringLiteral("/run/mysqld/mysqld.sock"), QStringLiteral("/var/run/mysqld/mysqld.sock")};
+const QStringList DefaultSockets = {QStringLiteral("/run/mysqld/mysqld.sock"),
+                                    QStringLiteral("/var/run/mysqld/mysqld.sock")};
 
 QString osUser()
 {
@@ -76,7 +77,8 @@ void checkDatabaseName(const QString& name)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
     if (!re.match(name).hasMatch())
-        throw Failure(QStringLiteral("'%1' is no database name this command makes (letters, digits and _ only)").arg(name), 2);
+        throw Failure(
+            QStringLiteral("'%1' is no database name this command makes (letters, digits and _ only)").arg(name), 2);
 }
 
 // The options of a command, parsed; Failure (exit 2) for an unknown option.
@@ -100,20 +102,23 @@ void runSteps(QSqlDatabase db, const QVector<SchemaStep>& steps)
     }
 }
 
-} // namespace
+}   // namespace
 
 // ------------------------------------------------------------ accounts
 
 void addAccountOptions(QCommandLineParser& p)
 {
-    p.addOption({QStringLiteral("require-tls"),
-                 QStringLiteral("The persons' accounts accept only encrypted links (REQUIRE SSL): for workstations whose "
-                                "driver cannot insist on encryption itself. The server needs its certificate (ssl_cert, ssl_key).")});
-    p.addOption({QStringLiteral("max-password-errors"),
-                 QStringLiteral("Wrong passwords in a row after which the server blocks an account until its administrator "
-                                "runs FLUSH PRIVILEGES (the server's max_password_errors; default 5, 0 leaves the server's "
-                                "setting as it is)."),
-                 QStringLiteral("n"), QStringLiteral("5")});
+    p.addOption(
+        {QStringLiteral("require-tls"),
+         QStringLiteral(
+             "The persons' accounts accept only encrypted links (REQUIRE SSL): for workstations whose "
+             "driver cannot insist on encryption itself. The server needs its certificate (ssl_cert, ssl_key).")});
+    p.addOption(
+        {QStringLiteral("max-password-errors"),
+         QStringLiteral("Wrong passwords in a row after which the server blocks an account until its administrator "
+                        "runs FLUSH PRIVILEGES (the server's max_password_errors; default 5, 0 leaves the server's "
+                        "setting as it is)."),
+         QStringLiteral("n"), QStringLiteral("5")});
 }
 
 AccountOptions accountOptionsFrom(const QCommandLineParser& p)
@@ -123,7 +128,9 @@ AccountOptions accountOptionsFrom(const QCommandLineParser& p)
     bool ok = false;
     o.maxPasswordErrors = p.value(QStringLiteral("max-password-errors")).toInt(&ok);
     if (!ok || o.maxPasswordErrors < 0)
-        throw Failure(QStringLiteral("'%1' is no number of wrong passwords").arg(p.value(QStringLiteral("max-password-errors"))), 2);
+        throw Failure(
+            QStringLiteral("'%1' is no number of wrong passwords").arg(p.value(QStringLiteral("max-password-errors"))),
+            2);
     return o;
 }
 
@@ -132,7 +139,8 @@ void enableAccounts(QSqlDatabase db, const AccountOptions& o)
     try {
         Accounts::enable(db, o.requireTls || Accounts::requiresTls(db));
     } catch (const DataError& e) {
-        throw Failure(QStringLiteral("the roles and procedures of the accounts could not be made: %1").arg(e.message()));
+        throw Failure(
+            QStringLiteral("the roles and procedures of the accounts could not be made: %1").arg(e.message()));
     }
     if (o.maxPasswordErrors > 0) {
         // Only lowered: a server whose administrator chose a stricter count keeps it.
@@ -144,12 +152,14 @@ void enableAccounts(QSqlDatabase db, const AccountOptions& o)
 
 void reportAccounts(const AccountOptions& o)
 {
-    say(QStringLiteral("The persons' accounts hold the roles akd_admin, akd_user or akd_client; Admin makes them in the "
-                       "program through the database's procedures%1.")
+    say(QStringLiteral(
+            "The persons' accounts hold the roles akd_admin, akd_user or akd_client; Admin makes them in the "
+            "program through the database's procedures%1.")
             .arg(o.requireTls ? QStringLiteral(", and they accept only encrypted links") : QString()));
     if (o.maxPasswordErrors > 0)
-        say(QStringLiteral("The server blocks an account after %1 wrong passwords in a row. It forgets this at its restart: "
-                           "put max_password_errors = %1 in the [mariadb] section of its configuration.")
+        say(QStringLiteral(
+                "The server blocks an account after %1 wrong passwords in a row. It forgets this at its restart: "
+                "put max_password_errors = %1 in the [mariadb] section of its configuration.")
                 .arg(o.maxPasswordErrors));
 }
 
@@ -168,18 +178,17 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
-bool interactive()
-{
-    return isatty(STDIN_FILENO) != 0;
-}
+bool interactive() { return isatty(STDIN_FILENO) != 0; }
 
 void addServerOptions(QCommandLineParser& p)
 {
-    p.addOption({QStringLiteral("host"), QStringLiteral("The server's host name or address (default: this machine, through its socket)."),
+    p.addOption({QStringLiteral("host"),
+                 QStringLiteral("The server's host name or address (default: this machine, through its socket)."),
                  QStringLiteral("host")});
     p.addOption({QStringLiteral("port"), QStringLiteral("The server's port (default 3306)."), QStringLiteral("port")});
     p.addOption({QStringLiteral("socket"),
-                 QStringLiteral("The server's socket on this machine (default /run/mysqld/mysqld.sock)."), QStringLiteral("path")});
+                 QStringLiteral("The server's socket on this machine (default /run/mysqld/mysqld.sock)."),
+                 QStringLiteral("path")});
     p.addOption({QStringLiteral("user"),
                  QStringLiteral("The server administrator's account (default: this system user's name, as the socket "
                                 "authenticates it)."),
@@ -188,10 +197,12 @@ void addServerOptions(QCommandLineParser& p)
                  QStringLiteral("Reads the administrator's password from the first line of this file (\"-\": standard "
                                 "input). Without it no password is sent (the socket's own authentication)."),
                  QStringLiteral("file")});
-    p.addOption({QStringLiteral("database"), QStringLiteral("The college's database (default akademik)."), QStringLiteral("name")});
-    p.addOption({QStringLiteral("ini"),
-                 QStringLiteral("Takes the host, port and database from a workstation's akademik.ini (never its account)."),
-                 QStringLiteral("file")});
+    p.addOption({QStringLiteral("database"), QStringLiteral("The college's database (default akademik)."),
+                 QStringLiteral("name")});
+    p.addOption(
+        {QStringLiteral("ini"),
+         QStringLiteral("Takes the host, port and database from a workstation's akademik.ini (never its account)."),
+         QStringLiteral("file")});
 }
 
 Server serverFrom(const QCommandLineParser& p)
@@ -275,7 +286,8 @@ QSqlDatabase connect(const Server& s, const QString& connectionName, const QStri
         line = QStringLiteral("database '%1' does not exist on %2").arg(database, s.where());
     else if (code == QLatin1String("2002") || code == QLatin1String("2003") || code == QLatin1String("2005")
              || code == QLatin1String("2013"))
-        line = QStringLiteral("cannot reach the database server at %1: is it running, and is the address right?").arg(s.where());
+        line = QStringLiteral("cannot reach the database server at %1: is it running, and is the address right?")
+                   .arg(s.where());
     else
         line = QStringLiteral("cannot connect to %1: %2").arg(s.where(), e.text().trimmed());
     db = QSqlDatabase();
@@ -302,20 +314,19 @@ QSqlQuery query(QSqlDatabase db, const QString& sql, const QVariantList& binds)
     }
 }
 
-void exec(QSqlDatabase db, const QString& sql, const QVariantList& binds)
-{
-    query(db, sql, binds);
-}
+void exec(QSqlDatabase db, const QString& sql, const QVariantList& binds) { query(db, sql, binds); }
 
 bool databaseExists(QSqlDatabase server, const QString& name)
 {
-    return query(server, QStringLiteral("SELECT 1 FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"), {name}).next();
+    return query(server, QStringLiteral("SELECT 1 FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?"), {name})
+        .next();
 }
 
 QStringList tablesOf(QSqlDatabase db, const QString& database)
 {
-    QSqlQuery q = query(db, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? "
-                                           "AND TABLE_TYPE = 'BASE TABLE' ORDER BY TABLE_NAME"),
+    QSqlQuery q = query(db,
+                        QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? "
+                                       "AND TABLE_TYPE = 'BASE TABLE' ORDER BY TABLE_NAME"),
                         {database});
     QStringList out;
     while (q.next())
@@ -343,7 +354,9 @@ QString readSecret(const QString& path, const QString& prompt, bool confirm)
     QString secret;
     if (path.isEmpty()) {
         if (!interactive())
-            throw Failure(QStringLiteral("%1: standard input is no terminal to ask on (give the password in a file)").arg(prompt), 2);
+            throw Failure(
+                QStringLiteral("%1: standard input is no terminal to ask on (give the password in a file)").arg(prompt),
+                2);
         secret = askHidden(prompt + QStringLiteral(": "));
         if (confirm && askHidden(prompt + QStringLiteral(" (again): ")) != secret)
             throw Failure(QStringLiteral("the two passwords typed differ: nothing was changed"), 2);
@@ -365,7 +378,9 @@ QString readSecret(const QString& path, const QString& prompt, bool confirm)
             line.chop(1);
         secret = QString::fromUtf8(line);
         if (secret.isEmpty() && !prompt.isEmpty())
-            throw Failure(QStringLiteral("%1: the file %2 holds no password").arg(prompt, path == QLatin1String("-") ? QStringLiteral("standard input") : path), 2);
+            throw Failure(QStringLiteral("%1: the file %2 holds no password")
+                              .arg(prompt, path == QLatin1String("-") ? QStringLiteral("standard input") : path),
+                          2);
     }
     if (secret.isEmpty() && !prompt.isEmpty())
         throw Failure(QStringLiteral("%1: an empty password is refused").arg(prompt), 2);
@@ -397,24 +412,29 @@ bool parseSetupOptions(QCommandLineParser& p, const QStringList& args)
                                 "example akademik@192.168.1.%), and keeps Admin's password in the login table for it. "
                                 "Without it every person logs in with an account of their own (docs/accounts.md)."),
                  QStringLiteral("name@host")});
-    p.addOption({QStringLiteral("program-password-file"),
-                 QStringLiteral("The program account's password, first line of this file (\"-\": standard input); asked "
-                                "twice on the terminal otherwise. An account that exists keeps its password unless this is given."),
-                 QStringLiteral("file")});
-    p.addOption({QStringLiteral("admin-password-file"),
-                 QStringLiteral("The password of the program's first user \"Admin\" (1 to 10 characters), first line of "
-                                "this file (\"-\": standard input); asked twice on the terminal otherwise."),
-                 QStringLiteral("file")});
+    p.addOption(
+        {QStringLiteral("program-password-file"),
+         QStringLiteral(
+             "The program account's password, first line of this file (\"-\": standard input); asked "
+             "twice on the terminal otherwise. An account that exists keeps its password unless this is given."),
+         QStringLiteral("file")});
+    p.addOption(
+        {QStringLiteral("admin-password-file"),
+         QStringLiteral("The password of the program's first user \"Admin\" (1 to 10 characters), first line of "
+                        "this file (\"-\": standard input); asked twice on the terminal otherwise."),
+         QStringLiteral("file")});
     addAccountOptions(p);
     p.addOption({QStringLiteral("help"), QStringLiteral("This help.")});
     parse(p, QStringLiteral("setup"), args);
-    return !helpGiven(p, args, QStringLiteral("setup"), QStringLiteral("[options]"),
-                      QStringLiteral("Makes a new college database on the server: the database, its tables with their keys and\n"
-                                     "indexes, the change-log triggers, the record of the schema's version, the roles\n"
-                                     "akd_admin, akd_user and akd_client with the procedures that make the persons' accounts,\n"
-                                     "and the server account of the program's first user \"Admin\". Run it as the server's administrator, through the socket (sudo akademik-admin\n"
-                                     "setup) or with an administrator's account and --password-file. A database that already\n"
-                                     "holds tables is refused: akademik-admin upgrade brings an existing one up to date."));
+    return !helpGiven(
+        p, args, QStringLiteral("setup"), QStringLiteral("[options]"),
+        QStringLiteral(
+            "Makes a new college database on the server: the database, its tables with their keys and\n"
+            "indexes, the change-log triggers, the record of the schema's version, the roles\n"
+            "akd_admin, akd_user and akd_client with the procedures that make the persons' accounts,\n"
+            "and the server account of the program's first user \"Admin\". Run it as the server's administrator, through the socket (sudo akademik-admin\n"
+            "setup) or with an administrator's account and --password-file. A database that already\n"
+            "holds tables is refused: akademik-admin upgrade brings an existing one up to date."));
 }
 
 // The shared account of the workstations (--program-account NAME@HOST).
@@ -423,7 +443,7 @@ struct ProgramAccount {
     QString name;
     QString host;
     bool exists = false;   // on the server already
-    QString password;      // empty: an existing account keeps its own
+    QString password;   // empty: an existing account keeps its own
 };
 
 // The account asked for, its name checked; Failure (exit 2) for no NAME@HOST.
@@ -448,9 +468,10 @@ bool refuseFilledDatabase(QSqlDatabase server, const Server& s)
         return false;
     const QStringList tables = tablesOf(server, s.database);
     if (!tables.isEmpty())
-        throw Failure(QStringLiteral("database '%1' already holds %2 tables: akademik-admin upgrade brings it up to date")
-                          .arg(s.database)
-                          .arg(tables.size()));
+        throw Failure(
+            QStringLiteral("database '%1' already holds %2 tables: akademik-admin upgrade brings it up to date")
+                .arg(s.database)
+                .arg(tables.size()));
     return true;
 }
 
@@ -479,34 +500,44 @@ void makeCollege(const Server& s, const QString& conn, const AccountOptions& acc
         throw Failure(QStringLiteral("the server account of Admin could not be made: %1").arg(e.message()));
     }
     if (shared)
-        exec(db, QStringLiteral("UPDATE login SET `Password` = ? WHERE `User` = 'Admin'"), {HashPassword(adminPassword)});
+        exec(db, QStringLiteral("UPDATE login SET `Password` = ? WHERE `User` = 'Admin'"),
+             {HashPassword(adminPassword)});
 }
 
 // What setup says at the end: the schema version, the accounts and the lines
 // of each workstation's akademik.ini.
 void reportSetup(const Server& s, const AccountOptions& accountOptions, const ProgramAccount& program)
 {
-    say(QStringLiteral("Database '%1' is at schema version %2 (Akademik %3).").arg(s.database).arg(SchemaVersion()).arg(ProgramVersion()));
+    say(QStringLiteral("Database '%1' is at schema version %2 (Akademik %3).")
+            .arg(s.database)
+            .arg(SchemaVersion())
+            .arg(ProgramVersion()));
     reportAccounts(accountOptions);
     const QString host = s.host.isEmpty() ? QStringLiteral("<this server's name or address>") : s.host;
     const int port = s.port > 0 ? s.port : 3306;
     if (!program.shared) {
-        say(QStringLiteral("The user \"Admin\" logs in with the server account admin; Admin makes the others in the program "
-                           "(Sistem, Add User). Each workstation's akademik.ini names no account:"));
-        say(QStringLiteral("    [KoneksiBD]\n    NamaHost=%1\n    Port=%2\n    NamaDatabase=%3").arg(host).arg(port).arg(s.database));
+        say(QStringLiteral(
+            "The user \"Admin\" logs in with the server account admin; Admin makes the others in the program "
+            "(Sistem, Add User). Each workstation's akademik.ini names no account:"));
+        say(QStringLiteral("    [KoneksiBD]\n    NamaHost=%1\n    Port=%2\n    NamaDatabase=%3")
+                .arg(host)
+                .arg(port)
+                .arg(s.database));
         return;
     }
     say(QStringLiteral("The program's account %1@%2 may read and write its rows%3.")
             .arg(program.name, program.host,
-                 program.exists && program.password.isEmpty() ? QStringLiteral(" (it existed: password kept)") : QString()));
+                 program.exists && program.password.isEmpty() ? QStringLiteral(" (it existed: password kept)")
+                                                              : QString()));
     say(QStringLiteral("The user \"Admin\" can log in. Each workstation's akademik.ini:"));
-    say(QStringLiteral("    [KoneksiBD]\n    NamaHost=%1\n    Port=%2\n    NamaUser=%3\n    Password=...\n    NamaDatabase=%4")
+    say(QStringLiteral(
+            "    [KoneksiBD]\n    NamaHost=%1\n    Port=%2\n    NamaUser=%3\n    Password=...\n    NamaDatabase=%4")
             .arg(host)
             .arg(port)
             .arg(program.name, s.database));
 }
 
-} // namespace
+}   // namespace
 
 int setup(const QStringList& args)
 {
@@ -521,14 +552,18 @@ int setup(const QStringList& args)
     QSqlDatabase server = connect(s, conn, QString());
     const bool existed = refuseFilledDatabase(server, s);
     requireRights(server, s, s.database,
-                  SchemaUpgrade::upgradeRights() + QStringList{QStringLiteral("CREATE USER"), QStringLiteral("GRANT OPTION")},
+                  SchemaUpgrade::upgradeRights()
+                      + QStringList{QStringLiteral("CREATE USER"), QStringLiteral("GRANT OPTION")},
                   QStringLiteral("to make the tables, triggers and the program's account"));
     program.exists = program.shared
-        && query(server, QStringLiteral("SELECT 1 FROM mysql.user WHERE User = ? AND Host = ?"), {program.name, program.host}).next();
+        && query(server, QStringLiteral("SELECT 1 FROM mysql.user WHERE User = ? AND Host = ?"),
+                 {program.name, program.host})
+               .next();
     // Every password before anything is made.
     if (program.shared && (!program.exists || p.isSet(QStringLiteral("program-password-file"))))
-        program.password = readSecret(p.value(QStringLiteral("program-password-file")),
-                                      QStringLiteral("Password of the database account %1@%2").arg(program.name, program.host), true);
+        program.password =
+            readSecret(p.value(QStringLiteral("program-password-file")),
+                       QStringLiteral("Password of the database account %1@%2").arg(program.name, program.host), true);
     const QString adminPassword = adminPasswordFrom(p);
 
     const QString account = accountLiteral(server, program.name, program.host);
@@ -536,22 +571,28 @@ int setup(const QStringList& args)
     bool madeAccount = false;
     try {
         if (!existed)
-            exec(server, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(dbName));
+            exec(server,
+                 QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(dbName));
         say(QStringLiteral("Setting up database '%1' on %2:").arg(s.database, s.where()));
         makeCollege(s, conn, accountOptions, adminPassword, program.shared);
         disconnect(conn + QStringLiteral("_db"));
         if (!program.shared) {
         } else if (!program.exists) {
-            exec(server, QStringLiteral("CREATE USER %1 IDENTIFIED BY %2").arg(account, quotedLiteral(server, program.password)));
+            exec(server,
+                 QStringLiteral("CREATE USER %1 IDENTIFIED BY %2")
+                     .arg(account, quotedLiteral(server, program.password)));
             madeAccount = true;
         } else if (!program.password.isEmpty()) {
-            exec(server, QStringLiteral("ALTER USER %1 IDENTIFIED BY %2").arg(account, quotedLiteral(server, program.password)));
+            exec(
+                server,
+                QStringLiteral("ALTER USER %1 IDENTIFIED BY %2").arg(account, quotedLiteral(server, program.password)));
         }
         // Rows of this database and the working tables of each connection: no
         // table, trigger or account can be made or changed with it.
         if (program.shared)
-            exec(server, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE TEMPORARY TABLES ON %1.* TO %2")
-                             .arg(dbName, account));
+            exec(server,
+                 QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE TEMPORARY TABLES ON %1.* TO %2")
+                     .arg(dbName, account));
     } catch (...) {
         // Nothing half-made stays behind.
         disconnect(conn + QStringLiteral("_db"));
@@ -594,8 +635,9 @@ void upgradeAccounts(QSqlDatabase server, QSqlDatabase db, const Server& s, cons
     }
     bool wanted = p.isSet(QStringLiteral("accounts"));
     if (!wanted && interactive()) {
-        std::fprintf(stderr, "Switch '%s' to one server account per person (every row of login gets an account with a "
-                             "one-time password)? [y/N] ",
+        std::fprintf(stderr,
+                     "Switch '%s' to one server account per person (every row of login gets an account with a "
+                     "one-time password)? [y/N] ",
                      qPrintable(s.database));
         std::fflush(stderr);
         std::string answer;
@@ -603,8 +645,9 @@ void upgradeAccounts(QSqlDatabase server, QSqlDatabase db, const Server& s, cons
         wanted = answer == "y" || answer == "Y" || answer == "ya";
     }
     if (!wanted) {
-        say(QStringLiteral("The workstations still share one account. akademik-admin upgrade --accounts gives every person "
-                           "an account of their own on the server (docs/accounts.md)."));
+        say(QStringLiteral(
+            "The workstations still share one account. akademik-admin upgrade --accounts gives every person "
+            "an account of their own on the server (docs/accounts.md)."));
         return;
     }
     requireRights(server, s, s.database, {QStringLiteral("CREATE USER"), QStringLiteral("GRANT OPTION")},
@@ -628,7 +671,10 @@ void upgradeAccounts(QSqlDatabase server, QSqlDatabase db, const Server& s, cons
             refused << QStringLiteral("%1: %2").arg(person.first, e.message());
             continue;
         }
-        say(QStringLiteral("  %1  %2  %3").arg(person.first, -15).arg(RightText(RightFrom(person.second)), -6).arg(password));
+        say(QStringLiteral("  %1  %2  %3")
+                .arg(person.first, -15)
+                .arg(RightText(RightFrom(person.second)), -6)
+                .arg(password));
     }
     for (const QString& r : refused)
         std::fprintf(stderr, "  no account: %s\n", qPrintable(r));
@@ -637,7 +683,7 @@ void upgradeAccounts(QSqlDatabase server, QSqlDatabase db, const Server& s, cons
                        "shared account still reaches every row: drop it once every workstation has switched."));
 }
 
-} // namespace
+}   // namespace
 
 int upgrade(const QStringList& args)
 {
@@ -647,28 +693,32 @@ int upgrade(const QStringList& args)
                  QStringLiteral("Folder of the backup made before the first change (default: the current folder)."),
                  QStringLiteral("folder"), QStringLiteral(".")});
     p.addOption({QStringLiteral("no-backup"), QStringLiteral("Makes no backup first.")});
-    p.addOption({QStringLiteral("accounts"),
-                 QStringLiteral("Switches the database to one server account per person: an account for every row of the "
-                                "login table, each with a one-time password printed once, to be changed at the first log-in "
-                                "(asked on a terminal when not given).")});
+    p.addOption(
+        {QStringLiteral("accounts"),
+         QStringLiteral("Switches the database to one server account per person: an account for every row of the "
+                        "login table, each with a one-time password printed once, to be changed at the first log-in "
+                        "(asked on a terminal when not given).")});
     addAccountOptions(p);
     p.addOption({QStringLiteral("help"), QStringLiteral("This help.")});
     parse(p, QStringLiteral("upgrade"), args);
-    if (helpGiven(p, args, QStringLiteral("upgrade"), QStringLiteral("[options]"),
-                  QStringLiteral("Brings a college database of any earlier version to the program's schema, step by step:\n"
-                                 "also one made by hand from the table list or by an earlier release, which record no\n"
-                                 "version. Every step's conditions are checked before anything changes: rows that a new key\n"
-                                 "would refuse (duplicates, or no value in a key column) are listed and nothing is changed;\n"
-                                 "the command never deletes or merges rows. Then a backup is made with mariadb-dump\n"
-                                 "(unless --no-backup), and the steps run. Running it again is harmless.")))
+    if (helpGiven(
+            p, args, QStringLiteral("upgrade"), QStringLiteral("[options]"),
+            QStringLiteral("Brings a college database of any earlier version to the program's schema, step by step:\n"
+                           "also one made by hand from the table list or by an earlier release, which record no\n"
+                           "version. Every step's conditions are checked before anything changes: rows that a new key\n"
+                           "would refuse (duplicates, or no value in a key column) are listed and nothing is changed;\n"
+                           "the command never deletes or merges rows. Then a backup is made with mariadb-dump\n"
+                           "(unless --no-backup), and the steps run. Running it again is harmless.")))
         return 0;
     const Server s = serverFrom(p);
     const AccountOptions accountOptions = accountOptionsFrom(p);
     const QString conn = QStringLiteral("upgrade");
     QSqlDatabase server = connect(s, conn + QStringLiteral("_server"), QString());
     if (!databaseExists(server, s.database))
-        throw Failure(QStringLiteral("database '%1' does not exist on %2: akademik-admin setup makes a new one").arg(s.database, s.where()));
-    requireRights(server, s, s.database, SchemaUpgrade::upgradeRights(), QStringLiteral("to add keys, tables and triggers"));
+        throw Failure(QStringLiteral("database '%1' does not exist on %2: akademik-admin setup makes a new one")
+                          .arg(s.database, s.where()));
+    requireRights(server, s, s.database, SchemaUpgrade::upgradeRights(),
+                  QStringLiteral("to add keys, tables and triggers"));
     QSqlDatabase db = connect(s, conn, s.database);
     SchemaUpgrade::State state;
     try {
@@ -677,11 +727,13 @@ int upgrade(const QStringList& args)
         throw Failure(e.message());
     }
     if (state.empty())
-        throw Failure(QStringLiteral("database '%1' holds no tables: akademik-admin setup makes a new college database").arg(s.database));
-    if (!state.versioned && !state.akademik)
-        throw Failure(QStringLiteral("database '%1' holds tables of another program (no students, courses, plans and grades "
-                                     "of Akademik): nothing was changed")
+        throw Failure(QStringLiteral("database '%1' holds no tables: akademik-admin setup makes a new college database")
                           .arg(s.database));
+    if (!state.versioned && !state.akademik)
+        throw Failure(
+            QStringLiteral("database '%1' holds tables of another program (no students, courses, plans and grades "
+                           "of Akademik): nothing was changed")
+                .arg(s.database));
     if (state.version > SchemaVersion())
         throw Failure(QStringLiteral("database '%1' has schema version %2, newer than this program's %3 (Akademik %4): "
                                      "upgrade the program instead")
@@ -691,7 +743,9 @@ int upgrade(const QStringList& args)
                           .arg(ProgramVersion()));
     const QVector<SchemaStep> steps = SchemaUpgrade::pendingSteps(state);
     if (steps.isEmpty()) {
-        say(QStringLiteral("Database '%1' is at schema version %2, the program's: nothing to do.").arg(s.database).arg(state.version));
+        say(QStringLiteral("Database '%1' is at schema version %2, the program's: nothing to do.")
+                .arg(s.database)
+                .arg(state.version));
         upgradeAccounts(server, db, s, p, accountOptions);
         return 0;
     }
@@ -704,9 +758,10 @@ int upgrade(const QStringList& args)
     if (!found.isEmpty()) {
         for (const QString& line : SchemaUpgrade::describe(found))
             std::fprintf(stderr, "  %s\n", qPrintable(line));
-        throw Failure(QStringLiteral("upgrade stopped before changing anything: rows of '%1' stand in the way of new keys "
-                                     "(listed above); correct or remove them in the program or by hand, then run it again")
-                          .arg(s.database));
+        throw Failure(
+            QStringLiteral("upgrade stopped before changing anything: rows of '%1' stand in the way of new keys "
+                           "(listed above); correct or remove them in the program or by hand, then run it again")
+                .arg(s.database));
     }
     // One upgrade at a time on a database.
     {
@@ -735,10 +790,14 @@ int upgrade(const QStringList& args)
     }
     say(QStringLiteral("Upgrading database '%1' from %2 to schema version %3:")
             .arg(s.database,
-                 state.versioned ? QStringLiteral("schema version %1").arg(state.version) : QStringLiteral("a database without a recorded version"))
+                 state.versioned ? QStringLiteral("schema version %1").arg(state.version)
+                                 : QStringLiteral("a database without a recorded version"))
             .arg(SchemaVersion()));
     runSteps(db, steps);
-    say(QStringLiteral("Database '%1' is at schema version %2 (Akademik %3).").arg(s.database).arg(SchemaVersion()).arg(ProgramVersion()));
+    say(QStringLiteral("Database '%1' is at schema version %2 (Akademik %3).")
+            .arg(s.database)
+            .arg(SchemaVersion())
+            .arg(ProgramVersion()));
     upgradeAccounts(server, db, s, p, accountOptions);
     return 0;
 }
@@ -751,11 +810,12 @@ int status(const QStringList& args)
     addServerOptions(p);
     p.addOption({QStringLiteral("help"), QStringLiteral("This help.")});
     parse(p, QStringLiteral("status"), args);
-    if (helpGiven(p, args, QStringLiteral("status"), QStringLiteral("[options]"),
-                  QStringLiteral("Shows the database's schema version and the program's, the steps it has had (when, by\n"
-                                 "which account, with which program), the steps an upgrade would run, and the tables,\n"
-                                 "keys and triggers it lacks. Exit code 0 when it is at the program's version and lacks\n"
-                                 "nothing, 3 when an upgrade or a repair is needed.")))
+    if (helpGiven(
+            p, args, QStringLiteral("status"), QStringLiteral("[options]"),
+            QStringLiteral("Shows the database's schema version and the program's, the steps it has had (when, by\n"
+                           "which account, with which program), the steps an upgrade would run, and the tables,\n"
+                           "keys and triggers it lacks. Exit code 0 when it is at the program's version and lacks\n"
+                           "nothing, 3 when an upgrade or a repair is needed.")))
         return 0;
     const Server s = serverFrom(p);
     QSqlDatabase db = connect(s, QStringLiteral("status"), s.database);
@@ -780,8 +840,10 @@ int status(const QStringList& args)
             .arg(SchemaVersion())
             .arg(ProgramVersion()));
     if (state.versioned) {
-        QSqlQuery q = query(db, QStringLiteral("SELECT Versi, Waktu, Akun, Versi_program, Keterangan FROM %1 ORDER BY Versi")
-                                    .arg(QString::fromLatin1(VersionTable)));
+        QSqlQuery q =
+            query(db,
+                  QStringLiteral("SELECT Versi, Waktu, Akun, Versi_program, Keterangan FROM %1 ORDER BY Versi")
+                      .arg(QString::fromLatin1(VersionTable)));
         say(QStringLiteral("Steps had:"));
         while (q.next())
             say(QStringLiteral("  %1  %2  %3  Akademik %4  %5")
@@ -810,4 +872,4 @@ int status(const QStringList& args)
     return pending.isEmpty() && missing.isEmpty() && !newer ? 0 : 3;
 }
 
-} // namespace Admin
+}   // namespace Admin

@@ -24,14 +24,14 @@ struct Failure : std::runtime_error {
 
 // How the command reaches the server, as its administrator.
 struct Server {
-    QString host;          // empty: through the socket
+    QString host;   // empty: through the socket
     int port = 0;
     QString socket;
     QString user;
     QString password;
     QString database = QStringLiteral("akademik");
 
-    QString where() const;          // "localhost (socket /run/mysqld/mysqld.sock)", "db.kampus:3306"
+    QString where() const;   // "localhost (socket /run/mysqld/mysqld.sock)", "db.kampus:3306"
 };
 
 // The options every command takes (--host, --port, --socket, --user,
@@ -89,4 +89,4 @@ int restore(const QStringList& args);
 bool helpGiven(QCommandLineParser& p, const QStringList& args, const QString& command, const QString& usage,
                const QString& description);
 
-} // namespace Admin
+}   // namespace Admin

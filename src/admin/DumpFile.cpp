@@ -34,7 +34,7 @@ QString quotedNameAfter(const QByteArray& text, const char* prefix, int* end = n
     return QString::fromUtf8(text.mid(i + 1, close - i - 1));
 }
 
-} // namespace
+}   // namespace
 
 void Scanner::scanInsert(const QByteArray& text, int from)
 {
@@ -100,8 +100,9 @@ bool Scanner::feed(const QByteArray& raw)
     if (!created.isEmpty())
         createdTables << created;
     const QByteArray upper = line.toUpper();
-    static const QRegularExpression switches(QStringLiteral("^(USE\\s|USE`|CREATE\\s+(DATABASE|SCHEMA)\\b|/\\*!\\d*\\s*USE\\s|"
-                                                            "/\\*!\\d*\\s*CREATE\\s+(DATABASE|SCHEMA)\\b)"));
+    static const QRegularExpression switches(
+        QStringLiteral("^(USE\\s|USE`|CREATE\\s+(DATABASE|SCHEMA)\\b|/\\*!\\d*\\s*USE\\s|"
+                       "/\\*!\\d*\\s*CREATE\\s+(DATABASE|SCHEMA)\\b)"));
     if (!switchLine && switches.match(QString::fromUtf8(upper)).hasMatch()) {
         switchLine = lines;
         switchText = QString::fromUtf8(line.left(80)).trimmed();
@@ -143,10 +144,11 @@ QByteArray withoutDefiner(const QByteArray& line)
 {
     if (!line.contains("DEFINER"))
         return line;
-    static const QRegularExpression definer(QStringLiteral("DEFINER\\s*=\\s*(`[^`]*`|'[^']*'|[^\\s@]+)@(`[^`]*`|'[^']*'|[^\\s*]+)\\s*"));
+    static const QRegularExpression definer(
+        QStringLiteral("DEFINER\\s*=\\s*(`[^`]*`|'[^']*'|[^\\s@]+)@(`[^`]*`|'[^']*'|[^\\s*]+)\\s*"));
     QString text = QString::fromUtf8(line);
     text.remove(definer);
     return text.toUtf8();
 }
 
-} // namespace DumpFile
+}   // namespace DumpFile

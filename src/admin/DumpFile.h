@@ -20,12 +20,12 @@ public:
     // line began outside any INSERT statement.
     bool feed(const QByteArray& raw);
 
-    QMap<QString, qint64> rows;      // table -> rows inserted
-    QStringList createdTables;       // CREATE TABLE, in order
+    QMap<QString, qint64> rows;   // table -> rows inserted
+    QStringList createdTables;   // CREATE TABLE, in order
     int lines = 0;
-    int switchLine = 0;              // first USE / CREATE DATABASE
+    int switchLine = 0;   // first USE / CREATE DATABASE
     QString switchText;
-    int clientCommandLine = 0;       // first line that is a command of the client ("\!", "\.")
+    int clientCommandLine = 0;   // first line that is a command of the client ("\!", "\.")
     QString clientCommandText;
 
 private:
@@ -42,9 +42,9 @@ private:
 struct Facts {
     bool readable = false;
     qint64 size = 0;
-    bool fromDumpTool = false;       // "-- MariaDB dump" / "-- MySQL dump" at the top
-    QString database;                // "-- Host: ... Database: X"
-    bool complete = false;           // "-- Dump completed" at the end
+    bool fromDumpTool = false;   // "-- MariaDB dump" / "-- MySQL dump" at the top
+    QString database;   // "-- Host: ... Database: X"
+    bool complete = false;   // "-- Dump completed" at the end
     Scanner scan;
 };
 
@@ -56,4 +56,4 @@ Facts read(const QString& path);
 // account that loads it.
 QByteArray withoutDefiner(const QByteArray& line);
 
-} // namespace DumpFile
+}   // namespace DumpFile

@@ -29,7 +29,7 @@ namespace {
 
 // Tables a dump of the program holds whatever its version.
 const QStringList CoreTables = {QStringLiteral("mahasiswa"), QStringLiteral("mata_kuliah"), QStringLiteral("dosen"),
-                                QStringLiteral("frs"), QStringLiteral("penilaian"), QStringLiteral("login")};
+                                QStringLiteral("frs"),       QStringLiteral("penilaian"),   QStringLiteral("login")};
 
 QString randomHex(int n)
 {
@@ -67,8 +67,9 @@ QString clientTool()
 
 QStringList triggersOf(QSqlDatabase server, const QString& database)
 {
-    QSqlQuery q = query(server, QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ?"),
-                        {database});
+    QSqlQuery q =
+        query(server, QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ?"),
+              {database});
     QStringList out;
     while (q.next())
         out << q.value(0).toString();
@@ -90,7 +91,8 @@ void load(const Server& s, const QString& file, const QString& scratch, const QS
     if (s.host.isEmpty())
         options += "socket=" + optionValue(s.socket) + "\n";
     else
-        options += "host=" + optionValue(s.host) + "\n" + (s.port > 0 ? "port=" + QByteArray::number(s.port) + "\n" : QByteArray());
+        options += "host=" + optionValue(s.host) + "\n"
+            + (s.port > 0 ? "port=" + QByteArray::number(s.port) + "\n" : QByteArray());
     cnf.write(options);
     cnf.flush();
 
@@ -99,9 +101,10 @@ void load(const Server& s, const QString& file, const QString& scratch, const QS
         throw Failure(QStringLiteral("cannot read %1").arg(file));
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(clientTool(), {QStringLiteral("--defaults-file=%1").arg(cnf.fileName()), QStringLiteral("--sandbox"),
-                           QStringLiteral("--batch"), QStringLiteral("--default-character-set=utf8mb4"),
-                           QStringLiteral("--database=%1").arg(scratch)});
+    p.start(clientTool(),
+            {QStringLiteral("--defaults-file=%1").arg(cnf.fileName()), QStringLiteral("--sandbox"),
+             QStringLiteral("--batch"), QStringLiteral("--default-character-set=utf8mb4"),
+             QStringLiteral("--database=%1").arg(scratch)});
     if (!p.waitForStarted(30000))
         throw Failure(QStringLiteral("the MariaDB client cannot be started: %1").arg(p.errorString()));
     DumpFile::Scanner scan;
@@ -130,8 +133,9 @@ void load(const Server& s, const QString& file, const QString& scratch, const QS
         QString why = QString::fromUtf8(out).trimmed();
         const int err = why.indexOf(QStringLiteral("ERROR"));
         why = (err >= 0 ? why.mid(err) : why).section(QLatin1Char('\n'), 0, 0);
-        throw Failure(QStringLiteral("loading %1 stopped: %2; the live database is unchanged")
-                          .arg(file, why.isEmpty() ? QStringLiteral("the client ended with code %1").arg(p.exitCode()) : why));
+        throw Failure(
+            QStringLiteral("loading %1 stopped: %2; the live database is unchanged")
+                .arg(file, why.isEmpty() ? QStringLiteral("the client ended with code %1").arg(p.exitCode()) : why));
     }
 }
 
@@ -145,19 +149,23 @@ bool parseOptions(QCommandLineParser& p, const QStringList& args)
                  QStringLiteral("name")});
     p.addOption({{QStringLiteral("yes"), QStringLiteral("y")}, QStringLiteral("Asks nothing (for scripts).")});
     p.addOption({QStringLiteral("help"), QStringLiteral("This help.")});
-    p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A backup made by \"Backup Sekarang\", by akademik-admin upgrade or by mariadb-dump of the database."));
+    p.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral(
+            "A backup made by \"Backup Sekarang\", by akademik-admin upgrade or by mariadb-dump of the database."));
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!p.parse(QStringList{QStringLiteral("akademik-admin restore")} + args))
         throw Failure(p.errorText() + QStringLiteral(" (see akademik-admin restore --help)"), 2);
-    return !helpGiven(p, args, QStringLiteral("restore"), QStringLiteral("[options] FILE"),
-                      QStringLiteral("Loads a backup of the college's database back. The file must be a complete dump of the\n"
-                                     "database (mariadb-dump) holding the program's tables. It is loaded with the client's\n"
-                                     "sandbox (a command of the client in the file runs nothing) into a scratch database, under\n"
-                                     "an account that can reach nothing else; its tables and row counts are checked against the\n"
-                                     "file, it is brought to the program's schema version, and only then are the live tables\n"
-                                     "swapped for it in one RENAME TABLE. A load that fails or a file cut short leaves the live\n"
-                                     "database untouched. The tables replaced are kept in a database of their own, named at the\n"
-                                     "end. Asks for confirmation: type \"ya\" (--yes for scripts)."));
+    return !helpGiven(
+        p, args, QStringLiteral("restore"), QStringLiteral("[options] FILE"),
+        QStringLiteral("Loads a backup of the college's database back. The file must be a complete dump of the\n"
+                       "database (mariadb-dump) holding the program's tables. It is loaded with the client's\n"
+                       "sandbox (a command of the client in the file runs nothing) into a scratch database, under\n"
+                       "an account that can reach nothing else; its tables and row counts are checked against the\n"
+                       "file, it is brought to the program's schema version, and only then are the live tables\n"
+                       "swapped for it in one RENAME TABLE. A load that fails or a file cut short leaves the live\n"
+                       "database untouched. The tables replaced are kept in a database of their own, named at the\n"
+                       "end. Asks for confirmation: type \"ya\" (--yes for scripts)."));
 }
 
 // What the file holds, once it is known to be a complete dump of the database
@@ -174,19 +182,22 @@ DumpFile::Facts checkedDump(const QString& file, const QString& source, const QS
     if (facts.database.isEmpty())
         throw Failure(QStringLiteral("%1 does not name its database: refused").arg(file));
     if (facts.database != source)
-        throw Failure(QStringLiteral("%1 is a dump of database '%2', not '%3': refused (use --source-database %2 to load it into '%4')")
-                          .arg(file, facts.database, source, target));
+        throw Failure(
+            QStringLiteral(
+                "%1 is a dump of database '%2', not '%3': refused (use --source-database %2 to load it into '%4')")
+                .arg(file, facts.database, source, target));
     if (!facts.complete)
         throw Failure(QStringLiteral("%1 is not complete (the dump did not finish): refused").arg(file));
     for (const QString& t : CoreTables)
         if (!facts.scan.createdTables.contains(t))
             throw Failure(QStringLiteral("%1 has no table %2 of this program: refused").arg(file, t));
     if (facts.scan.switchLine)
-        throw Failure(QStringLiteral("%1 switches to another database on line %2 (%3): refused (make the dump of the one "
-                                     "database, without --databases)")
-                          .arg(file)
-                          .arg(facts.scan.switchLine)
-                          .arg(facts.scan.switchText));
+        throw Failure(
+            QStringLiteral("%1 switches to another database on line %2 (%3): refused (make the dump of the one "
+                           "database, without --databases)")
+                .arg(file)
+                .arg(facts.scan.switchLine)
+                .arg(facts.scan.switchText));
     if (facts.scan.clientCommandLine)
         throw Failure(QStringLiteral("%1 holds a command of the client on line %2 (%3), which no dump holds: refused")
                           .arg(file)
@@ -230,9 +241,11 @@ public:
     // Loads the file into the scratch database as an account whose rights end there.
     void load(const Server& s, const QString& file)
     {
-        exec(m_server, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(m_scratch));
+        exec(m_server,
+             QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(m_scratch));
         m_madeScratch = true;
-        exec(m_server, QStringLiteral("CREATE USER %1 IDENTIFIED BY %2").arg(m_loader, literal(m_server, m_loaderPassword)));
+        exec(m_server,
+             QStringLiteral("CREATE USER %1 IDENTIFIED BY %2").arg(m_loader, literal(m_server, m_loaderPassword)));
         m_madeLoader = true;
         exec(m_server, QStringLiteral("GRANT ALL PRIVILEGES ON `%1`.* TO %2").arg(m_scratch, m_loader));
         say(QStringLiteral("Loading into the scratch database '%1' ...").arg(m_scratch));
@@ -267,14 +280,17 @@ void checkLoaded(QSqlDatabase server, QSqlDatabase db, const QString& scratch, c
     const QStringList loaded = tablesOf(server, scratch);
     for (const QString& t : facts.scan.createdTables)
         if (!loaded.contains(t))
-            throw Failure(QStringLiteral("table %1 of the file is missing after loading: the live database is unchanged").arg(t));
+            throw Failure(
+                QStringLiteral("table %1 of the file is missing after loading: the live database is unchanged").arg(t));
     for (auto it = facts.scan.rows.cbegin(); it != facts.scan.rows.cend(); ++it) {
         QSqlQuery q = query(db, QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(it.key()));
         if (!q.next() || q.value(0).toLongLong() != it.value())
-            throw Failure(QStringLiteral("table %1 holds %2 rows after loading where the file has %3: the live database is unchanged")
-                              .arg(it.key())
-                              .arg(q.value(0).toLongLong())
-                              .arg(it.value()));
+            throw Failure(
+                QStringLiteral(
+                    "table %1 holds %2 rows after loading where the file has %3: the live database is unchanged")
+                    .arg(it.key())
+                    .arg(q.value(0).toLongLong())
+                    .arg(it.value()));
     }
 }
 
@@ -290,17 +306,21 @@ void bringToSchema(QSqlDatabase db, const QString& file)
         throw Failure(e.message());
     }
     if (!state.versioned && !state.akademik)
-        throw Failure(QStringLiteral("%1 holds no college of this program: refused, the live database is unchanged").arg(file));
+        throw Failure(
+            QStringLiteral("%1 holds no college of this program: refused, the live database is unchanged").arg(file));
     if (state.version > SchemaVersion())
-        throw Failure(QStringLiteral("%1 has schema version %2, newer than this program's %3: refused, the live database is unchanged")
-                          .arg(file)
-                          .arg(state.version)
-                          .arg(SchemaVersion()));
+        throw Failure(
+            QStringLiteral(
+                "%1 has schema version %2, newer than this program's %3: refused, the live database is unchanged")
+                .arg(file)
+                .arg(state.version)
+                .arg(SchemaVersion()));
     const QVector<SchemaStep> steps = SchemaUpgrade::pendingSteps(state);
     if (steps.isEmpty())
         return;
     say(QStringLiteral("The file has %1; bringing it to schema version %2:")
-            .arg(state.versioned ? QStringLiteral("schema version %1").arg(state.version) : QStringLiteral("no recorded schema version"))
+            .arg(state.versioned ? QStringLiteral("schema version %1").arg(state.version)
+                                 : QStringLiteral("no recorded schema version"))
             .arg(SchemaVersion()));
     try {
         SchemaUpgrade::apply(db, steps, [](const QString& line) { say(QStringLiteral("  ") + line); });
@@ -334,7 +354,8 @@ struct Swap {
 Swap planSwap(QSqlDatabase server, const Server& s, const QString& scratch, const QString& previous)
 {
     if (!databaseExists(server, s.database))
-        exec(server, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(s.database));
+        exec(server,
+             QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(s.database));
     const QStringList incoming = tablesOf(server, scratch);
     const QStringList live = tablesOf(server, s.database);
     Swap swap;
@@ -367,7 +388,8 @@ QStringList takeLiveTriggers(QSqlDatabase server, const Server& s, const QString
     if (liveTriggers.size() != names.size())
         throw Failure(QStringLiteral("cannot read the triggers of %1: the live database is unchanged").arg(where));
     if (!swap.replaced.isEmpty())
-        exec(server, QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(previous));
+        exec(server,
+             QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(previous));
     for (const QString& n : names)
         exec(server, QStringLiteral("DROP TRIGGER `%1`.`%2`").arg(s.database, n));
     return liveTriggers;
@@ -410,7 +432,7 @@ void finishLive(const Server& s, const QString& conn)
         throw Failure(QStringLiteral("restored, but the database lacks: %1").arg(lacking.join(QStringLiteral("; "))));
 }
 
-} // namespace
+}   // namespace
 
 int restore(const QStringList& args)
 {
@@ -422,7 +444,8 @@ int restore(const QStringList& args)
         throw Failure(QStringLiteral("give one file (see akademik-admin restore --help)"), 2);
     const QString& file = files.first();
     const Server s = serverFrom(p);
-    const QString source = p.isSet(QStringLiteral("source-database")) ? p.value(QStringLiteral("source-database")) : s.database;
+    const QString source =
+        p.isSet(QStringLiteral("source-database")) ? p.value(QStringLiteral("source-database")) : s.database;
     const DumpFile::Facts facts = checkedDump(file, source, s.database);
 
     const QString conn = QStringLiteral("restore");
@@ -431,13 +454,18 @@ int restore(const QStringList& args)
     const QString scratch = (s.database.left(40) + QStringLiteral("_pulih_") + randomHex(6));
     const QString previous = s.database.left(40) + QStringLiteral("_sebelum_") + stamp;
     const QStringList rights = SchemaUpgrade::upgradeRights()
-        + QStringList{QStringLiteral("UPDATE"), QStringLiteral("DELETE"), QStringLiteral("CREATE USER"), QStringLiteral("GRANT OPTION")};
-    requireRights(server, s, s.database, rights,
-                  QStringLiteral("to load the file into a scratch database under an account of its own and swap it in"));
+        + QStringList{QStringLiteral("UPDATE"), QStringLiteral("DELETE"), QStringLiteral("CREATE USER"),
+                      QStringLiteral("GRANT OPTION")};
+    requireRights(
+        server, s, s.database, rights,
+        QStringLiteral("to load the file into a scratch database under an account of its own and swap it in"));
     requireRights(server, s, scratch, rights, QStringLiteral("to make the scratch database the file is loaded into"));
 
     const QString where = QStringLiteral("database '%1' on %2").arg(s.database, s.where());
-    say(QStringLiteral("File:   %1 (%2 MB, dump of '%3')").arg(file).arg(facts.size / 1048576.0, 0, 'f', 1).arg(facts.database));
+    say(QStringLiteral("File:   %1 (%2 MB, dump of '%3')")
+            .arg(file)
+            .arg(facts.size / 1048576.0, 0, 'f', 1)
+            .arg(facts.database));
     say(QStringLiteral("Target: %1").arg(where));
     if (!p.isSet(QStringLiteral("yes")))
         askConfirmation(where);
@@ -467,4 +495,4 @@ int restore(const QStringList& args)
     return 0;
 }
 
-} // namespace Admin
+}   // namespace Admin

@@ -21,7 +21,7 @@ const char* const Usage =
     "akademik-admin COMMAND --help tells the options of a command. Passwords never go on the command line:\n"
     "they are asked on the terminal, or read from a file (\"-\": standard input).\n";
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -12,7 +12,7 @@ void checkColumn(const QString& column)
         throw DataError(QStringLiteral("Invalid column name in condition: %1").arg(column));
 }
 
-} // namespace
+}   // namespace
 
 Condition& Condition::add(const QString& column, const char* op, const QVariant& value)
 {
@@ -22,25 +22,13 @@ Condition& Condition::add(const QString& column, const char* op, const QVariant&
     return *this;
 }
 
-Condition& Condition::eq(const QString& column, const QVariant& value)
-{
-    return add(column, "=", value);
-}
+Condition& Condition::eq(const QString& column, const QVariant& value) { return add(column, "=", value); }
 
-Condition& Condition::ne(const QString& column, const QVariant& value)
-{
-    return add(column, "<>", value);
-}
+Condition& Condition::ne(const QString& column, const QVariant& value) { return add(column, "<>", value); }
 
-Condition& Condition::ge(const QString& column, const QVariant& value)
-{
-    return add(column, ">=", value);
-}
+Condition& Condition::ge(const QString& column, const QVariant& value) { return add(column, ">=", value); }
 
-Condition& Condition::lt(const QString& column, const QVariant& value)
-{
-    return add(column, "<", value);
-}
+Condition& Condition::lt(const QString& column, const QVariant& value) { return add(column, "<", value); }
 
 QString Condition::escapeLike(const QString& text)
 {

@@ -36,7 +36,7 @@ public:
 
 private:
     Condition& add(const QString& column, const char* op, const QVariant& value);
-    QStringList m_pieces;  // "AND col=%1" with %1 for the placeholder
+    QStringList m_pieces;   // "AND col=%1" with %1 for the placeholder
     QVector<QVariant> m_values;
     QString m_order;
 };

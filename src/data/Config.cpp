@@ -10,12 +10,6 @@ QString ConfigFolder()
     return base + QStringLiteral("/akademik");
 }
 
-QString AkademikIniPath()
-{
-    return ConfigFolder() + QStringLiteral("/akademik.ini");
-}
+QString AkademikIniPath() { return ConfigFolder() + QStringLiteral("/akademik.ini"); }
 
-QString NoteIniPath()
-{
-    return ConfigFolder() + QStringLiteral("/note.ini");
-}
+QString NoteIniPath() { return ConfigFolder() + QStringLiteral("/note.ini"); }

@@ -12,7 +12,7 @@
 namespace {
 QString g_sessionUser;
 QList<Connection*> g_connections;
-} // namespace
+}   // namespace
 
 void Connection::setSessionUser(const QString& user)
 {
@@ -21,16 +21,12 @@ void Connection::setSessionUser(const QString& user)
         if (c->connected() && !c->m_lost) {
             try {
                 c->tellSessionUser();
-            } catch (const DataError&) {
-            }
+            } catch (const DataError&) {}
         }
     }
 }
 
-QString Connection::sessionUser()
-{
-    return g_sessionUser;
-}
+QString Connection::sessionUser() { return g_sessionUser; }
 
 void Connection::tellSessionUser()
 {
@@ -63,15 +59,9 @@ Connection::~Connection()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QSqlDatabase Connection::db() const
-{
-    return QSqlDatabase::database(m_name, false);
-}
+QSqlDatabase Connection::db() const { return QSqlDatabase::database(m_name, false); }
 
-bool Connection::connected() const
-{
-    return db().isOpen();
-}
+bool Connection::connected() const { return db().isOpen(); }
 
 const QStringList& Connection::WorkTables()
 {
@@ -97,10 +87,7 @@ bool Connection::isDuplicateKey(const QSqlError& e)
     return codes.contains(e.nativeErrorCode().trimmed());
 }
 
-bool Connection::isConflict(const QSqlError& e)
-{
-    return e.nativeErrorCode().trimmed() == QLatin1String("1213");
-}
+bool Connection::isConflict(const QSqlError& e) { return e.nativeErrorCode().trimmed() == QLatin1String("1213"); }
 
 void Connection::fail(const QSqlError& e)
 {
@@ -134,11 +121,12 @@ QVector<ServerAddress> Connection::parseServerList(const QString& text)
     for (int i = 0; i < entries.size(); ++i) {
         const QString e = entries[i].trimmed();
         auto refuse = [&] {
-            throw DataError(QStringLiteral("Daftar server NamaHost di akademik.ini memuat entri ke-%1 yang tidak sah: \"%2\". "
-                                           "Tulis nama atau alamat setiap server, bila perlu dengan :port "
-                                           "(misalnya db1.kampus.local:3306), dipisah koma.")
-                                .arg(i + 1)
-                                .arg(entries[i].trimmed()));
+            throw DataError(
+                QStringLiteral("Daftar server NamaHost di akademik.ini memuat entri ke-%1 yang tidak sah: \"%2\". "
+                               "Tulis nama atau alamat setiap server, bila perlu dengan :port "
+                               "(misalnya db1.kampus.local:3306), dipisah koma.")
+                    .arg(i + 1)
+                    .arg(entries[i].trimmed()));
         };
         ServerAddress a;
         QString portText;
@@ -188,9 +176,9 @@ QString Connection::serverInUse() const
 {
     if (m_inUseIndex < 0)
         return QString();
-    const QString host = m_inUse.host.isEmpty() ? QStringLiteral("localhost")
+    const QString host = m_inUse.host.isEmpty()   ? QStringLiteral("localhost")
         : m_inUse.host.contains(QLatin1Char(':')) ? QLatin1Char('[') + m_inUse.host + QLatin1Char(']')
-                                                   : m_inUse.host;
+                                                  : m_inUse.host;
     return QStringLiteral("%1:%2").arg(host).arg(m_inUse.port > 0 ? m_inUse.port : 3306);
 }
 
@@ -232,8 +220,9 @@ void Connection::openOn(const ServerAddress& a, int timeout)
     m_lost = false;
     if (tlsRequired && encryption().isEmpty()) {
         d.close();
-        throw DataError(QStringLiteral("Koneksi ke server basis data tidak terenkripsi, padahal akademik.ini mewajibkannya "
-                                       "(TLS_Wajib). Periksa sertifikat server dan TLS_CA."));
+        throw DataError(
+            QStringLiteral("Koneksi ke server basis data tidak terenkripsi, padahal akademik.ini mewajibkannya "
+                           "(TLS_Wajib). Periksa sertifikat server dan TLS_CA."));
     }
     m_activeRole.clear();
     if (!roles.isEmpty()) {

@@ -50,8 +50,8 @@ public:
     QString userName;
     QString password;
     QString database = QStringLiteral("akademik");
-    int port = 0;               // 0: the server's standard port
-    int connectTimeout = 60;    // seconds
+    int port = 0;   // 0: the server's standard port
+    int connectTimeout = 60;   // seconds
     // Encrypted link (TLS): the certificate authority that signed the
     // server's certificate; with it the link is encrypted. `tlsRequired`
     // refuses a link that is not encrypted, whatever the server offers.
@@ -77,7 +77,7 @@ public:
     QString serverInUse() const;
     ServerAddress serverAddressInUse() const { return m_inUse; }
 
-    void open();                // throws DataError
+    void open();   // throws DataError
     void close();
     bool connected() const;
 

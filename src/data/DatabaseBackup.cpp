@@ -50,14 +50,15 @@ QByteArray tailOf(const QString& path, qint64 n)
     return f.readAll();
 }
 
-} // namespace
+}   // namespace
 
 Target targetOf(Connection* c)
 {
     Target t;
     QSqlQuery q(c->db());
-    c->run(q, QStringLiteral("select count(*) from information_schema.tables "
-                             "where table_schema = database() and table_type = 'BASE TABLE'"));
+    c->run(q,
+           QStringLiteral("select count(*) from information_schema.tables "
+                          "where table_schema = database() and table_type = 'BASE TABLE'"));
     if (q.next())
         t.tables = q.value(0).toInt();
     // The server in use (of a host list, the one that answered).
@@ -80,11 +81,11 @@ QStringList dumpArguments(const Target& t)
     QStringList args{
         QStringLiteral("--single-transaction"),   // one snapshot, read without locks
         QStringLiteral("--skip-lock-tables"),
-        QStringLiteral("--quick"),                // rows streamed, not buffered by the tool
+        QStringLiteral("--quick"),   // rows streamed, not buffered by the tool
         QStringLiteral("--no-tablespaces"),
         QStringLiteral("--hex-blob"),
         QStringLiteral("--default-character-set=utf8mb4"),
-        QStringLiteral("--verbose"),              // table progress on standard error
+        QStringLiteral("--verbose"),   // table progress on standard error
     };
     if (!t.toolWritesTriggers)
         args << QStringLiteral("--skip-triggers");   // written by the program (Target::triggers)
@@ -123,9 +124,8 @@ QString dump(const Target& t, const QString& folder, const Progress& progress, c
     if (QFileInfo::exists(final))
         final = dir.filePath(QStringLiteral("akademik_%1.sql").arg(when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"))));
     for (int n = 2; QFileInfo::exists(final); ++n)
-        final = dir.filePath(QStringLiteral("akademik_%1_%2.sql")
-                                 .arg(when.toString(QStringLiteral("yyyy-MM-dd_HHmmss")))
-                                 .arg(n));
+        final = dir.filePath(
+            QStringLiteral("akademik_%1_%2.sql").arg(when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"))).arg(n));
     const QString partial = final + QStringLiteral(".part");
     {
         QFile f(partial);
@@ -149,7 +149,7 @@ QString dump(const Target& t, const QString& folder, const Progress& progress, c
 
     const int total = t.tables;
     int done = 0;
-    QByteArray err;       // the tool's own messages, less its progress lines
+    QByteArray err;   // the tool's own messages, less its progress lines
     QByteArray pending;
     auto readErr = [&] {
         pending += p.readAllStandardError();
@@ -183,12 +183,14 @@ QString dump(const Target& t, const QString& folder, const Progress& progress, c
     if (progress)
         progress(done, total);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        throw DataError(QStringLiteral("Backup gagal."),
-                        QString::fromLocal8Bit(err).trimmed().isEmpty()
-                            ? QStringLiteral("%1 berhenti dengan kode %2").arg(QFileInfo(tool).fileName()).arg(p.exitCode())
-                            : QString::fromLocal8Bit(err).trimmed());
+        throw DataError(
+            QStringLiteral("Backup gagal."),
+            QString::fromLocal8Bit(err).trimmed().isEmpty()
+                ? QStringLiteral("%1 berhenti dengan kode %2").arg(QFileInfo(tool).fileName()).arg(p.exitCode())
+                : QString::fromLocal8Bit(err).trimmed());
     if (!tailOf(partial, 200).contains("-- Dump completed"))
-        throw DataError(QStringLiteral("Backup gagal: file backup tidak lengkap."), QString::fromLocal8Bit(err).trimmed());
+        throw DataError(QStringLiteral("Backup gagal: file backup tidak lengkap."),
+                        QString::fromLocal8Bit(err).trimmed());
     if (!t.triggers.isEmpty()) {
         // After every table's rows, so that loading the file logs nothing.
         QFile f(partial);
@@ -206,4 +208,4 @@ QString dump(const Target& t, const QString& folder, const Progress& progress, c
     return final;
 }
 
-} // namespace DatabaseBackup
+}   // namespace DatabaseBackup

@@ -62,4 +62,4 @@ QString dump(const Target& t, const QString& folder, const Progress& progress = 
 
 struct Cancelled {};
 
-} // namespace DatabaseBackup
+}   // namespace DatabaseBackup

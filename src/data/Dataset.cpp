@@ -53,7 +53,8 @@ QStringList placeholders(const QString& text)
     while (it.hasNext()) {
         const auto m = it.next();
         // "a::b" or a time like 10:30 is no parameter
-        if (m.capturedStart() > 0 && (bare[m.capturedStart() - 1] == ':' || bare[m.capturedStart() - 1].isLetterOrNumber()))
+        if (m.capturedStart() > 0
+            && (bare[m.capturedStart() - 1] == ':' || bare[m.capturedStart() - 1].isLetterOrNumber()))
             continue;
         names << m.captured(1);
     }
@@ -120,7 +121,7 @@ bool looseEqual(const QVariant& a, const QVariant& b)
 
 // One column of a statement's closing ORDER BY.
 struct OrderItem {
-    QString table;    // qualifier, empty when none
+    QString table;   // qualifier, empty when none
     QString column;
     bool descending;
 };
@@ -130,13 +131,15 @@ struct OrderItem {
 // when the statement has none, or orders on anything else.
 QVector<OrderItem> trailingOrder(const QString& text)
 {
-    static const QRegularExpression orderRe(QStringLiteral("\\border\\s+by\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression orderRe(QStringLiteral("\\border\\s+by\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression listRe(
         QStringLiteral("^\\s*[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?(\\s+(asc|desc))?"
                        "(\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?(\\s+(asc|desc))?)*\\s*;?\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression itemRe(QStringLiteral("^\\s*(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)(?:\\s+(asc|desc))?\\s*;?\\s*$"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression itemRe(
+        QStringLiteral("^\\s*(?:([A-Za-z_][A-Za-z0-9_]*)\\.)?([A-Za-z_][A-Za-z0-9_]*)(?:\\s+(asc|desc))?\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QString bare = unquoted(text);
     int at = -1;
     auto it = orderRe.globalMatch(bare);
@@ -158,7 +161,8 @@ QVector<OrderItem> trailingOrder(const QString& text)
         const auto m = itemRe.match(part);
         if (!m.hasMatch())
             return {};
-        items.append({m.captured(1), m.captured(2), m.captured(3).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0});
+        items.append(
+            {m.captured(1), m.captured(2), m.captured(3).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0});
     }
     return items;
 }
@@ -173,7 +177,7 @@ QString quotedName(const QString& name)
 // deletes) are recognised rather than skipped or shown twice.
 constexpr int PositionOverlap = 16;
 
-} // namespace
+}   // namespace
 
 double FloatOf(const QVariant& v)
 {
@@ -266,10 +270,7 @@ void Dataset::setSql(const QStringList& lines)
     m_baseResolved = false;
 }
 
-void Dataset::clearSql()
-{
-    setSql({});
-}
+void Dataset::clearSql() { setSql({}); }
 
 void Dataset::addSql(const QString& line)
 {
@@ -290,15 +291,9 @@ void Dataset::setParam(const QString& name, const QVariant& value)
     m_params.insert(name.startsWith(':') ? name.mid(1) : name, value);
 }
 
-QVariant Dataset::param(const QString& name) const
-{
-    return m_params.value(name.startsWith(':') ? name.mid(1) : name);
-}
+QVariant Dataset::param(const QString& name) const { return m_params.value(name.startsWith(':') ? name.mid(1) : name); }
 
-void Dataset::clearParams()
-{
-    m_params.clear();
-}
+void Dataset::clearParams() { m_params.clear(); }
 
 void Dataset::setQuery(const QStringList& lines, const Condition& condition)
 {
@@ -420,9 +415,11 @@ void Dataset::bindAndRun(QSqlQuery& q, const QString& text, const QVariantMap& e
 
 bool Dataset::pageable() const
 {
-    static const QRegularExpression selectRe(QStringLiteral("^\\s*\\(?\\s*select\\b"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression limitRe(QStringLiteral("\\blimit\\b|\\bfor\\s+update\\b|\\block\\s+in\\b|\\binto\\b|\\bprocedure\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression selectRe(QStringLiteral("^\\s*\\(?\\s*select\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression limitRe(
+        QStringLiteral("\\blimit\\b|\\bfor\\s+update\\b|\\block\\s+in\\b|\\binto\\b|\\bprocedure\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     const QString text = sqlText();
     return selectRe.match(text).hasMatch() && !limitRe.match(unquoted(text)).hasMatch();
 }
@@ -435,7 +432,8 @@ QString Dataset::wrapped(const QString& outerSelect, const QString& outerWhere) 
     for (const Field& f : m_fields)
         cols << QStringLiteral("`%1`").arg(QString(f.name).replace('`', QStringLiteral("``")));
     return QStringLiteral("WITH akd_q(%1) AS (\n%2\n) SELECT %3 FROM akd_q%4")
-        .arg(cols.join(','), sqlText(), outerSelect, outerWhere.isEmpty() ? QString() : QStringLiteral(" WHERE ") + outerWhere);
+        .arg(cols.join(','), sqlText(), outerSelect,
+             outerWhere.isEmpty() ? QString() : QStringLiteral(" WHERE ") + outerWhere);
 }
 
 void Dataset::execute()
@@ -757,15 +755,9 @@ void Dataset::readOn(const std::function<bool(const QVector<QVariant>&)>& until,
         emit rowInserted(-1);
 }
 
-void Dataset::fetchAll()
-{
-    fetchMore(nullptr, 0);
-}
+void Dataset::fetchAll() { fetchMore(nullptr, 0); }
 
-void Dataset::fetchNextPage()
-{
-    fetchMore(nullptr, pageSize);
-}
+void Dataset::fetchNextPage() { fetchMore(nullptr, pageSize); }
 
 void Dataset::stream(const std::function<bool(const StreamRow&)>& row)
 {
@@ -974,15 +966,17 @@ bool Dataset::locate(const QString& field, const QVariant& value)
         bool onServer = true;
         try {
             QSqlQuery q(m_connection->db());
-            const QString col = QStringLiteral("`%1`").arg(QString(m_fields[idx].name).replace('`', QStringLiteral("``")));
-            bindAndRun(q, wrapped(QStringLiteral("1"), col + QStringLiteral(" = :akd_locate") + QStringLiteral(" LIMIT 1")),
-                       {{QStringLiteral("akd_locate"), value}});
+            const QString col =
+                QStringLiteral("`%1`").arg(QString(m_fields[idx].name).replace('`', QStringLiteral("``")));
+            bindAndRun(
+                q, wrapped(QStringLiteral("1"), col + QStringLiteral(" = :akd_locate") + QStringLiteral(" LIMIT 1")),
+                {{QStringLiteral("akd_locate"), value}});
             onServer = q.next();
             m_rowsRead += onServer ? 1 : 0;
         } catch (const ConnectionLostError&) {
             throw;
         } catch (const DataError&) {
-            onServer = true;  // cannot ask: read on
+            onServer = true;   // cannot ask: read on
         }
         if (onServer) {
             const int from = m_rows.size();
@@ -1049,10 +1043,7 @@ QVariant Dataset::currentValue(int idx)
     return m_rows[m_cur][idx];
 }
 
-QVariant Dataset::value(const QString& field)
-{
-    return currentValue(fieldIndex(field));
-}
+QVariant Dataset::value(const QString& field) { return currentValue(fieldIndex(field)); }
 
 QVariant Dataset::valueAt(int row, int column)
 {
@@ -1063,25 +1054,13 @@ QVariant Dataset::valueAt(int row, int column)
     return m_rows[row][column];
 }
 
-QString Dataset::asString(const QString& field)
-{
-    return DisplayText(value(field));
-}
+QString Dataset::asString(const QString& field) { return DisplayText(value(field)); }
 
-double Dataset::asFloat(const QString& field)
-{
-    return FloatOf(value(field));
-}
+double Dataset::asFloat(const QString& field) { return FloatOf(value(field)); }
 
-qint64 Dataset::asInteger(const QString& field)
-{
-    return IntegerOf(value(field));
-}
+qint64 Dataset::asInteger(const QString& field) { return IntegerOf(value(field)); }
 
-QDate Dataset::asDate(const QString& field)
-{
-    return DateOf(value(field));
-}
+QDate Dataset::asDate(const QString& field) { return DateOf(value(field)); }
 
 void Dataset::setValue(const QString& field, const QVariant& value)
 {
@@ -1236,9 +1215,9 @@ void Dataset::post()
                 marks << QStringLiteral("?");
                 binds << m_buffer[i];
             }
-            m_connection->exec(QStringLiteral("INSERT INTO `%1` (%2) VALUES (%3)")
-                                   .arg(m_baseTable, cols.join(','), marks.join(',')),
-                               binds);
+            m_connection->exec(
+                QStringLiteral("INSERT INTO `%1` (%2) VALUES (%3)").arg(m_baseTable, cols.join(','), marks.join(',')),
+                binds);
         } else {
             const QVector<QVariant>& original = m_rows[m_cur];
             QStringList sets;
@@ -1256,9 +1235,9 @@ void Dataset::post()
             if (!sets.isEmpty()) {
                 const QString where = whereOriginal(original, binds);
                 m_connection->noteWrite(this, Connection::AgainstRowRead);
-                const int n = m_connection->exec(QStringLiteral("UPDATE `%1` SET %2 WHERE %3 LIMIT 1")
-                                                     .arg(m_baseTable, sets.join(','), where),
-                                                 binds);
+                const int n = m_connection->exec(
+                    QStringLiteral("UPDATE `%1` SET %2 WHERE %3 LIMIT 1").arg(m_baseTable, sets.join(','), where),
+                    binds);
                 stale = n == 0;
             }
         }
@@ -1308,7 +1287,8 @@ void Dataset::remove()
     QVariantList binds;
     const QString where = whereOriginal(m_rows[m_cur], binds);
     m_connection->noteWrite(this, Connection::AgainstRowRead);
-    const int n = m_connection->exec(QStringLiteral("DELETE FROM `%1` WHERE %2 LIMIT 1").arg(m_baseTable, where), binds);
+    const int n =
+        m_connection->exec(QStringLiteral("DELETE FROM `%1` WHERE %2 LIMIT 1").arg(m_baseTable, where), binds);
     if (n == 0)
         staleRow(m_rows[m_cur]);
     m_connection->noteWrite(this);
@@ -1349,25 +1329,13 @@ QVariant StreamRow::value(const QString& field) const
     return m_values ? m_values->value(*it) : m_query->value(*it);
 }
 
-QString StreamRow::asString(const QString& field) const
-{
-    return DisplayText(value(field));
-}
+QString StreamRow::asString(const QString& field) const { return DisplayText(value(field)); }
 
-double StreamRow::asFloat(const QString& field) const
-{
-    return FloatOf(value(field));
-}
+double StreamRow::asFloat(const QString& field) const { return FloatOf(value(field)); }
 
-qint64 StreamRow::asInteger(const QString& field) const
-{
-    return IntegerOf(value(field));
-}
+qint64 StreamRow::asInteger(const QString& field) const { return IntegerOf(value(field)); }
 
-QDate StreamRow::asDate(const QString& field) const
-{
-    return DateOf(value(field));
-}
+QDate StreamRow::asDate(const QString& field) const { return DateOf(value(field)); }
 
 // ------------------------------------------------------------------ RowEdit
 
@@ -1385,10 +1353,7 @@ RowEdit::~RowEdit()
         m_ds->cancel();
 }
 
-void RowEdit::set(const QString& field, const QVariant& value)
-{
-    m_ds->setValue(field, value);
-}
+void RowEdit::set(const QString& field, const QVariant& value) { m_ds->setValue(field, value); }
 
 void RowEdit::post()
 {

@@ -49,8 +49,8 @@ public:
     QStringList sql() const { return m_lines; }
     QString sqlText() const { return m_lines.join('\n'); }
     void setSql(const QStringList& lines);   // closes the dataset
-    void clearSql();                          // closes the dataset
-    void addSql(const QString& line);         // closes the dataset
+    void clearSql();   // closes the dataset
+    void addSql(const QString& line);   // closes the dataset
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
     void clearParams();
@@ -67,10 +67,10 @@ public:
     QString updateTable() const { return m_updateTable; }
 
     // ---- opening and closing
-    void open();           // runs the statement now
+    void open();   // runs the statement now
     void openDeferred();   // opens; the statement runs at the first read
     void close();
-    void refresh();        // runs the statement again, keeping the SQL text
+    void refresh();   // runs the statement again, keeping the SQL text
     bool active() const { return m_active; }
     // True once the statement of the open dataset has run.
     bool executed() const { return m_active && m_executed; }
@@ -86,7 +86,7 @@ public:
     void next();
     void prior();
     void last();
-    int recNo();            // 0-based position of the current row, -1 when there is none
+    int recNo();   // 0-based position of the current row, -1 when there is none
     void setRecNo(int row);
     // Rows of the statement: the rows read when all are, else count(*) on the server.
     int recordCount();
@@ -145,7 +145,7 @@ public:
     static int pageSize;
 
 signals:
-    void reset();              // rows replaced, dataset opened or closed
+    void reset();   // rows replaced, dataset opened or closed
     void rowChanged(int row);
     void rowInserted(int row);
     void rowRemoved(int row);
@@ -153,9 +153,9 @@ signals:
 
 private:
     struct Field {
-        QString name;         // unique name in this dataset (a repeated name gets "_1", "_2"...)
-        QString column;       // name the server gave the column
-        QString origin;       // table (or its alias) the column comes from; empty for expressions
+        QString name;   // unique name in this dataset (a repeated name gets "_1", "_2"...)
+        QString column;   // name the server gave the column
+        QString origin;   // table (or its alias) the column comes from; empty for expressions
         QString baseColumn;   // column of the updatable table, empty when read-only
     };
     void ensureActive();
@@ -166,7 +166,7 @@ private:
     void fetchMore(const std::function<bool(const QVector<QVariant>&)>& until, int want);
     struct ReadPosition {
         QVector<QVariant> lastRead;   // the last row read from the server
-        int serverRead = 0;           // position reached in the server's result
+        int serverRead = 0;   // position reached in the server's result
     };
     void readOn(const std::function<bool(const QVector<QVariant>&)>& until, int want,
                 const std::function<bool(const QVector<QVariant>&)>& hand);
@@ -201,7 +201,7 @@ private:
 
     QVector<Field> m_fields;
     QVector<QVector<QVariant>> m_rows;
-    QVector<QVariant> m_buffer;     // row being edited or inserted
+    QVector<QVariant> m_buffer;   // row being edited or inserted
     bool m_baseResolved = false;
     QString m_baseTable;
     QString m_updateTable;
@@ -217,12 +217,12 @@ private:
         int field;
         bool descending;
     };
-    QVector<quint8> m_flags;          // one per held row
-    int m_serverRead = 0;             // position reached in the server's result
-    QVector<QVariant> m_lastRead;     // the last row read from the server
+    QVector<quint8> m_flags;   // one per held row
+    int m_serverRead = 0;   // position reached in the server's result
+    QVector<QVariant> m_lastRead;   // the last row read from the server
     bool m_pagingResolved = false;
-    QVector<SortKey> m_sortKeys;      // the listing's order; empty: continue by position
-    QVector<int> m_identity;          // fields of the written table's primary key
+    QVector<SortKey> m_sortKeys;   // the listing's order; empty: continue by position
+    QVector<int> m_identity;   // fields of the written table's primary key
     DatasetModel* m_model = nullptr;
 };
 
@@ -237,8 +237,8 @@ public:
 
 private:
     friend class Dataset;
-    const QSqlQuery* m_query = nullptr;                 // the row of a statement being read, or
-    const QVector<QVariant>* m_values = nullptr;        // the values of a row read on
+    const QSqlQuery* m_query = nullptr;   // the row of a statement being read, or
+    const QVector<QVariant>* m_values = nullptr;   // the values of a row read on
     const QHash<QString, int>* m_index = nullptr;
     QString m_dataset;
 };

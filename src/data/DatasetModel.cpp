@@ -101,15 +101,9 @@ QString DatasetModel::fieldOfColumn(int column) const
     return column >= 0 && column < m_columns.size() ? m_columns[column] : QString();
 }
 
-int DatasetModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_shownRows;
-}
+int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_shownRows; }
 
-int DatasetModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_columns.size();
-}
+int DatasetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_columns.size(); }
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const
 {

@@ -29,10 +29,9 @@ private:
     friend class Dataset;
     void refreshColumns();
     Dataset* m_ds;
-    QStringList m_columns;        // shown fields
-    QVector<int> m_fieldIndex;    // dataset field of each shown column
-    QStringList m_visible;        // requested fields (empty: all)
+    QStringList m_columns;   // shown fields
+    QVector<int> m_fieldIndex;   // dataset field of each shown column
+    QStringList m_visible;   // requested fields (empty: all)
     QHash<QString, QString> m_titles;
     int m_shownRows = 0;
 };
-

@@ -9,32 +9,22 @@ namespace {
 const QHash<QString, QString>& words()
 {
     static const QHash<QString, QString> w = {
-        {QStringLiteral("nm"), QStringLiteral("Nama")},
-        {QStringLiteral("kd"), QStringLiteral("Kode")},
-        {QStringLiteral("thn"), QStringLiteral("Tahun")},
-        {QStringLiteral("tgl"), QStringLiteral("Tanggal")},
-        {QStringLiteral("jml"), QStringLiteral("Jumlah")},
-        {QStringLiteral("mhs"), QStringLiteral("Mahasiswa")},
-        {QStringLiteral("ortu"), QStringLiteral("Orang Tua")},
-        {QStringLiteral("no"), QStringLiteral("No")},
-        {QStringLiteral("sks"), QStringLiteral("SKS")},
-        {QStringLiteral("nim"), QStringLiteral("NIM")},
-        {QStringLiteral("ip"), QStringLiteral("IP")},
-        {QStringLiteral("ipk"), QStringLiteral("IPK")},
-        {QStringLiteral("sk"), QStringLiteral("SK")},
-        {QStringLiteral("uts"), QStringLiteral("UTS")},
-        {QStringLiteral("uas"), QStringLiteral("UAS")},
-        {QStringLiteral("ta"), QStringLiteral("TA")},
-        {QStringLiteral("sp"), QStringLiteral("SP")},
-        {QStringLiteral("frs"), QStringLiteral("FRS")},
-        {QStringLiteral("khs"), QStringLiteral("KHS")},
-        {QStringLiteral("nip"), QStringLiteral("NIP")},
+        {QStringLiteral("nm"), QStringLiteral("Nama")},        {QStringLiteral("kd"), QStringLiteral("Kode")},
+        {QStringLiteral("thn"), QStringLiteral("Tahun")},      {QStringLiteral("tgl"), QStringLiteral("Tanggal")},
+        {QStringLiteral("jml"), QStringLiteral("Jumlah")},     {QStringLiteral("mhs"), QStringLiteral("Mahasiswa")},
+        {QStringLiteral("ortu"), QStringLiteral("Orang Tua")}, {QStringLiteral("no"), QStringLiteral("No")},
+        {QStringLiteral("sks"), QStringLiteral("SKS")},        {QStringLiteral("nim"), QStringLiteral("NIM")},
+        {QStringLiteral("ip"), QStringLiteral("IP")},          {QStringLiteral("ipk"), QStringLiteral("IPK")},
+        {QStringLiteral("sk"), QStringLiteral("SK")},          {QStringLiteral("uts"), QStringLiteral("UTS")},
+        {QStringLiteral("uas"), QStringLiteral("UAS")},        {QStringLiteral("ta"), QStringLiteral("TA")},
+        {QStringLiteral("sp"), QStringLiteral("SP")},          {QStringLiteral("frs"), QStringLiteral("FRS")},
+        {QStringLiteral("khs"), QStringLiteral("KHS")},        {QStringLiteral("nip"), QStringLiteral("NIP")},
         {QStringLiteral("nidn"), QStringLiteral("NIDN")},
     };
     return w;
 }
 
-} // namespace
+}   // namespace
 
 QString FieldTitle(const QString& field)
 {

@@ -75,10 +75,7 @@ QString GpaText(qint64 hundredths)
         .arg(a % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString GpaField(qint64 hundredths)
-{
-    return GpaText(hundredths).rightJustified(5, QLatin1Char(' '));
-}
+QString GpaField(qint64 hundredths) { return GpaText(hundredths).rightJustified(5, QLatin1Char(' ')); }
 
 QString GraduationPredicate(qint64 hundredths)
 {
@@ -101,7 +98,7 @@ QString GeneralNumber(double value)
 QString IndonesianMonth(int month)
 {
     static const char* const names[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
-                                         "Juli",    "Agustus",  "September", "Oktober", "Nopember", "Desember"};
+                                        "Juli",    "Agustus",  "September", "Oktober", "Nopember", "Desember"};
     return month >= 1 && month <= 12 ? QString::fromLatin1(names[month - 1]) : QString();
 }
 

@@ -18,8 +18,8 @@ qint64 CreditThousandths(double sks);
 
 // Sums over grade rows: weight points, credits of graded rows, all credits.
 struct GradeSums {
-    qint64 pointsK = 0;    // weight points, thousandths
-    qint64 gradedK = 0;    // credits of rows with a grade, thousandths
+    qint64 pointsK = 0;   // weight points, thousandths
+    qint64 gradedK = 0;   // credits of rows with a grade, thousandths
     qint64 creditsK = 0;   // credits of every row, thousandths
     int rows = 0;
     // Adds one row; an empty grade counts in the credits only. A course

@@ -42,12 +42,9 @@ QString valueOf(const QString& line)
     return v;
 }
 
-bool sameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-} // namespace
+}   // namespace
 
 IniFile::IniFile(const QString& path, bool ownerOnly) : m_path(path), m_ownerOnly(ownerOnly) {}
 
@@ -98,7 +95,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     QStringList lines = load();
     const QString newLine = key + '=' + value;
     int sectionStart = -1;   // index of the header of the matching section
-    int lastInSection = -1;  // last non-blank line that belongs to it
+    int lastInSection = -1;   // last non-blank line that belongs to it
     for (int i = 0; i < lines.size(); ++i) {
         const QString s = sectionOf(lines[i]);
         if (!s.isNull()) {

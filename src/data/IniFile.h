@@ -10,8 +10,7 @@ class IniFile {
 public:
     explicit IniFile(const QString& path, bool ownerOnly = false);
 
-    QString readString(const QString& section, const QString& key,
-                       const QString& defaultValue = QString()) const;
+    QString readString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
     // Writes the key and saves the file at once. Returns false when the file
     // could not be written.
     bool writeString(const QString& section, const QString& key, const QString& value);

@@ -32,7 +32,8 @@ QString orderClause(const QString& orderBy)
     if (orderBy.trimmed().isEmpty())
         return QString();
     static const QRegularExpression re(
-        QStringLiteral("^\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(asc|desc))?(\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(asc|desc))?)*\\s*$"),
+        QStringLiteral(
+            "^\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(asc|desc))?(\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(asc|desc))?)*\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     if (!re.match(orderBy).hasMatch())
         throw DataError(QStringLiteral("'%1' is not an ordering.").arg(orderBy));
@@ -62,7 +63,7 @@ void run(Connection* c, QSqlQuery& q, const QString& sql, const QVariantList& bi
     c->run(q);
 }
 
-} // namespace
+}   // namespace
 
 bool KeyExists(const QString& table, const KeyValues& key, Connection* connection)
 {

@@ -28,8 +28,8 @@ TDM& dm()
 // Rewrites the dataset with the select list, the FROM clause, "where 1=1"
 // and the condition, declares the table it writes (under its alias in the
 // FROM clause) and opens it.
-void build(Dataset* ds, const QStringList& select, const QStringList& from, const Condition& c,
-           const char* table, const char* alias)
+void build(Dataset* ds, const QStringList& select, const QStringList& from, const Condition& c, const char* table,
+           const char* alias)
 {
     QStringList lines;
     lines << QStringLiteral("select ") + select.join(QStringLiteral(", "));
@@ -54,7 +54,7 @@ QStringList aliased(std::initializer_list<const char*> items)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- files
 
@@ -101,15 +101,9 @@ void RequestTerminate()
     QCoreApplication::quit();
 }
 
-bool TerminateRequested()
-{
-    return g_terminate;
-}
+bool TerminateRequested() { return g_terminate; }
 
-void ResetTerminateRequest()
-{
-    g_terminate = false;
-}
+void ResetTerminateRequest() { g_terminate = false; }
 
 // ---------------------------------------------------------------- datasets
 
@@ -117,10 +111,28 @@ void OpenAllDatasets()
 {
     TDM& d = dm();
     // Opened lazily: a dataset runs its statement when a window first reads it.
-    for (Dataset* ds : {d.Qmatakuliah, d.Qmahasiswa, d.QFRS, d.Qpenilaian, d.Qdosen, d.MyQuery1, d.QSP,
-                        d.Qpassword, d.Qtempmahasiswa, d.Qcuti, d.Qtugasakhir, d.Qtransisi,
-                        d.Qmatakuliahkaryawan, d.QlapTA, d.Qfrskaryawan, d.Qdaftarnilai, d.Qjmlcetak,
-                        d.Qlistsusulan, d.Qtemphitungsiswa, d.Qsarana, d.Qalumni, d.Qnilaiuts,
+    for (Dataset* ds : {d.Qmatakuliah,
+                        d.Qmahasiswa,
+                        d.QFRS,
+                        d.Qpenilaian,
+                        d.Qdosen,
+                        d.MyQuery1,
+                        d.QSP,
+                        d.Qpassword,
+                        d.Qtempmahasiswa,
+                        d.Qcuti,
+                        d.Qtugasakhir,
+                        d.Qtransisi,
+                        d.Qmatakuliahkaryawan,
+                        d.QlapTA,
+                        d.Qfrskaryawan,
+                        d.Qdaftarnilai,
+                        d.Qjmlcetak,
+                        d.Qlistsusulan,
+                        d.Qtemphitungsiswa,
+                        d.Qsarana,
+                        d.Qalumni,
+                        d.Qnilaiuts,
                         d.Qmatakuliahmalam})
         ds->openDeferred();
 }
@@ -130,10 +142,11 @@ void CloseAllDatasets()
     if (!DM)
         return;
     TDM& d = *DM;
-    for (Dataset* ds : {d.Qmatakuliah, d.Qmahasiswa, d.QFRS, d.Qpenilaian, d.Qdosen, d.QSP, d.Qpassword,
-                        d.Qtempmahasiswa, d.Qcuti, d.Qtugasakhir, d.Qtransisi, d.Qmatakuliahkaryawan,
-                        d.QlapTA, d.Qfrskaryawan, d.Qdaftarnilai, d.Qjmlcetak, d.Qlistsusulan,
-                        d.Qtemphitungsiswa, d.Qsarana, d.Qalumni})
+    for (Dataset* ds :
+         {d.Qmatakuliah, d.Qmahasiswa,     d.QFRS,         d.Qpenilaian,  d.Qdosen,       d.QSP,
+          d.Qpassword,   d.Qtempmahasiswa, d.Qcuti,        d.Qtugasakhir, d.Qtransisi,    d.Qmatakuliahkaryawan,
+          d.QlapTA,      d.Qfrskaryawan,   d.Qdaftarnilai, d.Qjmlcetak,   d.Qlistsusulan, d.Qtemphitungsiswa,
+          d.Qsarana,     d.Qalumni})
         ds->close();
 }
 
@@ -142,8 +155,8 @@ void CloseAllDatasets()
 void QueryPegawai(const Condition& c)
 {
     build(dm().Qpegawai,
-          aliased({"p.NIK", "p.Nama", "p.Tempat_lahir", "p.Tanggal_lahir", "p.Alamat", "p.Jenis_kelamin",
-                   "p.Telepon", "p.Pendidikan_awal", "p.pendidikan_akhir as `Pendidikan_akhir`", "p.Golongan_awal",
+          aliased({"p.NIK", "p.Nama", "p.Tempat_lahir", "p.Tanggal_lahir", "p.Alamat", "p.Jenis_kelamin", "p.Telepon",
+                   "p.Pendidikan_awal", "p.pendidikan_akhir as `Pendidikan_akhir`", "p.Golongan_awal",
                    "p.Golongan_akhir", "p.Jabatan_struk_awal", "p.Jabatan_struk_akhir", "p.Jabatan_fung_awal",
                    "p.Jabatan_fung_akhir as `Jabatan_fung_akhir`", "p.TMT", "p.No_SK", "p.Status_pegawai",
                    "p.Status_aktif"}),
@@ -169,15 +182,12 @@ void QuerySarana(const Condition& c)
 void QueryListSusulan(const Condition& c)
 {
     build(dm().Qlistsusulan,
-          aliased({"s.NIM", "m.Nm_mhs", "s.Kd_matakuliah", "s.Thn_akademik", "s.Jurusan", "s.Jenis_ujian",
-                   "s.Semester", "s.Kelas"}),
+          aliased({"s.NIM", "m.Nm_mhs", "s.Kd_matakuliah", "s.Thn_akademik", "s.Jurusan", "s.Jenis_ujian", "s.Semester",
+                   "s.Kelas"}),
           {"from tb_list_susulan as s", "left outer join mahasiswa as m on(s.NIM=m.NIM)"}, c, "tb_list_susulan", "s");
 }
 
-void QuerySuratIjin(const Condition& c)
-{
-    QuerySuratIjinInto(dm().Qsuratijin, c);
-}
+void QuerySuratIjin(const Condition& c) { QuerySuratIjinInto(dm().Qsuratijin, c); }
 
 void QuerySuratIjinInto(Dataset* into, const Condition& c)
 {
@@ -196,10 +206,7 @@ void QueryTugasAkhir(const Condition& c)
           {"from tugas_akhir as t"}, c, "tugas_akhir", "t");
 }
 
-void QueryTugasAkhirMahasiswa(const Condition& c)
-{
-    QueryTugasAkhirMahasiswaInto(dm().Qtugasakhir, c);
-}
+void QueryTugasAkhirMahasiswa(const Condition& c) { QueryTugasAkhirMahasiswaInto(dm().Qtugasakhir, c); }
 
 void QueryTugasAkhirMahasiswaInto(Dataset* into, const Condition& c)
 {
@@ -224,16 +231,13 @@ void QueryPenilaianDetail(const Condition& c)
 void QueryMahasiswa(const Condition& c)
 {
     build(dm().Qmahasiswa,
-          aliased({"s.NIM", "s.Nm_mhs", "s.Tempat_lahir", "s.Tgl_lahir", "s.Jenis_kelamin", "s.Alamat",
-                   "s.Telepon_mhs", "s.Nm_ortu", "s.Alamat_ortu", "s.Pekerjaan", "s.Telepon_ortu", "s.Status",
-                   "s.Photo", "s.Asal_sekolah"}),
+          aliased({"s.NIM", "s.Nm_mhs", "s.Tempat_lahir", "s.Tgl_lahir", "s.Jenis_kelamin", "s.Alamat", "s.Telepon_mhs",
+                   "s.Nm_ortu", "s.Alamat_ortu", "s.Pekerjaan", "s.Telepon_ortu", "s.Status", "s.Photo",
+                   "s.Asal_sekolah"}),
           {"from mahasiswa as s"}, c, "mahasiswa", "s");
 }
 
-void QueryFRS(const Condition& c)
-{
-    QueryFRSInto(dm().QFRS, c);
-}
+void QueryFRS(const Condition& c) { QueryFRSInto(dm().QFRS, c); }
 
 void QueryFRSInto(Dataset* into, const Condition& c)
 {
@@ -247,10 +251,7 @@ void QueryFRSInto(Dataset* into, const Condition& c)
           c, "frs", "f");
 }
 
-void QuerySP(const Condition& c)
-{
-    QuerySPInto(dm().QSP, c);
-}
+void QuerySP(const Condition& c) { QuerySPInto(dm().QSP, c); }
 
 void QuerySPInto(Dataset* into, const Condition& c)
 {
@@ -264,8 +265,7 @@ void QuerySPInto(Dataset* into, const Condition& c)
 
 void QueryPenilaian(const Condition& c)
 {
-    build(dm().Qpenilaian,
-          aliased({"n.NIM", "n.Kd_matakuliah", "n.Thn_akademik", "n.Semester", "n.Nilai", "n.Bobot"}),
+    build(dm().Qpenilaian, aliased({"n.NIM", "n.Kd_matakuliah", "n.Thn_akademik", "n.Semester", "n.Nilai", "n.Bobot"}),
           {"from penilaian as n"}, c, "penilaian", "n");
 }
 
@@ -335,15 +335,13 @@ QString HashPassword(const QString& password)
     const QByteArray pw = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
         throw DataError(QStringLiteral("Out of memory while hashing the password."));
     return QString::fromLatin1(out);
 }
 
-bool IsPasswordHash(const QString& stored)
-{
-    return stored.startsWith(QLatin1String("$argon2"));
-}
+bool IsPasswordHash(const QString& stored) { return stored.startsWith(QLatin1String("$argon2")); }
 
 bool VerifyPassword(const QString& stored, const QString& typed)
 {
@@ -385,10 +383,7 @@ QString ParityOfSemester(const QString& semester)
     return QString();
 }
 
-QString ShortDate(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
+QString ShortDate(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 QString KeyOfItem(const QString& item)
 {

@@ -56,7 +56,7 @@ Session& Session::current()
 Session::Mode Session::configuredMode()
 {
     return ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("NamaUser")).trimmed().isEmpty() ? Mode::Accounts
-                                                                                                       : Mode::Shared;
+                                                                                                        : Mode::Shared;
 }
 
 QString Session::modeText(Mode m)
@@ -65,10 +65,7 @@ QString Session::modeText(Mode m)
                                : QStringLiteral("Mode lama: satu akun bersama dari akademik.ini");
 }
 
-QString Session::workstation() const
-{
-    return QSysInfo::machineHostName();
-}
+QString Session::workstation() const { return QSysInfo::machineHostName(); }
 
 void Session::setPassword(const QString& p)
 {

@@ -12,7 +12,7 @@ bool sameValue(const QVariant& a, const QVariant& b)
         return a.isNull() && b.isNull();
     return a == b;
 }
-} // namespace
+}   // namespace
 
 void ShownRow::take(Dataset* ds, const QString& table)
 {

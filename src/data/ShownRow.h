@@ -47,5 +47,5 @@ public:
 private:
     QString m_table;
     QVector<QPair<QString, QVariant>> m_values;   // field, value as shown
-    QStringList m_key;                            // key columns of the table
+    QStringList m_key;   // key columns of the table
 };

@@ -27,18 +27,14 @@ void Transaction::run(Connection* connection, const std::function<void(Transacti
     }
 }
 
-Transaction::Transaction(Connection* connection) : m_connection(connection)
-{
-    m_connection->beginTransaction();
-}
+Transaction::Transaction(Connection* connection) : m_connection(connection) { m_connection->beginTransaction(); }
 
 Transaction::~Transaction()
 {
     if (!m_done) {
         try {
             m_connection->rollbackTransaction();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 

@@ -61,10 +61,7 @@ Dataset* TDM::make(const char* name, const QStringList& sql, const char* table)
     return ds;
 }
 
-QList<Dataset*> TDM::allDatasets() const
-{
-    return findChildren<Dataset*>(QString(), Qt::FindDirectChildrenOnly);
-}
+QList<Dataset*> TDM::allDatasets() const { return findChildren<Dataset*>(QString(), Qt::FindDirectChildrenOnly); }
 
 void TDM::ConnectDatabase()
 {
@@ -124,7 +121,8 @@ QString TlsWithoutCaText()
 
 bool TlsRequiredByIni()
 {
-    const QString required = ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("TLS_Wajib")).trimmed().toLower();
+    const QString required =
+        ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("TLS_Wajib")).trimmed().toLower();
     return required == QLatin1String("1") || required == QLatin1String("ya") || required == QLatin1String("yes")
         || required == QLatin1String("true");
 }

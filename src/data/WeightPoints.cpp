@@ -29,10 +29,11 @@ void WeightPointUpdate::write(Connection* db, const QString& nim) const
             values << nim;
         db->exec(QStringLiteral("update penilaian as n") + scope + QStringLiteral(" join (")
                      + parts.join(QStringLiteral(" union all "))
-                     + QStringLiteral(") as w on(n.Kd_matakuliah=w.code and binary lower(n.Kd_matakuliah)=binary lower(w.code)"
-                                      " and binary coalesce(n.Nilai,'')=binary w.nilai)"
-                                      " set n.Bobot=w.bobot"
-                                      " where not (n.Bobot <=> w.bobot)")
+                     + QStringLiteral(
+                         ") as w on(n.Kd_matakuliah=w.code and binary lower(n.Kd_matakuliah)=binary lower(w.code)"
+                         " and binary coalesce(n.Nilai,'')=binary w.nilai)"
+                         " set n.Bobot=w.bobot"
+                         " where not (n.Bobot <=> w.bobot)")
                      + (nim.isEmpty() ? QString() : QStringLiteral(" and n.NIM=?")),
                  values);
     }

@@ -32,7 +32,7 @@ public:
 
 private:
     struct Pair {
-        QString code;    // catalogue code
+        QString code;   // catalogue code
         QString nilai;   // grade letter, empty for none
         bool operator==(const Pair& o) const { return code == o.code && nilai == o.nilai; }
     };

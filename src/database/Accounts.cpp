@@ -50,10 +50,7 @@ const QStringList& sharedWithClient()
 }
 
 // The student's own rows, for the tables of a student's records.
-bool clientSeesOwnRows(const QString& t)
-{
-    return !hiddenFromUser(t) && !workTables().contains(t.toLower());
-}
+bool clientSeesOwnRows(const QString& t) { return !hiddenFromUser(t) && !workTables().contains(t.toLower()); }
 
 QString roleCheck(const char* who)
 {
@@ -72,10 +69,11 @@ QStringList procedures(bool requireTls)
     const QString definer = QString::fromLatin1(Keeper);
     QString revokes;
     for (const QString& r : roles())
-        revokes += QStringLiteral(
-                       "IF v_role <> '%1' AND EXISTS (SELECT 1 FROM mysql.roles_mapping WHERE User = v_nama AND Host = '%' "
-                       "AND Role = '%1') THEN SET @akd_perintah = CONCAT('REVOKE %1 FROM ', v_akun); %2 END IF; ")
-                       .arg(r, QLatin1String(RunBuilt));
+        revokes +=
+            QStringLiteral(
+                "IF v_role <> '%1' AND EXISTS (SELECT 1 FROM mysql.roles_mapping WHERE User = v_nama AND Host = '%' "
+                "AND Role = '%1') THEN SET @akd_perintah = CONCAT('REVOKE %1 FROM ', v_akun); %2 END IF; ")
+                .arg(r, QLatin1String(RunBuilt));
     return {
         QStringLiteral(
             "CREATE OR REPLACE DEFINER = %1 PROCEDURE akd_akun_simpan(IN p_nama VARCHAR(80), IN p_password VARCHAR(200), "
@@ -106,21 +104,20 @@ QStringList procedures(bool requireTls)
             "END")
             .arg(definer, roleCheck("v_nama"), QLatin1String(RunBuilt), revokes,
                  requireTls ? QStringLiteral(", ' REQUIRE SSL'") : QString()),
-        QStringLiteral(
-            "CREATE OR REPLACE DEFINER = %1 PROCEDURE akd_akun_hapus(IN p_nama VARCHAR(80)) "
-            "MODIFIES SQL DATA SQL SECURITY DEFINER "
-            "BEGIN "
-            "DECLARE v_nama VARCHAR(80) DEFAULT LOWER(TRIM(p_nama)); DECLARE v_akd INT DEFAULT 0; "
-            "IF v_nama = SUBSTRING_INDEX(USER(), '@', 1) THEN "
-            "  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'AKD_AKUN_SENDIRI'; END IF; "
-            "%2 "
-            "IF v_akd > 0 THEN "
-            "  SET @akd_perintah = CONCAT('DROP USER ', QUOTE(v_nama), '@''%'''); %3 "
-            "ELSEIF EXISTS (SELECT 1 FROM mysql.global_priv WHERE User = v_nama AND Host = '%') THEN "
-            "  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'AKD_AKUN_LAIN'; END IF; "
-            "DELETE FROM login WHERE `User` = TRIM(p_nama); "
-            "DELETE FROM akun_sekali WHERE Akun = v_nama; "
-            "END")
+        QStringLiteral("CREATE OR REPLACE DEFINER = %1 PROCEDURE akd_akun_hapus(IN p_nama VARCHAR(80)) "
+                       "MODIFIES SQL DATA SQL SECURITY DEFINER "
+                       "BEGIN "
+                       "DECLARE v_nama VARCHAR(80) DEFAULT LOWER(TRIM(p_nama)); DECLARE v_akd INT DEFAULT 0; "
+                       "IF v_nama = SUBSTRING_INDEX(USER(), '@', 1) THEN "
+                       "  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'AKD_AKUN_SENDIRI'; END IF; "
+                       "%2 "
+                       "IF v_akd > 0 THEN "
+                       "  SET @akd_perintah = CONCAT('DROP USER ', QUOTE(v_nama), '@''%'''); %3 "
+                       "ELSEIF EXISTS (SELECT 1 FROM mysql.global_priv WHERE User = v_nama AND Host = '%') THEN "
+                       "  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'AKD_AKUN_LAIN'; END IF; "
+                       "DELETE FROM login WHERE `User` = TRIM(p_nama); "
+                       "DELETE FROM akun_sekali WHERE Akun = v_nama; "
+                       "END")
             .arg(definer, roleCheck("v_nama"), QLatin1String(RunBuilt)),
         QStringLiteral(
             "CREATE OR REPLACE DEFINER = %1 PROCEDURE akd_ganti_password(IN p_lama VARCHAR(200), IN p_baru VARCHAR(200)) "
@@ -140,8 +137,9 @@ QStringList procedures(bool requireTls)
             .arg(definer, roleCheck("v_nama"), QLatin1String(RunBuilt)),
         // A student's plan makes the student active (the study plan window's
         // save): its own row, to "Aktif" only.
-        QStringLiteral("CREATE OR REPLACE DEFINER = %1 PROCEDURE akd_mahasiswa_aktif() MODIFIES SQL DATA SQL SECURITY DEFINER "
-                       "UPDATE mahasiswa SET Status = 'Aktif' WHERE NIM = SUBSTRING_INDEX(USER(), '@', 1)")
+        QStringLiteral(
+            "CREATE OR REPLACE DEFINER = %1 PROCEDURE akd_mahasiswa_aktif() MODIFIES SQL DATA SQL SECURITY DEFINER "
+            "UPDATE mahasiswa SET Status = 'Aktif' WHERE NIM = SUBSTRING_INDEX(USER(), '@', 1)")
             .arg(definer),
         QStringLiteral(
             "CREATE OR REPLACE DEFINER = %1 FUNCTION akd_wajib_ganti() RETURNS INT READS SQL DATA SQL SECURITY DEFINER "
@@ -152,9 +150,10 @@ QStringList procedures(bool requireTls)
 
 QStringList baseTables(QSqlDatabase db)
 {
-    QSqlQuery q = SchemaUpgrade::query(db, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES "
-                                                          "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_TYPE = 'BASE TABLE' "
-                                                          "ORDER BY TABLE_NAME"));
+    QSqlQuery q = SchemaUpgrade::query(db,
+                                       QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES "
+                                                      "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_TYPE = 'BASE TABLE' "
+                                                      "ORDER BY TABLE_NAME"));
     QStringList out;
     while (q.next())
         out << q.value(0).toString();
@@ -163,8 +162,9 @@ QStringList baseTables(QSqlDatabase db)
 
 QSet<QString> tablesWithNim(QSqlDatabase db)
 {
-    QSqlQuery q = SchemaUpgrade::query(db, QStringLiteral("SELECT TABLE_NAME FROM information_schema.COLUMNS "
-                                                          "WHERE TABLE_SCHEMA = DATABASE() AND COLUMN_NAME = 'NIM'"));
+    QSqlQuery q = SchemaUpgrade::query(db,
+                                       QStringLiteral("SELECT TABLE_NAME FROM information_schema.COLUMNS "
+                                                      "WHERE TABLE_SCHEMA = DATABASE() AND COLUMN_NAME = 'NIM'"));
     QSet<QString> out;
     while (q.next())
         out.insert(q.value(0).toString().toLower());
@@ -177,30 +177,27 @@ QString currentDatabase(QSqlDatabase db)
     return q.next() ? q.value(0).toString() : QString();
 }
 
-} // namespace
+}   // namespace
 
-QString clientDatabase(const QString& database)
-{
-    return database + QStringLiteral("_mhs");
-}
+QString clientDatabase(const QString& database) { return database + QStringLiteral("_mhs"); }
 
-QStringList roles()
-{
-    return {QStringLiteral("akd_admin"), QStringLiteral("akd_user"), QStringLiteral("akd_client")};
-}
+QStringList roles() { return {QStringLiteral("akd_admin"), QStringLiteral("akd_user"), QStringLiteral("akd_client")}; }
 
 bool enabled(QSqlDatabase db)
 {
-    QSqlQuery q = SchemaUpgrade::query(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.ROUTINES "
-                                                          "WHERE ROUTINE_SCHEMA = DATABASE() AND ROUTINE_NAME IN "
-                                                          "('akd_akun_simpan', 'akd_akun_hapus', 'akd_ganti_password')"));
+    QSqlQuery q = SchemaUpgrade::query(db,
+                                       QStringLiteral("SELECT COUNT(*) FROM information_schema.ROUTINES "
+                                                      "WHERE ROUTINE_SCHEMA = DATABASE() AND ROUTINE_NAME IN "
+                                                      "('akd_akun_simpan', 'akd_akun_hapus', 'akd_ganti_password')"));
     return q.next() && q.value(0).toInt() == 3;
 }
 
 bool requiresTls(QSqlDatabase db)
 {
-    QSqlQuery q = SchemaUpgrade::query(db, QStringLiteral("SELECT ROUTINE_DEFINITION FROM information_schema.ROUTINES "
-                                                          "WHERE ROUTINE_SCHEMA = DATABASE() AND ROUTINE_NAME = 'akd_akun_simpan'"));
+    QSqlQuery q =
+        SchemaUpgrade::query(db,
+                             QStringLiteral("SELECT ROUTINE_DEFINITION FROM information_schema.ROUTINES "
+                                            "WHERE ROUTINE_SCHEMA = DATABASE() AND ROUTINE_NAME = 'akd_akun_simpan'"));
     return q.next() && q.value(0).toString().contains(QLatin1String("REQUIRE SSL"));
 }
 
@@ -252,8 +249,10 @@ void enable(QSqlDatabase db, bool requireTls, const std::function<void(const QSt
     for (const QString& p : procedures(requireTls))
         run(p);
     if (requireTls) {
-        QSqlQuery q = SchemaUpgrade::query(db, QStringLiteral("SELECT DISTINCT User FROM mysql.roles_mapping WHERE Host = '%' "
-                                                              "AND Role IN ('akd_admin', 'akd_user', 'akd_client')"));
+        QSqlQuery q =
+            SchemaUpgrade::query(db,
+                                 QStringLiteral("SELECT DISTINCT User FROM mysql.roles_mapping WHERE Host = '%' "
+                                                "AND Role IN ('akd_admin', 'akd_user', 'akd_client')"));
         QStringList people;
         while (q.next())
             people << q.value(0).toString();
@@ -267,11 +266,12 @@ void enable(QSqlDatabase db, bool requireTls, const std::function<void(const QSt
     // The rights of the roles on the college's tables, made anew from the
     // tables the database has now.
     {
-        QSqlQuery q = SchemaUpgrade::query(db,
-                                           QStringLiteral("SELECT DISTINCT TABLE_SCHEMA, TABLE_NAME, GRANTEE FROM "
-                                                          "information_schema.TABLE_PRIVILEGES WHERE TABLE_SCHEMA IN (?, ?) "
-                                                          "AND GRANTEE IN ('''akd_admin''', '''akd_user''', '''akd_client''')"),
-                                           {database, clientDatabase(database)});
+        QSqlQuery q =
+            SchemaUpgrade::query(db,
+                                 QStringLiteral("SELECT DISTINCT TABLE_SCHEMA, TABLE_NAME, GRANTEE FROM "
+                                                "information_schema.TABLE_PRIVILEGES WHERE TABLE_SCHEMA IN (?, ?) "
+                                                "AND GRANTEE IN ('''akd_admin''', '''akd_user''', '''akd_client''')"),
+                                 {database, clientDatabase(database)});
         QStringList revokes;
         while (q.next())
             revokes << QStringLiteral("REVOKE ALL PRIVILEGES ON %1.%2 FROM %3")
@@ -285,10 +285,14 @@ void enable(QSqlDatabase db, bool requireTls, const std::function<void(const QSt
         const QString on = main + QLatin1Char('.') + quoted(t);
         if (t.compare(QLatin1String("log_nonaktif"), Qt::CaseInsensitive) != 0)
             run(QStringLiteral("GRANT %1 ON %2 TO akd_admin")
-                    .arg(readOnlyForAll(t) ? QStringLiteral("SELECT") : QStringLiteral("SELECT, INSERT, UPDATE, DELETE"), on));
+                    .arg(readOnlyForAll(t) ? QStringLiteral("SELECT")
+                                           : QStringLiteral("SELECT, INSERT, UPDATE, DELETE"),
+                         on));
         if (!hiddenFromUser(t))
             run(QStringLiteral("GRANT %1 ON %2 TO akd_user")
-                    .arg(readOnlyForAll(t) ? QStringLiteral("SELECT") : QStringLiteral("SELECT, INSERT, UPDATE, DELETE"), on));
+                    .arg(readOnlyForAll(t) ? QStringLiteral("SELECT")
+                                           : QStringLiteral("SELECT, INSERT, UPDATE, DELETE"),
+                         on));
         if (workTables().contains(t.toLower()) || t.compare(QLatin1String("versi_skema"), Qt::CaseInsensitive) == 0)
             run(QStringLiteral("GRANT SELECT ON %1 TO akd_client").arg(on));
     }
@@ -304,14 +308,16 @@ void enable(QSqlDatabase db, bool requireTls, const std::function<void(const QSt
     // The Client's database: the student's own rows, the catalogues, and
     // empty copies of the working tables (its own temporary tables are made
     // like them).
-    run(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci").arg(client));
+    run(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
+            .arg(client));
     const QSet<QString> withNim = tablesWithNim(db);
     for (const QString& t : tables) {
         const QString lower = t.toLower();
         if (workTables().contains(lower)) {
             run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 LIKE %3.%2").arg(client, quoted(t), main));
         } else if (sharedWithClient().contains(lower)) {
-            run(QStringLiteral("CREATE OR REPLACE SQL SECURITY DEFINER VIEW %1.%2 AS SELECT * FROM %3.%2").arg(client, quoted(t), main));
+            run(QStringLiteral("CREATE OR REPLACE SQL SECURITY DEFINER VIEW %1.%2 AS SELECT * FROM %3.%2")
+                    .arg(client, quoted(t), main));
         } else if (withNim.contains(lower) && clientSeesOwnRows(t)) {
             run(QStringLiteral("CREATE OR REPLACE SQL SECURITY DEFINER VIEW %1.%2 AS SELECT * FROM %3.%2 "
                                "WHERE `NIM` = SUBSTRING_INDEX(USER(), '@', 1) WITH CASCADED CHECK OPTION")
@@ -324,7 +330,8 @@ void enable(QSqlDatabase db, bool requireTls, const std::function<void(const QSt
 
 void saveAccount(QSqlDatabase db, const QString& name, const QString& password, const QString& right, bool oneTime)
 {
-    SchemaUpgrade::query(db, QStringLiteral("CALL akd_akun_simpan(?, ?, ?, ?)"), {name, password, right, oneTime ? 1 : 0});
+    SchemaUpgrade::query(db, QStringLiteral("CALL akd_akun_simpan(?, ?, ?, ?)"),
+                         {name, password, right, oneTime ? 1 : 0});
 }
 
 void dropAccount(QSqlDatabase db, const QString& name)
@@ -334,7 +341,8 @@ void dropAccount(QSqlDatabase db, const QString& name)
 
 void changeOwnPassword(QSqlDatabase db, const QString& database, const QString& oldPassword, const QString& newPassword)
 {
-    SchemaUpgrade::query(db, QStringLiteral("CALL %1.akd_ganti_password(?, ?)").arg(quoted(database)), {oldPassword, newPassword});
+    SchemaUpgrade::query(db, QStringLiteral("CALL %1.akd_ganti_password(?, ?)").arg(quoted(database)),
+                         {oldPassword, newPassword});
 }
 
 bool mustChangePassword(QSqlDatabase db, const QString& database)
@@ -345,9 +353,11 @@ bool mustChangePassword(QSqlDatabase db, const QString& database)
 
 QString takeRole(QSqlDatabase db)
 {
-    QSqlQuery q = SchemaUpgrade::query(db, QStringLiteral("SELECT ROLE_NAME FROM information_schema.APPLICABLE_ROLES "
-                                                          "WHERE ROLE_NAME IN ('akd_admin', 'akd_user', 'akd_client') "
-                                                          "ORDER BY FIELD(ROLE_NAME, 'akd_admin', 'akd_user', 'akd_client') LIMIT 1"));
+    QSqlQuery q = SchemaUpgrade::query(
+        db,
+        QStringLiteral("SELECT ROLE_NAME FROM information_schema.APPLICABLE_ROLES "
+                       "WHERE ROLE_NAME IN ('akd_admin', 'akd_user', 'akd_client') "
+                       "ORDER BY FIELD(ROLE_NAME, 'akd_admin', 'akd_user', 'akd_client') LIMIT 1"));
     if (!q.next())
         return QString();
     QString role = q.value(0).toString();
@@ -381,4 +391,4 @@ QString oneTimePassword()
     return out;
 }
 
-} // namespace Accounts
+}   // namespace Accounts

@@ -25,7 +25,7 @@ namespace Accounts {
 QString clientDatabase(const QString& database);
 
 // The account of the procedures, and the roles.
-extern const char* const Keeper;       // 'akd_kelola'@'localhost'
+extern const char* const Keeper;   // 'akd_kelola'@'localhost'
 QStringList roles();
 
 // Whether the database has the procedures of the accounts.
@@ -49,7 +49,8 @@ void saveAccount(QSqlDatabase db, const QString& name, const QString& password, 
 void dropAccount(QSqlDatabase db, const QString& name);
 // Changes the connected person's own password; the server checks the old one.
 // `database` is the college's (a Client is connected to its own database).
-void changeOwnPassword(QSqlDatabase db, const QString& database, const QString& oldPassword, const QString& newPassword);
+void changeOwnPassword(QSqlDatabase db, const QString& database, const QString& oldPassword,
+                       const QString& newPassword);
 // Switches on the role the connected account holds; returns it (empty when it
 // holds none of the three).
 QString takeRole(QSqlDatabase db);
@@ -63,4 +64,4 @@ QString refusalText(const QString& serverText);
 // A one-time password: 10 characters a person can type.
 QString oneTimePassword();
 
-} // namespace Accounts
+}   // namespace Accounts

@@ -4,8 +4,7 @@
 
 const char* const StaleRowError::Text =
     "Data ini telah diubah oleh pengguna lain. Data ditampilkan ulang; silakan ulangi perubahan Anda.";
-const char* const ConnectionLostError::Text =
-    "Koneksi ke server basis data terputus. Periksa server, lalu ulangi.";
+const char* const ConnectionLostError::Text = "Koneksi ke server basis data terputus. Periksa server, lalu ulangi.";
 
 const char* const DuplicateKeyError::Text =
     "Data dengan kunci yang sama sudah tersimpan (oleh pengguna lain). Tidak ada yang disimpan.";
@@ -16,20 +15,11 @@ const char* const ConflictError::Text =
 
 StaleRowError::StaleRowError() : DataError(QString::fromUtf8(Text)) {}
 
-ConnectionLostError::ConnectionLostError(const QString& driverText)
-    : DataError(QString::fromUtf8(Text), driverText)
-{
-}
+ConnectionLostError::ConnectionLostError(const QString& driverText) : DataError(QString::fromUtf8(Text), driverText) {}
 
-DuplicateKeyError::DuplicateKeyError(const QString& driverText)
-    : DataError(QString::fromUtf8(Text), driverText)
-{
-}
+DuplicateKeyError::DuplicateKeyError(const QString& driverText) : DataError(QString::fromUtf8(Text), driverText) {}
 
-ConflictError::ConflictError(const QString& driverText)
-    : DataError(QString::fromUtf8(Text), driverText)
-{
-}
+ConflictError::ConflictError(const QString& driverText) : DataError(QString::fromUtf8(Text), driverText) {}
 
 namespace {
 
@@ -44,14 +34,8 @@ DataErrorSink& Sink()
     return sink;
 }
 
-} // namespace
+}   // namespace
 
-void SetDataErrorSink(DataErrorSink sink)
-{
-    Sink() = sink ? sink : &LogDataError;
-}
+void SetDataErrorSink(DataErrorSink sink) { Sink() = sink ? sink : &LogDataError; }
 
-void ReportDataError(const QString& message, const QString& detail)
-{
-    Sink()(message, detail);
-}
+void ReportDataError(const QString& message, const QString& detail) { Sink()(message, detail); }

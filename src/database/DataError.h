@@ -9,7 +9,8 @@
 class DataError : public std::runtime_error {
 public:
     explicit DataError(const QString& message, const QString& detail = QString())
-        : std::runtime_error(message.toStdString()), m_detail(detail) {}
+        : std::runtime_error(message.toStdString()), m_detail(detail)
+    {}
     QString message() const { return QString::fromStdString(what()); }
     QString detail() const { return m_detail; }
 
@@ -49,8 +50,7 @@ public:
 // the account after too many wrong passwords (`blocked`).
 class AccessDeniedError : public DataError {
 public:
-    AccessDeniedError(const QString& driverText, bool blocked)
-        : DataError(driverText), m_blocked(blocked) {}
+    AccessDeniedError(const QString& driverText, bool blocked) : DataError(driverText), m_blocked(blocked) {}
     bool blocked() const { return m_blocked; }
 
 private:

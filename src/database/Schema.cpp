@@ -65,13 +65,14 @@ QStringList ChangeLogTriggers(QSqlDatabase db)
                               {"UPDATE", "UPDATE", "NEW", true, true},
                               {"DELETE", "DELETE", "OLD", true, false}};
         for (const Kind& k : kinds) {
-            out << QStringLiteral("CREATE TRIGGER IF NOT EXISTS `trg_log_%1_%2` AFTER %3 ON `%1` FOR EACH ROW "
-                                  "INSERT INTO log_perubahan (Pengguna, Workstation, Tabel, Aksi, Kunci, Data_lama, Data_baru) "
-                                  "SELECT CONCAT_WS(' / ', USER(), @akd_user), @akd_host, '%1', '%4', %5, %6, %7 FROM DUAL "
-                                  "WHERE (@akd_nolog IS NULL OR NOT EXISTS (SELECT 1 FROM log_nonaktif n "
-                                  "WHERE n.Koneksi = CONNECTION_ID() AND n.Akun = USER()))%8")
-                       .arg(table, QString::fromLatin1(k.when).toLower(), QLatin1String(k.when), QLatin1String(k.action),
-                            key(k.keyRow), k.old ? json("OLD") : QStringLiteral("NULL"),
+            out << QStringLiteral(
+                       "CREATE TRIGGER IF NOT EXISTS `trg_log_%1_%2` AFTER %3 ON `%1` FOR EACH ROW "
+                       "INSERT INTO log_perubahan (Pengguna, Workstation, Tabel, Aksi, Kunci, Data_lama, Data_baru) "
+                       "SELECT CONCAT_WS(' / ', USER(), @akd_user), @akd_host, '%1', '%4', %5, %6, %7 FROM DUAL "
+                       "WHERE (@akd_nolog IS NULL OR NOT EXISTS (SELECT 1 FROM log_nonaktif n "
+                       "WHERE n.Koneksi = CONNECTION_ID() AND n.Akun = USER()))%8")
+                       .arg(table, QString::fromLatin1(k.when).toLower(), QLatin1String(k.when),
+                            QLatin1String(k.action), key(k.keyRow), k.old ? json("OLD") : QStringLiteral("NULL"),
                             k.neu ? json("NEW") : QStringLiteral("NULL"), k.old && k.neu ? changed() : QString());
         }
     }

@@ -7,17 +7,11 @@
 const char* const HiddenRowIdColumn = "Id_baris";
 const char* const VersionTable = "versi_skema";
 
-QString ProgramVersion()
-{
-    return QStringLiteral(AKADEMIK_VERSION);
-}
+QString ProgramVersion() { return QStringLiteral(AKADEMIK_VERSION); }
 
 namespace {
 
-SchemaChange Sql(const QString& text)
-{
-    return {SchemaChange::Sql, {}, {}, {}, text};
-}
+SchemaChange Sql(const QString& text) { return {SchemaChange::Sql, {}, {}, {}, text}; }
 SchemaChange Primary(const QString& table, const QStringList& columns)
 {
     return {SchemaChange::PrimaryKey, table, QStringLiteral("PRIMARY"), columns, {}};
@@ -46,16 +40,10 @@ SchemaChange NoNull(const QString& table, const QStringList& columns)
 {
     return {SchemaChange::EmptyNotNull, table, {}, columns, {}};
 }
-SchemaChange Triggers()
-{
-    return {SchemaChange::Triggers, {}, {}, {}, {}};
-}
-SchemaChange ReplaceTriggers()
-{
-    return {SchemaChange::ReplaceTriggers, {}, {}, {}, {}};
-}
+SchemaChange Triggers() { return {SchemaChange::Triggers, {}, {}, {}, {}}; }
+SchemaChange ReplaceTriggers() { return {SchemaChange::ReplaceTriggers, {}, {}, {}, {}}; }
 
-} // namespace
+}   // namespace
 
 QString SchemaChange::describe() const
 {
@@ -140,8 +128,7 @@ const QVector<SchemaStep>& SchemaSteps()
 
         {3,
          QStringLiteral("Course credits keep their fraction"),
-         {Type("mata_kuliah", "SKS", "double"),
-          Type("matakuliah_karyawan", "SKS", "double"),
+         {Type("mata_kuliah", "SKS", "double"), Type("matakuliah_karyawan", "SKS", "double"),
           Type("matakuliah_malam", "SKS", "double")}},
 
         {4,
@@ -232,26 +219,20 @@ const QVector<SchemaStep>& SchemaSteps()
         // entered it in log_nonaktif. One row of `login` per account name.
         {10,
          QStringLiteral("Accounts of the server: one login row per name, the change log names the server's account"),
-         {Sql(QStringLiteral(
-              "CREATE TABLE IF NOT EXISTS log_nonaktif (\n"
-              "  Koneksi  BIGINT UNSIGNED NOT NULL,\n"
-              "  Akun     VARCHAR(200) NOT NULL,\n"
-              "  PRIMARY KEY (Koneksi)\n"
-              ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;\n"
-              "CREATE TABLE IF NOT EXISTS akun_sekali (\n"
-              "  Akun     VARCHAR(80) NOT NULL,\n"
-              "  Dibuat   DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,\n"
-              "  PRIMARY KEY (Akun)\n"
-              ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;\n")),
-          DropIndex("login", "ix_login_user"),
-          Unique("login", "ux_login_user", {"User"}),
-          Type("log_perubahan", "Pengguna", "varchar(200)"),
-          ReplaceTriggers()}},
+         {Sql(QStringLiteral("CREATE TABLE IF NOT EXISTS log_nonaktif (\n"
+                             "  Koneksi  BIGINT UNSIGNED NOT NULL,\n"
+                             "  Akun     VARCHAR(200) NOT NULL,\n"
+                             "  PRIMARY KEY (Koneksi)\n"
+                             ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;\n"
+                             "CREATE TABLE IF NOT EXISTS akun_sekali (\n"
+                             "  Akun     VARCHAR(80) NOT NULL,\n"
+                             "  Dibuat   DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,\n"
+                             "  PRIMARY KEY (Akun)\n"
+                             ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;\n")),
+          DropIndex("login", "ix_login_user"), Unique("login", "ux_login_user", {"User"}),
+          Type("log_perubahan", "Pengguna", "varchar(200)"), ReplaceTriggers()}},
     };
     return steps;
 }
 
-int SchemaVersion()
-{
-    return SchemaSteps().last().version;
-}
+int SchemaVersion() { return SchemaSteps().last().version; }

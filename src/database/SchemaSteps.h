@@ -17,19 +17,19 @@
 
 struct SchemaChange {
     enum Kind {
-        Sql,          // statements that guard themselves (CREATE TABLE IF NOT EXISTS): `text`,
-                      // either the statements or a resource ":/database/..." holding them
+        Sql,   // statements that guard themselves (CREATE TABLE IF NOT EXISTS): `text`,
+        // either the statements or a resource ":/database/..." holding them
         PrimaryKey,   // the table's primary key on `columns`
-        UniqueKey,    // unique key `name` on `columns`
-        Index,        // plain index `name` on `columns`
-        DropIndex,    // index or unique key `name` goes
-        HiddenRowId,  // primary key on an invisible auto-increment column (HiddenRowIdColumn), for a
-                      // table whose rows may repeat: no window, grid, export or "select *" sees it
+        UniqueKey,   // unique key `name` on `columns`
+        Index,   // plain index `name` on `columns`
+        DropIndex,   // index or unique key `name` goes
+        HiddenRowId,   // primary key on an invisible auto-increment column (HiddenRowIdColumn), for a
+        // table whose rows may repeat: no window, grid, export or "select *" sees it
         ColumnType,   // column `name` gets the type `text`
-        EmptyNotNull, // `columns` take no NULL; an insert that leaves one out stores ''
-                      // (the text columns of a natural key)
-        Triggers,     // the change-log triggers that do not exist yet
-        ReplaceTriggers,  // every change-log trigger made again from the tables' columns
+        EmptyNotNull,   // `columns` take no NULL; an insert that leaves one out stores ''
+        // (the text columns of a natural key)
+        Triggers,   // the change-log triggers that do not exist yet
+        ReplaceTriggers,   // every change-log trigger made again from the tables' columns
     };
     Kind kind;
     QString table;

@@ -13,10 +13,7 @@
 
 // The resources live in the program's library; a command that links it
 // registers them before reading a schema file.
-static void initResources()
-{
-    Q_INIT_RESOURCE(resources);
-}
+static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace SchemaUpgrade {
 
@@ -57,12 +54,9 @@ QString columnList(const QStringList& columns)
     return q.join(QStringLiteral(", "));
 }
 
-void exec(QSqlDatabase db, const QString& sql)
-{
-    query(db, sql);
-}
+void exec(QSqlDatabase db, const QString& sql) { query(db, sql); }
 
-} // namespace
+}   // namespace
 
 QStringList statementsIn(const QString& text)
 {
@@ -117,7 +111,7 @@ struct IndexInfo {
 
 struct ColumnInfo {
     QString name;
-    QString type;        // COLUMN_TYPE, lower case
+    QString type;   // COLUMN_TYPE, lower case
     bool nullable = true;
     QString defaultValue;   // as information_schema gives it: NULL, '' (quoted), ...
     QString charset;
@@ -158,7 +152,7 @@ bool sameColumns(const QStringList& a, const QStringList& b)
 
 struct Catalog {
     QHash<QString, TableInfo> tables;   // by lower-case name
-    QSet<QString> triggers;             // lower-case names
+    QSet<QString> triggers;   // lower-case names
 
     const TableInfo* table(const QString& n) const
     {
@@ -171,8 +165,9 @@ Catalog loadCatalog(QSqlDatabase db)
 {
     Catalog c;
     {
-        QSqlQuery q = query(db, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES "
-                                                "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_TYPE = 'BASE TABLE'"));
+        QSqlQuery q = query(db,
+                            QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES "
+                                           "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_TYPE = 'BASE TABLE'"));
         while (q.next()) {
             TableInfo t;
             t.name = q.value(0).toString();
@@ -180,9 +175,10 @@ Catalog loadCatalog(QSqlDatabase db)
         }
     }
     {
-        QSqlQuery q = query(db, QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, "
-                                                "CHARACTER_SET_NAME, COLLATION_NAME FROM information_schema.COLUMNS "
-                                                "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, ORDINAL_POSITION"));
+        QSqlQuery q = query(db,
+                            QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, "
+                                           "CHARACTER_SET_NAME, COLLATION_NAME FROM information_schema.COLUMNS "
+                                           "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, ORDINAL_POSITION"));
         while (q.next()) {
             auto it = c.tables.find(q.value(0).toString().toLower());
             if (it != c.tables.end())
@@ -193,8 +189,10 @@ Catalog loadCatalog(QSqlDatabase db)
         }
     }
     {
-        QSqlQuery q = query(db, QStringLiteral("SELECT TABLE_NAME, INDEX_NAME, NON_UNIQUE, COLUMN_NAME FROM information_schema.STATISTICS "
-                                                "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"));
+        QSqlQuery q = query(
+            db,
+            QStringLiteral("SELECT TABLE_NAME, INDEX_NAME, NON_UNIQUE, COLUMN_NAME FROM information_schema.STATISTICS "
+                           "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"));
         while (q.next()) {
             auto it = c.tables.find(q.value(0).toString().toLower());
             if (it == c.tables.end())
@@ -206,8 +204,9 @@ Catalog loadCatalog(QSqlDatabase db)
         }
     }
     {
-        QSqlQuery q = query(db, QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS "
-                                                "WHERE TRIGGER_SCHEMA = DATABASE()"));
+        QSqlQuery q = query(db,
+                            QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS "
+                                           "WHERE TRIGGER_SCHEMA = DATABASE()"));
         while (q.next())
             c.triggers.insert(q.value(0).toString().toLower());
     }
@@ -245,7 +244,8 @@ bool done(const SchemaChange& c, const Catalog& cat)
         if (!t)
             return false;
         for (const IndexInfo& i : t->indexes)
-            if (sameColumns(i.columns.mid(0, c.columns.size()), c.columns) || i.name.compare(c.name, Qt::CaseInsensitive) == 0)
+            if (sameColumns(i.columns.mid(0, c.columns.size()), c.columns)
+                || i.name.compare(c.name, Qt::CaseInsensitive) == 0)
                 return true;
         return false;
     case SchemaChange::DropIndex:
@@ -299,7 +299,8 @@ QString alterClause(const SchemaChange& c, const TableInfo& t)
     case SchemaChange::DropIndex:
         return QStringLiteral("DROP INDEX %1").arg(quoted(c.name));
     case SchemaChange::HiddenRowId:
-        return QStringLiteral("ADD COLUMN %1 BIGINT UNSIGNED NOT NULL AUTO_INCREMENT INVISIBLE FIRST, ADD PRIMARY KEY (%1)")
+        return QStringLiteral(
+                   "ADD COLUMN %1 BIGINT UNSIGNED NOT NULL AUTO_INCREMENT INVISIBLE FIRST, ADD PRIMARY KEY (%1)")
             .arg(quoted(c.name));
     case SchemaChange::ColumnType:
         return QStringLiteral("MODIFY COLUMN %1 %2").arg(quoted(c.name), c.text.toUpper());
@@ -331,18 +332,19 @@ QString valueText(const QVariant& v)
 
 void createVersionTable(QSqlDatabase db)
 {
-    exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\n"
-                            "  Versi         INT NOT NULL,\n"
-                            "  Keterangan    VARCHAR(200) NOT NULL,\n"
-                            "  Waktu         DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,\n"
-                            "  Akun          VARCHAR(300) NOT NULL DEFAULT '',\n"
-                            "  Versi_program VARCHAR(30) NOT NULL DEFAULT '',\n"
-                            "  PRIMARY KEY (Versi)\n"
-                            ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci")
-                 .arg(QString::fromLatin1(VersionTable)));
+    exec(db,
+         QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\n"
+                        "  Versi         INT NOT NULL,\n"
+                        "  Keterangan    VARCHAR(200) NOT NULL,\n"
+                        "  Waktu         DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,\n"
+                        "  Akun          VARCHAR(300) NOT NULL DEFAULT '',\n"
+                        "  Versi_program VARCHAR(30) NOT NULL DEFAULT '',\n"
+                        "  PRIMARY KEY (Versi)\n"
+                        ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci")
+             .arg(QString::fromLatin1(VersionTable)));
 }
 
-} // namespace
+}   // namespace
 
 // ------------------------------------------------------------ state
 
@@ -355,7 +357,8 @@ State inspect(QSqlDatabase db)
     s.tables.sort();
     s.versioned = cat.table(QString::fromLatin1(VersionTable)) != nullptr;
     if (s.versioned) {
-        QSqlQuery q = query(db, QStringLiteral("SELECT COALESCE(MAX(Versi), 0) FROM %1").arg(QString::fromLatin1(VersionTable)));
+        QSqlQuery q =
+            query(db, QStringLiteral("SELECT COALESCE(MAX(Versi), 0) FROM %1").arg(QString::fromLatin1(VersionTable)));
         s.version = q.next() ? q.value(0).toInt() : 0;
     }
     // The core tables with their columns: a database of another program that
@@ -405,10 +408,13 @@ QVector<Obstacle> obstacles(QSqlDatabase db, const QVector<SchemaStep>& steps, i
         qint64 tmp, heap;
         ~Restore()
         {
-            QSqlQuery(db).exec(QStringLiteral("SET SESSION tmp_table_size = %1, max_heap_table_size = %2").arg(tmp).arg(heap));
+            QSqlQuery(db).exec(
+                QStringLiteral("SET SESSION tmp_table_size = %1, max_heap_table_size = %2").arg(tmp).arg(heap));
         }
     } restore{db, tmpSize, heapSize};
-    query(db, QStringLiteral("SET SESSION tmp_table_size = %1, max_heap_table_size = %1").arg(std::max({wanted, tmpSize, heapSize})));
+    query(db,
+          QStringLiteral("SET SESSION tmp_table_size = %1, max_heap_table_size = %1")
+              .arg(std::max({wanted, tmpSize, heapSize})));
     QSet<QString> checked;
     for (const SchemaStep& step : steps) {
         for (const SchemaChange& c : step.changes) {
@@ -416,19 +422,27 @@ QVector<Obstacle> obstacles(QSqlDatabase db, const QVector<SchemaStep>& steps, i
             if (!t || done(c, cat))
                 continue;
             if (c.kind == SchemaChange::HiddenRowId && t->primary()) {
-                out << Obstacle{step.version, t->name,
-                                QStringLiteral("it has a primary key of its own (%1); the program's is the hidden column %2")
-                                    .arg(t->primary()->columns.join(QStringLiteral(", ")), c.name),
-                                t->primary()->columns, 1, {}};
+                out << Obstacle{
+                    step.version,
+                    t->name,
+                    QStringLiteral("it has a primary key of its own (%1); the program's is the hidden column %2")
+                        .arg(t->primary()->columns.join(QStringLiteral(", ")), c.name),
+                    t->primary()->columns,
+                    1,
+                    {}};
                 continue;
             }
             if (!c.refusesDuplicates() && !c.refusesNull())
                 continue;
             if (c.kind == SchemaChange::PrimaryKey && t->primary()) {
-                out << Obstacle{step.version, t->name,
-                                QStringLiteral("it has another primary key (%1) where the program needs (%2)")
-                                    .arg(t->primary()->columns.join(QStringLiteral(", ")), c.columns.join(QStringLiteral(", "))),
-                                c.columns, 1, {}};
+                out << Obstacle{
+                    step.version,
+                    t->name,
+                    QStringLiteral("it has another primary key (%1) where the program needs (%2)")
+                        .arg(t->primary()->columns.join(QStringLiteral(", ")), c.columns.join(QStringLiteral(", "))),
+                    c.columns,
+                    1,
+                    {}};
                 continue;
             }
             QStringList missingColumns;
@@ -436,9 +450,12 @@ QVector<Obstacle> obstacles(QSqlDatabase db, const QVector<SchemaStep>& steps, i
                 if (!t->column(col))
                     missingColumns << col;
             if (!missingColumns.isEmpty()) {
-                out << Obstacle{step.version, t->name,
+                out << Obstacle{step.version,
+                                t->name,
                                 QStringLiteral("it has no column %1").arg(missingColumns.join(QStringLiteral(", "))),
-                                c.columns, 1, {}};
+                                c.columns,
+                                1,
+                                {}};
                 continue;
             }
             const QString cols = columnList(c.columns);
@@ -458,7 +475,8 @@ QVector<Obstacle> obstacles(QSqlDatabase db, const QVector<SchemaStep>& steps, i
                         for (int i = 0; i < c.columns.size(); ++i)
                             parts << c.columns[i] + QLatin1Char('=') + valueText(q.value(i));
                         o.rows << parts.join(QStringLiteral(", "))
-                                + (counted ? QStringLiteral(" (%1 rows)").arg(q.value(c.columns.size()).toLongLong()) : QString());
+                                + (counted ? QStringLiteral(" (%1 rows)").arg(q.value(c.columns.size()).toLongLong())
+                                           : QString());
                     }
                     ++o.groups;
                 }
@@ -468,16 +486,21 @@ QVector<Obstacle> obstacles(QSqlDatabase db, const QVector<SchemaStep>& steps, i
             // No row without a value where a NULL is no longer taken.
             if (c.refusesNull() && !checked.contains(what + QStringLiteral("|null"))) {
                 checked.insert(what + QStringLiteral("|null"));
-                QSqlQuery q = query(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                             .arg(cols, quoted(t->name), eachColumn(" IS NULL").join(QStringLiteral(" OR "))));
-                collect(q, QStringLiteral("rows without a value in %1").arg(c.columns.join(QStringLiteral(" or "))), false);
+                QSqlQuery q =
+                    query(db,
+                          QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                              .arg(cols, quoted(t->name), eachColumn(" IS NULL").join(QStringLiteral(" OR "))));
+                collect(q, QStringLiteral("rows without a value in %1").arg(c.columns.join(QStringLiteral(" or "))),
+                        false);
             }
             // No two rows of one key (as the server compares text: letter case
             // and trailing blanks ignored).
             if (c.refusesDuplicates() && !checked.contains(what + QStringLiteral("|dup"))) {
                 checked.insert(what + QStringLiteral("|dup"));
-                QSqlQuery q = query(db, QStringLiteral("SELECT %1, COUNT(*) FROM %2 WHERE %3 GROUP BY %1 HAVING COUNT(*) > 1")
-                                             .arg(cols, quoted(t->name), eachColumn(" IS NOT NULL").join(QStringLiteral(" AND "))));
+                QSqlQuery q =
+                    query(db,
+                          QStringLiteral("SELECT %1, COUNT(*) FROM %2 WHERE %3 GROUP BY %1 HAVING COUNT(*) > 1")
+                              .arg(cols, quoted(t->name), eachColumn(" IS NOT NULL").join(QStringLiteral(" AND "))));
                 collect(q, QStringLiteral("rows that share (%1)").arg(c.columns.join(QStringLiteral(", "))), true);
             }
         }
@@ -491,8 +514,7 @@ QStringList describe(const QVector<Obstacle>& found)
     for (const Obstacle& o : found) {
         out << QStringLiteral("step %1, table %2: %3%4")
                    .arg(o.step)
-                   .arg(o.table, o.problem,
-                        o.rows.isEmpty() ? QString() : QStringLiteral(" (%1):").arg(o.groups));
+                   .arg(o.table, o.problem, o.rows.isEmpty() ? QString() : QStringLiteral(" (%1):").arg(o.groups));
         for (const QString& r : o.rows)
             out << QStringLiteral("    ") + r;
         if (o.groups > o.rows.size() && !o.rows.isEmpty())
@@ -558,25 +580,30 @@ void apply(QSqlDatabase db, const QVector<SchemaStep>& steps, const std::functio
             }
             for (const QString& key : order) {
                 QVector<SchemaChange> changes = byTable.value(key);
-                std::stable_sort(changes.begin(), changes.end(),
-                                 [](const SchemaChange& a, const SchemaChange& b) { return clauseRank(a.kind) < clauseRank(b.kind); });
+                std::stable_sort(changes.begin(), changes.end(), [](const SchemaChange& a, const SchemaChange& b) {
+                    return clauseRank(a.kind) < clauseRank(b.kind);
+                });
                 QStringList clauses;
                 for (const SchemaChange& c : changes)
                     clauses << alterClause(c, *cat.table(key));
-                run(QStringLiteral("ALTER TABLE %1 %2").arg(quoted(cat.table(key)->name), clauses.join(QStringLiteral(", "))));
+                run(QStringLiteral("ALTER TABLE %1 %2")
+                        .arg(quoted(cat.table(key)->name), clauses.join(QStringLiteral(", "))));
             }
             // A later step of this run makes every trigger again: making them here
             // too would be work thrown away (should the run stop in between, that
             // step is still pending and makes them).
-            const bool remadeLater = std::any_of(&step + 1, steps.constData() + steps.size(), [](const SchemaStep& later) {
-                return std::any_of(later.changes.begin(), later.changes.end(),
-                                   [](const SchemaChange& c) { return c.kind == SchemaChange::ReplaceTriggers; });
-            });
+            const bool remadeLater =
+                std::any_of(&step + 1, steps.constData() + steps.size(), [](const SchemaStep& later) {
+                    return std::any_of(later.changes.begin(), later.changes.end(),
+                                       [](const SchemaChange& c) { return c.kind == SchemaChange::ReplaceTriggers; });
+                });
             for (const SchemaChange& c : step.changes)
                 if ((c.kind == SchemaChange::Triggers || c.kind == SchemaChange::ReplaceTriggers) && !remadeLater)
                     makeTriggers(db, c.kind == SchemaChange::ReplaceTriggers, trace);
-            query(db, QStringLiteral("INSERT INTO %1 (Versi, Keterangan, Akun, Versi_program) VALUES (?, ?, CURRENT_USER(), ?)")
-                          .arg(QString::fromLatin1(VersionTable)),
+            query(db,
+                  QStringLiteral(
+                      "INSERT INTO %1 (Versi, Keterangan, Akun, Versi_program) VALUES (?, ?, CURRENT_USER(), ?)")
+                      .arg(QString::fromLatin1(VersionTable)),
                   {step.version, step.title, ProgramVersion()});
         } catch (const DataError& e) {
             // What the step did stays: each of its changes is found in place
@@ -606,8 +633,8 @@ QStringList missing(QSqlDatabase db)
 {
     // What the steps add up to.
     QStringList tables;
-    QHash<QString, SchemaChange> primary;           // by table
-    QHash<QString, SchemaChange> keys;              // by table|name
+    QHash<QString, SchemaChange> primary;   // by table
+    QHash<QString, SchemaChange> keys;   // by table|name
     QStringList keyOrder;
     bool triggers = false;
     for (const SchemaStep& step : SchemaSteps()) {
@@ -655,7 +682,8 @@ QStringList missing(QSqlDatabase db)
         if (!info->primary())
             out << QStringLiteral("%1: no primary key").arg(t);
         else if (pk != primary.constEnd() && !done(*pk, cat))
-            out << pk->describe() + QStringLiteral(" (it has (%1))").arg(info->primary()->columns.join(QStringLiteral(", ")));
+            out << pk->describe()
+                    + QStringLiteral(" (it has (%1))").arg(info->primary()->columns.join(QStringLiteral(", ")));
     }
     for (const QString& k : keyOrder) {
         const SchemaChange& c = keys[k];
@@ -674,23 +702,25 @@ QStringList missing(QSqlDatabase db)
 QStringList upgradeRights()
 {
     return {QStringLiteral("SELECT"), QStringLiteral("INSERT"), QStringLiteral("CREATE"), QStringLiteral("ALTER"),
-            QStringLiteral("INDEX"), QStringLiteral("DROP"), QStringLiteral("TRIGGER")};
+            QStringLiteral("INDEX"),  QStringLiteral("DROP"),   QStringLiteral("TRIGGER")};
 }
 
 QStringList missingRights(QSqlDatabase db, const QString& database, const QStringList& needed)
 {
     // The grants of the account and of its enabled roles, on every database
     // or on a pattern that takes this one in.
-    QSqlQuery q = query(db, QStringLiteral(
-        "SELECT p.PRIVILEGE_TYPE, p.IS_GRANTABLE FROM information_schema.USER_PRIVILEGES p "
-        "WHERE p.GRANTEE = CONCAT('''', SUBSTRING_INDEX(CURRENT_USER(), '@', 1), '''@''', SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''') "
-        "   OR p.GRANTEE IN (SELECT CONCAT('''', ROLE_NAME, '''') FROM information_schema.ENABLED_ROLES) "
-        "UNION "
-        "SELECT s.PRIVILEGE_TYPE, s.IS_GRANTABLE FROM information_schema.SCHEMA_PRIVILEGES s "
-        "WHERE (s.GRANTEE = CONCAT('''', SUBSTRING_INDEX(CURRENT_USER(), '@', 1), '''@''', SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''') "
-        "       OR s.GRANTEE IN (SELECT CONCAT('''', ROLE_NAME, '''') FROM information_schema.ENABLED_ROLES)) "
-        "  AND ? LIKE s.TABLE_SCHEMA"),
-                         {database});
+    QSqlQuery q = query(
+        db,
+        QStringLiteral(
+            "SELECT p.PRIVILEGE_TYPE, p.IS_GRANTABLE FROM information_schema.USER_PRIVILEGES p "
+            "WHERE p.GRANTEE = CONCAT('''', SUBSTRING_INDEX(CURRENT_USER(), '@', 1), '''@''', SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''') "
+            "   OR p.GRANTEE IN (SELECT CONCAT('''', ROLE_NAME, '''') FROM information_schema.ENABLED_ROLES) "
+            "UNION "
+            "SELECT s.PRIVILEGE_TYPE, s.IS_GRANTABLE FROM information_schema.SCHEMA_PRIVILEGES s "
+            "WHERE (s.GRANTEE = CONCAT('''', SUBSTRING_INDEX(CURRENT_USER(), '@', 1), '''@''', SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''') "
+            "       OR s.GRANTEE IN (SELECT CONCAT('''', ROLE_NAME, '''') FROM information_schema.ENABLED_ROLES)) "
+            "  AND ? LIKE s.TABLE_SCHEMA"),
+        {database});
     QSet<QString> have;
     while (q.next()) {
         have.insert(q.value(0).toString().toUpper());
@@ -717,8 +747,9 @@ QString newerDatabaseText(int database, int program)
 QString olderDatabaseText(int database, int program)
 {
     if (database <= 0)
-        return QStringLiteral("Basis data belum mencatat versi skemanya, sedangkan program ini memerlukan skema versi %1. "
-                              "Administrator basis data perlu menjalankan: akademik-admin upgrade")
+        return QStringLiteral(
+                   "Basis data belum mencatat versi skemanya, sedangkan program ini memerlukan skema versi %1. "
+                   "Administrator basis data perlu menjalankan: akademik-admin upgrade")
             .arg(program);
     return QStringLiteral("Basis data masih memakai skema versi %1, sedangkan program ini memerlukan versi %2. "
                           "Administrator basis data perlu menjalankan: akademik-admin upgrade")
@@ -741,9 +772,6 @@ void checkVersion(QSqlDatabase db)
         throw DataError(olderDatabaseText(version, SchemaVersion()));
 }
 
-} // namespace SchemaUpgrade
+}   // namespace SchemaUpgrade
 
-void CreateSchema(QSqlDatabase db)
-{
-    SchemaUpgrade::bringUpToDate(db);
-}
+void CreateSchema(QSqlDatabase db) { SchemaUpgrade::bringUpToDate(db); }

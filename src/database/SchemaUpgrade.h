@@ -25,9 +25,9 @@ QStringList statementsIn(const QString& text);
 
 // Where a database stands.
 struct State {
-    QStringList tables;        // its base tables
-    bool versioned = false;    // it records its steps (the version table exists)
-    int version = 0;           // the last step recorded; 0 when none is
+    QStringList tables;   // its base tables
+    bool versioned = false;   // it records its steps (the version table exists)
+    int version = 0;   // the last step recorded; 0 when none is
     // It holds the program's core tables with their columns: a database of
     // the academic office, with or without a version.
     bool akademik = false;
@@ -44,10 +44,10 @@ QVector<SchemaStep> pendingSteps(const State& state);
 struct Obstacle {
     int step = 0;
     QString table;
-    QString problem;        // "duplicates of (NIM, Semester)", "no value in NIM or Semester"
-    QStringList columns;    // the key's columns
-    qint64 groups = 0;      // duplicate groups, or rows without a value
-    QStringList rows;       // up to `listed` of them, as "NIM=..., Semester=... (3 rows)"
+    QString problem;   // "duplicates of (NIM, Semester)", "no value in NIM or Semester"
+    QStringList columns;   // the key's columns
+    qint64 groups = 0;   // duplicate groups, or rows without a value
+    QStringList rows;   // up to `listed` of them, as "NIM=..., Semester=... (3 rows)"
 };
 QVector<Obstacle> obstacles(QSqlDatabase db, const QVector<SchemaStep>& steps, int listed = 20);
 // The obstacles as lines for the administrator.
@@ -62,8 +62,8 @@ using Trace = std::function<void(const QString& sql)>;
 // program's version). The obstacles of all the steps are looked for before
 // anything is changed: when there are any, DataError names them and the
 // database is as it was. `progress` hears a line per step.
-void apply(QSqlDatabase db, const QVector<SchemaStep>& steps,
-           const std::function<void(const QString&)>& progress = {}, const Trace& trace = {});
+void apply(QSqlDatabase db, const QVector<SchemaStep>& steps, const std::function<void(const QString&)>& progress = {},
+           const Trace& trace = {});
 
 // Brings a database to the current version: every step on an empty database,
 // the pending ones on an older one, nothing on a current one. Throws for a
@@ -94,4 +94,4 @@ void checkVersion(QSqlDatabase db);
 QString newerDatabaseText(int database, int program);
 QString olderDatabaseText(int database, int program);
 
-} // namespace SchemaUpgrade
+}   // namespace SchemaUpgrade

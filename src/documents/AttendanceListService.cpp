@@ -41,7 +41,7 @@ ReportRows read(const QStringList& lines, const Condition& c)
     return ReportRows::of(&q);
 }
 
-} // namespace
+}   // namespace
 
 namespace AttendanceListService {
 
@@ -69,4 +69,4 @@ ReportRows ShortSemesterStudents(Lists::Catalogue catalogue, const QString& juru
                     .orderBy(QStringLiteral("NIM")));
 }
 
-} // namespace AttendanceListService
+}   // namespace AttendanceListService

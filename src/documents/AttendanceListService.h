@@ -21,4 +21,4 @@ ReportRows PlanStudents(Lists::Catalogue catalogue, const QString& jurusan, cons
 ReportRows ShortSemesterStudents(Lists::Catalogue catalogue, const QString& jurusan, const QString& kode,
                                  const QString& kelas, const QString& year);
 
-} // namespace AttendanceListService
+}   // namespace AttendanceListService

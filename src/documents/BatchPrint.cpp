@@ -32,10 +32,7 @@ namespace BatchPrint {
 
 namespace {
 
-QString partName(const QString& path)
-{
-    return path + QStringLiteral(".part");
-}
+QString partName(const QString& path) { return path + QStringLiteral(".part"); }
 
 // Puts a completed temporary file under its final name, replacing an older
 // file of that name in one step (never removing it first).
@@ -69,7 +66,8 @@ public:
             m_writer.setPageLayout(doc.pageLayout());
             if (!m_painter.isActive()) {
                 if (!m_painter.begin(&m_writer))
-                    throw DataError(QStringLiteral("File %1 tidak dapat ditulis").arg(QDir::toNativeSeparators(m_path)));
+                    throw DataError(
+                        QStringLiteral("File %1 tidak dapat ditulis").arg(QDir::toNativeSeparators(m_path)));
             } else {
                 m_writer.newPage();
             }
@@ -104,7 +102,8 @@ bool askWithDialog(QWidget* parent, const QString& defaultFile, Selection& s)
     auto* edangkatan = new QLineEdit(s.intake, &dlg);
     edangkatan->setObjectName(QStringLiteral("edangkatan"));
     edangkatan->setMaxLength(2);
-    edangkatan->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), edangkatan));
+    edangkatan->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), edangkatan));
     edangkatan->setPlaceholderText(QStringLiteral("mis. 22 (kosong: semua)"));
     auto* cbprodi = new QComboBox(&dlg);
     cbprodi->setObjectName(QStringLiteral("cbprodi"));
@@ -131,9 +130,10 @@ bool askWithDialog(QWidget* parent, const QString& defaultFile, Selection& s)
     QObject::connect(btnpilih, &QPushButton::clicked, &dlg, [&] {
         const QString start = edtujuan->text().isEmpty() ? QDir::homePath() : edtujuan->text();
         const QString chosen = rbsatu->isChecked()
-            ? QFileDialog::getSaveFileName(&dlg, QStringLiteral("Simpan PDF"),
-                                           QDir(QFileInfo(start).isDir() ? start : QDir::homePath()).filePath(defaultFile),
-                                           QStringLiteral("PDF (*.pdf)"))
+            ? QFileDialog::getSaveFileName(
+                &dlg, QStringLiteral("Simpan PDF"),
+                QDir(QFileInfo(start).isDir() ? start : QDir::homePath()).filePath(defaultFile),
+                QStringLiteral("PDF (*.pdf)"))
             : QFileDialog::getExistingDirectory(&dlg, QStringLiteral("Pilih Folder"), start);
         if (!chosen.isEmpty())
             edtujuan->setText(QDir::toNativeSeparators(chosen));
@@ -178,7 +178,7 @@ bool askWithDialog(QWidget* parent, const QString& defaultFile, Selection& s)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 AskSelection askSelection = askWithDialog;
 Step afterStudent;
@@ -196,7 +196,8 @@ QStringList studentsOf(const QString& intake, const QString& programme, const QS
     else if (programme == QLatin1String("TI"))
         sql << QStringLiteral("AND NIM not like '32%'");
     if (!kelas.isEmpty())
-        sql << QStringLiteral("AND exists (select 1 from frs as f where f.NIM=mahasiswa.NIM and f.Status_kelas=:pkelas)");
+        sql << QStringLiteral(
+            "AND exists (select 1 from frs as f where f.NIM=mahasiswa.NIM and f.Status_kelas=:pkelas)");
     sql << QStringLiteral("order by NIM");
     q.setSql(sql);
     if (!intake.isEmpty())
@@ -265,9 +266,9 @@ Result run(QWidget* parent, const QStringList& nims, const Prepare& prepare, Mod
                 ++r.documents;
             } else {
                 // A document without a name of its own is named after the student.
-                const QString file = QDir(path).filePath(
-                    doc->suggestedFileName.isEmpty() ? SafeFileName(QStringLiteral("%1_%2").arg(doc->name, nim))
-                                                     : doc->pdfFileName());
+                const QString file = QDir(path).filePath(doc->suggestedFileName.isEmpty()
+                                                             ? SafeFileName(QStringLiteral("%1_%2").arg(doc->name, nim))
+                                                             : doc->pdfFileName());
                 const QString part = partName(file);
                 if (!doc->writePdf(part)) {
                     QFile::remove(part);
@@ -340,4 +341,4 @@ void runForWindow(QWidget* parent, const QString& kind, const QString& defaultFi
     MessageDlg(text, QString::fromLatin1(DefaultCaption), QMessageBox::Information);
 }
 
-} // namespace BatchPrint
+}   // namespace BatchPrint

@@ -31,11 +31,11 @@ enum Mode { OnePdf, PdfPerStudent, OnePreview };
 
 // What the user chose: which students, and where the documents go.
 struct Selection {
-    QString intake;      // the year of entry as written in the NIM (its 3rd and 4th characters), e.g. "22"
+    QString intake;   // the year of entry as written in the NIM (its 3rd and 4th characters), e.g. "22"
     QString programme;   // "MI" (NIM beginning with "32"), "TI" (any other NIM), empty: both
-    QString kelas;       // "Reguler" or "Karyawan": students with a plan of that class type; empty: any
+    QString kelas;   // "Reguler" or "Karyawan": students with a plan of that class type; empty: any
     Mode mode = OnePdf;
-    QString path;        // OnePdf: the file; PdfPerStudent: the folder; OnePreview: unused
+    QString path;   // OnePdf: the file; PdfPerStudent: the folder; OnePreview: unused
 };
 
 // Makes one student's document; no message box. An empty result skips the
@@ -43,11 +43,11 @@ struct Selection {
 using Prepare = std::function<std::optional<ReportDocument>(const QString& nim)>;
 
 struct Result {
-    int total = 0;            // students of the selection
-    int documents = 0;        // documents written
-    int pages = 0;            // pages written
-    QStringList skipped;      // students the window had nothing to print for
-    QStringList files;        // files written (final names)
+    int total = 0;   // students of the selection
+    int documents = 0;   // documents written
+    int pages = 0;   // pages written
+    QStringList skipped;   // students the window had nothing to print for
+    QStringList files;   // files written (final names)
     bool cancelled = false;
 };
 
@@ -77,4 +77,4 @@ extern AskSelection askSelection;
 using Step = std::function<bool(int done, int total)>;
 extern Step afterStudent;
 
-} // namespace BatchPrint
+}   // namespace BatchPrint

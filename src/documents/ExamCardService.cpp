@@ -5,16 +5,17 @@
 
 namespace {
 const QStringList CardLines = {
-    QStringLiteral("select f.NIM as NIM,       s.Nm_mhs as Nm_mhs,       f.Kd_matakuliah as Kd_matakuliah,       "
-                   "m.Nm_matakuliah as Nm_matakuliah,       m.SKS as SKS,       f.Semester as Semester,       "
-                   "f.Thn_akademik as Thn_akademik,       f.Jml_SKS as Jml_SKS,       f.Jml_matakuliah as Jml_matakuliah,       "
-                   "f.Tgl_FRS as Tgl_FRS,       f.Tgl_PRS as Tgl_PRS,       f.Jurusan as Jurusan"),
+    QStringLiteral(
+        "select f.NIM as NIM,       s.Nm_mhs as Nm_mhs,       f.Kd_matakuliah as Kd_matakuliah,       "
+        "m.Nm_matakuliah as Nm_matakuliah,       m.SKS as SKS,       f.Semester as Semester,       "
+        "f.Thn_akademik as Thn_akademik,       f.Jml_SKS as Jml_SKS,       f.Jml_matakuliah as Jml_matakuliah,       "
+        "f.Tgl_FRS as Tgl_FRS,       f.Tgl_PRS as Tgl_PRS,       f.Jurusan as Jurusan"),
     QStringLiteral("from frs as f"),
     QStringLiteral("left outer join mahasiswa as s on(f.NIM=s.NIM)"),
     QStringLiteral("left outer join mata_kuliah as m on(f.Kd_matakuliah=m.Kd_matakuliah)"),
     QStringLiteral("where 1=1"),
 };
-} // namespace
+}   // namespace
 
 namespace ExamCardService {
 
@@ -43,4 +44,4 @@ std::optional<ExamCard> Read(Dataset* plans, const QString& nim, const QString& 
     return card;
 }
 
-} // namespace ExamCardService
+}   // namespace ExamCardService

@@ -10,7 +10,7 @@ class Dataset;
 // and the total credits stored with the plan.
 struct ExamCard {
     ReportRows rows;   // NIM, Nm_mhs, Kd_matakuliah, Nm_matakuliah, SKS, Semester, Thn_akademik, Jml_SKS, ...
-    QString sks;       // the plan's total credits (Jml_SKS of the first row; 0 when unreadable)
+    QString sks;   // the plan's total credits (Jml_SKS of the first row; 0 when unreadable)
 };
 
 // The data of the semester exam card. The selection window's preview, its
@@ -25,4 +25,4 @@ void SetQuery(Dataset* plans, const QString& nim, bool withSemester, const QStri
 // which is left on those rows; nothing when there is no plan row.
 std::optional<ExamCard> Read(Dataset* plans, const QString& nim, const QString& semester, const QString& year);
 
-} // namespace ExamCardService
+}   // namespace ExamCardService

@@ -24,26 +24,27 @@ ReportRows MidtermStudents(const QString& year, const QString& kode, const QStri
 ReportRows FinalStudents(const QString& year, const QString& kode, const QString& jurusan, const QString& kelas)
 {
     Dataset q(QStringLiteral("QFinalList"), DM->Baseakademik);
-    QueryFRSInto(&q, Condition()
-                         .eq(QStringLiteral("f.Jurusan"), jurusan)
-                         .eq(QStringLiteral("f.Thn_akademik"), year)
-                         .eq(QStringLiteral("f.Kd_matakuliah"), kode)
-                         .eq(QStringLiteral("f.Status_kelas"), kelas)
-                         .orderBy(QStringLiteral("NIM")));
+    QueryFRSInto(&q,
+                 Condition()
+                     .eq(QStringLiteral("f.Jurusan"), jurusan)
+                     .eq(QStringLiteral("f.Thn_akademik"), year)
+                     .eq(QStringLiteral("f.Kd_matakuliah"), kode)
+                     .eq(QStringLiteral("f.Status_kelas"), kelas)
+                     .orderBy(QStringLiteral("NIM")));
     return ReportRows::of(&q);
 }
 
-ReportRows ShortSemesterStudents(const QString& year, const QString& kode, const QString& jurusan,
-                                 const QString& kelas)
+ReportRows ShortSemesterStudents(const QString& year, const QString& kode, const QString& jurusan, const QString& kelas)
 {
     Dataset q(QStringLiteral("QShortSemesterList"), DM->Baseakademik);
-    QuerySPInto(&q, Condition()
-                        .eq(QStringLiteral("p.Jurusan"), jurusan)
-                        .eq(QStringLiteral("p.Thn_akademik"), year)
-                        .eq(QStringLiteral("p.Kd_matakuliah"), kode)
-                        .eq(QStringLiteral("p.Kelas"), kelas)
-                        .orderBy(QStringLiteral("NIM")));
+    QuerySPInto(&q,
+                Condition()
+                    .eq(QStringLiteral("p.Jurusan"), jurusan)
+                    .eq(QStringLiteral("p.Thn_akademik"), year)
+                    .eq(QStringLiteral("p.Kd_matakuliah"), kode)
+                    .eq(QStringLiteral("p.Kelas"), kelas)
+                    .orderBy(QStringLiteral("NIM")));
     return ReportRows::of(&q);
 }
 
-} // namespace ExamListService
+}   // namespace ExamListService

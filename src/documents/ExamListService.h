@@ -6,12 +6,12 @@
 // The head of an exam attendance-and-grade list: the course and its
 // lecturer as chosen in the selection window.
 struct ExamListHeader {
-    QString kode;         // course code
+    QString kode;   // course code
     QString matakuliah;   // course name
-    QString dosen;        // lecturer
+    QString dosen;   // lecturer
     QString semester;
     QString sks;
-    QString tahun;        // academic year, "2010/2011"
+    QString tahun;   // academic year, "2010/2011"
 };
 
 // The students of the exam attendance lists.
@@ -33,4 +33,4 @@ ReportRows FinalStudents(const QString& year, const QString& kode, const QString
 ReportRows ShortSemesterStudents(const QString& year, const QString& kode, const QString& jurusan,
                                  const QString& kelas);
 
-} // namespace ExamListService
+}   // namespace ExamListService

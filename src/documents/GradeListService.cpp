@@ -14,7 +14,7 @@ const QStringList GradeListLines = {
     QStringLiteral("left outer join mahasiswa as s on(n.NIM=s.NIM)"),
     QStringLiteral("where 1=1"),
 };
-} // namespace
+}   // namespace
 
 namespace GradeListService {
 
@@ -43,4 +43,4 @@ GradeList Read(const QString& kode, const QString& year)
     return list;
 }
 
-} // namespace GradeListService
+}   // namespace GradeListService

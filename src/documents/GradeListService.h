@@ -22,4 +22,4 @@ namespace GradeListService {
 // course; no student yet gives a list without rows (a blank form).
 GradeList Read(const QString& kode, const QString& year);
 
-} // namespace GradeListService
+}   // namespace GradeListService

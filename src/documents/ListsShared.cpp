@@ -87,11 +87,12 @@ Dataset* CatalogueDataset(Catalogue c)
 void OpenCatalogue(Catalogue c, const Condition& condition)
 {
     Dataset* ds = CatalogueDataset(c);
-    ds->setQuery({QStringLiteral("select m.Kd_matakuliah as Kd_matakuliah,       m.Nm_matakuliah as Nm_matakuliah,       "
-                                 "m.SKS as SKS,       m.Nm_dosen as Nm_dosen,       m.Semester as Semester,       "
-                                 "m.Status as Status,       m.Jurusan as Jurusan"),
-                  QStringLiteral("from %1 as m").arg(CatalogueTable(c)), QStringLiteral("where 1=1")},
-                 condition);
+    ds->setQuery(
+        {QStringLiteral("select m.Kd_matakuliah as Kd_matakuliah,       m.Nm_matakuliah as Nm_matakuliah,       "
+                        "m.SKS as SKS,       m.Nm_dosen as Nm_dosen,       m.Semester as Semester,       "
+                        "m.Status as Status,       m.Jurusan as Jurusan"),
+         QStringLiteral("from %1 as m").arg(CatalogueTable(c)), QStringLiteral("where 1=1")},
+        condition);
     ds->setUpdateTable(CatalogueTable(c), {}, QStringLiteral("m"));
     ds->openDeferred();
 }
@@ -121,10 +122,7 @@ void FillCourses(QComboBox* combo, Catalogue c, const std::function<QString(cons
         combo->setEditText(typed);
 }
 
-QString YearText(QLineEdit* first, QLineEdit* second)
-{
-    return first->text() + QLatin1Char('/') + second->text();
-}
+QString YearText(QLineEdit* first, QLineEdit* second) { return first->text() + QLatin1Char('/') + second->text(); }
 
 ReportElement* BoxedLabel(ReportBand* band, const QString& name, const QRectF& r, const QString& text,
                           const ReportFont& font, Qt::Alignment a)
@@ -142,12 +140,9 @@ ReportElement* BoxedField(ReportBand* band, const QString& name, const QRectF& r
     return e;
 }
 
-ReportElement* EmptyBox(ReportBand* band, const QString& name, const QRectF& r)
-{
-    return band->addBox(name, r);
-}
+ReportElement* EmptyBox(ReportBand* band, const QString& name, const QRectF& r) { return band->addBox(name, r); }
 
-} // namespace Lists
+}   // namespace Lists
 
 void FillStudents(QComboBox* combo, Dataset* ds, StudentsOf which, const QString& separator)
 {

@@ -57,7 +57,7 @@ ReportElement* BoxedField(ReportBand* band, const QString& name, const QRectF& r
 // An empty boxed cell.
 ReportElement* EmptyBox(ReportBand* band, const QString& name, const QRectF& r);
 
-} // namespace Lists
+}   // namespace Lists
 
 // Fills a student combo with the students of the college in NIM order:
 // all of them, or those of one programme (a NIM beginning "32" is

@@ -28,4 +28,4 @@ std::optional<ShortExamCard> Read(const QString& nim, const QString& jurusan, co
     return card;
 }
 
-} // namespace ShortExamCardService
+}   // namespace ShortExamCardService

@@ -22,4 +22,4 @@ namespace ShortExamCardService {
 // the student registered no short-semester course there.
 std::optional<ShortExamCard> Read(const QString& nim, const QString& jurusan, const QString& year);
 
-} // namespace ShortExamCardService
+}   // namespace ShortExamCardService

@@ -13,4 +13,4 @@ ReportRows WorkingTableRows()
     return ReportRows::of(&q);
 }
 
-} // namespace StudentListService
+}   // namespace StudentListService

@@ -9,4 +9,4 @@ namespace StudentListService {
 
 ReportRows WorkingTableRows();
 
-} // namespace StudentListService
+}   // namespace StudentListService

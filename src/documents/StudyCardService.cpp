@@ -30,7 +30,7 @@ GradeSums sumRows(Dataset* q)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 namespace StudyCardService {
 
@@ -79,9 +79,10 @@ double CountRequest(const QString& nim, const QString& semester)
     // the same transaction is this request's own.
     Dataset* q = DM->Qjmlcetak;
     Transaction::run(DM->Baseakademik, [&](Transaction& t) {
-        DM->Baseakademik->exec(QStringLiteral("INSERT INTO tbl_jmlcetakkhs (NIM, Semester, Jumlah_cetak) VALUES (:pnim, :psemester, 1)"
-                                              " ON DUPLICATE KEY UPDATE Jumlah_cetak = Jumlah_cetak + 1"),
-                               QVariantMap{{QStringLiteral("pnim"), nim}, {QStringLiteral("psemester"), semester}});
+        DM->Baseakademik->exec(
+            QStringLiteral("INSERT INTO tbl_jmlcetakkhs (NIM, Semester, Jumlah_cetak) VALUES (:pnim, :psemester, 1)"
+                           " ON DUPLICATE KEY UPDATE Jumlah_cetak = Jumlah_cetak + 1"),
+            QVariantMap{{QStringLiteral("pnim"), nim}, {QStringLiteral("psemester"), semester}});
         q->setSql({QStringLiteral("select * from tbl_jmlcetakkhs"), QStringLiteral("where NIM=:pnim"),
                    QStringLiteral("AND Semester=:psemester")});
         q->setParam(QStringLiteral("pnim"), nim);
@@ -92,4 +93,4 @@ double CountRequest(const QString& nim, const QString& semester)
     return q->asFloat(QStringLiteral("Jumlah_cetak"));
 }
 
-} // namespace StudyCardService
+}   // namespace StudyCardService

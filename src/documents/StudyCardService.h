@@ -10,16 +10,16 @@ class Dataset;
 // What a study result card (KHS) prints: the student's grade rows of one
 // semester and the averages over the semester and over every semester.
 struct StudyCard {
-    QString nim;              // as typed
+    QString nim;   // as typed
     QString semester;
-    QString firstYear;        // the academic year's two halves, "2023" and "2024"
+    QString firstYear;   // the academic year's two halves, "2023" and "2024"
     QString secondYear;
-    ReportRows rows;          // the semester's grade rows (NIM, Nm_mhs, Kd_matakuliah, Nm_matakuliah, ...)
-    QString ip;               // the semester's average, halves upward
-    QString sks;              // the semester's credits
-    QString jmlmatakuliah;    // the semester's rows
-    QString ipk;              // the cumulative average
-    QString jmlsks;           // the cumulative credits
+    ReportRows rows;   // the semester's grade rows (NIM, Nm_mhs, Kd_matakuliah, Nm_matakuliah, ...)
+    QString ip;   // the semester's average, halves upward
+    QString sks;   // the semester's credits
+    QString jmlmatakuliah;   // the semester's rows
+    QString ipk;   // the cumulative average
+    QString jmlsks;   // the cumulative credits
 };
 
 // The data of the study result card. The selection window's preview, its
@@ -40,4 +40,4 @@ std::optional<StudyCard> Read(Dataset* grades, const QString& nim, const QString
 // returns the count this request reached.
 double CountRequest(const QString& nim, const QString& semester);
 
-} // namespace StudyCardService
+}   // namespace StudyCardService

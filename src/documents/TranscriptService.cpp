@@ -30,18 +30,19 @@ Transcript Read(const QString& nim, const QVariantMap& student, bool byCourseNam
 
     // The grade rows with their course and the student's final project.
     Dataset q(QStringLiteral("QTranscript"), DM->Baseakademik);
-    q.setQuery({QStringLiteral("select n.NIM as `NIM`, n.Kd_matakuliah as `Kd_matakuliah`, "
-                               "n.Thn_akademik as `Thn_akademik`, n.Nilai as `Nilai`, n.Bobot as `Bobot`, "
-                               "s.Nm_mhs as `Nm_mhs`, s.Tempat_lahir as `Tempat_lahir`, s.Tgl_lahir as `Tgl_lahir`, "
-                               "t.Judul_SK_TA as `Judul_SK_TA`, t.Judul_KP as `Judul_KP`, t.Tgl_lulus as `Tgl_lulus`, "
-                               "m.Nm_matakuliah as `Nm_matakuliah`, m.Semester as `Semester`, "
-                               "m.matakuliah_english as `matakuliah_english`, m.SKS as `SKS`, m.Jurusan as `Jurusan`"),
-                QStringLiteral("from penilaian as n"), QStringLiteral("left outer join mahasiswa as s on(n.NIM=s.NIM)"),
-                QStringLiteral("left outer join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
-                QStringLiteral("left outer join tugas_akhir as t on(n.NIM=t.NIM)"), QStringLiteral("where 1=1")},
-               Condition()
-                   .eq(QStringLiteral("n.NIM"), nim)
-                   .orderBy(byCourseName ? QStringLiteral("Nm_matakuliah, Kd_matakuliah") : QStringLiteral("Semester")));
+    q.setQuery(
+        {QStringLiteral("select n.NIM as `NIM`, n.Kd_matakuliah as `Kd_matakuliah`, "
+                        "n.Thn_akademik as `Thn_akademik`, n.Nilai as `Nilai`, n.Bobot as `Bobot`, "
+                        "s.Nm_mhs as `Nm_mhs`, s.Tempat_lahir as `Tempat_lahir`, s.Tgl_lahir as `Tgl_lahir`, "
+                        "t.Judul_SK_TA as `Judul_SK_TA`, t.Judul_KP as `Judul_KP`, t.Tgl_lulus as `Tgl_lulus`, "
+                        "m.Nm_matakuliah as `Nm_matakuliah`, m.Semester as `Semester`, "
+                        "m.matakuliah_english as `matakuliah_english`, m.SKS as `SKS`, m.Jurusan as `Jurusan`"),
+         QStringLiteral("from penilaian as n"), QStringLiteral("left outer join mahasiswa as s on(n.NIM=s.NIM)"),
+         QStringLiteral("left outer join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
+         QStringLiteral("left outer join tugas_akhir as t on(n.NIM=t.NIM)"), QStringLiteral("where 1=1")},
+        Condition()
+            .eq(QStringLiteral("n.NIM"), nim)
+            .orderBy(byCourseName ? QStringLiteral("Nm_matakuliah, Kd_matakuliah") : QStringLiteral("Semester")));
     q.open();
     t.rows = ReportRows::of(&q);
     // No final-project row (or no grades at all): no graduation date.
@@ -73,7 +74,8 @@ void ComputeWeights(const QString& nim)
     Transaction::run(DM->Baseakademik, [&](Transaction& t) {
         WeightPointUpdate weights;
         Dataset q(QStringLiteral("QWeightPoints"), DM->Baseakademik);
-        q.setSql({QStringLiteral("select m.Kd_matakuliah as Kd_matakuliah, m.SKS as SKS, n.Nilai as Nilai, n.Bobot as Bobot"),
+        q.setSql({QStringLiteral(
+                      "select m.Kd_matakuliah as Kd_matakuliah, m.SKS as SKS, n.Nilai as Nilai, n.Bobot as Bobot"),
                   QStringLiteral("from penilaian as n inner join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
                   QStringLiteral("where n.NIM=:nim")});
         q.setParam(QStringLiteral("nim"), nim);
@@ -111,9 +113,6 @@ TranscriptTexts ProgrammeTexts(bool informatika)
     return x;
 }
 
-bool IsSistemInformasi(const QString& nim)
-{
-    return nim.left(2) == QLatin1String("32");
-}
+bool IsSistemInformasi(const QString& nim) { return nim.left(2) == QLatin1String("32"); }
 
-} // namespace TranscriptService
+}   // namespace TranscriptService

@@ -9,17 +9,17 @@
 // What a transcript prints about one student: who the student is, the grade
 // rows and the totals computed over them.
 struct Transcript {
-    QString nim;              // as registered
-    QString name;             // Nm_mhs
-    QString birthPlace;       // Tempat_lahir
-    QString birthDate;        // Tgl_lahir as a short date text ("05/11/1990"); empty when missing
+    QString nim;   // as registered
+    QString name;   // Nm_mhs
+    QString birthPlace;   // Tempat_lahir
+    QString birthDate;   // Tgl_lahir as a short date text ("05/11/1990"); empty when missing
     QString graduationDate;   // Tgl_lulus of the first row, as a short date text; empty without one
-    QString program;          // "Diploma III" for a number beginning "32", else "Sarjana (S1)"
-    ReportRows rows;          // the grade rows with the course and the final project
-    QString ipk;              // the cumulative average as printed (" 3.60")
-    QString sks;              // credits of the graded rows
-    QString bobot;            // weight points
-    QString yudisium;         // the graduation predicate
+    QString program;   // "Diploma III" for a number beginning "32", else "Sarjana (S1)"
+    ReportRows rows;   // the grade rows with the course and the final project
+    QString ipk;   // the cumulative average as printed (" 3.60")
+    QString sks;   // credits of the graded rows
+    QString bobot;   // weight points
+    QString yudisium;   // the graduation predicate
 };
 
 // The texts of a transcript that are not the student's: the programme, the
@@ -28,12 +28,12 @@ struct Transcript {
 // student's number.
 struct TranscriptTexts {
     bool informatika = true;   // the S1 programme's captions (else those of Sistem Informasi)
-    QString jurusan;           // "Informatics" / "Informatics System"
-    QString jenjang;           // "Stratum-1" / "Diploma III"
-    QString banpt;             // accreditation decree number
-    QString ketua;             // the signer's office on the temporary transcript
-    QString signer;            // the name of the official who signs
-    QDate decree;              // date of the graduation decree
+    QString jurusan;   // "Informatics" / "Informatics System"
+    QString jenjang;   // "Stratum-1" / "Diploma III"
+    QString banpt;   // accreditation decree number
+    QString ketua;   // the signer's office on the temporary transcript
+    QString signer;   // the name of the official who signs
+    QDate decree;   // date of the graduation decree
 };
 
 // The data of the academic transcript: it reads the student and the grade
@@ -76,4 +76,4 @@ TranscriptTexts ProgrammeTexts(bool informatika);
 // Whether a student number belongs to Sistem Informasi (it begins "32").
 bool IsSistemInformasi(const QString& nim);
 
-} // namespace TranscriptService
+}   // namespace TranscriptService

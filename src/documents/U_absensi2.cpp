@@ -73,10 +73,10 @@ Report* Tfrmabsen::build(const QString& name, int meetings, bool keterangan, boo
         return QRectF(x + capW + 4, y, 120, 5);
     };
     const double y0 = 26 + shift;
-    title->addField(QStringLiteral("QRDBText3"), line(0, y0, QStringLiteral("Mata Kuliah"), 25), QStringLiteral("Nm_matakuliah"),
-                    info);
-    title->addField(QStringLiteral("QRDBText4"), line(0, y0 + 6, QStringLiteral("Nama Dosen"), 25), QStringLiteral("Nm_dosen"),
-                    info);
+    title->addField(QStringLiteral("QRDBText3"), line(0, y0, QStringLiteral("Mata Kuliah"), 25),
+                    QStringLiteral("Nm_matakuliah"), info);
+    title->addField(QStringLiteral("QRDBText4"), line(0, y0 + 6, QStringLiteral("Nama Dosen"), 25),
+                    QStringLiteral("Nm_dosen"), info);
     line(0, y0 + 12, QStringLiteral("Waktu"), 25);
     const double xr = W - 95;
     line(xr, y0, QStringLiteral("Tingkat"), 27);
@@ -128,8 +128,8 @@ void Tfrmabsen::QuickRep1BeforePrint()
 {
     static const char* const bound[] = {"QRDBText1", "QRDBText2", "QRDBText3", "QRDBText4",
                                         "QRDBText5", "QRDBText6", "QRDBText7"};
-    static const char* const fields[] = {"NIM", "Nm_mhs", "Nm_matakuliah", "Nm_dosen", "Jurusan", "Semester",
-                                         "Thn_akademik"};
+    static const char* const fields[] = {"NIM",     "Nm_mhs",   "Nm_matakuliah", "Nm_dosen",
+                                         "Jurusan", "Semester", "Thn_akademik"};
     auto* r = qobject_cast<Report*>(sender());
     if (!r)
         return;

@@ -29,8 +29,8 @@ Tfrmcetakabsensiuts::Tfrmcetakabsensiuts(QWidget* owner) : QWidget(owner, Qt::Wi
     ph->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, 22, 22), ReportPictures::emblem());
     ph->addLabel(QStringLiteral("QRLabel1"), QRectF(0, 1, W, 6), QStringLiteral("DAFTAR KEHADIRAN & NILAI UTS"),
                  base.withSize(12).withBold(), Qt::AlignHCenter);
-    ph->addLabel(QStringLiteral("QRLabel2"), QRectF(0, 8, W, 7), QStringLiteral("STMIK KTZ"), base.withSize(14).withBold(),
-                 Qt::AlignHCenter);
+    ph->addLabel(QStringLiteral("QRLabel2"), QRectF(0, 8, W, 7), QStringLiteral("STMIK KTZ"),
+                 base.withSize(14).withBold(), Qt::AlignHCenter);
     ph->addLabel(QStringLiteral("QRLabel3"), QRectF(0, 16, W, 5),
                  QStringLiteral("Jl. Cempaka Raya No. 158A Telp. (0200) 512303 Fax. (0200) 512304 Cisarani"), bold,
                  Qt::AlignHCenter);
@@ -64,13 +64,13 @@ Tfrmcetakabsensiuts::Tfrmcetakabsensiuts(QWidget* owner) : QWidget(owner, Qt::Wi
 
     // ---- one row per student
     ReportBand* d = r->addBand(ReportBand::Detail, 7, QStringLiteral("DetailBand1"));
-    ReportElement* no = d->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(xs[0], 0, widths[0], 7),
-                                     QString(), cell, Qt::AlignCenter);
+    ReportElement* no = d->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"),
+                                     QRectF(xs[0], 0, widths[0], 7), QString(), cell, Qt::AlignCenter);
     no->frame = Qt::Edges(0xF);
     QRDBText1 = BoxedField(d, QStringLiteral("QRDBText1"), QRectF(xs[1], 0, widths[1], 7), QStringLiteral("NIM"), cell,
                            Qt::AlignCenter);
-    QRDBText2 = BoxedField(d, QStringLiteral("QRDBText2"), QRectF(xs[2], 0, widths[2], 7), QStringLiteral("Nm_mahasiswa"),
-                           cell);
+    QRDBText2 = BoxedField(d, QStringLiteral("QRDBText2"), QRectF(xs[2], 0, widths[2], 7),
+                           QStringLiteral("Nm_mahasiswa"), cell);
     for (int i = 3; i < 6; ++i)
         EmptyBox(d, QStringLiteral("QRShape%1").arg(i), QRectF(xs[i], 0, widths[i], 7));
 
@@ -87,8 +87,8 @@ Tfrmcetakabsensiuts::Tfrmcetakabsensiuts(QWidget* owner) : QWidget(owner, Qt::Wi
                        "Paraf : .........."),
         base.withSize(8));
     note->wordWrap = true;
-    s->addLabel(QStringLiteral("QRLabel32"), QRectF(W - 75, 40, 75, 5), QStringLiteral("Cisarani,...................................."),
-                info);
+    s->addLabel(QStringLiteral("QRLabel32"), QRectF(W - 75, 40, 75, 5),
+                QStringLiteral("Cisarani,...................................."), info);
     s->addLabel(QStringLiteral("QRLabel33"), QRectF(0, 46, W, 5), QStringLiteral("Mengetahui"), info, Qt::AlignHCenter);
     s->addLabel(QStringLiteral("QRLabel34"), QRectF(0, 52, 75, 5), QStringLiteral("Ketua Jurusan,"), info,
                 Qt::AlignHCenter);
@@ -97,8 +97,8 @@ Tfrmcetakabsensiuts::Tfrmcetakabsensiuts(QWidget* owner) : QWidget(owner, Qt::Wi
     const QString parens = QStringLiteral("(                                                   )");
     s->addLabel(QStringLiteral("QRLabel36"), QRectF(0, 72, 75, 5), parens, info, Qt::AlignHCenter);
     s->addLabel(QStringLiteral("QRLabel37"), QRectF(W - 75, 72, 75, 5), parens, info, Qt::AlignHCenter);
-    labelnamadosen2 = s->addLabel(QStringLiteral("labelnamadosen2"), QRectF(W - 72, 72, 69, 5), QString(), info,
-                                  Qt::AlignHCenter);
+    labelnamadosen2 =
+        s->addLabel(QStringLiteral("labelnamadosen2"), QRectF(W - 72, 72, 69, 5), QString(), info, Qt::AlignHCenter);
 
     connect(QuickRep1, &Report::beforePrint, this, &Tfrmcetakabsensiuts::QuickRep1BeforePrint);
 }

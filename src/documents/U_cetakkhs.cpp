@@ -12,7 +12,7 @@ constexpr Cell ColKode{4, 32};
 constexpr Cell ColNama{36, 98};
 constexpr Cell ColSks{134, 20};
 constexpr Cell ColNilai{154, 26.6};
-} // namespace
+}   // namespace
 
 Tfrmcetakkhs::Tfrmcetakkhs(QWidget* owner) : QWidget(owner, Qt::Window)
 {
@@ -80,8 +80,8 @@ Tfrmcetakkhs::Tfrmcetakkhs(QWidget* owner) : QWidget(owner, Qt::Window)
     ChildBand1 = r->addChild(TitleBand1, 8, QStringLiteral("ChildBand1"));
     ChildBand1->frame = Qt::LeftEdge | Qt::RightEdge;
     auto head = [&](const char* name, const Cell& c, const QString& text) {
-        ReportElement* e = ChildBand1->addLabel(QLatin1String(name), QRectF(c.x, 1, c.w, 7), text, cellHead,
-                                                Qt::AlignCenter);
+        ReportElement* e =
+            ChildBand1->addLabel(QLatin1String(name), QRectF(c.x, 1, c.w, 7), text, cellHead, Qt::AlignCenter);
         e->frame = Qt::Edges(0xF);
         return e;
     };
@@ -94,8 +94,8 @@ Tfrmcetakkhs::Tfrmcetakkhs(QWidget* owner) : QWidget(owner, Qt::Window)
     DetailBand1 = r->addBand(ReportBand::Detail, 6, QStringLiteral("DetailBand1"));
     DetailBand1->frame = Qt::LeftEdge | Qt::RightEdge;
     auto cellOf = [&](const char* name, const Cell& c, const QString& field, Qt::Alignment a) {
-        ReportElement* e = DetailBand1->addField(QLatin1String(name), QRectF(c.x, 0, c.w, 6), field, cell,
-                                                 a | Qt::AlignVCenter);
+        ReportElement* e =
+            DetailBand1->addField(QLatin1String(name), QRectF(c.x, 0, c.w, 6), field, cell, a | Qt::AlignVCenter);
         e->frame = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
         return e;
     };
@@ -127,9 +127,9 @@ void Tfrmcetakkhs::QuickRep1BeforePrint()
     const struct {
         ReportElement* e;
         const char* field;
-    } binds[] = {{QRDBText1, "NIM"},           {QRDBText2, "Nm_mhs"},        {QRDBText3, "Jurusan"},
-                 {QRDBText4, "Thn_akademik"},  {QRDBText5, "Semester"},      {QRDBText6, "Kd_matakuliah"},
-                 {QRDBText7, "Nm_matakuliah"}, {QRDBText8, "SKS"},           {QRDBText9, "Nilai"}};
+    } binds[] = {{QRDBText1, "NIM"},           {QRDBText2, "Nm_mhs"},   {QRDBText3, "Jurusan"},
+                 {QRDBText4, "Thn_akademik"},  {QRDBText5, "Semester"}, {QRDBText6, "Kd_matakuliah"},
+                 {QRDBText7, "Nm_matakuliah"}, {QRDBText8, "SKS"},      {QRDBText9, "Nilai"}};
     for (const auto& b : binds)
         b.e->field = QLatin1String(b.field);
     lbip->setCaption(m_card.ip);
@@ -145,6 +145,6 @@ void Tfrmcetakkhs::QuickRep1BeforePrint()
     const QString semester = m_card.semester.trimmed();
     const QString year = m_card.firstYear.trimmed() + QLatin1Char('/') + m_card.secondYear.trimmed();
     QuickRep1->setDocumentTitle(QStringLiteral("Kartu Hasil Studi %1 Semester %2 %3").arg(nim, semester, year));
-    QuickRep1->setSuggestedFileName(
-        QStringLiteral("KHS_%1_smt%2_%3.pdf").arg(nim, semester, QString(year).replace(QLatin1Char('/'), QLatin1Char('-'))));
+    QuickRep1->setSuggestedFileName(QStringLiteral("KHS_%1_smt%2_%3.pdf")
+                                        .arg(nim, semester, QString(year).replace(QLatin1Char('/'), QLatin1Char('-'))));
 }

@@ -30,7 +30,7 @@ namespace {
 const QString TI = QStringLiteral("Teknik Informatika");
 const QString MI = QStringLiteral("Manajemen Informatika");
 const QString Insert = QStringLiteral("insert into tempmahasiswa (NIM, Nama, Status, Jenis_kelamin) ");
-} // namespace
+}   // namespace
 
 Tfrmcetakmahasiswa::Tfrmcetakmahasiswa(QWidget* parent) : TForm(parent)
 {
@@ -97,10 +97,7 @@ Tfrmcetakmahasiswa::Tfrmcetakmahasiswa(QWidget* parent) : TForm(parent)
     FormCreate();
 }
 
-void Tfrmcetakmahasiswa::edtahunKeyPress(QChar& Key)
-{
-    DigitsKey(Key);
-}
+void Tfrmcetakmahasiswa::edtahunKeyPress(QChar& Key) { DigitsKey(Key); }
 
 void Tfrmcetakmahasiswa::FormCreate()
 {
@@ -137,10 +134,7 @@ void Tfrmcetakmahasiswa::ckkaryawanClick()
         ckreguler->setChecked(false);
 }
 
-void Tfrmcetakmahasiswa::edjurusanChange()
-{
-    edtahun->setFocus();
-}
+void Tfrmcetakmahasiswa::edjurusanChange() { edtahun->setFocus(); }
 
 QString Tfrmcetakmahasiswa::cohortPrefix() const
 {
@@ -167,10 +161,7 @@ void Tfrmcetakmahasiswa::collect(const QString& select, const Condition& conditi
 
 // A cohort prefix shorter than four characters (an intake year typed
 // short) matches nobody.
-bool Tfrmcetakmahasiswa::wholePrefix() const
-{
-    return cohortPrefix().size() == 4;
-}
+bool Tfrmcetakmahasiswa::wholePrefix() const { return cohortPrefix().size() == 4; }
 
 void Tfrmcetakmahasiswa::previewList(const QString& title)
 {
@@ -245,7 +236,4 @@ void Tfrmcetakmahasiswa::rbdoClick()
     Guarded([&] { previewList(CollectList(DropOut)); });
 }
 
-void Tfrmcetakmahasiswa::xpButton1Click()
-{
-    close();
-}
+void Tfrmcetakmahasiswa::xpButton1Click() { close(); }

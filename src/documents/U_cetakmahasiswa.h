@@ -30,7 +30,7 @@ public:
     QRadioButton* rbdo;
     QPushButton* xpButton1;
     QLineEdit* tglsistem;   // today as dd/mm/yyyy
-    QLineEdit* edtitle;     // title of the list being printed
+    QLineEdit* edtitle;   // title of the list being printed
 
     Tfrmprintmahasiswa* frmprintmahasiswa = nullptr;
 

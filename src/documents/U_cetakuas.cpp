@@ -14,7 +14,8 @@ Tfrmcetakuas::Tfrmcetakuas(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmcetakuas"));
     setAttribute(Qt::WA_DontShowOnScreen);
-    QuickRep1 = build(QStringLiteral("QuickRep1"), {QStringLiteral("UTS"), QStringLiteral("UAS"), QStringLiteral("Abs/Tugas")});
+    QuickRep1 =
+        build(QStringLiteral("QuickRep1"), {QStringLiteral("UTS"), QStringLiteral("UAS"), QStringLiteral("Abs/Tugas")});
     QuickRep2 = build(QStringLiteral("QuickRep2"), {QStringLiteral("Ujian"), QStringLiteral("Abs/Tugas")});
     connect(QuickRep1, &Report::beforePrint, this, &Tfrmcetakuas::QuickRep1BeforePrint);
     connect(QuickRep2, &Report::beforePrint, this, &Tfrmcetakuas::QuickRep1BeforePrint);
@@ -41,8 +42,8 @@ Report* Tfrmcetakuas::build(const QString& name, const QStringList& marks)
     t->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, 22, 22), ReportPictures::emblem());
     t->addLabel(QStringLiteral("QRLabel1"), QRectF(0, 1, W, 6), QStringLiteral("DAFTAR KEHADIRAN & NILAI UAS"),
                 base.withSize(12).withBold(), Qt::AlignHCenter);
-    t->addLabel(QStringLiteral("QRLabel2"), QRectF(0, 8, W, 7), QStringLiteral("STMIK KTZ"), base.withSize(14).withBold(),
-                Qt::AlignHCenter);
+    t->addLabel(QStringLiteral("QRLabel2"), QRectF(0, 8, W, 7), QStringLiteral("STMIK KTZ"),
+                base.withSize(14).withBold(), Qt::AlignHCenter);
     t->addLabel(QStringLiteral("QRLabel3"), QRectF(0, 16, W, 5),
                 QStringLiteral("Jl. Cempaka Raya No. 158A Telp. (0200) 512303 Fax. (0200) 512304 Cisarani"), bold,
                 Qt::AlignHCenter);
@@ -80,7 +81,8 @@ Report* Tfrmcetakuas::build(const QString& name, const QStringList& marks)
     const double y1 = 20, h1 = 6;
     BoxedLabel(ch, QStringLiteral("QRLabel20"), QRectF(0, y1, wNo, 2 * h1), QStringLiteral("NO"), head);
     BoxedLabel(ch, QStringLiteral("QRLabel21"), QRectF(xNim, y1, wNim, 2 * h1), QStringLiteral("NPM"), head);
-    BoxedLabel(ch, QStringLiteral("QRLabel22"), QRectF(xNama, y1, wNama, 2 * h1), QStringLiteral("NAMA MAHASISWA"), head);
+    BoxedLabel(ch, QStringLiteral("QRLabel22"), QRectF(xNama, y1, wNama, 2 * h1), QStringLiteral("NAMA MAHASISWA"),
+               head);
     BoxedLabel(ch, QStringLiteral("QRLabel23"), QRectF(xParaf, y1, wParaf, 2 * h1), QStringLiteral("PARAF "), head);
     BoxedLabel(ch, QStringLiteral("QRLabel24"), QRectF(xNilai, y1, wNilai, h1), QStringLiteral("NILAI"), head);
     for (int i = 0; i < marks.size(); ++i)
@@ -101,11 +103,12 @@ Report* Tfrmcetakuas::build(const QString& name, const QStringList& marks)
         }
         EmptyBox(b, QStringLiteral("QRShapeParaf%1").arg(tag), QRectF(xParaf, y, wParaf, rowH));
         for (int i = 0; i < marks.size(); ++i)
-            EmptyBox(b, QStringLiteral("QRShapeNilai%1_%2").arg(tag).arg(i), QRectF(xNilai + i * wMark, y, wMark, rowH));
+            EmptyBox(b, QStringLiteral("QRShapeNilai%1_%2").arg(tag).arg(i),
+                     QRectF(xNilai + i * wMark, y, wMark, rowH));
         EmptyBox(b, QStringLiteral("QRShapeAngka%1").arg(tag), QRectF(xAngka, y, wAngka, rowH));
         for (int i = 0; i < 6; ++i)
-            BoxedLabel(b, QStringLiteral("QRLabelHuruf%1").arg(Letters[i]), QRectF(xHuruf + i * wLetter, y, wLetter, rowH),
-                       QLatin1String(Letters[i]), letter);
+            BoxedLabel(b, QStringLiteral("QRLabelHuruf%1").arg(Letters[i]),
+                       QRectF(xHuruf + i * wLetter, y, wLetter, rowH), QLatin1String(Letters[i]), letter);
     };
 
     // ---- one row per student
@@ -113,7 +116,8 @@ Report* Tfrmcetakuas::build(const QString& name, const QStringList& marks)
     ReportElement* no = d->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(0, 0, wNo, rowH),
                                      QString(), cell, Qt::AlignCenter);
     no->frame = Qt::Edges(0xF);
-    BoxedField(d, QStringLiteral("QRDBText6"), QRectF(xNim, 0, wNim, rowH), QStringLiteral("NIM"), cell, Qt::AlignCenter);
+    BoxedField(d, QStringLiteral("QRDBText6"), QRectF(xNim, 0, wNim, rowH), QStringLiteral("NIM"), cell,
+               Qt::AlignCenter);
     BoxedField(d, QStringLiteral("QRDBText7"), QRectF(xNama, 0, wNama, rowH), QStringLiteral("Nm_mhs"), cell);
     blankRow(d, 0, QString(), false);
 
@@ -138,8 +142,8 @@ Report* Tfrmcetakuas::build(const QString& name, const QStringList& marks)
                 Qt::AlignHCenter);
     s->addLabel(QStringLiteral("QRLabel35"), QRectF(W - 75, y + 28, 75, 5), QStringLiteral("Dosen Yang Bersangkutan,"),
                 info, Qt::AlignHCenter);
-    s->addLabel(QStringLiteral("QRLabel36"), QRectF(0, y + 48, 75, 5), QStringLiteral("(                                 )"),
-                info, Qt::AlignHCenter);
+    s->addLabel(QStringLiteral("QRLabel36"), QRectF(0, y + 48, 75, 5),
+                QStringLiteral("(                                 )"), info, Qt::AlignHCenter);
     s->addLabel(QStringLiteral("lbnm"), QRectF(W - 75, y + 48, 75, 5), QString(), info, Qt::AlignHCenter);
     // The name as it stands, kept beside the signature line (not printed).
     s->addLabel(QStringLiteral("lbdosen"), QRectF(W - 75, y + 48, 1, 1), QString(), info)->enabled = false;

@@ -26,7 +26,7 @@ struct Cell {
     double x, w;
 };
 
-} // namespace
+}   // namespace
 
 Tfrmhadirdosen::Tfrmhadirdosen(QWidget* owner) : QWidget(owner, Qt::Window)
 {
@@ -89,8 +89,8 @@ Tfrmhadirdosen::Tfrmhadirdosen(QWidget* owner) : QWidget(owner, Qt::Window)
     // ---- one sheet per course: headings and fourteen meetings
     const double headH = 12, rowH = 10.4;
     ReportBand* detail = r->addBand(ReportBand::Detail, headH + Meetings * rowH + 1, QStringLiteral("DetailBand1"));
-    const Cell kuliah{0, 18}, tgl{18, 26}, masuk{44, 20}, keluar{64, 20}, topik{84, 110}, dosen{194, 30},
-        mhs{224, 30}, kendala{254, W - 254};
+    const Cell kuliah{0, 18}, tgl{18, 26}, masuk{44, 20}, keluar{64, 20}, topik{84, 110}, dosen{194, 30}, mhs{224, 30},
+        kendala{254, W - 254};
     auto box = [&](const Cell& c, double top, double h) {
         detail->addBox(QStringLiteral("QRShape%1").arg(++n), QRectF(c.x, top, c.w, h));
     };

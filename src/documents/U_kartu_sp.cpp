@@ -122,8 +122,8 @@ void Tfrmkartusp::edtahun1Change()
 void Tfrmkartusp::xpBitBtn1Click()
 {
     Guarded([&] {
-        const QString jurusan = ckteknik->isChecked() ? QStringLiteral("Teknik Informatika")
-                                                      : QStringLiteral("Manajemen Informatika");
+        const QString jurusan =
+            ckteknik->isChecked() ? QStringLiteral("Teknik Informatika") : QStringLiteral("Manajemen Informatika");
         const std::optional<ShortExamCard> card =
             ShortExamCardService::Read(KeyOfItem(ednim->currentText()), jurusan, YearText(edtahun1, edtahun2));
         if (!card) {
@@ -137,10 +137,7 @@ void Tfrmkartusp::xpBitBtn1Click()
     });
 }
 
-void Tfrmkartusp::xpBitBtn3Click()
-{
-    close();
-}
+void Tfrmkartusp::xpBitBtn3Click() { close(); }
 
 void Tfrmkartusp::QuickRep1BeforePrint()
 {

@@ -61,9 +61,10 @@ ExamCardLayout BuildExamCard(Report* r, Dataset* ds, bool shortSemester)
         return QRectF(x + 24, y, 70, 5);
     };
     const double xr = W / 2 + 12;
-    card.fields << t->addField(QStringLiteral("QRDBText1"), pair(4, 15, QStringLiteral("Nama")), QStringLiteral("Nm_mhs"),
+    card.fields << t->addField(QStringLiteral("QRDBText1"), pair(4, 15, QStringLiteral("Nama")),
+                               QStringLiteral("Nm_mhs"), info);
+    card.fields << t->addField(QStringLiteral("QRDBText2"), pair(4, 21, QStringLiteral("NIM")), QStringLiteral("NIM"),
                                info);
-    card.fields << t->addField(QStringLiteral("QRDBText2"), pair(4, 21, QStringLiteral("NIM")), QStringLiteral("NIM"), info);
     card.fields << t->addField(QStringLiteral("QRDBText3"), pair(xr, 15, QStringLiteral("Jurusan")),
                                QStringLiteral("Jurusan"), info);
     const QRectF sem = pair(xr, 21, QStringLiteral("Semester"));
@@ -83,7 +84,8 @@ ExamCardLayout BuildExamCard(Report* r, Dataset* ds, bool shortSemester)
     // ---- headings of the course rows
     ReportBand* ch = r->addBand(ReportBand::ColumnHeader, 10, QStringLiteral("ColumnHeaderBand1"));
     ch->frame = Qt::LeftEdge | Qt::RightEdge;
-    const char* const heads[] = {"Kode Matakuliah", "Nama Matakuliah", "SKS", "Tanggal Ujian", "Paraf Pengawas UTS/UAS"};
+    const char* const heads[] = {"Kode Matakuliah", "Nama Matakuliah", "SKS", "Tanggal Ujian",
+                                 "Paraf Pengawas UTS/UAS"};
     for (int i = 0; i < 5; ++i)
         BoxedLabel(ch, QStringLiteral("QRLabel%1").arg(20 + i), QRectF(xs[i], 2, widths[i], 8), QLatin1String(heads[i]),
                    head);
@@ -95,8 +97,8 @@ ExamCardLayout BuildExamCard(Report* r, Dataset* ds, bool shortSemester)
                               QStringLiteral("Kd_matakuliah"), cell, Qt::AlignCenter);
     card.fields << BoxedField(d, QStringLiteral("QRDBText6"), QRectF(xs[1], 0, widths[1], 7),
                               QStringLiteral("Nm_matakuliah"), cell);
-    card.fields << BoxedField(d, QStringLiteral("QRDBText7"), QRectF(xs[2], 0, widths[2], 7), QStringLiteral("SKS"), cell,
-                              Qt::AlignCenter);
+    card.fields << BoxedField(d, QStringLiteral("QRDBText7"), QRectF(xs[2], 0, widths[2], 7), QStringLiteral("SKS"),
+                              cell, Qt::AlignCenter);
     EmptyBox(d, QStringLiteral("QRShape1"), QRectF(xs[3], 0, widths[3], 7));
     EmptyBox(d, QStringLiteral("QRShape2"), QRectF(xs[4], 0, widths[4], 7));
 
@@ -115,7 +117,8 @@ ExamCardLayout BuildExamCard(Report* r, Dataset* ds, bool shortSemester)
     const double xs2 = W - 74, ws = 70;
     double y = 12;
     if (shortSemester) {
-        s->addLabel(QStringLiteral("QRLabel34"), QRectF(xs2, y, ws, 5), QStringLiteral("Wakil Ketua"), info, Qt::AlignHCenter);
+        s->addLabel(QStringLiteral("QRLabel34"), QRectF(xs2, y, ws, 5), QStringLiteral("Wakil Ketua"), info,
+                    Qt::AlignHCenter);
         y += 5;
     } else {
         s->addLabel(QStringLiteral("QRLabel34"), QRectF(xs2, y, ws, 5), QStringLiteral("Wakil Ketua I"), info,

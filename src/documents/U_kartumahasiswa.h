@@ -14,7 +14,7 @@ class ReportElement;
 // short-semester card use it.
 struct ExamCardLayout {
     ReportElement* lbsks = nullptr;   // total credits
-    QList<ReportElement*> fields;    // the data-bound texts, bound before printing
+    QList<ReportElement*> fields;   // the data-bound texts, bound before printing
 };
 // Builds the card on `report` over `ds` (null: the rows the report is given):
 // the title band carries the first row's student, the detail band one row

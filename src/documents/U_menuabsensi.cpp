@@ -31,16 +31,10 @@ namespace {
 const QString MI = QStringLiteral("Manajemen Informatika");
 const QString TI = QStringLiteral("Teknik Informatika");
 
-QString nameOnly(const QString&, const QString& name)
-{
-    return name;
-}
+QString nameOnly(const QString&, const QString& name) { return name; }
 
-QString codeAndName(const QString& code, const QString& name)
-{
-    return code + QStringLiteral("   ") + name;
-}
-} // namespace
+QString codeAndName(const QString& code, const QString& name) { return code + QStringLiteral("   ") + name; }
+}   // namespace
 
 Tfrmmenuabsensi::Tfrmmenuabsensi(QWidget* parent) : TForm(parent)
 {
@@ -489,7 +483,4 @@ void Tfrmmenuabsensi::xpButton1Click()
     });
 }
 
-void Tfrmmenuabsensi::xpButton2Click()
-{
-    close();
-}
+void Tfrmmenuabsensi::xpButton2Click() { close(); }

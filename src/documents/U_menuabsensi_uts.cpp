@@ -30,17 +30,11 @@ const QString MI = QStringLiteral("Manajemen Informatika");
 const QString TI = QStringLiteral("Teknik Informatika");
 const QString Uts = QStringLiteral("Absen UTS");
 const QString Uas = QStringLiteral("Absen UAS");
-} // namespace
+}   // namespace
 
-ExamKind ExamKindOfWord(const QString& word)
-{
-    return word == Uts ? ExamKind::Midterm : ExamKind::Final;
-}
+ExamKind ExamKindOfWord(const QString& word) { return word == Uts ? ExamKind::Midterm : ExamKind::Final; }
 
-QString WordOfExamKind(ExamKind kind)
-{
-    return kind == ExamKind::Midterm ? Uts : Uas;
-}
+QString WordOfExamKind(ExamKind kind) { return kind == ExamKind::Midterm ? Uts : Uas; }
 
 Tfrmmenuabsensiuts::Tfrmmenuabsensiuts(QWidget* parent, ExamKind kind) : TForm(parent), m_kind(kind)
 {
@@ -131,7 +125,7 @@ void Tfrmmenuabsensiuts::FormCreate()
 void Tfrmmenuabsensiuts::setTitle()
 {
     xpPanel1->setText(m_kind == ExamKind::Midterm ? QStringLiteral("Menu Cetak Absensi UTS")
-                                           : QStringLiteral("Menu Cetak Absensi UAS"));
+                                                  : QStringLiteral("Menu Cetak Absensi UAS"));
     setWindowTitle(xpPanel1->text());
 }
 
@@ -168,9 +162,8 @@ void Tfrmmenuabsensiuts::refillCourses(int catalogue)
     // The regular catalogue is the programme's; the employee and evening
     // catalogues are read whole, from their tables.
     OpenCatalogue(c, CatalogueOfProgramme(c == Catalogue::Regular ? jurusan : QString()));
-    FillCourses(cbmatakuliah, c, [](const QString& code, const QString& name) {
-        return code + QStringLiteral(" | ") + name;
-    });
+    FillCourses(cbmatakuliah, c,
+                [](const QString& code, const QString& name) { return code + QStringLiteral(" | ") + name; });
 }
 
 void Tfrmmenuabsensiuts::programmeClicked(QCheckBox* box, QCheckBox* other)
@@ -182,15 +175,9 @@ void Tfrmmenuabsensiuts::programmeClicked(QCheckBox* box, QCheckBox* other)
     });
 }
 
-void Tfrmmenuabsensiuts::ckmanejemenClick()
-{
-    programmeClicked(ckmanejemen, ckteknik);
-}
+void Tfrmmenuabsensiuts::ckmanejemenClick() { programmeClicked(ckmanejemen, ckteknik); }
 
-void Tfrmmenuabsensiuts::ckteknikClick()
-{
-    programmeClicked(ckteknik, ckmanejemen);
-}
+void Tfrmmenuabsensiuts::ckteknikClick() { programmeClicked(ckteknik, ckmanejemen); }
 
 void Tfrmmenuabsensiuts::classTicked(QCheckBox* box, const QString& word, int catalogue)
 {
@@ -215,10 +202,7 @@ void Tfrmmenuabsensiuts::ckkaryawanClick()
     classTicked(ckkaryawan, QStringLiteral("Karyawan"), int(Catalogue::Employee));
 }
 
-void Tfrmmenuabsensiuts::ckmalamClick()
-{
-    classTicked(ckmalam, QStringLiteral("Malam"), int(Catalogue::Evening));
-}
+void Tfrmmenuabsensiuts::ckmalamClick() { classTicked(ckmalam, QStringLiteral("Malam"), int(Catalogue::Evening)); }
 
 void Tfrmmenuabsensiuts::edth1Change()
 {
@@ -315,7 +299,4 @@ void Tfrmmenuabsensiuts::xpBitBtn1Click()
     });
 }
 
-void Tfrmmenuabsensiuts::xpBitBtn3Click()
-{
-    close();
-}
+void Tfrmmenuabsensiuts::xpBitBtn3Click() { close(); }

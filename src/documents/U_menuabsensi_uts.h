@@ -48,8 +48,8 @@ public:
     QPushButton* xpBitBtn3;
 
     QString jurusan;   // programme, at most 40 characters
-    QString kelas;     // "Reguler", "Karyawan" or "Malam"
-    QString kode;      // code of the chosen course
+    QString kelas;   // "Reguler", "Karyawan" or "Malam"
+    QString kode;   // code of the chosen course
 
     Tfrmcetakabsensiuts* frmcetakabsensiuts = nullptr;
     Tfrmcetakuas* frmcetakuas = nullptr;

@@ -137,10 +137,7 @@ void Tfrmmenucetakkartu::ckmanajemenClick()
     });
 }
 
-void Tfrmmenucetakkartu::cbsemester2Change()
-{
-    edtahun1->setFocus();
-}
+void Tfrmmenucetakkartu::cbsemester2Change() { edtahun1->setFocus(); }
 
 void Tfrmmenucetakkartu::edtahun1Change()
 {
@@ -193,24 +190,19 @@ void Tfrmmenucetakkartu::btncetakmassalClick()
         const QString chosenSemester = cbsemester2->currentText();
         const QString academicYear = YearText(edtahun1, edtahun2);
         Dataset plans(QStringLiteral("QExamCard"), DM->Baseakademik);
-        BatchPrint::runForWindow(this, QStringLiteral("kartu ujian"),
-                                 QStringLiteral("Kartu_Ujian_smt%1_%2.pdf").arg(semester, year),
-                                 [&](const QString& nim) -> std::optional<ReportDocument> {
-                                     const std::optional<ExamCard> card =
-                                         ExamCardService::Read(&plans, nim, chosenSemester, academicYear);
-                                     if (!card)
-                                         return std::nullopt;
-                                     Tfrmkartumahasiswa form(this);
-                                     form.setCard(*card);
-                                     ReportDocument doc = form.QuickRep1->layout();
-                                     doc.suggestedFileName =
-                                         QStringLiteral("Kartu_Ujian_%1_smt%2_%3.pdf").arg(nim, semester, year);
-                                     return doc;
-                                 });
+        BatchPrint::runForWindow(
+            this, QStringLiteral("kartu ujian"), QStringLiteral("Kartu_Ujian_smt%1_%2.pdf").arg(semester, year),
+            [&](const QString& nim) -> std::optional<ReportDocument> {
+                const std::optional<ExamCard> card = ExamCardService::Read(&plans, nim, chosenSemester, academicYear);
+                if (!card)
+                    return std::nullopt;
+                Tfrmkartumahasiswa form(this);
+                form.setCard(*card);
+                ReportDocument doc = form.QuickRep1->layout();
+                doc.suggestedFileName = QStringLiteral("Kartu_Ujian_%1_smt%2_%3.pdf").arg(nim, semester, year);
+                return doc;
+            });
     });
 }
 
-void Tfrmmenucetakkartu::xpBitBtn3Click()
-{
-    close();
-}
+void Tfrmmenucetakkartu::xpBitBtn3Click() { close(); }

@@ -114,7 +114,7 @@ void Tfrmmenuhadirdosen::FillCourses()
     QStringList items;
     for (q->first(); !q->eof(); q->next())
         items << q->asString(QStringLiteral("Kd_matakuliah")) + QStringLiteral("  ")
-                     + q->asString(QStringLiteral("Nm_matakuliah"));
+                + q->asString(QStringLiteral("Nm_matakuliah"));
     q->first();
     cbmatakuliah->clear();
     cbmatakuliah->addItems(items);
@@ -144,10 +144,7 @@ void Tfrmmenuhadirdosen::ckteknikClick()
     });
 }
 
-void Tfrmmenuhadirdosen::edth1KeyPress(QChar& Key)
-{
-    DigitsKey(Key);
-}
+void Tfrmmenuhadirdosen::edth1KeyPress(QChar& Key) { DigitsKey(Key); }
 
 
 void Tfrmmenuhadirdosen::edth1Change()
@@ -173,7 +170,4 @@ void Tfrmmenuhadirdosen::xpBitBtn1Click()
     });
 }
 
-void Tfrmmenuhadirdosen::xpBitBtn3Click()
-{
-    close();
-}
+void Tfrmmenuhadirdosen::xpBitBtn3Click() { close(); }

@@ -33,7 +33,7 @@ QLineEdit* hiddenEdit(QWidget* parent, const char* name)
     e->hide();
     return e;
 }
-} // namespace
+}   // namespace
 
 Tfrmmenukhs::Tfrmmenukhs(QWidget* parent) : TForm(parent)
 {
@@ -142,35 +142,17 @@ void Tfrmmenukhs::edtahun1Change()
     Guarded([&] { FollowFirstYear(edtahun1, edtahun2); });
 }
 
-void Tfrmmenukhs::cbsemester2Change()
-{
-    edtahun1->setFocus();
-}
+void Tfrmmenukhs::cbsemester2Change() { edtahun1->setFocus(); }
 
-void Tfrmmenukhs::ednimKeyPress(QChar& Key)
-{
-    DigitsOnlyKey(Key);
-}
+void Tfrmmenukhs::ednimKeyPress(QChar& Key) { DigitsOnlyKey(Key); }
 
-void Tfrmmenukhs::cbsemester2KeyPress(QChar& Key)
-{
-    KeysOnly(QStringLiteral("1234567"))(Key);
-}
+void Tfrmmenukhs::cbsemester2KeyPress(QChar& Key) { KeysOnly(QStringLiteral("1234567"))(Key); }
 
-void Tfrmmenukhs::edtahun1KeyPress(QChar& Key)
-{
-    DigitsOnlyKey(Key);
-}
+void Tfrmmenukhs::edtahun1KeyPress(QChar& Key) { DigitsOnlyKey(Key); }
 
-void Tfrmmenukhs::OpenGradeQuery(const Condition& filter)
-{
-    StudyCardService::OpenGrades(DM->Qpenilaian, filter);
-}
+void Tfrmmenukhs::OpenGradeQuery(const Condition& filter) { StudyCardService::OpenGrades(DM->Qpenilaian, filter); }
 
-Condition Tfrmmenukhs::studentFilter() const
-{
-    return Condition().eq(QStringLiteral("n.NIM"), ednim->text());
-}
+Condition Tfrmmenukhs::studentFilter() const { return Condition().eq(QStringLiteral("n.NIM"), ednim->text()); }
 
 // The card of the typed student, semester and year (StudyCardService),
 // read through the window's grade query, shown in the holders.
@@ -195,8 +177,7 @@ void Tfrmmenukhs::CountPrint()
     const QString semester = cbsemester2->currentText();
     const double count = StudyCardService::CountRequest(nim, semester);
     MessageDlg(QStringLiteral("Mahasiswa dengan NIM :  ") + nim + QStringLiteral(" Semester :  ") + semester
-                   + QStringLiteral(" Sudah Meminta KHS ke - :  ")
-                   + GeneralNumber(count),
+                   + QStringLiteral(" Sudah Meminta KHS ke - :  ") + GeneralNumber(count),
                QString::fromLatin1(DefaultCaption), QMessageBox::Information);
 }
 
@@ -246,7 +227,4 @@ void Tfrmmenukhs::btncetakmassalClick()
     });
 }
 
-void Tfrmmenukhs::xpBitBtn3Click()
-{
-    close();
-}
+void Tfrmmenukhs::xpBitBtn3Click() { close(); }

@@ -62,5 +62,4 @@ private:
     bool PrepareCard();
 
     StudyCard m_card;   // the card last computed
-
 };

@@ -49,7 +49,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text)
     return c;
 }
 
-} // namespace
+}   // namespace
 
 Tfrmmenutranskrip::Tfrmmenutranskrip(QWidget* parent) : TForm(parent)
 {
@@ -201,8 +201,9 @@ void Tfrmmenutranskrip::FillStudentList()
     QueryMahasiswa(Condition().orderBy(QStringLiteral("NIM")));
     Connection* c = DM->Baseakademik;
     QSqlQuery sig(c->db());
-    c->run(sig, QStringLiteral("SELECT COUNT(*), COALESCE(BIT_XOR(CRC32(CONCAT_WS(CHAR(31), NIM, "
-                               "COALESCE(Nm_mhs, '')))), 0) FROM mahasiswa"));
+    c->run(sig,
+           QStringLiteral("SELECT COUNT(*), COALESCE(BIT_XOR(CRC32(CONCAT_WS(CHAR(31), NIM, "
+                          "COALESCE(Nm_mhs, '')))), 0) FROM mahasiswa"));
     QString signature;
     if (sig.next())
         signature = sig.value(0).toString() + QLatin1Char('/') + sig.value(1).toString();
@@ -272,18 +273,12 @@ void Tfrmmenutranskrip::ShowProgramme(const TranscriptTexts& texts)
     edbanpt->setText(texts.banpt);
 }
 
-void Tfrmmenutranskrip::cbnimKeyPress(QChar& Key)
-{
-    DigitsKey(Key);
-}
+void Tfrmmenutranskrip::cbnimKeyPress(QChar& Key) { DigitsKey(Key); }
 
 
 // The student number of the list item or of the typed text: the text before
 // the separator.
-QString Tfrmmenutranskrip::chosenNim() const
-{
-    return KeyOfItem(cbnim->currentText());
-}
+QString Tfrmmenutranskrip::chosenNim() const { return KeyOfItem(cbnim->currentText()); }
 
 void Tfrmmenutranskrip::cbnimClick()
 {
@@ -408,7 +403,4 @@ void Tfrmmenutranskrip::btncetakmassalClick()
     });
 }
 
-void Tfrmmenutranskrip::xpBitBtn3Click()
-{
-    close();
-}
+void Tfrmmenutranskrip::xpBitBtn3Click() { close(); }

@@ -30,7 +30,7 @@ constexpr Cell ColNpm{12, 30};
 constexpr Cell ColNama{42, 118.5};
 constexpr Cell ColNilai{160.5, 30};
 
-} // namespace
+}   // namespace
 
 Tfrmnilaiall::Tfrmnilaiall(QWidget* parent) : TForm(parent)
 {
@@ -130,8 +130,9 @@ void Tfrmnilaiall::buildReport()
                     Qt::AlignHCenter);
     title->addLabel(next(), QRectF(24, 9, W - 48, 7), QStringLiteral("STMIK KTZ"), base.withSize(14).withBold(),
                     Qt::AlignHCenter);
-    title->addLabel(next(), QRectF(24, 16.5, W - 48, 5), QStringLiteral("Jl. Kenanga No. 22 Telp. (0200) 512301 Cisarani"),
-                    base.withBold(), Qt::AlignHCenter);
+    title->addLabel(next(), QRectF(24, 16.5, W - 48, 5),
+                    QStringLiteral("Jl. Kenanga No. 22 Telp. (0200) 512301 Cisarani"), base.withBold(),
+                    Qt::AlignHCenter);
     title->addLine(QStringLiteral("QRShape1"), QPointF(0, 24.5), QPointF(W, 24.5), 0.8);
 
     // ---- column header, every page: the course, then the headings
@@ -156,8 +157,8 @@ void Tfrmnilaiall::buildReport()
         const char* text;
     } headings[] = {{ColNo, "NO"}, {ColNpm, "NPM"}, {ColNama, "NAMA MAHASISWA"}, {ColNilai, "Nilai"}};
     for (const auto& h : headings) {
-        ReportElement* e = heads->addLabel(next(), QRectF(h.c.x, 18, h.c.w, 7), QString::fromLatin1(h.text), cap,
-                                           Qt::AlignCenter);
+        ReportElement* e =
+            heads->addLabel(next(), QRectF(h.c.x, 18, h.c.w, 7), QString::fromLatin1(h.text), cap, Qt::AlignCenter);
         e->frame = Qt::Edges(0xF);
     }
 
@@ -182,7 +183,8 @@ void Tfrmnilaiall::buildReport()
     // ---- summary: place and date to fill in, the two signatures
     ReportBand* sum = r->addBand(ReportBand::Summary, 46, QStringLiteral("SummaryBand1"));
     const double rx = 120, rw = W - rx;
-    sum->addLabel(next(), QRectF(rx, 6, rw, 4.5), QStringLiteral("Cisarani, ....................................."), val);
+    sum->addLabel(next(), QRectF(rx, 6, rw, 4.5), QStringLiteral("Cisarani, ....................................."),
+                  val);
     sum->addLabel(next(), QRectF(0, 12, 60, 4.5), QStringLiteral("Mengetahui :"), val);
     sum->addLabel(next(), QRectF(0, 17, 60, 4.5), QStringLiteral("Ketua Jurusan,"), val);
     sum->addLabel(next(), QRectF(rx, 17, rw, 4.5), QStringLiteral("Dosen Yang Bersangkutan,"), val);
@@ -216,7 +218,7 @@ void Tfrmnilaiall::FillCourses(const QString& jurusan)
     QStringList items;
     for (q->first(); !q->eof(); q->next())
         items << q->asString(QStringLiteral("Kd_matakuliah")) + QStringLiteral(" | ")
-                     + q->asString(QStringLiteral("Nm_matakuliah"));
+                + q->asString(QStringLiteral("Nm_matakuliah"));
     q->first();
     cbmatakuliah->clear();
     cbmatakuliah->addItems(items);
@@ -248,10 +250,7 @@ void Tfrmnilaiall::edth1Change()
 }
 
 // The course code of the chosen item: the text before its separator.
-QString Tfrmnilaiall::courseCode() const
-{
-    return KeyOfItem(cbmatakuliah->currentText());
-}
+QString Tfrmnilaiall::courseCode() const { return KeyOfItem(cbmatakuliah->currentText()); }
 
 // "Cetak": every student's grade of the chosen course and year, in NIM
 // order, previewed as the grade list (also when no student has a grade yet:
@@ -264,10 +263,7 @@ void Tfrmnilaiall::xpButton1Click()
     });
 }
 
-void Tfrmnilaiall::xpButton2Click()
-{
-    close();
-}
+void Tfrmnilaiall::xpButton2Click() { close(); }
 
 void Tfrmnilaiall::QuickRep2BeforePrint()
 {

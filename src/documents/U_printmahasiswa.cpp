@@ -76,7 +76,8 @@ Tfrmprintmahasiswa::Tfrmprintmahasiswa(QWidget* owner, const QString& title, con
     lbjumlah = s->addLabel(QStringLiteral("lbjumlah"), QRectF(44, 3, 30, 5), QString(), italic);
     s->addLabel(QStringLiteral("QRLabel22"), QRectF(W - 80, 3, 80, 5), QStringLiteral("STMIK KTZ"), italic,
                 Qt::AlignRight);
-    s->addLabel(QStringLiteral("QRLabel23"), QRectF(W - 80, 9, 45, 5), QStringLiteral("Dicetak Tanggal / Jam :"), italic);
+    s->addLabel(QStringLiteral("QRLabel23"), QRectF(W - 80, 9, 45, 5), QStringLiteral("Dicetak Tanggal / Jam :"),
+                italic);
     s->addSystem(ReportElement::PrintDate, QStringLiteral("QRSysData2"), QRectF(W - 35, 9, 35, 5),
                  QStringLiteral("dd/MM/yyyy HH:mm"), italic, Qt::AlignRight);
 

@@ -47,14 +47,14 @@ void addHeadings(ReportBand* band, double y, const ReportFont& base, Names& n)
         Cell c;
         const char* id;
         const char* en;
-    } heads[] = {{ColNo, "No", "No"},         {ColKode, "Kode", "Code"}, {ColNama, "Nama Matakuliah", "Subject"},
+    } heads[] = {{ColNo, "No", "No"},           {ColKode, "Kode", "Code"}, {ColNama, "Nama Matakuliah", "Subject"},
                  {ColNilai, "Nilai", "Grades"}, {ColSks, "SKS", "Credit"}, {ColBobot, "Bobot", "Weight"}};
     for (const auto& h : heads) {
         band->addBox(n.nextShape(), QRectF(h.c.x, y, h.c.w, 10));
-        band->addLabel(n.nextLabel(), QRectF(h.c.x, y + 0.8, h.c.w, 4.5), QString::fromLatin1(h.id),
-                       base.withBold(), Qt::AlignHCenter);
-        band->addLabel(n.nextLabel(), QRectF(h.c.x, y + 5, h.c.w, 4.5), QString::fromLatin1(h.en),
-                       base.withItalic(), Qt::AlignHCenter);
+        band->addLabel(n.nextLabel(), QRectF(h.c.x, y + 0.8, h.c.w, 4.5), QString::fromLatin1(h.id), base.withBold(),
+                       Qt::AlignHCenter);
+        band->addLabel(n.nextLabel(), QRectF(h.c.x, y + 5, h.c.w, 4.5), QString::fromLatin1(h.en), base.withItalic(),
+                       Qt::AlignHCenter);
     }
 }
 
@@ -113,7 +113,7 @@ QString placeAndDate(const QString& place, const QString& date)
     return place + QStringLiteral(", ") + date;
 }
 
-} // namespace
+}   // namespace
 
 QString Tfrmtranskrip::IndonesianWords(const QString& shortDate)
 {
@@ -172,8 +172,8 @@ void addStudentColumn(Tfrmtranskrip& t, ReportBand* title, double y0, const Repo
     t.lbnama->wordWrap = true;   // a long name takes the second line
     leftPair(y0 + 9, "TEMPAT, TANGGAL LAHIR", "Place and Date of Birth");
     t.lblahir = oneLine(title->addLabel(QStringLiteral("lblahir"), QRectF(lValX, y0 + 9, lValW, 4.5), QString(), base));
-    t.lblahirenglish = oneLine(
-        title->addLabel(QStringLiteral("lblahirenglish"), QRectF(lValX, y0 + 13, lValW, 4.5), QString(), base));
+    t.lblahirenglish =
+        oneLine(title->addLabel(QStringLiteral("lblahirenglish"), QRectF(lValX, y0 + 13, lValW, 4.5), QString(), base));
     leftPair(y0 + 18, "NPM", "Registration Number");
     t.lbnpm = title->addLabel(QStringLiteral("lbnpm"), QRectF(lValX, y0 + 18, lValW, 4.5), QString(), base);
     leftPair(y0 + 27, "TANGGAL LULUS", "Date of Completion");
@@ -308,7 +308,7 @@ void addFullFooter(Report* r, double W, const ReportFont& base, Names& n)
                     base.withItalic());
 }
 
-} // namespace
+}   // namespace
 
 void Tfrmtranskrip::buildFull()
 {
@@ -372,7 +372,8 @@ void Tfrmtranskrip::buildTemporary()
     line(rx, rCapW, y0, "Program Pendidikan");
     lbprogram = title->addLabel(QStringLiteral("lbprogram"), QRectF(rValX, y0, W - rValX, 4.5), QString(), val);
     line(rx, rCapW, y0 + 5, "Status");
-    title->addLabel(n.nextLabel(), QRectF(rValX, y0 + 5, W - rValX, 4.5), QStringLiteral("Terakreditasi BAN - PT"), val);
+    title->addLabel(n.nextLabel(), QRectF(rValX, y0 + 5, W - rValX, 4.5), QStringLiteral("Terakreditasi BAN - PT"),
+                    val);
     title->addLabel(n.nextLabel(), QRectF(rValX, y0 + 10, 13, 4.5), QStringLiteral("Nomor :"), val);
     lbnomor = title->addLabel(QStringLiteral("lbnomor"), QRectF(rValX + 13, y0 + 10, W - rValX - 13, 4.5), QString(),
                               val.withSize(8.5));
@@ -405,9 +406,10 @@ void Tfrmtranskrip::buildTemporary()
     boxed(sum->addLabel(n.nextLabel(), QRectF(ipX, DetailHeight, ColBobot.x - ipX, DetailHeight),
                         QStringLiteral("Indeks Prestasi        :"), cap, Qt::AlignRight | Qt::AlignVCenter),
           Qt::Edges(0xF));
-    lbprestasi = boxed(sum->addLabel(QStringLiteral("lbprestasi"), QRectF(ColBobot.x, DetailHeight, ColBobot.w, DetailHeight),
-                                     QString(), cap, Qt::AlignCenter),
-                       Qt::Edges(0xF));
+    lbprestasi =
+        boxed(sum->addLabel(QStringLiteral("lbprestasi"), QRectF(ColBobot.x, DetailHeight, ColBobot.w, DetailHeight),
+                            QString(), cap, Qt::AlignCenter),
+              Qt::Edges(0xF));
 
     const double tCapW = 42, tValX = 45, tValW = 75;
     auto titleLine = [&](double y, const char* caption, const char* name, const char* field) {
@@ -527,5 +529,5 @@ void Tfrmtranskrip::QuickRep1StartPage(int page)
 {
     QRLblNim->setCaption(page <= 1 ? QString()
                                    : QStringLiteral("NAMA     : ") + m_transcript.name + QLatin1Char('\n')
-                                         + QStringLiteral("NPM         : ") + m_transcript.nim);
+                                 + QStringLiteral("NPM         : ") + m_transcript.nim);
 }

@@ -17,12 +17,12 @@
 namespace Feeder {
 
 struct ActSpec {
-    QString name;           // "InsertBiodataMahasiswa"
-    QStringList key;        // key[...] fields (update acts)
-    QStringList record;     // record[...] fields the program fills
+    QString name;   // "InsertBiodataMahasiswa"
+    QStringList key;   // key[...] fields (update acts)
+    QStringList record;   // record[...] fields the program fills
     QStringList required;   // of `record`: a record without one of them is not sent
-    QStringList leftOut;    // optional fields the feeder knows that the program never fills
-    QString returnedId;     // the id an insert answers with (data.<field>); empty for rows without one
+    QStringList leftOut;   // optional fields the feeder knows that the program never fills
+    QString returnedId;   // the id an insert answers with (data.<field>); empty for rows without one
 };
 
 // Every write act the sync uses, in the order of a run.
@@ -51,10 +51,10 @@ bool MarksRequired(const DictionaryField& f);
 bool IsNumberType(const QString& type);
 
 struct FieldCheck {
-    QStringList problems;           // each stops the run; each names the act and the field
-    QSet<QString> alsoRequired;     // record fields the dictionary requires beyond ActSpec::required
-    QSet<QString> numbers;          // fields sent as JSON numbers
+    QStringList problems;   // each stops the run; each names the act and the field
+    QSet<QString> alsoRequired;   // record fields the dictionary requires beyond ActSpec::required
+    QSet<QString> numbers;   // fields sent as JSON numbers
 };
 FieldCheck CheckDictionary(const ActSpec& act, const Dictionary& dictionary);
 
-} // namespace Feeder
+}   // namespace Feeder

@@ -26,10 +26,7 @@ Client::Client(const ClientSettings& settings) : m_settings(settings), m_net(std
     m_net->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
-Client::~Client()
-{
-    m_settings.password.fill(QChar(0));
-}
+Client::~Client() { m_settings.password.fill(QChar(0)); }
 
 QString Client::quoted(const QString& value)
 {
@@ -204,4 +201,4 @@ Reply Client::readAll(const QString& act, const QString& filter, const QString& 
     return r;
 }
 
-} // namespace Feeder
+}   // namespace Feeder

@@ -27,15 +27,15 @@ struct ClientSettings {
     QString user;
     QString password;
     double requestsPerSecond = 10;   // at most this many requests start per second
-    int timeoutMs = 60000;           // an answer that takes longer is a transport failure
-    int pageSize = 100;              // rows per page of a list read
-    int maxPages = 2000;             // a list read never asks more pages than this
+    int timeoutMs = 60000;   // an answer that takes longer is a transport failure
+    int pageSize = 100;   // rows per page of a list read
+    int maxPages = 2000;   // a list read never asks more pages than this
 };
 
 struct Reply {
     enum Kind {
-        Ok,                // error_code 0
-        Refused,           // the feeder answered with an error code
+        Ok,   // error_code 0
+        Refused,   // the feeder answered with an error code
         TransportFailed,   // no answer that the client could read (network, time-out, not JSON)
     };
     Kind kind = TransportFailed;
@@ -98,8 +98,8 @@ private:
 // The numeric error codes the sync relies on.
 enum ErrorCode {
     TokenExpired = 100,
-    BiodataExists = 200,        // on InsertBiodataMahasiswa
-    BiodataExistsToo = 1209,    // the same, from another feeder version
+    BiodataExists = 200,   // on InsertBiodataMahasiswa
+    BiodataExistsToo = 1209,   // the same, from another feeder version
 };
 
-} // namespace Feeder
+}   // namespace Feeder

@@ -4,8 +4,8 @@ namespace Feeder {
 
 QStringList FeederTables()
 {
-    return {QStringLiteral("feeder_mahasiswa"), QStringLiteral("feeder_kode"), QStringLiteral("feeder_referensi"),
+    return {QStringLiteral("feeder_mahasiswa"), QStringLiteral("feeder_kode"),    QStringLiteral("feeder_referensi"),
             QStringLiteral("feeder_id"),        QStringLiteral("feeder_sinkron"), QStringLiteral("feeder_hasil")};
 }
 
-} // namespace Feeder
+}   // namespace Feeder

@@ -19,4 +19,4 @@ namespace Feeder {
 // The tables of the sync.
 QStringList FeederTables();
 
-} // namespace Feeder
+}   // namespace Feeder

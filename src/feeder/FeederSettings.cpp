@@ -11,10 +11,7 @@ namespace {
 const QString Section = QStringLiteral("Feeder");
 }
 
-QString FeederIniPath()
-{
-    return ConfigFolder() + QStringLiteral("/feeder.ini");
-}
+QString FeederIniPath() { return ConfigFolder() + QStringLiteral("/feeder.ini"); }
 
 StoredSettings ReadSettings()
 {
@@ -37,10 +34,10 @@ bool WriteSettings(const StoredSettings& s, bool keepPassword)
 {
     IniFile ini(FeederIniPath(), /*ownerOnly=*/true);
     return ini.writeString(Section, QStringLiteral("Alamat"), s.url)
-           && ini.writeString(Section, QStringLiteral("Pengguna"), s.user)
-           && ini.writeString(Section, QStringLiteral("Password"), keepPassword ? s.password : QString())
-           && ini.writeString(Section, QStringLiteral("Laju"), QString::number(s.requestsPerSecond))
-           && ini.writeString(Section, QStringLiteral("BatasWaktu"), QString::number(s.timeoutSeconds));
+        && ini.writeString(Section, QStringLiteral("Pengguna"), s.user)
+        && ini.writeString(Section, QStringLiteral("Password"), keepPassword ? s.password : QString())
+        && ini.writeString(Section, QStringLiteral("Laju"), QString::number(s.requestsPerSecond))
+        && ini.writeString(Section, QStringLiteral("BatasWaktu"), QString::number(s.timeoutSeconds));
 }
 
 ClientSettings ClientSettingsOf(const StoredSettings& s)
@@ -69,4 +66,4 @@ QString CompleteAddress(const QString& typed)
     return u.toString();
 }
 
-} // namespace Feeder
+}   // namespace Feeder

@@ -20,7 +20,7 @@ QString FeederIniPath();
 struct StoredSettings {
     QString url = QStringLiteral("http://127.0.0.1:8100/ws/live2.php");
     QString user;
-    QString password;          // empty: asked each time
+    QString password;   // empty: asked each time
     double requestsPerSecond = 10;
     int timeoutSeconds = 60;
 };
@@ -37,4 +37,4 @@ ClientSettings ClientSettingsOf(const StoredSettings& s);
 // The address as typed, completed: "192.168.1.10" -> "http://192.168.1.10:8100/ws/live2.php".
 QString CompleteAddress(const QString& typed);
 
-} // namespace Feeder
+}   // namespace Feeder

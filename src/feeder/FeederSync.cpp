@@ -27,7 +27,7 @@ const char* const WouldUpdate = "Akan diperbarui";
 const char* const Found = "Sudah ada";
 const char* const Unknown = "Tidak pasti";
 const char* const Mismatch = "Tidak cocok";
-} // namespace Outcome
+}   // namespace Outcome
 
 namespace {
 
@@ -101,10 +101,7 @@ QString textOf(const QVariant& v)
 }
 
 // A number as the feeder gets it: "21", "2.5", never a locale's comma.
-QString numberText(double v)
-{
-    return QString::number(v, 'g', 12);
-}
+QString numberText(double v) { return QString::number(v, 'g', 12); }
 
 QString canonical(const QJsonObject& record)
 {
@@ -120,39 +117,21 @@ int IntakeYear(const QString& nim)
     return yy <= now + 1 ? 2000 + yy : 1900 + yy;
 }
 
-QString sep()
-{
-    return QStringLiteral("\x1f");
-}
+QString sep() { return QStringLiteral("\x1f"); }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- Period
 
-QString Period::id() const
-{
-    return QString::number(firstYear) + QString::number(term);
-}
+QString Period::id() const { return QString::number(firstYear) + QString::number(term); }
 
-QString Period::academicYear() const
-{
-    return QStringLiteral("%1/%2").arg(firstYear).arg(firstYear + 1);
-}
+QString Period::academicYear() const { return QStringLiteral("%1/%2").arg(firstYear).arg(firstYear + 1); }
 
-QString Period::parity() const
-{
-    return term == 1 ? QStringLiteral("Ganjil") : QStringLiteral("Genap");
-}
+QString Period::parity() const { return term == 1 ? QStringLiteral("Ganjil") : QStringLiteral("Genap"); }
 
-QString Period::label() const
-{
-    return academicYear() + QLatin1Char(' ') + parity();
-}
+QString Period::label() const { return academicYear() + QLatin1Char(' ') + parity(); }
 
-QDate Period::firstDay() const
-{
-    return term == 1 ? QDate(firstYear, 9, 1) : QDate(firstYear + 1, 3, 1);
-}
+QDate Period::firstDay() const { return term == 1 ? QDate(firstYear, 9, 1) : QDate(firstYear + 1, 3, 1); }
 
 QDate Period::lastDay() const
 {
@@ -161,10 +140,10 @@ QDate Period::lastDay() const
 
 QString RunResult::summary() const
 {
-    static const char* const order[] = {Outcome::Sent,       Outcome::Updated, Outcome::Found,
-                                        Outcome::WouldSend,  Outcome::WouldUpdate, Outcome::Refused,
-                                        Outcome::Incomplete, Outcome::Waiting, Outcome::Unknown,
-                                        Outcome::Mismatch,   Unchanged};
+    static const char* const order[] = {
+        Outcome::Sent,    Outcome::Updated,    Outcome::Found,   Outcome::WouldSend, Outcome::WouldUpdate,
+        Outcome::Refused, Outcome::Incomplete, Outcome::Waiting, Outcome::Unknown,   Outcome::Mismatch,
+        Unchanged};
     QStringList parts;
     for (const char* o : order) {
         const qint64 n = counts.value(QString::fromLatin1(o));
@@ -189,13 +168,13 @@ QString RunResult::summary() const
 // ---------------------------------------------------------------- kinds of record
 
 struct SyncEngine::KindInfo {
-    QString kind;         // feeder_id.Jenis
-    QString title;        // as the results name it
-    QString insertAct;    // empty: the first send is an update (grades)
-    QString updateAct;    // empty: the record cannot change (participants)
-    QString idField;      // the id an insert answers with; empty: the row has none
+    QString kind;   // feeder_id.Jenis
+    QString title;   // as the results name it
+    QString insertAct;   // empty: the first send is an update (grades)
+    QString updateAct;   // empty: the record cannot change (participants)
+    QString idField;   // the id an insert answers with; empty: the row has none
     QStringList keyFields;   // for rows without an id: the fields that make its key
-    QString lookupAct;       // finds the record in the feeder
+    QString lookupAct;   // finds the record in the feeder
     QStringList lookupFields;
 };
 
@@ -203,21 +182,21 @@ namespace {
 
 const QVector<SyncEngine::KindInfo>& kinds();
 
-} // namespace
+}   // namespace
 
 struct SyncEngine::Item {
     QString kind;
-    QString key;            // local key
-    QString name;           // shown beside the key
-    QJsonObject record;     // every value as text; empty values left out
-    QJsonObject keyValues;  // values of a key that the record does not carry (grades)
-    QStringList missing;    // what the college's data lacks
-    QString waitingFor;     // a record this one needs that is not in the feeder
+    QString key;   // local key
+    QString name;   // shown beside the key
+    QJsonObject record;   // every value as text; empty values left out
+    QJsonObject keyValues;   // values of a key that the record does not carry (grades)
+    QStringList missing;   // what the college's data lacks
+    QString waitingFor;   // a record this one needs that is not in the feeder
     QString mappedId;
-    QString mapStatus;      // "", "ok", "kirim"
-    QVariant sentData;      // what the feeder last accepted; null when found there
+    QString mapStatus;   // "", "ok", "kirim"
+    QVariant sentData;   // what the feeder last accepted; null when found there
     qint64 logId = 0;
-    QString logTable;       // where the change log records a change of it
+    QString logTable;   // where the change log records a change of it
     QString logKey;
     bool logKeyIsPrefix = false;
 };
@@ -230,44 +209,51 @@ const QVector<KindInfo>& kinds()
 {
     static const QVector<KindInfo> all = [] {
         QVector<KindInfo> v;
-        v << KindInfo{"mahasiswa", "Mahasiswa", "InsertBiodataMahasiswa", "UpdateBiodataMahasiswa", "id_mahasiswa",
-                          {}, "GetBiodataMahasiswa", {"nama_mahasiswa", "tanggal_lahir"}};
+        v << KindInfo{"mahasiswa",    "Mahasiswa", "InsertBiodataMahasiswa", "UpdateBiodataMahasiswa",
+                      "id_mahasiswa", {},          "GetBiodataMahasiswa",    {"nama_mahasiswa", "tanggal_lahir"}};
         v << KindInfo{"registrasi",
-                          "Riwayat pendidikan",
-                          "InsertRiwayatPendidikanMahasiswa",
-                          "UpdateRiwayatPendidikanMahasiswa",
-                          "id_registrasi_mahasiswa",
-                          {},
-                          "GetListRiwayatPendidikanMahasiswa",
-                          {"nim", "id_prodi"}};
-        v << KindInfo{"kelas",      "Kelas kuliah", "InsertKelasKuliah", "UpdateKelasKuliah", "id_kelas_kuliah", {},
-                          "GetListKelasKuliah", {"id_prodi", "id_semester", "id_matkul", "nama_kelas_kuliah"}};
+                      "Riwayat pendidikan",
+                      "InsertRiwayatPendidikanMahasiswa",
+                      "UpdateRiwayatPendidikanMahasiswa",
+                      "id_registrasi_mahasiswa",
+                      {},
+                      "GetListRiwayatPendidikanMahasiswa",
+                      {"nim", "id_prodi"}};
+        v << KindInfo{"kelas",
+                      "Kelas kuliah",
+                      "InsertKelasKuliah",
+                      "UpdateKelasKuliah",
+                      "id_kelas_kuliah",
+                      {},
+                      "GetListKelasKuliah",
+                      {"id_prodi", "id_semester", "id_matkul", "nama_kelas_kuliah"}};
         v << KindInfo{"peserta",
-                          "Peserta kelas",
-                          "InsertPesertaKelasKuliah",
-                          {},
-                          {},
-                          {"id_kelas_kuliah", "id_registrasi_mahasiswa"},
-                          "GetPesertaKelasKuliah",
-                          {"id_kelas_kuliah", "id_registrasi_mahasiswa"}};
-        v << KindInfo{"nilai", "Nilai", {}, "UpdateNilaiPerkuliahanKelas", {},
-                          {"id_kelas_kuliah", "id_registrasi_mahasiswa"}, {}, {}};
+                      "Peserta kelas",
+                      "InsertPesertaKelasKuliah",
+                      {},
+                      {},
+                      {"id_kelas_kuliah", "id_registrasi_mahasiswa"},
+                      "GetPesertaKelasKuliah",
+                      {"id_kelas_kuliah", "id_registrasi_mahasiswa"}};
+        v << KindInfo{
+            "nilai", "Nilai", {}, "UpdateNilaiPerkuliahanKelas", {}, {"id_kelas_kuliah", "id_registrasi_mahasiswa"},
+            {},      {}};
         v << KindInfo{"akm",
-                          "Aktivitas kuliah",
-                          "InsertPerkuliahanMahasiswa",
-                          "UpdatePerkuliahanMahasiswa",
-                          {},
-                          {"id_registrasi_mahasiswa", "id_semester"},
-                          "GetListPerkuliahanMahasiswa",
-                          {"id_registrasi_mahasiswa", "id_semester"}};
+                      "Aktivitas kuliah",
+                      "InsertPerkuliahanMahasiswa",
+                      "UpdatePerkuliahanMahasiswa",
+                      {},
+                      {"id_registrasi_mahasiswa", "id_semester"},
+                      "GetListPerkuliahanMahasiswa",
+                      {"id_registrasi_mahasiswa", "id_semester"}};
         v << KindInfo{"keluar",
-                          "Lulus / keluar",
-                          "InsertMahasiswaLulusDO",
-                          "UpdateMahasiswaLulusDO",
-                          {},
-                          {"id_registrasi_mahasiswa"},
-                          "GetListMahasiswaLulusDO",
-                          {"id_registrasi_mahasiswa"}};
+                      "Lulus / keluar",
+                      "InsertMahasiswaLulusDO",
+                      "UpdateMahasiswaLulusDO",
+                      {},
+                      {"id_registrasi_mahasiswa"},
+                      "GetListMahasiswaLulusDO",
+                      {"id_registrasi_mahasiswa"}};
         return v;
     }();
     return all;
@@ -307,7 +293,7 @@ QString compositeId(const SyncEngine::Item& item, const KindInfo& k)
     return parts.join(QLatin1Char('|'));
 }
 
-} // namespace
+}   // namespace
 
 int SyncEngine::pageSize = 200;
 
@@ -326,9 +312,10 @@ void SyncEngine::query(QSqlQuery& q, const QString& sql, const QVariantMap& para
         m_db->raise(q.lastError());
     // A text not yet set (the start of a walk) is the empty text, never NULL.
     for (auto it = params.begin(); it != params.end(); ++it)
-        q.bindValue(QLatin1Char(':') + it.key(), it.value().metaType().id() == QMetaType::QString && it.value().toString().isNull()
-                                                     ? QVariant(QStringLiteral(""))
-                                                     : it.value());
+        q.bindValue(QLatin1Char(':') + it.key(),
+                    it.value().metaType().id() == QMetaType::QString && it.value().toString().isNull()
+                        ? QVariant(QStringLiteral(""))
+                        : it.value());
     m_db->run(q);
 }
 
@@ -363,10 +350,7 @@ QString SyncEngine::code(const QString& kind, const QString& local) const
     return m_codes.value(kind + sep() + local.trimmed().toLower());
 }
 
-void SyncEngine::stop(const QString& message)
-{
-    throw Stop{message};
-}
+void SyncEngine::stop(const QString& message) { throw Stop{message}; }
 
 // ---------------------------------------------------------------- run
 
@@ -428,7 +412,8 @@ RunResult SyncEngine::run(const RunOptions& options)
                 result(dict, QString::fromLatin1(Outcome::Mismatch), p);
             }
             if (!m_opt.dryRun)
-                stop(QStringLiteral("Kamus Feeder (GetDictionary) tidak cocok: ") + problems.join(QStringLiteral("; ")));
+                stop(QStringLiteral("Kamus Feeder (GetDictionary) tidak cocok: ")
+                     + problems.join(QStringLiteral("; ")));
         }
 
         fillScope();
@@ -463,16 +448,14 @@ RunResult SyncEngine::run(const RunOptions& options)
                        QVariantMap{{"id", m_res.runId}});
             if (locked)
                 m_db->exec(QStringLiteral("DO RELEASE_LOCK(%1)").arg(QLatin1String(LockNameSql)));
-        } catch (...) {
-        }
+        } catch (...) {}
         throw;
     }
     flushResults();
     static const char* const statusText[] = {"Selesai", "Dibatalkan", "Berhenti"};
-    m_db->exec(QStringLiteral("UPDATE feeder_sinkron SET Selesai=NOW(), Hasil=:h, Ringkasan=:r WHERE Id=:id"),
-               QVariantMap{{"h", QString::fromLatin1(statusText[m_res.status])},
-                           {"r", m_res.summary()},
-                           {"id", m_res.runId}});
+    m_db->exec(
+        QStringLiteral("UPDATE feeder_sinkron SET Selesai=NOW(), Hasil=:h, Ringkasan=:r WHERE Id=:id"),
+        QVariantMap{{"h", QString::fromLatin1(statusText[m_res.status])}, {"r", m_res.summary()}, {"id", m_res.runId}});
     if (locked)
         m_db->exec(QStringLiteral("DO RELEASE_LOCK(%1)").arg(QLatin1String(LockNameSql)));
     return m_res;
@@ -511,11 +494,12 @@ void SyncEngine::fillScope()
                               "GROUP BY NIM"),
                plan);
     // On leave in the period (and no plan): the semester's parity is the term's.
-    m_db->exec(QStringLiteral("INSERT IGNORE INTO feeder_lingkup (NIM, Smt, Status) "
-                              "SELECT NIM, COALESCE(MAX(Semester_berjalan), ''), 'Cuti' FROM cuti "
-                              "WHERE Thn_akademik = :t AND MOD(Semester_berjalan, 2) = :m AND NIM IS NOT NULL AND NIM <> '' "
-                              "GROUP BY NIM"),
-               QVariantMap{{"t", p.academicYear()}, {"m", p.term == 1 ? 1 : 0}});
+    m_db->exec(
+        QStringLiteral("INSERT IGNORE INTO feeder_lingkup (NIM, Smt, Status) "
+                       "SELECT NIM, COALESCE(MAX(Semester_berjalan), ''), 'Cuti' FROM cuti "
+                       "WHERE Thn_akademik = :t AND MOD(Semester_berjalan, 2) = :m AND NIM IS NOT NULL AND NIM <> '' "
+                       "GROUP BY NIM"),
+        QVariantMap{{"t", p.academicYear()}, {"m", p.term == 1 ? 1 : 0}});
     // Graduated in the period.
     m_db->exec(QStringLiteral("INSERT INTO feeder_lingkup (NIM, Keluar) "
                               "SELECT NIM, 'Lulus' FROM tugas_akhir WHERE Tgl_lulus BETWEEN :a AND :b "
@@ -553,10 +537,11 @@ qint64 SyncEngine::countRecords()
                                   "AND Kd_matakuliah IS NOT NULL AND Kd_matakuliah <> '' "
                                   "GROUP BY Kd_matakuliah, COALESCE(Jurusan, ''), COALESCE(Status_kelas, '')) g"),
                    plan);
-        n += count(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM frs WHERE Thn_akademik = :t AND Keterangan = :k "
-                                  "AND NIM IS NOT NULL AND NIM <> '' AND Kd_matakuliah IS NOT NULL AND Kd_matakuliah <> '' "
-                                  "GROUP BY NIM, Kd_matakuliah) g"),
-                   plan);
+        n += count(
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM frs WHERE Thn_akademik = :t AND Keterangan = :k "
+                           "AND NIM IS NOT NULL AND NIM <> '' AND Kd_matakuliah IS NOT NULL AND Kd_matakuliah <> '' "
+                           "GROUP BY NIM, Kd_matakuliah) g"),
+            plan);
     }
     if (m_opt.parts & Grades)
         n += count(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM frs f JOIN penilaian p ON p.NIM = f.NIM AND "
@@ -638,7 +623,8 @@ QString SyncEngine::loadReferences()
                 return true;
             rows << QStringLiteral("(?,?,?,?)");
             values << kind << k
-                   << (l.parent ? o.value(QLatin1String(l.parent)).toVariant().toString().trimmed() : QStringLiteral(""))
+                   << (l.parent ? o.value(QLatin1String(l.parent)).toVariant().toString().trimmed()
+                                : QStringLiteral(""))
                    << o.value(QLatin1String(l.name)).toVariant().toString().trimmed().left(200);
             if (rows.size() >= 200)
                 flush();
@@ -669,16 +655,15 @@ QString SyncEngine::loadReferences()
             prodis.insert(id);
     }
     for (const QString& prodi : prodis) {
-        const Reply r = m_client->readAll(QStringLiteral("GetListMataKuliah"),
-                                          QStringLiteral("id_prodi=") + Client::quoted(prodi), QString(),
-                                          [&](const QJsonObject& o) {
-                                              const QString id = o.value(QStringLiteral("id_matkul")).toString();
-                                              const QString kode =
-                                                  o.value(QStringLiteral("kode_mata_kuliah")).toString().trimmed();
-                                              if (!id.isEmpty() && !kode.isEmpty())
-                                                  m_courses.insert(prodi + sep() + kode.toLower(), id);
-                                              return true;
-                                          });
+        const Reply r =
+            m_client->readAll(QStringLiteral("GetListMataKuliah"), QStringLiteral("id_prodi=") + Client::quoted(prodi),
+                              QString(), [&](const QJsonObject& o) {
+                                  const QString id = o.value(QStringLiteral("id_matkul")).toString();
+                                  const QString kode = o.value(QStringLiteral("kode_mata_kuliah")).toString().trimmed();
+                                  if (!id.isEmpty() && !kode.isEmpty())
+                                      m_courses.insert(prodi + sep() + kode.toLower(), id);
+                                  return true;
+                              });
         if (!r.ok())
             return QStringLiteral("GetListMataKuliah: %1").arg(r.describe());
     }
@@ -691,12 +676,14 @@ void SyncEngine::proposeCodes()
     // ignored); a code an Admin set is never replaced; a value with no match
     // is listed with an empty code, for the Admin to fill in.
     auto propose = [&](const QString& kind, const QString& localValues, bool matchByName) {
-        m_db->exec(QStringLiteral("INSERT INTO feeder_kode (Jenis, Nilai_lokal, Kode_feeder) "
-                                  "SELECT :j, v.val, %1 FROM (%2) v "
-                                  "ON DUPLICATE KEY UPDATE Kode_feeder = COALESCE(feeder_kode.Kode_feeder, VALUES(Kode_feeder))")
-                       .arg(matchByName ? QStringLiteral("(SELECT MIN(r.Kode) FROM feeder_referensi r WHERE r.Jenis = :j2 "
-                                                         "AND r.Nama = v.val HAVING COUNT(*) = 1)")
-                                        : QStringLiteral("NULL"),
+        m_db->exec(QStringLiteral(
+                       "INSERT INTO feeder_kode (Jenis, Nilai_lokal, Kode_feeder) "
+                       "SELECT :j, v.val, %1 FROM (%2) v "
+                       "ON DUPLICATE KEY UPDATE Kode_feeder = COALESCE(feeder_kode.Kode_feeder, VALUES(Kode_feeder))")
+                       .arg(matchByName
+                                ? QStringLiteral("(SELECT MIN(r.Kode) FROM feeder_referensi r WHERE r.Jenis = :j2 "
+                                                 "AND r.Nama = v.val HAVING COUNT(*) = 1)")
+                                : QStringLiteral("NULL"),
                             localValues),
                    matchByName ? QVariantMap{{"j", kind}, {"j2", kind}} : QVariantMap{{"j", kind}});
     };
@@ -733,11 +720,13 @@ void SyncEngine::proposeCodes()
     };
     for (const Prog& p : {Prog{ProgrammeOfNim(QStringLiteral("32")), QStringLiteral("D3")},
                           Prog{ProgrammeOfNim(QStringLiteral("11")), QStringLiteral("S1")}}) {
-        m_db->exec(QStringLiteral("INSERT INTO feeder_kode (Jenis, Nilai_lokal, Kode_feeder) "
-                                  "SELECT 'prodi', :n, (SELECT r.Kode FROM feeder_referensi r WHERE r.Jenis = 'prodi' "
-                                  "AND r.Nama = :n2 ORDER BY (r.Induk LIKE :lv) DESC, r.Kode LIMIT 1) "
-                                  "ON DUPLICATE KEY UPDATE Kode_feeder = COALESCE(feeder_kode.Kode_feeder, VALUES(Kode_feeder))"),
-                   QVariantMap{{"n", p.name}, {"n2", p.name}, {"lv", QStringLiteral("%") + p.level + QStringLiteral("%")}});
+        m_db->exec(
+            QStringLiteral(
+                "INSERT INTO feeder_kode (Jenis, Nilai_lokal, Kode_feeder) "
+                "SELECT 'prodi', :n, (SELECT r.Kode FROM feeder_referensi r WHERE r.Jenis = 'prodi' "
+                "AND r.Nama = :n2 ORDER BY (r.Induk LIKE :lv) DESC, r.Kode LIMIT 1) "
+                "ON DUPLICATE KEY UPDATE Kode_feeder = COALESCE(feeder_kode.Kode_feeder, VALUES(Kode_feeder))"),
+            QVariantMap{{"n", p.name}, {"n2", p.name}, {"lv", QStringLiteral("%") + p.level + QStringLiteral("%")}});
     }
     // Periods: the feeder's id_semester is the first year and the term's
     // digit. Only the years the college has used: its plans, its intakes and
@@ -755,8 +744,9 @@ void SyncEngine::loadCodes()
 {
     m_codes.clear();
     QSqlQuery q;
-    query(q, QStringLiteral("SELECT Jenis, Nilai_lokal, Kode_feeder FROM feeder_kode WHERE Kode_feeder IS NOT NULL AND "
-                            "TRIM(Kode_feeder) <> ''"),
+    query(q,
+          QStringLiteral("SELECT Jenis, Nilai_lokal, Kode_feeder FROM feeder_kode WHERE Kode_feeder IS NOT NULL AND "
+                         "TRIM(Kode_feeder) <> ''"),
           {});
     while (q.next())
         m_codes.insert(q.value(0).toString() + sep() + q.value(1).toString().trimmed().toLower(),
@@ -767,16 +757,22 @@ QStringList SyncEngine::checkDictionaries()
 {
     QStringList acts;
     if (m_opt.parts & Students)
-        acts << "InsertBiodataMahasiswa" << "UpdateBiodataMahasiswa" << "InsertRiwayatPendidikanMahasiswa"
+        acts << "InsertBiodataMahasiswa"
+             << "UpdateBiodataMahasiswa"
+             << "InsertRiwayatPendidikanMahasiswa"
              << "UpdateRiwayatPendidikanMahasiswa";
     if (m_opt.parts & Classes)
-        acts << "InsertKelasKuliah" << "UpdateKelasKuliah" << "InsertPesertaKelasKuliah";
+        acts << "InsertKelasKuliah"
+             << "UpdateKelasKuliah"
+             << "InsertPesertaKelasKuliah";
     if (m_opt.parts & Grades)
         acts << "UpdateNilaiPerkuliahanKelas";
     if (m_opt.parts & Activity)
-        acts << "InsertPerkuliahanMahasiswa" << "UpdatePerkuliahanMahasiswa";
+        acts << "InsertPerkuliahanMahasiswa"
+             << "UpdatePerkuliahanMahasiswa";
     if (m_opt.parts & Leavers)
-        acts << "InsertMahasiswaLulusDO" << "UpdateMahasiswaLulusDO";
+        acts << "InsertMahasiswaLulusDO"
+             << "UpdateMahasiswaLulusDO";
     QStringList problems;
     for (const QString& act : acts) {
         const Reply r = m_client->call(QStringLiteral("GetDictionary"), {{QStringLiteral("fungsi"), act}});
@@ -811,7 +807,7 @@ void put(QJsonObject& record, const QString& field, const QString& value)
         record.insert(field, value);
 }
 
-} // namespace
+}   // namespace
 
 // A code for a college value: put in the record, or named as missing.
 void SyncEngine::needCode(Item& item, const QString& field, const QString& kind, const QString& local,
@@ -865,7 +861,7 @@ void takeMapping(SyncEngine::Item& item, const QSqlQuery& q, int first)
     item.logId = q.value(first + 3).toLongLong();
 }
 
-} // namespace
+}   // namespace
 
 void SyncEngine::walkStudents()
 {
@@ -903,7 +899,8 @@ void SyncEngine::walkStudents()
             put(r, "tanggal_lahir", textOf(q.value(5)));
             put(r, "nik", textOf(q.value(7)));
             put(r, "nisn", textOf(q.value(8)));
-            needCode(it, QStringLiteral("id_agama"), QStringLiteral("agama"), textOf(q.value(9)), QStringLiteral("agama"));
+            needCode(it, QStringLiteral("id_agama"), QStringLiteral("agama"), textOf(q.value(9)),
+                     QStringLiteral("agama"));
             // A student of an Indonesian college is a citizen unless the supplementary data says otherwise.
             const QString nation = textOf(q.value(10)).toUpper();
             put(r, "kewarganegaraan", nation.isEmpty() ? QStringLiteral("ID") : nation);
@@ -917,7 +914,8 @@ void SyncEngine::walkStudents()
             put(r, "email", textOf(q.value(17)));
             const QString kps = textOf(q.value(18));
             put(r, "penerima_kps", kps == QLatin1String("1") ? kps : QStringLiteral("0"));
-            for (const char* f : {"id_kebutuhan_khusus_mahasiswa", "id_kebutuhan_khusus_ayah", "id_kebutuhan_khusus_ibu"})
+            for (const char* f :
+                 {"id_kebutuhan_khusus_mahasiswa", "id_kebutuhan_khusus_ayah", "id_kebutuhan_khusus_ibu"})
                 put(r, QLatin1String(f), QStringLiteral("0"));
             requireFields(it, insertAct.required, alsoRequired);
             takeMapping(it, q, 19);
@@ -965,13 +963,16 @@ void SyncEngine::walkHistories()
             else
                 it.missing << QStringLiteral("kode Feeder untuk jenis pendaftaran '%1'")
                                   .arg(jenis.isEmpty() ? QStringLiteral("(kosong)") : jenis);
-            needCode(it, QStringLiteral("id_jalur_daftar"), QStringLiteral("jalur_masuk"), textOf(q.value(3)), QStringLiteral("jalur masuk"));
+            needCode(it, QStringLiteral("id_jalur_daftar"), QStringLiteral("jalur_masuk"), textOf(q.value(3)),
+                     QStringLiteral("jalur masuk"));
             // The intake: the year in the NIM, its odd term.
             const Period intake{IntakeYear(it.key), 1};
-            needCode(it, QStringLiteral("id_periode_masuk"), QStringLiteral("periode"), intake.label(), QStringLiteral("periode masuk"));
+            needCode(it, QStringLiteral("id_periode_masuk"), QStringLiteral("periode"), intake.label(),
+                     QStringLiteral("periode masuk"));
             put(r, "tanggal_daftar", textOf(q.value(4)));
             put(r, "id_perguruan_tinggi", m_ptId);
-            needCode(it, QStringLiteral("id_prodi"), QStringLiteral("prodi"), ProgrammeOfNim(it.key), QStringLiteral("program studi"));
+            needCode(it, QStringLiteral("id_prodi"), QStringLiteral("prodi"), ProgrammeOfNim(it.key),
+                     QStringLiteral("program studi"));
             const QString biaya = textOf(q.value(5));
             const QString biayaCode = code(QStringLiteral("pembiayaan"), biaya);
             if (!biayaCode.isEmpty())
@@ -997,7 +998,7 @@ QString classKey(const QString& period, const QString& course, const QString& pr
     return QStringLiteral("%1/%2/%3/%4").arg(period, course, programme, type);
 }
 
-} // namespace
+}   // namespace
 
 void SyncEngine::walkClasses()
 {
@@ -1008,17 +1009,18 @@ void SyncEngine::walkClasses()
     for (;;) {
         QSqlQuery q;
         query(q,
-              QStringLiteral("SELECT g.Kd, g.Jurusan, g.Kelas, g.Peserta, mk.Nm_matakuliah, "
-                             "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id FROM ("
-                             " SELECT Kd_matakuliah AS Kd, COALESCE(Jurusan, '') AS Jurusan, "
-                             " COALESCE(Status_kelas, '') AS Kelas, COUNT(DISTINCT NIM) AS Peserta FROM frs "
-                             " WHERE Thn_akademik = :t AND Keterangan = :k AND Kd_matakuliah IS NOT NULL AND "
-                             " Kd_matakuliah <> '' GROUP BY Kd_matakuliah, COALESCE(Jurusan, ''), COALESCE(Status_kelas, '')"
-                             ") g LEFT JOIN mata_kuliah mk ON mk.Kd_matakuliah = g.Kd "
-                             "LEFT JOIN feeder_id i ON i.Jenis = 'kelas' AND "
-                             " i.Kunci = CONCAT(:p, '/', g.Kd, '/', g.Jurusan, '/', g.Kelas) "
-                             "WHERE (g.Kd, g.Jurusan, g.Kelas) > (:a, :b, :c) "
-                             "ORDER BY g.Kd, g.Jurusan, g.Kelas LIMIT %1")
+              QStringLiteral(
+                  "SELECT g.Kd, g.Jurusan, g.Kelas, g.Peserta, mk.Nm_matakuliah, "
+                  "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id FROM ("
+                  " SELECT Kd_matakuliah AS Kd, COALESCE(Jurusan, '') AS Jurusan, "
+                  " COALESCE(Status_kelas, '') AS Kelas, COUNT(DISTINCT NIM) AS Peserta FROM frs "
+                  " WHERE Thn_akademik = :t AND Keterangan = :k AND Kd_matakuliah IS NOT NULL AND "
+                  " Kd_matakuliah <> '' GROUP BY Kd_matakuliah, COALESCE(Jurusan, ''), COALESCE(Status_kelas, '')"
+                  ") g LEFT JOIN mata_kuliah mk ON mk.Kd_matakuliah = g.Kd "
+                  "LEFT JOIN feeder_id i ON i.Jenis = 'kelas' AND "
+                  " i.Kunci = CONCAT(:p, '/', g.Kd, '/', g.Jurusan, '/', g.Kelas) "
+                  "WHERE (g.Kd, g.Jurusan, g.Kelas) > (:a, :b, :c) "
+                  "ORDER BY g.Kd, g.Jurusan, g.Kelas LIMIT %1")
                   .arg(pageSize),
               {{"t", p.academicYear()}, {"k", p.parity()}, {"p", p.id()}, {"a", a}, {"b", b}, {"c", c}});
         QVector<Item> items;
@@ -1032,7 +1034,8 @@ void SyncEngine::walkClasses()
             b = prog;
             c = type;
             it.key = classKey(p.id(), kd, prog, type);
-            it.name = QStringLiteral("%1 (%2 mahasiswa)").arg(textOf(q.value(4)).isEmpty() ? kd : textOf(q.value(4)))
+            it.name = QStringLiteral("%1 (%2 mahasiswa)")
+                          .arg(textOf(q.value(4)).isEmpty() ? kd : textOf(q.value(4)))
                           .arg(q.value(3).toInt());
             QJsonObject& r = it.record;
             const QString prodi = code(QStringLiteral("prodi"), prog);
@@ -1049,7 +1052,8 @@ void SyncEngine::walkClasses()
             }
             const QString name = code(QStringLiteral("nama_kelas"), type);
             if (name.isEmpty())
-                it.missing << QStringLiteral("nama kelas untuk '%1'").arg(type.isEmpty() ? QStringLiteral("(kosong)") : type);
+                it.missing
+                    << QStringLiteral("nama kelas untuk '%1'").arg(type.isEmpty() ? QStringLiteral("(kosong)") : type);
             put(r, "nama_kelas_kuliah", name.left(5));
             requireFields(it, insertAct.required, alsoRequired, {"id_prodi", "id_matkul", "nama_kelas_kuliah"});
             takeMapping(it, q, 5);
@@ -1079,7 +1083,7 @@ QString SyncEngine::planRowsOfPage(const QString& columns, const QString& join, 
 QVariantMap SyncEngine::pageParams(const QString& after, const QString& last) const
 {
     const Period& p = m_opt.period;
-    return {{"t", p.academicYear()}, {"k", p.parity()}, {"a", after}, {"b", last},
+    return {{"t", p.academicYear()}, {"k", p.parity()}, {"a", after},   {"b", last},
             {"p", p.id()},           {"p2", p.id()},    {"p3", p.id()}, {"p4", p.id()}};
 }
 
@@ -1088,20 +1092,22 @@ void SyncEngine::walkParticipants()
     const Period& p = m_opt.period;
     forEachPage(QStringLiteral("Status = 'Aktif'"), [&](const QString& after, const QString& last) {
         QSqlQuery q;
-        query(q,
-              QStringLiteral(
-                  "SELECT g.NIM, g.Kd, g.Jurusan, g.Kelas, m.Nm_mhs, "
-                  "r.Id_feeder, r.Status, ur.Kunci, k.Id_feeder, k.Status, uk.Kunci, "
-                  "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id FROM (")
-                  + planRowsOfPage(QString(), QString(), QString()) + QStringLiteral(") g "
-                  "LEFT JOIN mahasiswa m ON m.NIM = g.NIM "
-                  "LEFT JOIN feeder_id r ON r.Jenis = 'registrasi' AND r.Kunci = g.NIM "
-                  "LEFT JOIN feeder_uji_registrasi ur ON ur.Kunci = g.NIM "
-                  "LEFT JOIN feeder_id k ON k.Jenis = 'kelas' AND k.Kunci = CONCAT(:p, '/', g.Kd, '/', g.Jurusan, '/', g.Kelas) "
-                  "LEFT JOIN feeder_uji_kelas uk ON uk.Kunci = CONCAT(:p2, '/', g.Kd, '/', g.Jurusan, '/', g.Kelas) "
-                  "LEFT JOIN feeder_id i ON i.Jenis = 'peserta' AND i.Kunci = CONCAT(:p3, '/', g.NIM, '/', g.Kd) "
-                  "ORDER BY g.NIM, g.Kd"),
-              pageParams(after, last));
+        query(
+            q,
+            QStringLiteral("SELECT g.NIM, g.Kd, g.Jurusan, g.Kelas, m.Nm_mhs, "
+                           "r.Id_feeder, r.Status, ur.Kunci, k.Id_feeder, k.Status, uk.Kunci, "
+                           "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id FROM (")
+                + planRowsOfPage(QString(), QString(), QString())
+                + QStringLiteral(
+                    ") g "
+                    "LEFT JOIN mahasiswa m ON m.NIM = g.NIM "
+                    "LEFT JOIN feeder_id r ON r.Jenis = 'registrasi' AND r.Kunci = g.NIM "
+                    "LEFT JOIN feeder_uji_registrasi ur ON ur.Kunci = g.NIM "
+                    "LEFT JOIN feeder_id k ON k.Jenis = 'kelas' AND k.Kunci = CONCAT(:p, '/', g.Kd, '/', g.Jurusan, '/', g.Kelas) "
+                    "LEFT JOIN feeder_uji_kelas uk ON uk.Kunci = CONCAT(:p2, '/', g.Kd, '/', g.Jurusan, '/', g.Kelas) "
+                    "LEFT JOIN feeder_id i ON i.Jenis = 'peserta' AND i.Kunci = CONCAT(:p3, '/', g.NIM, '/', g.Kd) "
+                    "ORDER BY g.NIM, g.Kd"),
+            pageParams(after, last));
         QVector<Item> items;
         while (q.next()) {
             Item it;
@@ -1133,24 +1139,26 @@ void SyncEngine::walkGrades()
     const Period& p = m_opt.period;
     forEachPage(QStringLiteral("Status = 'Aktif'"), [&](const QString& after, const QString& last) {
         QSqlQuery q;
-        query(q,
-              QStringLiteral(
-                  "SELECT g.NIM, g.Kd, g.Nilai, g.Jumlah, m.Nm_mhs, "
-                  "r.Id_feeder, r.Status, k.Id_feeder, k.Status, ps.Status, up.Kunci, "
-                  "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id FROM (")
-                  + planRowsOfPage(QStringLiteral(", MAX(p.Nilai) AS Nilai, COUNT(DISTINCT p.Nilai) AS Jumlah"),
-                                   QStringLiteral("JOIN penilaian p ON p.NIM = f.NIM AND p.Kd_matakuliah = f.Kd_matakuliah "
-                                                  "AND p.Thn_akademik = f.Thn_akademik"),
-                                   QStringLiteral("AND p.Nilai IS NOT NULL AND p.Nilai <> ''"))
-                  + QStringLiteral(") g "
-                  "LEFT JOIN mahasiswa m ON m.NIM = g.NIM "
-                  "LEFT JOIN feeder_id r ON r.Jenis = 'registrasi' AND r.Kunci = g.NIM "
-                  "LEFT JOIN feeder_id k ON k.Jenis = 'kelas' AND k.Kunci = CONCAT(:p, '/', g.Kd, '/', g.Jurusan, '/', g.Kelas) "
-                  "LEFT JOIN feeder_id ps ON ps.Jenis = 'peserta' AND ps.Kunci = CONCAT(:p2, '/', g.NIM, '/', g.Kd) "
-                  "LEFT JOIN feeder_uji_peserta up ON up.Kunci = CONCAT(:p3, '/', g.NIM, '/', g.Kd) "
-                  "LEFT JOIN feeder_id i ON i.Jenis = 'nilai' AND i.Kunci = CONCAT(:p4, '/', g.NIM, '/', g.Kd) "
-                  "ORDER BY g.NIM, g.Kd"),
-              pageParams(after, last));
+        query(
+            q,
+            QStringLiteral("SELECT g.NIM, g.Kd, g.Nilai, g.Jumlah, m.Nm_mhs, "
+                           "r.Id_feeder, r.Status, k.Id_feeder, k.Status, ps.Status, up.Kunci, "
+                           "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id FROM (")
+                + planRowsOfPage(
+                    QStringLiteral(", MAX(p.Nilai) AS Nilai, COUNT(DISTINCT p.Nilai) AS Jumlah"),
+                    QStringLiteral("JOIN penilaian p ON p.NIM = f.NIM AND p.Kd_matakuliah = f.Kd_matakuliah "
+                                   "AND p.Thn_akademik = f.Thn_akademik"),
+                    QStringLiteral("AND p.Nilai IS NOT NULL AND p.Nilai <> ''"))
+                + QStringLiteral(
+                    ") g "
+                    "LEFT JOIN mahasiswa m ON m.NIM = g.NIM "
+                    "LEFT JOIN feeder_id r ON r.Jenis = 'registrasi' AND r.Kunci = g.NIM "
+                    "LEFT JOIN feeder_id k ON k.Jenis = 'kelas' AND k.Kunci = CONCAT(:p, '/', g.Kd, '/', g.Jurusan, '/', g.Kelas) "
+                    "LEFT JOIN feeder_id ps ON ps.Jenis = 'peserta' AND ps.Kunci = CONCAT(:p2, '/', g.NIM, '/', g.Kd) "
+                    "LEFT JOIN feeder_uji_peserta up ON up.Kunci = CONCAT(:p3, '/', g.NIM, '/', g.Kd) "
+                    "LEFT JOIN feeder_id i ON i.Jenis = 'nilai' AND i.Kunci = CONCAT(:p4, '/', g.NIM, '/', g.Kd) "
+                    "ORDER BY g.NIM, g.Kd"),
+            pageParams(after, last));
         QVector<Item> items;
         while (q.next()) {
             Item it;
@@ -1168,10 +1176,13 @@ void SyncEngine::walkGrades()
             if (!participant)
                 it.waitingFor = QStringLiteral("Peserta kelas %1 belum ada di Feeder").arg(it.key);
             it.keyValues.insert(QStringLiteral("id_kelas_kuliah"),
-                                q.value(8).toString() == QLatin1String("ok") ? q.value(7).toString() : QStringLiteral("(baru)"));
+                                q.value(8).toString() == QLatin1String("ok") ? q.value(7).toString()
+                                                                             : QStringLiteral("(baru)"));
             it.keyValues.insert(QStringLiteral("id_registrasi_mahasiswa"),
-                                q.value(6).toString() == QLatin1String("ok") ? q.value(5).toString() : QStringLiteral("(baru)"));
-            needCode(it, QStringLiteral("nilai_angka"), QStringLiteral("nilai_angka"), letter, QStringLiteral("nilai angka huruf"));
+                                q.value(6).toString() == QLatin1String("ok") ? q.value(5).toString()
+                                                                             : QStringLiteral("(baru)"));
+            needCode(it, QStringLiteral("nilai_angka"), QStringLiteral("nilai_angka"), letter,
+                     QStringLiteral("nilai angka huruf"));
             put(it.record, "nilai_huruf", letter);
             put(it.record, "nilai_indeks", GpaText(qint64{GradeWeight(letter)} * 100));
             requireFields(it, {"nilai_angka", "nilai_huruf", "nilai_indeks"}, {}, {"nilai_angka"});
@@ -1194,7 +1205,7 @@ struct Sums {
     GradeSums all;
 };
 
-} // namespace
+}   // namespace
 
 // Sums of the students of a page: the term's rows (semester number and year
 // of the student's plan in the period, as the study result card selects
@@ -1273,7 +1284,8 @@ void SyncEngine::walkActivity()
                 it.waitingFor = QStringLiteral("Riwayat pendidikan %1 belum ada di Feeder").arg(nim);
             put(r, "id_registrasi_mahasiswa", reg);
             put(r, "id_semester", m_periodId);
-            needCode(it, QStringLiteral("id_status_mahasiswa"), QStringLiteral("status"), q.value(2).toString(), QStringLiteral("status"));
+            needCode(it, QStringLiteral("id_status_mahasiswa"), QStringLiteral("status"), q.value(2).toString(),
+                     QStringLiteral("status"));
             if (!q.value(4).isNull())
                 put(r, "biaya_kuliah_smt", numberText(q.value(4).toDouble()));
             const QString biaya = textOf(q.value(5));
@@ -1286,7 +1298,8 @@ void SyncEngine::walkActivity()
             items << it;
         }
         q = QSqlQuery();
-        const QHash<QString, Sums> sums = sumsOfPage(m_db, after, last, QStringLiteral("l.Status <> ''"), p, semesterOf);
+        const QHash<QString, Sums> sums =
+            sumsOfPage(m_db, after, last, QStringLiteral("l.Status <> ''"), p, semesterOf);
         for (Item& it : items) {
             const QString nim = it.key.section(QLatin1Char('/'), 1);
             const Sums s = sums.value(nim);
@@ -1336,12 +1349,14 @@ void SyncEngine::walkLeavers()
                 it.waitingFor = QStringLiteral("Riwayat pendidikan %1 belum ada di Feeder").arg(nim);
             put(r, "id_registrasi_mahasiswa", reg);
             if (graduate) {
-                needCode(it, QStringLiteral("id_jenis_keluar"), QStringLiteral("jenis_keluar"), QStringLiteral("Lulus"), QStringLiteral("jenis keluar"));
+                needCode(it, QStringLiteral("id_jenis_keluar"), QStringLiteral("jenis_keluar"), QStringLiteral("Lulus"),
+                         QStringLiteral("jenis keluar"));
                 put(r, "tanggal_keluar", textOf(q.value(3)));
                 put(r, "judul_skripsi", textOf(q.value(4)).simplified());
             } else {
                 const QString kind = textOf(q.value(6));
-                needCode(it, QStringLiteral("id_jenis_keluar"), QStringLiteral("jenis_keluar"), kind.isEmpty() ? QStringLiteral("Keluar") : kind, QStringLiteral("jenis keluar"));
+                needCode(it, QStringLiteral("id_jenis_keluar"), QStringLiteral("jenis_keluar"),
+                         kind.isEmpty() ? QStringLiteral("Keluar") : kind, QStringLiteral("jenis keluar"));
                 put(r, "tanggal_keluar", textOf(q.value(5)));
             }
             put(r, "id_periode_keluar", m_periodId);
@@ -1488,13 +1503,12 @@ bool SyncEngine::lookUp(Item& item, const KindInfo& k, QString* id, int* matches
     }
     *matches = 0;
     QString found;
-    const Reply r = m_client->readAll(k.lookupAct, conditions.join(QStringLiteral(" and ")), QString(),
-                                      [&](const QJsonObject& row) {
-                                          ++*matches;
-                                          found = k.idField.isEmpty() ? compositeId(item, k)
-                                                                      : row.value(k.idField).toVariant().toString();
-                                          return *matches < 10;
-                                      });
+    const Reply r = m_client->readAll(
+        k.lookupAct, conditions.join(QStringLiteral(" and ")), QString(), [&](const QJsonObject& row) {
+            ++*matches;
+            found = k.idField.isEmpty() ? compositeId(item, k) : row.value(k.idField).toVariant().toString();
+            return *matches < 10;
+        });
     if (r.kind == Reply::TransportFailed) {
         result(item, QString::fromLatin1(Outcome::Unknown), QStringLiteral("%1: %2").arg(k.lookupAct, r.describe()));
         stop(QStringLiteral("%1: %2").arg(k.lookupAct, r.describe()));
@@ -1536,7 +1550,8 @@ bool SyncEngine::sendInsert(Item& item, const KindInfo& k, const QString& note)
     const ActSpec& insertAct = *ActByName(k.insertAct);
     const QString data = canonical(fullRecord(item));
     markPending(item);
-    const Reply r = m_client->call(k.insertAct, {{QStringLiteral("record"), encode(k.insertAct, item.record, insertAct.record)}});
+    const Reply r =
+        m_client->call(k.insertAct, {{QStringLiteral("record"), encode(k.insertAct, item.record, insertAct.record)}});
     if (r.kind == Reply::TransportFailed) {
         // It may have arrived: the next run asks the feeder before sending it again.
         result(item, QString::fromLatin1(Outcome::Unknown), r.describe());
@@ -1546,7 +1561,8 @@ bool SyncEngine::sendInsert(Item& item, const KindInfo& k, const QString& note)
         dropPending(item);
         if (r.errorCode == TokenExpired)
             stop(QStringLiteral("Token Feeder ditolak: %1").arg(r.describe()));
-        if (item.kind == QLatin1String("mahasiswa") && (r.errorCode == BiodataExists || r.errorCode == BiodataExistsToo)) {
+        if (item.kind == QLatin1String("mahasiswa")
+            && (r.errorCode == BiodataExists || r.errorCode == BiodataExistsToo)) {
             // Already there (typed in by hand, or sent by an earlier program): found by name and date of birth.
             QString id;
             int matches = 0;
@@ -1595,8 +1611,9 @@ bool SyncEngine::sendUpdate(Item& item, const KindInfo& k, const QString& why)
         for (const QString& f : k.keyFields)
             key.insert(f, valueOf(item, f));
     const bool first = item.mapStatus != QLatin1String("ok");
-    const Reply r = m_client->call(k.updateAct, {{QStringLiteral("key"), encode(k.updateAct, key, updateAct.key)},
-                                                 {QStringLiteral("record"), encode(k.updateAct, item.record, updateAct.record)}});
+    const Reply r = m_client->call(k.updateAct,
+                                   {{QStringLiteral("key"), encode(k.updateAct, key, updateAct.key)},
+                                    {QStringLiteral("record"), encode(k.updateAct, item.record, updateAct.record)}});
     if (r.kind == Reply::TransportFailed) {
         result(item, QString::fromLatin1(Outcome::Unknown), r.describe());
         stop(QStringLiteral("%1: %2").arg(k.updateAct, r.describe()));
@@ -1604,7 +1621,8 @@ bool SyncEngine::sendUpdate(Item& item, const KindInfo& k, const QString& why)
     if (!r.ok()) {
         if (r.errorCode == TokenExpired)
             stop(QStringLiteral("Token Feeder ditolak: %1").arg(r.describe()));
-        result(item, QString::fromLatin1(Outcome::Refused), why.isEmpty() ? r.describe() : r.describe() + QStringLiteral("; ") + why);
+        result(item, QString::fromLatin1(Outcome::Refused),
+               why.isEmpty() ? r.describe() : r.describe() + QStringLiteral("; ") + why);
         return false;
     }
     const QString id = k.idField.isEmpty() ? compositeId(item, k) : item.mappedId;
@@ -1655,7 +1673,8 @@ QString SyncEngine::changeReason(const Item& item) const
         q.bindValue(QStringLiteral(":m"), item.logId);
         m_db->run(q);
         if (q.next()) {
-            const QString who = q.value(2).toString().isEmpty() ? QStringLiteral("di luar program") : q.value(2).toString();
+            const QString who =
+                q.value(2).toString().isEmpty() ? QStringLiteral("di luar program") : q.value(2).toString();
             text += QStringLiteral(" (log #%1: %2 %3 %4 oleh %5, %6)")
                         .arg(q.value(0).toString(), item.logTable, q.value(4).toString(), q.value(1).toString(), who,
                              q.value(3).toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
@@ -1720,9 +1739,10 @@ void SyncEngine::flushResults()
 {
     if (m_pendingResults.isEmpty())
         return;
-    m_db->exec(QStringLiteral("INSERT INTO feeder_hasil (Sinkron, Nomor, Jenis, Kunci, Nama, Hasil, Keterangan) VALUES %1")
-                   .arg(m_pendingResults.join(QLatin1Char(','))),
-               m_pendingValues);
+    m_db->exec(
+        QStringLiteral("INSERT INTO feeder_hasil (Sinkron, Nomor, Jenis, Kunci, Nama, Hasil, Keterangan) VALUES %1")
+            .arg(m_pendingResults.join(QLatin1Char(','))),
+        m_pendingValues);
     m_pendingResults.clear();
     m_pendingValues.clear();
 }
@@ -1736,4 +1756,4 @@ void SyncEngine::advance()
     }
 }
 
-} // namespace Feeder
+}   // namespace Feeder

@@ -37,11 +37,11 @@ namespace Feeder {
 
 struct Period {
     int firstYear = 0;   // 2025 for 2025/2026
-    int term = 1;        // 1 odd (Ganjil), 2 even (Genap)
-    QString id() const;             // "20251": the feeder's id_semester
+    int term = 1;   // 1 odd (Ganjil), 2 even (Genap)
+    QString id() const;   // "20251": the feeder's id_semester
     QString academicYear() const;   // "2025/2026"
-    QString parity() const;         // "Ganjil" / "Genap"
-    QString label() const;          // "2025/2026 Ganjil"
+    QString parity() const;   // "Ganjil" / "Genap"
+    QString label() const;   // "2025/2026 Ganjil"
     // The dates a graduation or drop-out must fall between to belong to the
     // period: 1 September to the end of February, 1 March to 31 August.
     QDate firstDay() const;
@@ -51,7 +51,7 @@ struct Period {
 
 enum Part {
     Students = 1,   // biodata and education history
-    Classes = 2,    // classes and their participants (from the study plans)
+    Classes = 2,   // classes and their participants (from the study plans)
     Grades = 4,
     Activity = 8,   // semester activity (AKM)
     Leavers = 16,   // graduates and drop-outs
@@ -61,31 +61,31 @@ enum Part {
 struct RunOptions {
     Period period;
     int parts = AllParts;
-    bool dryRun = false;          // "Periksa": nothing is written to the feeder
+    bool dryRun = false;   // "Periksa": nothing is written to the feeder
     bool matchExisting = false;   // before sending a new record, look for it in the feeder
-    QString user;                 // who runs it
+    QString user;   // who runs it
 };
 
 // What became of a record, as the results say it.
 namespace Outcome {
-extern const char* const Sent;         // "Dikirim"
-extern const char* const Updated;      // "Diperbarui"
-extern const char* const Refused;      // "Ditolak"
+extern const char* const Sent;   // "Dikirim"
+extern const char* const Updated;   // "Diperbarui"
+extern const char* const Refused;   // "Ditolak"
 extern const char* const Incomplete;   // "Kurang data"
-extern const char* const Waiting;      // "Menunggu"
-extern const char* const WouldSend;    // "Akan dikirim"
-extern const char* const WouldUpdate;  // "Akan diperbarui"
-extern const char* const Found;        // "Sudah ada"
-extern const char* const Unknown;      // "Tidak pasti"
-extern const char* const Mismatch;     // "Tidak cocok" (dictionary)
-} // namespace Outcome
+extern const char* const Waiting;   // "Menunggu"
+extern const char* const WouldSend;   // "Akan dikirim"
+extern const char* const WouldUpdate;   // "Akan diperbarui"
+extern const char* const Found;   // "Sudah ada"
+extern const char* const Unknown;   // "Tidak pasti"
+extern const char* const Mismatch;   // "Tidak cocok" (dictionary)
+}   // namespace Outcome
 
 struct RunResult {
     enum Status { Done, Cancelled, Stopped };
     Status status = Done;
     qint64 runId = 0;
-    QString message;     // why a run stopped
-    qint64 total = 0;    // records considered
+    QString message;   // why a run stopped
+    qint64 total = 0;   // records considered
     qint64 done = 0;
     QHash<QString, qint64> counts;   // per outcome; "Tidak berubah" for records left as they were
     QString summary() const;
@@ -169,17 +169,17 @@ private:
     Client* m_client;
     RunOptions m_opt;
     RunResult m_res;
-    QString m_ptId;                              // id_perguruan_tinggi
-    QString m_periodId;                          // the period's code in the feeder
-    QHash<QString, QString> m_codes;             // "kind\x1flocal" -> feeder code
-    QHash<QString, QString> m_courses;           // "id_prodi\x1fkode" -> id_matkul
-    QHash<QString, FieldCheck> m_checks;         // per act
-    QSet<QString> m_unavailable;                 // acts the feeder does not know
-    qint64 m_logMark = 0;                        // the change log's last id at the start
-    QStringList m_pendingResults;                // rows waiting for one multi-row insert
+    QString m_ptId;   // id_perguruan_tinggi
+    QString m_periodId;   // the period's code in the feeder
+    QHash<QString, QString> m_codes;   // "kind\x1flocal" -> feeder code
+    QHash<QString, QString> m_courses;   // "id_prodi\x1fkode" -> id_matkul
+    QHash<QString, FieldCheck> m_checks;   // per act
+    QSet<QString> m_unavailable;   // acts the feeder does not know
+    qint64 m_logMark = 0;   // the change log's last id at the start
+    QStringList m_pendingResults;   // rows waiting for one multi-row insert
     QVariantList m_pendingValues;
     int m_resultNo = 0;
     bool m_stopRequested = false;
 };
 
-} // namespace Feeder
+}   // namespace Feeder

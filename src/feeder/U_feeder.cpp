@@ -63,21 +63,58 @@ const QList<QPair<const char*, const char*>> SupplementTitles = {
     {"Tgl_sk_yudisium", "Tanggal SK Yudisium"},
     {"No_ijazah", "No. Ijazah"},
 };
-const QStringList SupplementColumns = {
-    "NIK",         "NISN",         "Agama",       "Kewarganegaraan", "Kelurahan",      "Id_wilayah",
-    "Kode_pos",    "Nama_ibu",     "Nama_ayah",   "Handphone",       "Email",          "Penerima_kps",
-    "Jenis_daftar", "Jalur_masuk", "Tgl_daftar",  "Pembiayaan",      "Biaya_masuk",    "Biaya_kuliah",
-    "Tgl_keluar",  "Jenis_keluar", "Keterangan_keluar", "No_sk_yudisium", "Tgl_sk_yudisium", "No_ijazah"};
-const QHash<QString, int> SupplementWidths = {
-    {"NIK", 16},       {"NISN", 10},         {"Agama", 30},       {"Kewarganegaraan", 2}, {"Kelurahan", 60},
-    {"Id_wilayah", 8}, {"Kode_pos", 5},      {"Nama_ibu", 100},   {"Nama_ayah", 100},     {"Handphone", 20},
-    {"Email", 60},     {"Penerima_kps", 1},  {"Jenis_daftar", 40}, {"Jalur_masuk", 40},   {"Tgl_daftar", 10},
-    {"Pembiayaan", 40}, {"Biaya_masuk", 20}, {"Biaya_kuliah", 20}, {"Tgl_keluar", 10},    {"Jenis_keluar", 40},
-    {"Keterangan_keluar", 200}, {"No_sk_yudisium", 80}, {"Tgl_sk_yudisium", 10}, {"No_ijazah", 80}};
+const QStringList SupplementColumns = {"NIK",
+                                       "NISN",
+                                       "Agama",
+                                       "Kewarganegaraan",
+                                       "Kelurahan",
+                                       "Id_wilayah",
+                                       "Kode_pos",
+                                       "Nama_ibu",
+                                       "Nama_ayah",
+                                       "Handphone",
+                                       "Email",
+                                       "Penerima_kps",
+                                       "Jenis_daftar",
+                                       "Jalur_masuk",
+                                       "Tgl_daftar",
+                                       "Pembiayaan",
+                                       "Biaya_masuk",
+                                       "Biaya_kuliah",
+                                       "Tgl_keluar",
+                                       "Jenis_keluar",
+                                       "Keterangan_keluar",
+                                       "No_sk_yudisium",
+                                       "Tgl_sk_yudisium",
+                                       "No_ijazah"};
+const QHash<QString, int> SupplementWidths = {{"NIK", 16},
+                                              {"NISN", 10},
+                                              {"Agama", 30},
+                                              {"Kewarganegaraan", 2},
+                                              {"Kelurahan", 60},
+                                              {"Id_wilayah", 8},
+                                              {"Kode_pos", 5},
+                                              {"Nama_ibu", 100},
+                                              {"Nama_ayah", 100},
+                                              {"Handphone", 20},
+                                              {"Email", 60},
+                                              {"Penerima_kps", 1},
+                                              {"Jenis_daftar", 40},
+                                              {"Jalur_masuk", 40},
+                                              {"Tgl_daftar", 10},
+                                              {"Pembiayaan", 40},
+                                              {"Biaya_masuk", 20},
+                                              {"Biaya_kuliah", 20},
+                                              {"Tgl_keluar", 10},
+                                              {"Jenis_keluar", 40},
+                                              {"Keterangan_keluar", 200},
+                                              {"No_sk_yudisium", 80},
+                                              {"Tgl_sk_yudisium", 10},
+                                              {"No_ijazah", 80}};
 
 // Kinds of code, as the code grid offers them.
-const QStringList CodeKinds = {"prodi",  "periode", "agama",        "jenis_daftar", "jalur_masuk",
-                               "pembiayaan", "status", "jenis_keluar", "nama_kelas",   "nilai_angka"};
+const QStringList CodeKinds = {"prodi",      "periode", "agama",        "jenis_daftar", "jalur_masuk",
+                               "pembiayaan", "status",  "jenis_keluar", "nama_kelas",   "nilai_angka"};
 
 // A date typed as dd/mm/yyyy (or yyyy-mm-dd).
 QDate typedDate(const QString& text)
@@ -180,14 +217,15 @@ bool codeCellValue(const QString& kind, const QString& text, QVariant* value)
         return true;
     }
     if (KeyExists(QStringLiteral("feeder_referensi"), QStringLiteral("Jenis"), kind)
-        && !KeyExists(QStringLiteral("feeder_referensi"), {{QStringLiteral("Jenis"), kind}, {QStringLiteral("Kode"), t}})) {
+        && !KeyExists(QStringLiteral("feeder_referensi"),
+                      {{QStringLiteral("Jenis"), kind}, {QStringLiteral("Kode"), t}})) {
         ShowMessage(QStringLiteral("Kode %1 tidak ada dalam daftar %2 yang dibaca dari Feeder.").arg(t, kind));
         return false;
     }
     return true;
 }
 
-} // namespace
+}   // namespace
 
 Tfrmfeeder::Tfrmfeeder(QWidget* parent) : TForm(parent)
 {
@@ -252,7 +290,8 @@ void Tfrmfeeder::buildSyncTab()
     lbringkasan->setWordWrap(true);
     DBGrid1 = new DBGrid(tabSync);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setRowColour([this](int row) { return outcomeColour(DBGrid1->fieldValue(row, QStringLiteral("Hasil")).toString()); });
+    DBGrid1->setRowColour(
+        [this](int row) { return outcomeColour(DBGrid1->fieldValue(row, QStringLiteral("Hasil")).toString()); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(account, 3);
@@ -483,10 +522,7 @@ void Tfrmfeeder::FormClose()
         ds->close();
 }
 
-void Tfrmfeeder::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmfeeder::xpBitBtn5Click() { close(); }
 
 // ---------------------------------------------------------------- run
 
@@ -529,15 +565,9 @@ bool Tfrmfeeder::settingsFromFields(StoredSettings* out)
     return true;
 }
 
-void Tfrmfeeder::btnperiksaClick()
-{
-    runSync(true);
-}
+void Tfrmfeeder::btnperiksaClick() { runSync(true); }
 
-void Tfrmfeeder::btnkirimClick()
-{
-    runSync(false);
-}
+void Tfrmfeeder::btnkirimClick() { runSync(false); }
 
 void Tfrmfeeder::runSync(bool dryRun)
 {
@@ -551,8 +581,8 @@ void Tfrmfeeder::runSync(bool dryRun)
             return;
         }
         o.parts = (ckmahasiswa->isChecked() ? Students : 0) | (ckkelas->isChecked() ? Classes : 0)
-                  | (cknilai->isChecked() ? Grades : 0) | (ckakm->isChecked() ? Activity : 0)
-                  | (ckkeluar->isChecked() ? Leavers : 0);
+            | (cknilai->isChecked() ? Grades : 0) | (ckakm->isChecked() ? Activity : 0)
+            | (ckkeluar->isChecked() ? Leavers : 0);
         if (o.parts == 0) {
             ShowMessage(QStringLiteral("Pilih data yang akan dikirim."));
             return;
@@ -570,7 +600,8 @@ void Tfrmfeeder::runSync(bool dryRun)
 
         Client client(ClientSettingsOf(s));
         SyncEngine engine(DM->Baseakademik, &client);
-        QProgressDialog progress(dryRun ? QStringLiteral("Memeriksa data ...") : QStringLiteral("Mengirim ke Feeder ..."),
+        QProgressDialog progress(dryRun ? QStringLiteral("Memeriksa data ...")
+                                        : QStringLiteral("Mengirim ke Feeder ..."),
                                  QStringLiteral("Batal"), 0, 0, this);
         progress.setObjectName(QStringLiteral("dlgprogress"));
         progress.setWindowTitle(windowTitle());
@@ -626,9 +657,10 @@ void Tfrmfeeder::showRun(qint64 runId)
         q.addBindValue(runId);
         DM->Baseakademik->run(q);
         if (q.next())
-            text = QStringLiteral("%1 %2, %3: %4")
-                       .arg(q.value(0).toString(), q.value(1).toString(),
-                            q.value(2).toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")), q.value(3).toString());
+            text =
+                QStringLiteral("%1 %2, %3: %4")
+                    .arg(q.value(0).toString(), q.value(1).toString(),
+                         q.value(2).toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")), q.value(3).toString());
     }
     lbringkasan->setText(text);
 }
@@ -655,9 +687,10 @@ void Tfrmfeeder::edcariChange()
                         QStringLiteral("from feeder_mahasiswa as f left join mahasiswa as m on m.NIM = f.NIM"),
                         QStringLiteral("where 1=1")};
         if (ckkurang->isChecked())
-            sql << QStringLiteral("and (coalesce(f.NIK, '') = '' or coalesce(f.Nama_ibu, '') = '' or coalesce(f.Agama, '') = '' "
-                                  "or coalesce(f.Kelurahan, '') = '' or coalesce(f.Id_wilayah, '') = '' "
-                                  "or coalesce(f.Jenis_daftar, '') = '' or f.Tgl_daftar is null)");
+            sql << QStringLiteral(
+                "and (coalesce(f.NIK, '') = '' or coalesce(f.Nama_ibu, '') = '' or coalesce(f.Agama, '') = '' "
+                "or coalesce(f.Kelurahan, '') = '' or coalesce(f.Id_wilayah, '') = '' "
+                "or coalesce(f.Jenis_daftar, '') = '' or f.Tgl_daftar is null)");
         Qpelengkap->setQuery(sql, c);
         Qpelengkap->setUpdateTable(QStringLiteral("feeder_mahasiswa"), {QStringLiteral("NIM")}, QStringLiteral("f"));
         Qpelengkap->open();
@@ -702,13 +735,14 @@ void Tfrmfeeder::cbjenisChange()
         if (cbjenis->currentIndex() > 0)
             c.eq(QStringLiteral("k.Jenis"), cbjenis->currentText());
         c.orderBy(QStringLiteral("k.Jenis, k.Nilai_lokal"));
-        Qkode->setQuery({QStringLiteral("select k.Jenis, k.Nilai_lokal, k.Kode_feeder, "
-                                        "(select r.Nama from feeder_referensi as r where r.Jenis = k.Jenis and "
-                                        "r.Kode = k.Kode_feeder limit 1) as Nama_feeder, "
-                                        "case when k.Nilai_lokal = '' then 'dipakai bila kolom ini kosong di Data Pelengkap' "
-                                        "else '' end as Catatan"),
-                         QStringLiteral("from feeder_kode as k"), QStringLiteral("where 1=1")},
-                        c);
+        Qkode->setQuery(
+            {QStringLiteral("select k.Jenis, k.Nilai_lokal, k.Kode_feeder, "
+                            "(select r.Nama from feeder_referensi as r where r.Jenis = k.Jenis and "
+                            "r.Kode = k.Kode_feeder limit 1) as Nama_feeder, "
+                            "case when k.Nilai_lokal = '' then 'dipakai bila kolom ini kosong di Data Pelengkap' "
+                            "else '' end as Catatan"),
+             QStringLiteral("from feeder_kode as k"), QStringLiteral("where 1=1")},
+            c);
         Qkode->setUpdateTable(QStringLiteral("feeder_kode"), {QStringLiteral("Jenis"), QStringLiteral("Nilai_lokal")},
                               QStringLiteral("k"));
         Qkode->open();

@@ -35,8 +35,8 @@ public:
     QLineEdit* edalamat;
     QLineEdit* edpengguna;
     QLineEdit* edpassword;   // never shows the stored password
-    QCheckBox* cksimpan;     // keep the password in feeder.ini
-    QDoubleSpinBox* splaju;  // requests per second at most
+    QCheckBox* cksimpan;   // keep the password in feeder.ini
+    QDoubleSpinBox* splaju;   // requests per second at most
     QLineEdit* edtahun1;
     QLineEdit* edtahun2;
     QComboBox* cbsemester;   // "Ganjil" / "Genap"
@@ -46,21 +46,21 @@ public:
     QCheckBox* ckakm;
     QCheckBox* ckkeluar;
     QCheckBox* ckcocokkan;   // look in the feeder before sending a new record
-    QPushButton* btnperiksa; // "Periksa"
+    QPushButton* btnperiksa;   // "Periksa"
     QPushButton* btnkirim;   // "Kirim"
-    QPushButton* xpBitBtn5;  // "Close"
+    QPushButton* xpBitBtn5;   // "Close"
     QLabel* lbringkasan;
-    DBGrid* DBGrid1;         // results of the latest run
+    DBGrid* DBGrid1;   // results of the latest run
     Dataset* Qhasil;
     // tab "Data Pelengkap"
     QLineEdit* edcari;
-    QCheckBox* ckkurang;     // only students whose required data is missing
-    QPushButton* btntambah;  // "Tambahkan Mahasiswa Periode Ini"
+    QCheckBox* ckkurang;   // only students whose required data is missing
+    QPushButton* btntambah;   // "Tambahkan Mahasiswa Periode Ini"
     SheetGrid* DBGrid2;
     Dataset* Qpelengkap;
     // tab "Kode Referensi"
     QComboBox* cbjenis;
-    QPushButton* btnbaca;    // "Baca dari Feeder"
+    QPushButton* btnbaca;   // "Baca dari Feeder"
     SheetGrid* DBGrid3;
     Dataset* Qkode;
 

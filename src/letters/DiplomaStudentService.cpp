@@ -14,4 +14,4 @@ ReportRows Student(const QString& nim)
     return ReportRows::of(&q);
 }
 
-} // namespace DiplomaStudentService
+}   // namespace DiplomaStudentService

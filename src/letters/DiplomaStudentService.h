@@ -11,4 +11,4 @@ namespace DiplomaStudentService {
 // query of its own; no row for a number not registered or empty.
 ReportRows Student(const QString& nim);
 
-} // namespace DiplomaStudentService
+}   // namespace DiplomaStudentService

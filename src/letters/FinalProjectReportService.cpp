@@ -17,4 +17,4 @@ ReportRows Rows(const QString& jurusan, const QString& year)
     return ReportRows::of(&q);
 }
 
-} // namespace FinalProjectReportService
+}   // namespace FinalProjectReportService

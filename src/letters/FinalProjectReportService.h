@@ -13,4 +13,4 @@ namespace FinalProjectReportService {
 // order, read through a query of its own.
 ReportRows Rows(const QString& jurusan, const QString& year);
 
-} // namespace FinalProjectReportService
+}   // namespace FinalProjectReportService

@@ -82,15 +82,9 @@ QString ItemKey(const QString& item)
     return KeyOfItem(item);
 }
 
-bool IsClientAccount()
-{
-    return Session::current().right() == Right::Client;
-}
+bool IsClientAccount() { return Session::current().right() == Right::Client; }
 
-QString ClientRefusal()
-{
-    return QStringLiteral("Anda Tidak Punya Akses Untuk Merubah Data");
-}
+QString ClientRefusal() { return QStringLiteral("Anda Tidak Punya Akses Untuk Merubah Data"); }
 
 QImage SilverFill(const QSizeF& millimetres)
 {
@@ -123,4 +117,4 @@ QString ListSelectedStudent()
     return nim;
 }
 
-} // namespace Letters
+}   // namespace Letters

@@ -54,4 +54,4 @@ QString ListSelectedStudent();
 // A silver area of a report cell (drawn beneath the cell's texts).
 QImage SilverFill(const QSizeF& millimetres);
 
-} // namespace Letters
+}   // namespace Letters

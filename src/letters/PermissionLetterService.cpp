@@ -17,4 +17,4 @@ ReportRows Letter(const QString& nim, const QString& ujian, const QString& year)
     return ReportRows::of(&q);
 }
 
-} // namespace PermissionLetterService
+}   // namespace PermissionLetterService

@@ -21,4 +21,4 @@ namespace PermissionLetterService {
 // was issued.
 ReportRows Letter(const QString& nim, const QString& ujian, const QString& year);
 
-} // namespace PermissionLetterService
+}   // namespace PermissionLetterService

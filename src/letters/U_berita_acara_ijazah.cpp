@@ -92,10 +92,7 @@ void Tfrmberitaacaraijazah::edcarinamaChange()
     Guarded([&] { SearchStudentsByName(edcarinama->text()); });
 }
 
-void Tfrmberitaacaraijazah::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmberitaacaraijazah::xpBitBtn5Click() { close(); }
 
 void Tfrmberitaacaraijazah::CETAKBERITAACARA1Click()
 {
@@ -159,8 +156,9 @@ void Tfrmberitaacaraijazah::buildRecord()
 
     ReportElement* received = b->addLabel(
         QStringLiteral("QRLabel%1").arg(++n), QRectF(0, y + 2, W, 9),
-        QStringLiteral("Telah menerima dari Sekolah Tinggi Manajemen Informatika dan Komputer KTZ Cisarani dalam keadaan "
-                       "baik berkas-berkas :"),
+        QStringLiteral(
+            "Telah menerima dari Sekolah Tinggi Manajemen Informatika dan Komputer KTZ Cisarani dalam keadaan "
+            "baik berkas-berkas :"),
         f);
     received->wordWrap = true;
     y += 12;
@@ -176,9 +174,11 @@ void Tfrmberitaacaraijazah::buildRecord()
         y += 5;
     }
     y += 2;
-    label(0, y, W, QStringLiteral("Ijazah dan Transkrip Nilai Akademik asli tidak dapat diganti dan dikeluarkan kembali."), f);
+    label(0, y, W,
+          QStringLiteral("Ijazah dan Transkrip Nilai Akademik asli tidak dapat diganti dan dikeluarkan kembali."), f);
     y += 5;
-    label(0, y, W, QStringLiteral("Demikian bukti ini dibuat, untuk diketahui dan dipergunakan sebagaimana mestinya."), f);
+    label(0, y, W, QStringLiteral("Demikian bukti ini dibuat, untuk diketahui dan dipergunakan sebagaimana mestinya."),
+          f);
     y += 8;
     const double rx = W - 70;
     label(rx, y, 70, QStringLiteral("Cisarani, ....................................."), f);
@@ -203,5 +203,5 @@ void Tfrmberitaacaraijazah::QuickRep2BeforePrint()
         bd.e->field = QLatin1String(bd.field);
     }
     lbjurusan->setCaption(m_diplomaProgramme ? QStringLiteral("JURUSAN MANAJEMEN INFORMATIKA (DIPLOMA-III)")
-                                            : QStringLiteral("JURUSAN TEKNIK INFORMATIKA (STRATA-I)"));
+                                             : QStringLiteral("JURUSAN TEKNIK INFORMATIKA (STRATA-I)"));
 }

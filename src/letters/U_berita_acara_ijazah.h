@@ -48,6 +48,6 @@ public slots:
 
 private:
     void buildRecord();
-    ReportRows m_student;              // the student of the last print (DiplomaStudentService)
+    ReportRows m_student;   // the student of the last print (DiplomaStudentService)
     bool m_diplomaProgramme = false;   // "Manajemen Informatika" ticked at the last print
 };

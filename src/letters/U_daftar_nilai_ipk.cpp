@@ -39,7 +39,7 @@ struct StudentSums {
     GradeSums sums;
 };
 
-} // namespace
+}   // namespace
 
 Tfrmdaftarnilai::Tfrmdaftarnilai(QWidget* parent) : TForm(parent)
 {
@@ -76,7 +76,6 @@ int Tfrmdaftarnilai::Compute()
 {
     Connection* db = DM->Baseakademik;
     Transaction::run(db, [&](Transaction& t) {
-
         // Every student, in NIM order, read here (never from a shared dataset
         // that another window may have narrowed).
         QStringList students;
@@ -143,10 +142,12 @@ int Tfrmdaftarnilai::Compute()
                 if (!course)
                     continue;   // not in the catalogue: neither rewritten nor counted
                 if (!course->whole)
-                    throw DataError(QStringLiteral("SKS matakuliah %1 bukan bilangan bulat: '%2'. Tidak ada data yang diubah.")
-                                        .arg(course->code, course->text));
+                    throw DataError(
+                        QStringLiteral("SKS matakuliah %1 bukan bilangan bulat: '%2'. Tidak ada data yang diubah.")
+                            .arg(course->code, course->text));
                 const QString nilai = g.value(2).toString();
-                weights.note(course->code, nilai, g.value(3), QString::number(qint64(course->sks) * GradeWeight(nilai)));
+                weights.note(course->code, nilai, g.value(3),
+                             QString::number(qint64(course->sks) * GradeWeight(nilai)));
                 current->add(nilai, course->sks);
             }
         }
@@ -173,9 +174,11 @@ int Tfrmdaftarnilai::Compute()
                 // The counts are the program's own whole numbers, written as such;
                 // the number and the IPK text travel as bound values.
                 tuples << QStringLiteral("(%1,?,%2,%3,?)").arg(i).arg(credits).arg(points);
-                values << students[i] << (s.pointsK != 0 ? GpaField(RoundedHundredths(s.pointsK, s.gradedK)) : QString(""));
+                values << students[i]
+                       << (s.pointsK != 0 ? GpaField(RoundedHundredths(s.pointsK, s.gradedK)) : QString(""));
             }
-            db->exec(QStringLiteral("insert into %1 (Urut, NIM, Jml_sks, Total_nilai, IPK) values ").arg(QLatin1String(RunTable))
+            db->exec(QStringLiteral("insert into %1 (Urut, NIM, Jml_sks, Total_nilai, IPK) values ")
+                             .arg(QLatin1String(RunTable))
                          + tuples.join(QLatin1Char(',')),
                      values);
         }
@@ -218,17 +221,20 @@ void Tfrmdaftarnilai::buildReport()
     const Col cols[] = {{0, 30}, {30, W - 80}, {W - 50, 25}, {W - 25, 25}};
     const char* heads[] = {"NPM", "NAMA", "JML SKS", "IPK"};
     for (int i = 0; i < 4; ++i) {
-        ReportElement* e = ChildBand1->addLabel(QStringLiteral("QRLabel%1").arg(2 + i), QRectF(cols[i].x, 0, cols[i].w, 7),
-                                                QLatin1String(heads[i]), arial.withBold(), Qt::AlignCenter);
+        ReportElement* e =
+            ChildBand1->addLabel(QStringLiteral("QRLabel%1").arg(2 + i), QRectF(cols[i].x, 0, cols[i].w, 7),
+                                 QLatin1String(heads[i]), arial.withBold(), Qt::AlignCenter);
         e->frame = Qt::Edges(0xF);
     }
     DetailBand1 = r->addBand(ReportBand::Detail, 5, QStringLiteral("DetailBand1"));
     const char* fields[] = {"NIM", "Nm_mhs", "Jml_sks", "IPK"};
-    const Qt::Alignment aligns[] = {Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter, Qt::AlignCenter};
+    const Qt::Alignment aligns[] = {Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
+                                    Qt::AlignCenter};
     ReportElement** slots_[] = {&QRDBText1, &QRDBText2, &QRDBText3, &QRDBText4};
     for (int i = 0; i < 4; ++i) {
-        ReportElement* e = DetailBand1->addField(QStringLiteral("QRDBText%1").arg(i + 1), QRectF(cols[i].x, 0, cols[i].w, 5),
-                                                 QLatin1String(fields[i]), arial.withSize(9), aligns[i]);
+        ReportElement* e =
+            DetailBand1->addField(QStringLiteral("QRDBText%1").arg(i + 1), QRectF(cols[i].x, 0, cols[i].w, 5),
+                                  QLatin1String(fields[i]), arial.withSize(9), aligns[i]);
         e->frame = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
         *slots_[i] = e;
     }
@@ -239,10 +245,11 @@ void Tfrmdaftarnilai::QuickRep1BeforePrint()
 {
     // The lines of the run just made, in the order of the student listing.
     Dataset* q = DM->Qdaftarnilai;
-    q->setSql({QStringLiteral("select r.NIM as NIM, s.Nm_mhs as Nm_mhs, r.Jml_sks as Jml_sks, r.Total_nilai as Total_nilai,"
-                              " r.IPK as IPK"),
-               QStringLiteral("from %1 as r").arg(QLatin1String(RunTable)),
-               QStringLiteral("left outer join mahasiswa as s on(s.NIM=r.NIM)"), QStringLiteral("order by r.Urut")});
+    q->setSql(
+        {QStringLiteral("select r.NIM as NIM, s.Nm_mhs as Nm_mhs, r.Jml_sks as Jml_sks, r.Total_nilai as Total_nilai,"
+                        " r.IPK as IPK"),
+         QStringLiteral("from %1 as r").arg(QLatin1String(RunTable)),
+         QStringLiteral("left outer join mahasiswa as s on(s.NIM=r.NIM)"), QStringLiteral("order by r.Urut")});
     q->open();
     QuickRep1->dataset = q;
     for (ReportElement* e : {QRDBText1, QRDBText2, QRDBText3, QRDBText4})

@@ -69,10 +69,7 @@ void Tfrmsyaratijazah::edcarinamaChange()
     Guarded([&] { SearchStudentsByName(edcarinama->text()); });
 }
 
-void Tfrmsyaratijazah::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmsyaratijazah::xpBitBtn5Click() { close(); }
 
 void Tfrmsyaratijazah::CetakFormulir1Click()
 {
@@ -100,16 +97,20 @@ void Tfrmsyaratijazah::buildForm()
     auto label = [&](double x, double y, double w, const QString& text, const ReportFont& font = ReportFont(),
                      Qt::Alignment a = Qt::AlignLeft) {
         return b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(x, y, w, 4.8), text,
-                           font.family == QLatin1String("Arial") && font.size == 10 && !font.bold ? ReportFont{QStringLiteral("Times New Roman"), 11} : font,
+                           font.family == QLatin1String("Arial") && font.size == 10 && !font.bold
+                               ? ReportFont{QStringLiteral("Times New Roman"), 11}
+                               : font,
                            a);
     };
 
     label(0, 0, 34, QStringLiteral("Nama Mahasiswa"));
     label(34, 0, 3, QStringLiteral(":"));
-    QRDBText1 = b->addField(QStringLiteral("QRDBText1"), QRectF(38, 0, W - 38, 4.8), QStringLiteral("Nm_mhs"), f.withBold());
+    QRDBText1 =
+        b->addField(QStringLiteral("QRDBText1"), QRectF(38, 0, W - 38, 4.8), QStringLiteral("Nm_mhs"), f.withBold());
     label(0, 5.5, 34, QStringLiteral("NPM"));
     label(34, 5.5, 3, QStringLiteral(":"));
-    QRDBText2 = b->addField(QStringLiteral("QRDBText2"), QRectF(38, 5.5, W - 38, 4.8), QStringLiteral("NIM"), f.withBold());
+    QRDBText2 =
+        b->addField(QStringLiteral("QRDBText2"), QRectF(38, 5.5, W - 38, 4.8), QStringLiteral("NIM"), f.withBold());
     b->addLine(QStringLiteral("QRShape1"), QPointF(0, 12), QPointF(W, 12), 0.3);
     b->addLine(QStringLiteral("QRShape2"), QPointF(0, 12.8), QPointF(W, 12.8), 0.3);
     label(0, 15, W, QStringLiteral("B. PERSYARATAN WISUDA DAN PENGAMBILAN IJAZAH"), f.withSize(12).withBold());
@@ -118,8 +119,8 @@ void Tfrmsyaratijazah::buildForm()
     const double cNo = 12, cParaf = 45, xParaf = W - cParaf, top = 22, headH = 7;
     b->addPicture(QStringLiteral("QRShape3"), QRectF(0, top, W, headH), SilverFill(QSizeF(W, headH)));
     auto headCell = [&](double x, double w, const QString& text) {
-        ReportElement* e = b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(x, top, w, headH), text, f.withBold(),
-                                       Qt::AlignCenter);
+        ReportElement* e = b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(x, top, w, headH), text,
+                                       f.withBold(), Qt::AlignCenter);
         e->frame = Qt::Edges(0xF);
     };
     headCell(0, cNo, QStringLiteral("NO."));
@@ -166,7 +167,8 @@ void Tfrmsyaratijazah::buildForm()
     const double r2 = r1 + r1h, r2h = 20;
     rowBoxes(r2, r2h);
     label(0, r2 + 1.5, cNo, QStringLiteral("2."), f, Qt::AlignHCenter);
-    label(cNo + 2, r2 + 1.5, xParaf - cNo - 3, QStringLiteral("Menunjukkan Bukti tidak ada tunggakan keuangan dan administrasi"), f);
+    label(cNo + 2, r2 + 1.5, xParaf - cNo - 3,
+          QStringLiteral("Menunjukkan Bukti tidak ada tunggakan keuangan dan administrasi"), f);
     label(cNo + 2, r2 + 1.5 + lh, 40, QStringLiteral("lainnya :"), f);
     tick(cNo + 6, r2 + 12, 3.5);
     label(cNo + 11, r2 + 11.5, 60, QStringLiteral("Biaya Ijazah dan Transkrip"), f);
@@ -178,7 +180,8 @@ void Tfrmsyaratijazah::buildForm()
     const double k = r2 + r2h + 2;
     label(0, k, 40, QStringLiteral("Keterangan :"), f.withItalic());
     const ReportFont note = f.withSize(10);
-    label(0, k + 5, W, QStringLiteral("- Kepada Petugas pada saat memberikan paraf diharuskan menuliskan tanggak, bulan dan tahun."),
+    label(0, k + 5, W,
+          QStringLiteral("- Kepada Petugas pada saat memberikan paraf diharuskan menuliskan tanggak, bulan dan tahun."),
           note);
     ReportElement* last = b->addLabel(
         QStringLiteral("QRLabel%1").arg(++n), QRectF(0, k + 10, W, 9),

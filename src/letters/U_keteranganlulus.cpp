@@ -87,7 +87,8 @@ void Tfrmketeranganlulus::FormActivate()
         QueryTugasAkhirMahasiswa(Condition().orderBy(QStringLiteral("t.NIM")));
         QStringList items;
         DM->Qtugasakhir->stream([&](const StreamRow& row) {
-            items << row.asString(QStringLiteral("NIM")) + QStringLiteral("| ") + row.asString(QStringLiteral("Nm_mhs"));
+            items << row.asString(QStringLiteral("NIM")) + QStringLiteral("| ")
+                    + row.asString(QStringLiteral("Nm_mhs"));
             return true;
         });
         Refill(cbnim, items);
@@ -128,17 +129,18 @@ void Tfrmketeranganlulus::xpBitBtn2Click()
             return;
         }
         // Programme by the boxes; with neither checked, by the student number.
-        const QString jurusan = ckmi->isChecked()   ? QStringLiteral("Manajemen Informatika")
-                                : ckti->isChecked() ? QStringLiteral("Teknik Informatika")
-                                                    : ProgrammeOfNim(t->asString(QStringLiteral("NIM")));
+        const QString jurusan = ckmi->isChecked() ? QStringLiteral("Manajemen Informatika")
+            : ckti->isChecked()                   ? QStringLiteral("Teknik Informatika")
+                                                  : ProgrammeOfNim(t->asString(QStringLiteral("NIM")));
         values.nama = t->asString(QStringLiteral("Nm_mhs"));
         values.nim = t->asString(QStringLiteral("NIM"));
         values.jurusan = jurusan;
         values.jenjang = jurusan == QLatin1String("Manajemen Informatika") ? QStringLiteral("Diploma III (D3)")
-                                                                            : QStringLiteral("Strata Satu (S1)");
+                                                                           : QStringLiteral("Strata Satu (S1)");
         const QDate lulus = t->asDate(QStringLiteral("Tgl_lulus"));
-        values.tanggal = lulus.isValid() ? IndonesianDay(lulus.dayOfWeek()) + QStringLiteral(", ") + IndonesianDate(lulus)
-                                         : QString();
+        values.tanggal = lulus.isValid()
+            ? IndonesianDay(lulus.dayOfWeek()) + QStringLiteral(", ") + IndonesianDate(lulus)
+            : QString();
         values.judul = t->asString(QStringLiteral("Judul_SK_TA"));
         values.nomor = ednosurat->text();
         values.tglcetak = IndonesianDate(edtglcetak->date());
@@ -164,10 +166,7 @@ void Tfrmketeranganlulus::xpBitBtn2Click()
     });
 }
 
-void Tfrmketeranganlulus::xpBitBtn3Click()
-{
-    close();
-}
+void Tfrmketeranganlulus::xpBitBtn3Click() { close(); }
 
 // ---------------------------------------------------------------- the letter
 
@@ -184,7 +183,8 @@ void Tfrmketeranganlulus::buildLetter()
     DetailBand1 = QuickRep1->addBand(ReportBand::Detail, 255, QStringLiteral("DetailBand1"));
     ReportBand* b = DetailBand1;
     int n = 0;
-    auto label = [&](double x, double y, double w, const QString& text, const ReportFont& font, Qt::Alignment a = Qt::AlignLeft) {
+    auto label = [&](double x, double y, double w, const QString& text, const ReportFont& font,
+                     Qt::Alignment a = Qt::AlignLeft) {
         return b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(x, y, w, 6.5), text, font, a);
     };
     label(0, 0, W, QStringLiteral("SURAT KETERANGAN LULUS"), f.withSize(16).withUnderline(), Qt::AlignHCenter);
@@ -239,9 +239,9 @@ void Tfrmketeranganlulus::buildLetter()
     y += 4;
     label(0, y, W, QStringLiteral("Transkrip Nilai dan Ijazah Asli masih dalam proses pembuatan."), f);
     y += 8;
-    ReportElement* demikian = b->addLabel(
-        QStringLiteral("QRLabel%1").arg(++n), QRectF(0, y, W, 13),
-        QStringLiteral("Demikian surat keterangan ini dibuat untuk dipergunakan sebagaimana mestinya."), f);
+    ReportElement* demikian =
+        b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(0, y, W, 13),
+                    QStringLiteral("Demikian surat keterangan ini dibuat untuk dipergunakan sebagaimana mestinya."), f);
     demikian->wordWrap = true;
     y += 20;
     const double sx = W / 2 - 10, sw = W / 2 + 10;

@@ -7,7 +7,7 @@ namespace {
 struct Cell {
     double x, w;
 };
-} // namespace
+}   // namespace
 
 TfrmlapTA::TfrmlapTA(QWidget* owner) : QWidget(owner, Qt::Window)
 {
@@ -34,8 +34,9 @@ TfrmlapTA::TfrmlapTA(QWidget* owner) : QWidget(owner, Qt::Window)
     ChildBand1->addPicture(QStringLiteral("QRShape1"), QRectF(0, 0, W, 8), Letters::SilverFill(QSizeF(W, 8)));
     const char* heads[] = {"NO", "NIM", "NAMA", "JUDUL TUGAS AKHIR", "TGL SIDANG", "NILAI"};
     for (int i = 0; i < 6; ++i) {
-        ReportElement* e = ChildBand1->addLabel(QStringLiteral("QRLabel%1").arg(3 + i), QRectF(cols[i].x, 0, cols[i].w, 8),
-                                                QLatin1String(heads[i]), arial.withBold(), Qt::AlignCenter);
+        ReportElement* e =
+            ChildBand1->addLabel(QStringLiteral("QRLabel%1").arg(3 + i), QRectF(cols[i].x, 0, cols[i].w, 8),
+                                 QLatin1String(heads[i]), arial.withBold(), Qt::AlignCenter);
         e->frame = Qt::Edges(0xF);
     }
 
@@ -45,8 +46,8 @@ TfrmlapTA::TfrmlapTA(QWidget* owner) : QWidget(owner, Qt::Window)
         return e;
     };
     const Qt::Alignment mid = Qt::AlignCenter;
-    cell(DetailBand1->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(cols[0].x, 0, cols[0].w, 10),
-                                QString(), arial, mid));
+    cell(DetailBand1->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"),
+                                QRectF(cols[0].x, 0, cols[0].w, 10), QString(), arial, mid));
     QRDBText1 = cell(DetailBand1->addField(QStringLiteral("QRDBText1"), QRectF(cols[1].x, 0, cols[1].w, 10),
                                            QStringLiteral("NIM"), arial, mid));
     QRDBText2 = cell(DetailBand1->addField(QStringLiteral("QRDBText2"), QRectF(cols[2].x, 0, cols[2].w, 10),
@@ -74,7 +75,10 @@ void TfrmlapTA::QuickRep1BeforePrint()
     const struct {
         ReportElement* e;
         const char* field;
-    } binds[] = {{QRDBText1, "NIM"}, {QRDBText2, "Nm_mhs"}, {QRDBText3, "Judul_SK_TA"}, {QRDBText4, "Tgl_lulus"},
+    } binds[] = {{QRDBText1, "NIM"},
+                 {QRDBText2, "Nm_mhs"},
+                 {QRDBText3, "Judul_SK_TA"},
+                 {QRDBText4, "Tgl_lulus"},
                  {QRDBText5, "Nilai"}};
     for (const auto& b : binds) {
         b.e->dataset = nullptr;   // the rows given

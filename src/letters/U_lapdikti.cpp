@@ -59,10 +59,11 @@ void InsertWorkRows(const QVector<WorkRow>& rows)
             values << r.nim << r.nama << r.status << r.gender
                    << (r.tahun.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(r.tahun));
         }
-        DM->Baseakademik->exec(QStringLiteral("insert into tempmahasiswa (NIM, Nama, Status, Jenis_kelamin, Thn_akademik) "
-                                              "values ")
-                                   + tuples.join(QLatin1Char(',')),
-                               values);
+        DM->Baseakademik->exec(
+            QStringLiteral("insert into tempmahasiswa (NIM, Nama, Status, Jenis_kelamin, Thn_akademik) "
+                           "values ")
+                + tuples.join(QLatin1Char(',')),
+            values);
     }
 }
 
@@ -78,7 +79,7 @@ QSet<QString> WorkNims()
     return out;
 }
 
-} // namespace
+}   // namespace
 
 Tfrmlapdikti::Tfrmlapdikti(QWidget* parent) : TForm(parent)
 {
@@ -194,8 +195,8 @@ void Tfrmlapdikti::ckganjilClick() { semester = QStringLiteral("Ganjil"); }
 
 void Tfrmlapdikti::edjurusanChange()
 {
-    kodeJurusan = edjurusan->currentText() == QLatin1String("Teknik Informatika") ? QStringLiteral("11")
-                                                                                   : QStringLiteral("32");
+    kodeJurusan =
+        edjurusan->currentText() == QLatin1String("Teknik Informatika") ? QStringLiteral("11") : QStringLiteral("32");
 }
 
 void Tfrmlapdikti::edth1Change()
@@ -203,10 +204,7 @@ void Tfrmlapdikti::edth1Change()
     Guarded([&] { FollowFirstYear(edth1, edth2); });
 }
 
-QString Tfrmlapdikti::tahunAkademik() const
-{
-    return edth1->text() + QLatin1Char('/') + edth2->text();
-}
+QString Tfrmlapdikti::tahunAkademik() const { return edth1->text() + QLatin1Char('/') + edth2->text(); }
 
 void Tfrmlapdikti::ListPlans(const QString& parity)
 {
@@ -236,7 +234,8 @@ void Tfrmlapdikti::AddActive(const QString& prefix)
              if (prefix.isNull() || nim.startsWith(prefix)) {
                  if (!present.contains(nim.toLower()))
                      rows.append({nim, r.asString(QStringLiteral("Nm_mhs")), QStringLiteral("Aktif"),
-                                  r.asString(QStringLiteral("Jenis_kelamin")), r.asString(QStringLiteral("Thn_akademik"))});
+                                  r.asString(QStringLiteral("Jenis_kelamin")),
+                                  r.asString(QStringLiteral("Thn_akademik"))});
              }
              return true;
          });
@@ -295,10 +294,10 @@ void Tfrmlapdikti::rbnonClick()
         const QString plan = m_planFilter.sql(QStringLiteral("p"));
         notPlanned << plan << QStringLiteral(")");
         Dataset* q = DM->MyQuery1;
-        q->setSql(QStringList{QStringLiteral("select s.NIM as NIM, s.Nm_mhs as Nm_mhs, s.Jenis_kelamin as Jenis_kelamin"),
-                              QStringLiteral("from mahasiswa as s"), QStringLiteral("where 1=1"),
-                              c.sql(QStringLiteral("c"))}
-                  << notPlanned);
+        q->setSql(
+            QStringList{QStringLiteral("select s.NIM as NIM, s.Nm_mhs as Nm_mhs, s.Jenis_kelamin as Jenis_kelamin"),
+                        QStringLiteral("from mahasiswa as s"), QStringLiteral("where 1=1"), c.sql(QStringLiteral("c"))}
+            << notPlanned);
         q->clearParams();
         for (int i = 0; i < c.values().size(); ++i)
             q->setParam(QStringLiteral("c%1").arg(i), c.values()[i]);
@@ -366,9 +365,10 @@ void Tfrmlapdikti::Button2Click()
                      cuti = r.asInteger(QStringLiteral("Cuti"));
                      return false;
                  });
-            DM->Baseakademik->exec(QStringLiteral("insert into temp_hitung_siswa (Angkatan, Awal, Aktif, Cuti, Keluar, Lulus) "
-                                                  "values (?, ?, 0, ?, 0, ?)"),
-                                   QVariantList{QString::number(year), awal, cuti, lulus});
+            DM->Baseakademik->exec(
+                QStringLiteral("insert into temp_hitung_siswa (Angkatan, Awal, Aktif, Cuti, Keluar, Lulus) "
+                               "values (?, ?, 0, ?, 0, ?)"),
+                QVariantList{QString::number(year), awal, cuti, lulus});
         }
         t.commit();
         m_studentFilter = Condition().startsWith(QStringLiteral("s.NIM"), prefix);
@@ -376,7 +376,4 @@ void Tfrmlapdikti::Button2Click()
     });
 }
 
-void Tfrmlapdikti::xpButton1Click()
-{
-    close();
-}
+void Tfrmlapdikti::xpButton1Click() { close(); }

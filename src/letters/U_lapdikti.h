@@ -72,6 +72,6 @@ private:
     void AddActive(const QString& prefix);
     void Preview(const QString& title);
 
-    Condition m_planFilter;      // condition of the study-plan listing last loaded
+    Condition m_planFilter;   // condition of the study-plan listing last loaded
     Condition m_studentFilter;   // condition of the student listing shown
 };

@@ -45,7 +45,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
     b->setObjectName(QLatin1String(name));
     return b;
 }
-} // namespace
+}   // namespace
 
 Tfrmlistsusulan::Tfrmlistsusulan(QWidget* parent) : TForm(parent)
 {
@@ -198,7 +198,7 @@ void Tfrmlistsusulan::ListCourses(const QString& jurusan)
     QStringList items;
     DM->Qmatakuliah->stream([&](const StreamRow& r) {
         items << r.asString(QStringLiteral("Kd_matakuliah")) + QStringLiteral("| ")
-                     + r.asString(QStringLiteral("Nm_matakuliah"));
+                + r.asString(QStringLiteral("Nm_matakuliah"));
         return true;
     });
     Refill(cbmatakuliah, items);
@@ -264,15 +264,18 @@ void Tfrmlistsusulan::xpBitBtn1Click()
             row.set(QStringLiteral("Kd_matakuliah"), kode);
             row.set(QStringLiteral("Jurusan"), ckti->isChecked() ? QStringLiteral("TI") : QStringLiteral("MI"));
             row.set(QStringLiteral("Jenis_ujian"), ujian);
-            row.set(QStringLiteral("Semester"), ckganjil->isChecked() ? QStringLiteral("Ganjil") : QStringLiteral("Genap"));
-            row.set(QStringLiteral("Kelas"), ckreguler->isChecked() ? QStringLiteral("Reguler") : QStringLiteral("Karyawan"));
+            row.set(QStringLiteral("Semester"),
+                    ckganjil->isChecked() ? QStringLiteral("Ganjil") : QStringLiteral("Genap"));
+            row.set(QStringLiteral("Kelas"),
+                    ckreguler->isChecked() ? QStringLiteral("Reguler") : QStringLiteral("Karyawan"));
             row.post();
         };
         // An entry another workstation made after the check is refused by the key, with the same message.
-        if (!KeyExists(QStringLiteral("tb_list_susulan"), {{QStringLiteral("NIM"), nim},
-                                                           {QStringLiteral("Thn_akademik"), tahun},
-                                                           {QStringLiteral("Jenis_ujian"), ujian},
-                                                           {QStringLiteral("Kd_matakuliah"), kode}})
+        if (!KeyExists(QStringLiteral("tb_list_susulan"),
+                       {{QStringLiteral("NIM"), nim},
+                        {QStringLiteral("Thn_akademik"), tahun},
+                        {QStringLiteral("Jenis_ujian"), ujian},
+                        {QStringLiteral("Kd_matakuliah"), kode}})
             && StoreUnlessDuplicate(add)) {
             cbnim->setEditText(QString());
             cbnim->setFocus();
@@ -325,10 +328,7 @@ void Tfrmlistsusulan::xpBitBtn4Click()
     });
 }
 
-void Tfrmlistsusulan::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmlistsusulan::xpBitBtn5Click() { close(); }
 
 void Tfrmlistsusulan::DBGrid2CellClick()
 {
@@ -346,7 +346,7 @@ void Tfrmlistsusulan::DBGrid2CellClick()
         const QVariantMap student = LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim);
         cbnim->setEditText(student.isEmpty() ? nim
                                              : student.value(QStringLiteral("NIM")).toString() + QStringLiteral("  |  ")
-                                                   + student.value(QStringLiteral("Nm_mhs")).toString());
+                                   + student.value(QStringLiteral("Nm_mhs")).toString());
         edthn1->setText(tahun.left(4));
         ckti->setChecked(q->asString(QStringLiteral("Jurusan")) == QLatin1String("TI"));
         ckmi->setChecked(!ckti->isChecked());

@@ -112,7 +112,4 @@ void Tfrmmenulapta::xpBitBtn1Click()
     });
 }
 
-void Tfrmmenulapta::xpBitBtn3Click()
-{
-    close();
-}
+void Tfrmmenulapta::xpBitBtn3Click() { close(); }

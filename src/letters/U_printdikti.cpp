@@ -14,12 +14,9 @@ constexpr Cell ColNim{12, 28};
 constexpr Cell ColNama{40, 82};
 constexpr Cell ColStatus{122, 30};
 constexpr Cell ColJk{152, 37.6};
-} // namespace
+}   // namespace
 
-ReportRows MinistryReportRows()
-{
-    return StudentListService::WorkingTableRows();
-}
+ReportRows MinistryReportRows() { return StudentListService::WorkingTableRows(); }
 
 Tfrmprintdikti::Tfrmprintdikti(QWidget* owner) : QWidget(owner, Qt::Window)
 {
@@ -65,8 +62,8 @@ Tfrmprintdikti::Tfrmprintdikti(QWidget* owner) : QWidget(owner, Qt::Window)
     ColumnHeaderBand1 = r->addBand(ReportBand::ColumnHeader, 7, QStringLiteral("ColumnHeaderBand1"));
     int n = 20;
     auto head = [&](const Cell& c, const QString& text) {
-        ReportElement* e = ColumnHeaderBand1->addLabel(QStringLiteral("QRLabel%1").arg(n++), QRectF(c.x, 0, c.w, 7), text,
-                                                       arial.withBold(), Qt::AlignCenter);
+        ReportElement* e = ColumnHeaderBand1->addLabel(QStringLiteral("QRLabel%1").arg(n++), QRectF(c.x, 0, c.w, 7),
+                                                       text, arial.withBold(), Qt::AlignCenter);
         e->frame = Qt::Edges(0xF);
     };
     head(ColNo, QStringLiteral("No"));
@@ -97,7 +94,8 @@ Tfrmprintdikti::Tfrmprintdikti(QWidget* owner) : QWidget(owner, Qt::Window)
     auto sum = [&](int i, const QString& caption, const char* name) {
         const double y = 3 + i * 5;
         SummaryBand1->addLabel(QStringLiteral("QRLabel%1").arg(30 + i * 2), QRectF(0, y, 36, 5), caption, it);
-        SummaryBand1->addLabel(QStringLiteral("QRLabel%1").arg(31 + i * 2), QRectF(36, y, 3, 5), QStringLiteral(":"), it);
+        SummaryBand1->addLabel(QStringLiteral("QRLabel%1").arg(31 + i * 2), QRectF(36, y, 3, 5), QStringLiteral(":"),
+                               it);
         return SummaryBand1->addLabel(QLatin1String(name), QRectF(39, y, 30, 5), QString(), it);
     };
     lbjumlah = sum(0, QStringLiteral("Jumlah Mahasiswa"), "lbjumlah");
@@ -105,8 +103,8 @@ Tfrmprintdikti::Tfrmprintdikti(QWidget* owner) : QWidget(owner, Qt::Window)
     lbperempuan = sum(2, QStringLiteral("Jumlah Perempuan"), "lbperempuan");
     SummaryBand1->addLabel(QStringLiteral("QRLabel40"), QRectF(W - 70, 20, 70, 5), QStringLiteral("STMIK KTZ"), it,
                            Qt::AlignRight);
-    SummaryBand1->addLabel(QStringLiteral("QRLabel41"), QRectF(W - 110, 26, 42, 5), QStringLiteral("Dicetak Tanggal / Jam :"),
-                           it, Qt::AlignRight);
+    SummaryBand1->addLabel(QStringLiteral("QRLabel41"), QRectF(W - 110, 26, 42, 5),
+                           QStringLiteral("Dicetak Tanggal / Jam :"), it, Qt::AlignRight);
     SummaryBand1->addSystem(ReportElement::PrintDate, QStringLiteral("QRSysData2"), QRectF(W - 67, 26, 67, 5),
                             QStringLiteral("dd/MM/yyyy HH:mm:ss"), it, Qt::AlignRight);
 

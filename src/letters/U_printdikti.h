@@ -9,11 +9,11 @@ class ReportElement;
 
 // The head of the ministry's student report: what the window chose and counted.
 struct MinistryReportHeader {
-    QString judul;      // the list's title; empty keeps "DATA MAHASISWA"
-    QString jurusan;    // programme
-    QString tahun;      // academic year, "2010/2011"
+    QString judul;   // the list's title; empty keeps "DATA MAHASISWA"
+    QString jurusan;   // programme
+    QString tahun;   // academic year, "2010/2011"
     QString semester;   // "Ganjil" or "Genap"
-    int laki = 0;       // head counts
+    int laki = 0;   // head counts
     int perempuan = 0;
 };
 

@@ -36,7 +36,7 @@ QComboBox* editableCombo(QWidget* parent, const char* name, const QStringList& i
     c->setEditText(QString());
     return c;
 }
-} // namespace
+}   // namespace
 
 Tfrmsuratijin::Tfrmsuratijin(QWidget* parent) : TForm(parent)
 {
@@ -52,8 +52,8 @@ Tfrmsuratijin::Tfrmsuratijin(QWidget* parent) : TForm(parent)
     cbnim = editableCombo(this, "cbnim", {}, 0);
     cbnim->setMinimumWidth(320);
     // "IV" is a level too: the box takes two characters so that it is not cut.
-    cbtingkat = editableCombo(this, "cbtingkat",
-                              {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")}, 3);
+    cbtingkat = editableCombo(
+        this, "cbtingkat", {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")}, 3);
     cbsemester = editableCombo(this, "cbsemester",
                                {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                 QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")},
@@ -161,8 +161,8 @@ void Tfrmsuratijin::xpBitBtn1Click()
         if (!ujianChosen || !jurusanChosen || ItemKey(cbnim->currentText()).isEmpty()
             || cbtingkat->currentText().isEmpty() || cbsemester->currentText().isEmpty() || edtahun1->text().isEmpty()
             || edtahun2->text().isEmpty()) {
-            MessageDlg(QStringLiteral("Data Belum Lengkap,Silahkan Lengkapi Terlebih Dahulu"), QStringLiteral("INFORMASI"),
-                       QMessageBox::Information);
+            MessageDlg(QStringLiteral("Data Belum Lengkap,Silahkan Lengkapi Terlebih Dahulu"),
+                       QStringLiteral("INFORMASI"), QMessageBox::Information);
             return;
         }
         // A student's own account does not issue itself letters.
@@ -188,12 +188,13 @@ void Tfrmsuratijin::xpBitBtn1Click()
             row.post();
         };
         // A letter another workstation issued after the check is refused by the key, with the same message.
-        if (KeyExists(QStringLiteral("surat_ijin"), {{QStringLiteral("NIM"), nim},
-                                                     {QStringLiteral("Ujian"), ujian},
-                                                     {QStringLiteral("Thn_akademik"), tahun}})
+        if (KeyExists(QStringLiteral("surat_ijin"),
+                      {{QStringLiteral("NIM"), nim},
+                       {QStringLiteral("Ujian"), ujian},
+                       {QStringLiteral("Thn_akademik"), tahun}})
             || !StoreUnlessDuplicate(issue)) {
-            MessageDlg(QStringLiteral("Mahasiswa Tersebut Sudah Mendapat Surat Izin Masuk"), QStringLiteral("INFORMASI"),
-                       QMessageBox::Information);
+            MessageDlg(QStringLiteral("Mahasiswa Tersebut Sudah Mendapat Surat Izin Masuk"),
+                       QStringLiteral("INFORMASI"), QMessageBox::Information);
         }
         const ReportRows letter = PermissionLetterService::Letter(nim, ujian, tahun);
         if (letter.isEmpty()) {
@@ -208,10 +209,7 @@ void Tfrmsuratijin::xpBitBtn1Click()
     });
 }
 
-void Tfrmsuratijin::xpBitBtn3Click()
-{
-    close();
-}
+void Tfrmsuratijin::xpBitBtn3Click() { close(); }
 
 // ---------------------------------------------------------------- the letter
 
@@ -304,14 +302,15 @@ void Tfrmsuratijin::QuickRep1BeforePrint()
         const struct {
             ReportElement* e;
             const char* field;
-        } binds[] = {{c.nama, "Nm_mhs"},   {c.nim, "NIM"},         {c.tingkat, "Tingkat"},
+        } binds[] = {{c.nama, "Nm_mhs"},       {c.nim, "NIM"},         {c.tingkat, "Tingkat"},
                      {c.semester, "Semester"}, {c.jurusan, "Jurusan"}, {c.ujian, "Ujian"}};
         for (const auto& bd : binds) {
             bd.e->dataset = nullptr;   // the letter's row
             bd.e->field = QLatin1String(bd.field);
         }
         c.periode->setCaption(periode);
-        c.issuerName->setCaption(ti ? QStringLiteral(": Hendra Wiguna Saputra, MT.") : QStringLiteral(": Yudi Permana Putra, ST."));
+        c.issuerName->setCaption(ti ? QStringLiteral(": Hendra Wiguna Saputra, MT.")
+                                    : QStringLiteral(": Yudi Permana Putra, ST."));
         c.issuerPosition->setCaption(ti ? QStringLiteral(": Kajur TI") : QStringLiteral(": Kajur MI"));
         c.signPosition->setCaption(ti ? QStringLiteral("Kajur TI,") : QStringLiteral("Kajur MI,"));
         c.signName->setCaption(ti ? QStringLiteral("Hendra Wiguna Saputra, MT.") : QStringLiteral("Darsono, S.Kom."));

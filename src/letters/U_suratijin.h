@@ -48,12 +48,12 @@ public:
     // Per copy (index 0 left, 1 right): the bound fields and the texts the
     // preparation step sets.
     struct Copy {
-        ReportElement* nama;      // Nm_mhs
-        ReportElement* nim;       // NIM
+        ReportElement* nama;   // Nm_mhs
+        ReportElement* nim;   // NIM
         ReportElement* tingkat;   // Tingkat
-        ReportElement* semester;  // Semester
+        ReportElement* semester;   // Semester
         ReportElement* jurusan;   // Jurusan
-        ReportElement* ujian;     // Ujian
+        ReportElement* ujian;   // Ujian
         ReportElement* periode;   // parity and academic year
         ReportElement* issuerName;
         ReportElement* issuerPosition;

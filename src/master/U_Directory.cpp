@@ -11,10 +11,7 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
-QString PhotoFolderFile()
-{
-    return ExeFolder() + QStringLiteral("DirPhoto.txt");
-}
+QString PhotoFolderFile() { return ExeFolder() + QStringLiteral("DirPhoto.txt"); }
 
 TFDirectory::TFDirectory(QWidget* parent) : QDialog(parent)
 {
@@ -76,14 +73,13 @@ void TFDirectory::BtnOKClick()
     QSaveFile f(PhotoFolderFile());
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text) || f.write((m_chosen + QLatin1Char('\n')).toUtf8()) < 0
         || !f.commit()) {
-        MessageDlg(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(PhotoFolderFile()), f.errorString()),
+        MessageDlg(QStringLiteral("Cannot create file \"%1\". %2")
+                       .arg(QDir::toNativeSeparators(PhotoFolderFile()), f.errorString()),
                    QString::fromLatin1(DefaultCaption), QMessageBox::Critical);
         return;
     }
-    MessageDlg(QStringLiteral("Setting Directory Sukses !"), QString::fromLatin1(DefaultCaption), QMessageBox::Information);
+    MessageDlg(QStringLiteral("Setting Directory Sukses !"), QString::fromLatin1(DefaultCaption),
+               QMessageBox::Information);
 }
 
-void TFDirectory::BtnCancelClick()
-{
-    close();
-}
+void TFDirectory::BtnCancelClick() { close(); }

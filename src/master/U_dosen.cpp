@@ -46,7 +46,7 @@ qint64 honourOf(const QLineEdit* ed)
     return v;
 }
 
-} // namespace
+}   // namespace
 
 Tfrmdosen::Tfrmdosen(QWidget* parent) : RecordForm(QStringLiteral("frmdosen"), QStringLiteral("Data DOSEN"), parent)
 {
@@ -146,7 +146,8 @@ void Tfrmdosen::WriteLecturerFields()
 {
     Dataset* q = DM->Qdosen;
     q->setValue(QStringLiteral("Nm_dosen"), ednama->text());
-    q->setValue(QStringLiteral("Status_dosen"), cktetap->isChecked() ? QStringLiteral("Tetap") : QStringLiteral("Tidak Tetap"));
+    q->setValue(QStringLiteral("Status_dosen"),
+                cktetap->isChecked() ? QStringLiteral("Tetap") : QStringLiteral("Tidak Tetap"));
     q->setValue(QStringLiteral("Jabatan"), cbjabatan->currentText());
     q->setValue(QStringLiteral("Honor_teori"), honourOf(edteori));
     q->setValue(QStringLiteral("Honor_praktek"), honourOf(edpraktek));
@@ -225,10 +226,7 @@ void Tfrmdosen::xpBitBtn4Click()
     });
 }
 
-void Tfrmdosen::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmdosen::xpBitBtn5Click() { close(); }
 
 void Tfrmdosen::DBGrid2CellClick()
 {
@@ -245,7 +243,8 @@ void Tfrmdosen::cknoClick()
     Guarded([&] {
         cknama->setChecked(false);
         edcarinama->hide();
-        const QString answer = InputBox(QStringLiteral("PENCARIAN DATA DOSEN"), QStringLiteral("Masukkan Nomor Induk : "));
+        const QString answer =
+            InputBox(QStringLiteral("PENCARIAN DATA DOSEN"), QStringLiteral("Masukkan Nomor Induk : "));
         QueryDosen(Condition().eq(QStringLiteral("d.No_induk"), answer));
         ShowLecturer();
     });
@@ -273,25 +272,13 @@ void Tfrmdosen::edcarinamaChange()
     });
 }
 
-void Tfrmdosen::cktetapClick()
-{
-    UntickOthers(cktetap, {cktetap, cktidaktetap});
-}
+void Tfrmdosen::cktetapClick() { UntickOthers(cktetap, {cktetap, cktidaktetap}); }
 
-void Tfrmdosen::cktidaktetapClick()
-{
-    UntickOthers(cktidaktetap, {cktetap, cktidaktetap});
-}
+void Tfrmdosen::cktidaktetapClick() { UntickOthers(cktidaktetap, {cktetap, cktidaktetap}); }
 
-void Tfrmdosen::edteoriKeyPress(QChar& Key)
-{
-    DigitsOnlyKey(Key);
-}
+void Tfrmdosen::edteoriKeyPress(QChar& Key) { DigitsOnlyKey(Key); }
 
-void Tfrmdosen::edpraktekKeyPress(QChar& Key)
-{
-    DigitsOnlyKey(Key);
-}
+void Tfrmdosen::edpraktekKeyPress(QChar& Key) { DigitsOnlyKey(Key); }
 
 void Tfrmdosen::ShowLecturer()
 {

@@ -34,7 +34,7 @@ QPlainTextEdit* makeMemo(QWidget* parent, const QString& name)
 // Photographs are named by student number; JPEG first, as the staff were told, then PNG.
 const char* const PhotoExtensions[] = {".jpg", ".JPG", ".jpeg", ".JPEG", ".png", ".PNG"};
 
-} // namespace
+}   // namespace
 
 Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     : RecordForm(QStringLiteral("frmmahasiswa"), QStringLiteral("Data MAHASISWA"), parent)
@@ -116,8 +116,9 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     pg->setColumnMinimumWidth(1, 180);
     auto* middle = new QVBoxLayout;
     middle->addWidget(parents);
-    QGroupBox* search = makeSearchGroup({{QStringLiteral("xpCheckBox1"), QStringLiteral("Berdasarkan Kode")},
-                                         {QStringLiteral("xpCheckBox2"), QStringLiteral("Berdasarkan Nama Mahasiswa")}});
+    QGroupBox* search =
+        makeSearchGroup({{QStringLiteral("xpCheckBox1"), QStringLiteral("Berdasarkan Kode")},
+                         {QStringLiteral("xpCheckBox2"), QStringLiteral("Berdasarkan Nama Mahasiswa")}});
     xpCheckBox1 = searchBox(QStringLiteral("xpCheckBox1"));
     xpCheckBox2 = searchBox(QStringLiteral("xpCheckBox2"));
     middle->addWidget(search);
@@ -134,7 +135,8 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     Image1->setFixedSize(150, 190);
     Image1->setFrameShape(QFrame::StyledPanel);
     phl->addWidget(Image1);
-    xpBitBtn6 = makeButton(QStringLiteral("xpBitBtn6"), QStringLiteral("<< Setting Direktori Photo"), SLOT(xpBitBtn6Click()));
+    xpBitBtn6 =
+        makeButton(QStringLiteral("xpBitBtn6"), QStringLiteral("<< Setting Direktori Photo"), SLOT(xpBitBtn6Click()));
     phl->addWidget(xpBitBtn6);
     phl->addStretch(1);
     photo->setFixedWidth(190);
@@ -142,7 +144,8 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(makeButtons(), 1);
-    xpBitBtn7 = makeButton(QStringLiteral("xpBitBtn7"), QStringLiteral("Refresh Data Mahasiswa"), SLOT(xpBitBtn7Click()));
+    xpBitBtn7 =
+        makeButton(QStringLiteral("xpBitBtn7"), QStringLiteral("Refresh Data Mahasiswa"), SLOT(xpBitBtn7Click()));
     buttons->addWidget(xpBitBtn7);
     top->addLayout(buttons);
 
@@ -180,7 +183,8 @@ QString Tfrmmahasiswa::ReadPhotoFolder()
 {
     QFile f(PhotoFolderFile());
     if (!f.exists()) {
-        MessageDlg(QStringLiteral("Tentukan Directory File Photo !"), QString::fromLatin1(DefaultCaption), QMessageBox::Warning);
+        MessageDlg(QStringLiteral("Tentukan Directory File Photo !"), QString::fromLatin1(DefaultCaption),
+                   QMessageBox::Warning);
         return QString();
     }
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -470,7 +474,8 @@ void Tfrmmahasiswa::xpCheckBox1Click()
     Guarded([&] {
         xpCheckBox2->setChecked(false);
         edcarinama->hide();
-        const QString nim = InputBox(QStringLiteral("PENCARIAN DATA MAHASISWA"), QStringLiteral("Masukkan NIM Mahasiswa : "));
+        const QString nim =
+            InputBox(QStringLiteral("PENCARIAN DATA MAHASISWA"), QStringLiteral("Masukkan NIM Mahasiswa : "));
         if (DM->Qmahasiswa->locate(QStringLiteral("NIM"), nim)) {
             ShowStudent();
             ednama->setFocus();

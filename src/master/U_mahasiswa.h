@@ -79,5 +79,5 @@ private:
 
     QString m_photoFolder;
     QString m_shownNim;   // the student in the fields
-    ShownRow m_shown;     // ... as that student was shown
+    ShownRow m_shown;   // ... as that student was shown
 };

@@ -28,13 +28,16 @@ const char* const SelectAliased =
     "       m.Keterangan as Keterangan,       m.Kelas as Kelas";
 
 
-} // namespace
+}   // namespace
 
 // ------------------------------------------------------------ common window
 
 TCourseCatalogueForm::TCourseCatalogueForm(Kind kind, const QString& name, Dataset* ds, const QString& table,
                                            const QString& firstLine, QWidget* parent)
-    : RecordForm(name, QStringLiteral("Data MATA KULIAH"), parent), m_kind(kind), m_ds(ds), m_table(table),
+    : RecordForm(name, QStringLiteral("Data MATA KULIAH"), parent),
+      m_kind(kind),
+      m_ds(ds),
+      m_table(table),
       m_firstLine(firstLine)
 {
     buildUi();
@@ -137,8 +140,9 @@ void TCourseCatalogueForm::buildUi()
         grid->addWidget(makeLabel(QStringLiteral("Kelas")), r, 0);
         grid->addWidget(pair(ckkaryawan, ckreguler), r++, 1);
     }
-    QGroupBox* search = makeSearchGroup({{QStringLiteral("xpCheckBox1"), QStringLiteral("Berdasarkan Kode")},
-                                         {QStringLiteral("xpCheckBox2"), QStringLiteral("Berdasarkan Nama Mata Kuliah")}});
+    QGroupBox* search =
+        makeSearchGroup({{QStringLiteral("xpCheckBox1"), QStringLiteral("Berdasarkan Kode")},
+                         {QStringLiteral("xpCheckBox2"), QStringLiteral("Berdasarkan Nama Mata Kuliah")}});
     xpCheckBox1 = searchBox(QStringLiteral("xpCheckBox1"));
     xpCheckBox2 = searchBox(QStringLiteral("xpCheckBox2"));
     search->setMinimumWidth(260);
@@ -458,10 +462,7 @@ void TCourseCatalogueForm::xpBitBtn4Click()
     });
 }
 
-void TCourseCatalogueForm::xpBitBtn5Click()
-{
-    close();
-}
+void TCourseCatalogueForm::xpBitBtn5Click() { close(); }
 
 void TCourseCatalogueForm::xpCheckBox1Click()
 {
@@ -470,7 +471,8 @@ void TCourseCatalogueForm::xpCheckBox1Click()
     Guarded([&] {
         xpCheckBox2->setChecked(false);
         const QString code =
-            InputBox(QStringLiteral("PENCARIAN DATA"), QStringLiteral("Masukkan Kode Mata Kuliah : "), QString()).toUpper();
+            InputBox(QStringLiteral("PENCARIAN DATA"), QStringLiteral("Masukkan Kode Mata Kuliah : "), QString())
+                .toUpper();
         if (m_ds->locate(QStringLiteral("Kd_matakuliah"), code)) {
             ShowCourse();
             edkode->setFocus();

@@ -35,9 +35,9 @@ public:
     QCheckBox* ckteori = nullptr;
     QCheckBox* ckpraktek = nullptr;
     QCheckBox* ckkaryawan = nullptr;   // none in the employee-class catalogue
-    QCheckBox* ckreguler = nullptr;    // none in the employee-class catalogue
-    QCheckBox* xpCheckBox1 = nullptr;  // search by code
-    QCheckBox* xpCheckBox2 = nullptr;  // search by name
+    QCheckBox* ckreguler = nullptr;   // none in the employee-class catalogue
+    QCheckBox* xpCheckBox1 = nullptr;   // search by code
+    QCheckBox* xpCheckBox2 = nullptr;   // search by name
     DBGrid* DBGrid2 = nullptr;
 
     // The dataset the window lists and writes.

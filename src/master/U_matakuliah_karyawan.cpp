@@ -15,7 +15,7 @@ const char* const SelectEmployee =
     "       m.Nm_dosen,       m.Semester,       m.Status,       m.Jurusan,       m.matakuliah_english,"
     "       m.Keterangan,       m.Kelas";
 
-} // namespace
+}   // namespace
 
 Tfrmmatakuliahkaryawan::Tfrmmatakuliahkaryawan(QWidget* parent)
     : TCourseCatalogueForm(Kind::Employee, QStringLiteral("frmmatakuliahkaryawan"), DM->Qmatakuliahkaryawan,

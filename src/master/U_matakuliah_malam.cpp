@@ -11,7 +11,7 @@ const char* const SelectEvening =
     "       m.Jurusan as Jurusan,       m.matakuliah_english as matakuliah_english,"
     "       m.Keterangan as Keterangan,       m.Kelas as Kelas";
 
-} // namespace
+}   // namespace
 
 Tfrmmatakuliahmalam::Tfrmmatakuliahmalam(QWidget* parent)
     : TCourseCatalogueForm(Kind::Evening, QStringLiteral("frmmatakuliahmalam"), DM->Qmatakuliahmalam,

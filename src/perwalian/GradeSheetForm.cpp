@@ -29,7 +29,7 @@ QComboBox* pickCombo(QWidget* parent, const QString& name)
     cb->setMinimumContentsLength(30);
     return cb;
 }
-} // namespace
+}   // namespace
 
 GradeSheetForm::GradeSheetForm(const QString& name, const QString& title, QWidget* parent)
     : RecordForm(name, title, parent)
@@ -102,8 +102,7 @@ GradeSheetForm::GradeSheetForm(const QString& name, const QString& title, QWidge
     connect(cknim, &QCheckBox::clicked, this, [this] { cknimClick(); });
     connect(cknama, &QCheckBox::toggled, this, &GradeSheetForm::cknamaClick);
     connect(cbmatakuliah, QOverload<int>::of(&QComboBox::activated), this, [this] { cbmatakuliahClick(); });
-    connect(cbcarimatakuliah, QOverload<int>::of(&QComboBox::activated), this,
-            &GradeSheetForm::cbcarimatakuliahClick);
+    connect(cbcarimatakuliah, QOverload<int>::of(&QComboBox::activated), this, &GradeSheetForm::cbcarimatakuliahClick);
     OnKeyPress(cbmatakuliah, [this](QChar& k) { cbmatakuliahKeyPress(k); });
     OnKeyPress(cbcarimatakuliah, [this](QChar& k) { cbcarimatakuliahKeyPress(k); });
 
@@ -131,15 +130,9 @@ void GradeSheetForm::programmeBoxClicked(QCheckBox* clicked, QCheckBox* other, c
     });
 }
 
-void GradeSheetForm::ckteknikClick()
-{
-    programmeBoxClicked(ckteknik, ckmanajemen, TI);
-}
+void GradeSheetForm::ckteknikClick() { programmeBoxClicked(ckteknik, ckmanajemen, TI); }
 
-void GradeSheetForm::ckmanajemenClick()
-{
-    programmeBoxClicked(ckmanajemen, ckteknik, MI);
-}
+void GradeSheetForm::ckmanajemenClick() { programmeBoxClicked(ckmanajemen, ckteknik, MI); }
 
 void GradeSheetForm::edth1Change()
 {
@@ -213,35 +206,17 @@ void GradeSheetForm::cbcarimatakuliahClick()
     });
 }
 
-void GradeSheetForm::xpBitBtn1Click()
-{
-    close();
-}
+void GradeSheetForm::xpBitBtn1Click() { close(); }
 
-void GradeSheetForm::cbmatakuliahKeyPress(QChar& Key)
-{
-    PickOnlyKey(Key);
-}
+void GradeSheetForm::cbmatakuliahKeyPress(QChar& Key) { PickOnlyKey(Key); }
 
-void GradeSheetForm::cbcarimatakuliahKeyPress(QChar& Key)
-{
-    PickOnlyKey(Key);
-}
+void GradeSheetForm::cbcarimatakuliahKeyPress(QChar& Key) { PickOnlyKey(Key); }
 
-QString GradeSheetForm::chosenCode() const
-{
-    return KeyOfItem(cbmatakuliah->currentText());
-}
+QString GradeSheetForm::chosenCode() const { return KeyOfItem(cbmatakuliah->currentText()); }
 
-QString GradeSheetForm::academicYearText() const
-{
-    return edth1->text() + QLatin1Char('/') + edth2->text();
-}
+QString GradeSheetForm::academicYearText() const { return edth1->text() + QLatin1Char('/') + edth2->text(); }
 
-void GradeSheetForm::takeProgrammeFromBoxes()
-{
-    m_programme = ckteknik->isChecked() ? TI : MI;
-}
+void GradeSheetForm::takeProgrammeFromBoxes() { m_programme = ckteknik->isChecked() ? TI : MI; }
 
 bool GradeSheetForm::isRegularCourse(const QString& code)
 {

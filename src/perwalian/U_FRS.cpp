@@ -77,7 +77,7 @@ void setReadOnlyLook(QLineEdit* e, bool readOnly)
     e->setPalette(p);
 }
 
-} // namespace
+}   // namespace
 
 TfrmFRS::TfrmFRS(QWidget* parent)
     : RecordForm(QStringLiteral("frmFRS"), QStringLiteral("FORMULIR RENCANA STUDI"), parent)
@@ -139,10 +139,8 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     ednim = makeEdit(QStringLiteral("ednim"), 6);
     ednama = makeEdit(QStringLiteral("ednama"));
     setReadOnlyLook(ednama, true);
-    cbberjalan = makeCombo(student, QStringLiteral("cbberjalan"),
-                           {"1", "2", "3", "4", "5", "6", "7"});
-    for (QWidget* w : {static_cast<QWidget*>(edkdjurusan), static_cast<QWidget*>(ednim),
-                       static_cast<QWidget*>(ednama)})
+    cbberjalan = makeCombo(student, QStringLiteral("cbberjalan"), {"1", "2", "3", "4", "5", "6", "7"});
+    for (QWidget* w : {static_cast<QWidget*>(edkdjurusan), static_cast<QWidget*>(ednim), static_cast<QWidget*>(ednama)})
         w->setParent(student);
     edkdjurusan->setFixedWidth(40);
     ednim->setFixedWidth(90);
@@ -237,9 +235,9 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     lbtitle = new QLabel(paneledit);
     lbtitle->setObjectName(QStringLiteral("lbtitle"));
     lbtitle->setAlignment(Qt::AlignCenter);
-    lbtitle->setStyleSheet(QStringLiteral(
-        "QLabel { color: white; font-weight: bold; padding: 5px 8px;"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
+    lbtitle->setStyleSheet(
+        QStringLiteral("QLabel { color: white; font-weight: bold; padding: 5px 8px;"
+                       " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
     el->addWidget(lbtitle);
     auto* eg = new QGridLayout;
     eg->setContentsMargins(10, 6, 10, 0);
@@ -347,15 +345,9 @@ TfrmFRS::TfrmFRS(QWidget* parent)
 
 // ---------------------------------------------------------------- access
 
-bool TfrmFRS::clientAccess() const
-{
-    return Session::current().right() == Right::Client;
-}
+bool TfrmFRS::clientAccess() const { return Session::current().right() == Right::Client; }
 
-QString TfrmFRS::userName() const
-{
-    return Session::current().ownNim();
-}
+QString TfrmFRS::userName() const { return Session::current().ownNim(); }
 
 // ---------------------------------------------------------------- activation and closing
 
@@ -424,15 +416,9 @@ void TfrmFRS::QueryPlans(const Condition& c)
 
 // ---------------------------------------------------------------- header
 
-QString TfrmFRS::planNim() const
-{
-    return edkdjurusan->text() + ednim->text();
-}
+QString TfrmFRS::planNim() const { return edkdjurusan->text() + ednim->text(); }
 
-QString TfrmFRS::planYear() const
-{
-    return edth1->text() + QLatin1Char('/') + edth2->text();
-}
+QString TfrmFRS::planYear() const { return edth1->text() + QLatin1Char('/') + edth2->text(); }
 
 void TfrmFRS::ednimKeyPress(QChar& Key)
 {
@@ -470,20 +456,11 @@ void TfrmFRS::edth1KeyPress(QChar& Key)
     DigitsOnlyKey(Key);
 }
 
-void TfrmFRS::edth1KeyDown()
-{
-    cbsemester->setFocus();
-}
+void TfrmFRS::edth1KeyDown() { cbsemester->setFocus(); }
 
-void TfrmFRS::cbsemesterKeyPress(QChar& Key)
-{
-    PickOnlyKey(Key);
-}
+void TfrmFRS::cbsemesterKeyPress(QChar& Key) { PickOnlyKey(Key); }
 
-void TfrmFRS::cbberjalanKeyPress(QChar& Key)
-{
-    PickOnlyKey(Key);
-}
+void TfrmFRS::cbberjalanKeyPress(QChar& Key) { PickOnlyKey(Key); }
 
 // The programme code of the NIM follows the event that set it: "13" (for
 // Teknik Informatika) only when "Reguler" was just clicked off; a programme
@@ -526,15 +503,9 @@ void TfrmFRS::classClicked(QCheckBox* box)
     });
 }
 
-void TfrmFRS::ckregulerClick()
-{
-    classClicked(ckreguler);
-}
+void TfrmFRS::ckregulerClick() { classClicked(ckreguler); }
 
-void TfrmFRS::ckkaryawanClick()
-{
-    classClicked(ckkaryawan);
-}
+void TfrmFRS::ckkaryawanClick() { classClicked(ckkaryawan); }
 
 void TfrmFRS::SetPackageCaptions(const QString& parity)
 {
@@ -599,7 +570,7 @@ void emptyList(QListWidget* list)
     const QSignalBlocker quiet(list);
     list->clear();
 }
-} // namespace
+}   // namespace
 
 void TfrmFRS::FillPackageLists()
 {
@@ -631,10 +602,7 @@ double TfrmFRS::creditsOf(int list) const
     return sum;
 }
 
-void TfrmFRS::SumPackageCredits(int list)
-{
-    sumAt(list)->setText(GeneralNumber(creditsOf(list)));
-}
+void TfrmFRS::SumPackageCredits(int list) { sumAt(list)->setText(GeneralNumber(creditsOf(list))); }
 
 void TfrmFRS::RecountTotals()
 {
@@ -719,9 +687,8 @@ int TfrmFRS::SavePlanRows(const QString& nim, const QString& semester, const QSt
             QListWidgetItem* item = l->item(j);
             if (item->checkState() != Qt::Checked)
                 continue;
-            InsertPlanRow(nim, item->data(PlanItemCode).toString(), semester, year,
-                          edjumsks->text(), edjumkuliah->text(), cbjurusan->currentText(),
-                          cbsemester->currentText(), edtanggal->date());
+            InsertPlanRow(nim, item->data(PlanItemCode).toString(), semester, year, edjumsks->text(),
+                          edjumkuliah->text(), cbjurusan->currentText(), cbsemester->currentText(), edtanggal->date());
             ++written;
         }
     }
@@ -738,16 +705,17 @@ void TfrmFRS::MarkStudentActive(const QString& nim)
         DM->Baseakademik->exec(QStringLiteral("CALL `%1`.akd_mahasiswa_aktif()").arg(CollegeDatabase()));
         return;
     }
-    DM->Baseakademik->exec(QStringLiteral("update mahasiswa set Status = :status where NIM = :nim"),
-                           QVariantMap{{QStringLiteral("status"), QStringLiteral("Aktif")},
-                                       {QStringLiteral("nim"), nim}});
+    DM->Baseakademik->exec(
+        QStringLiteral("update mahasiswa set Status = :status where NIM = :nim"),
+        QVariantMap{{QStringLiteral("status"), QStringLiteral("Aktif")}, {QStringLiteral("nim"), nim}});
 }
 
 void TfrmFRS::DeletePlan(const QString& nim, const QString& semester, const QString& year)
 {
     DM->Baseakademik->exec(
         QStringLiteral("delete from frs where nim = :nim AND semester = :smt AND thn_akademik= :thn_akademik"),
-        QVariantMap{{QStringLiteral("nim"), nim}, {QStringLiteral("smt"), semester}, {QStringLiteral("thn_akademik"), year}});
+        QVariantMap{
+            {QStringLiteral("nim"), nim}, {QStringLiteral("smt"), semester}, {QStringLiteral("thn_akademik"), year}});
     QueryPlans(Condition()
                    .eq(QStringLiteral("f.NIM"), nim)
                    .eq(QStringLiteral("f.Semester"), semester)
@@ -817,8 +785,8 @@ void TfrmFRS::xpBitBtn1Click()
                        .eq(QStringLiteral("f.Keterangan"), parity)
                        .eq(QStringLiteral("f.Semester"), semester));
         const QString incomplete = QStringLiteral("Data FRS Tidak Lengkap, Silahkan Lengkapi Terlebih Dahulu");
-        if (cbjurusan->currentText().isEmpty() || edth1->text().isEmpty() || parity.isEmpty()
-            || ednim->text().isEmpty() || semester.isEmpty()) {
+        if (cbjurusan->currentText().isEmpty() || edth1->text().isEmpty() || parity.isEmpty() || ednim->text().isEmpty()
+            || semester.isEmpty()) {
             ShowMessage(incomplete);
             FinishEntry();
             return;
@@ -833,10 +801,11 @@ void TfrmFRS::xpBitBtn1Click()
                            .eq(QStringLiteral("f.Semester"), semester));
         };
         if (!revising) {
-            if (KeyExists(QStringLiteral("frs"), {{QStringLiteral("NIM"), nim},
-                                                  {QStringLiteral("Thn_akademik"), year},
-                                                  {QStringLiteral("Keterangan"), parity},
-                                                  {QStringLiteral("Semester"), semester}})) {
+            if (KeyExists(QStringLiteral("frs"),
+                          {{QStringLiteral("NIM"), nim},
+                           {QStringLiteral("Thn_akademik"), year},
+                           {QStringLiteral("Keterangan"), parity},
+                           {QStringLiteral("Semester"), semester}})) {
                 ShowMessage(QStringLiteral("Data FRS Sudah Terdaftar"));
                 FinishEntry();
                 return;
@@ -858,16 +827,18 @@ void TfrmFRS::xpBitBtn1Click()
             }
             // Another workstation may store a plan of the same key after the check.
             if (!StoreUnlessDuplicate([&] {
-                Transaction::run(DM->Baseakademik, [&](Transaction& t) {
-                    RefuseIfStoredMeanwhile(QStringLiteral("frs"),
-                                            {{QStringLiteral("NIM"), nim}, {QStringLiteral("Thn_akademik"), year},
-                                             {QStringLiteral("Keterangan"), parity}, {QStringLiteral("Semester"), semester}},
-                                            nim);
-                    SavePlanRows(nim, semester, year);
-                    MarkStudentActive(nim);
-                    t.commit();
-                });
-            })) {
+                    Transaction::run(DM->Baseakademik, [&](Transaction& t) {
+                        RefuseIfStoredMeanwhile(QStringLiteral("frs"),
+                                                {{QStringLiteral("NIM"), nim},
+                                                 {QStringLiteral("Thn_akademik"), year},
+                                                 {QStringLiteral("Keterangan"), parity},
+                                                 {QStringLiteral("Semester"), semester}},
+                                                nim);
+                        SavePlanRows(nim, semester, year);
+                        MarkStudentActive(nim);
+                        t.commit();
+                    });
+                })) {
                 ShowMessage(QStringLiteral("Data FRS Sudah Terdaftar"));
                 FinishEntry();
                 return;
@@ -943,9 +914,7 @@ void TfrmFRS::xpBitBtn6Click()
 
 void TfrmFRS::xpBitBtn4Click()
 {
-    Guarded([&] {
-        showPanel(DeleteTitle);
-    });
+    Guarded([&] { showPanel(DeleteTitle); });
 }
 
 void TfrmFRS::ckganjilClick()
@@ -1074,7 +1043,8 @@ bool TfrmFRS::LoadPlanForRevision()
     // The lists of the panel's programme and parity, unticked: the operator
     // ticks the courses of the revised plan.
     const QStringList& sems = ckganjil->isChecked() ? OddSemesters : EvenSemesters;
-    QueryCourses(Condition().eq(QStringLiteral("m.Jurusan"), PanelProgramme).orderBy(QStringLiteral("m.Kd_matakuliah")));
+    QueryCourses(
+        Condition().eq(QStringLiteral("m.Jurusan"), PanelProgramme).orderBy(QStringLiteral("m.Kd_matakuliah")));
     bool filled[4] = {false, false, false, false};
     DM->Qmatakuliah->stream([&](const StreamRow& row) {
         const int at = sems.indexOf(row.value(QStringLiteral("Semester")).toString());

@@ -75,7 +75,7 @@ public:
     QPushButton* xpBitBtn8;   // "Cancel"
 
     // ---- window state
-    int EntryMode = 1;        // 1: new plan; 2: revision of a loaded plan
+    int EntryMode = 1;   // 1: new plan; 2: revision of a loaded plan
     // The key of the plan loaded for revision (NIM, semester number, year):
     // the only plan a revision deletes and writes. Empty in new-plan mode.
     QString LoadedNim;

@@ -11,8 +11,7 @@
 
 Tfrmnilaiuts::Tfrmnilaiuts(QWidget* parent)
     : GradeSheetForm(QStringLiteral("frmnilaiuts"), QStringLiteral("Input Data Nilai"), parent)
-{
-}
+{}
 
 void Tfrmnilaiuts::FormActivate()
 {
@@ -23,8 +22,8 @@ void Tfrmnilaiuts::FormActivate()
         // Every column can be typed into, within the width of its column.
         DBGrid1->setSheet(DM->Qnilaiuts, {"NIM", "Kd_matakuliah", "Semester", "Nilai", "Thn_akademik"},
                           {{"NIM", 8}, {"Kd_matakuliah", 8}, {"Semester", 1}, {"Nilai", 10}, {"Thn_akademik", 9}});
-        DBGrid1->setColumnWidths({{"NIM", 100}, {"Kd_matakuliah", 110}, {"Semester", 80}, {"Nilai", 120},
-                                  {"Thn_akademik", 110}});
+        DBGrid1->setColumnWidths(
+            {{"NIM", 100}, {"Kd_matakuliah", 110}, {"Semester", 80}, {"Nilai", 120}, {"Thn_akademik", 110}});
         FillCourseCombos();
     });
 }
@@ -59,8 +58,9 @@ void Tfrmnilaiuts::cbmatakuliahClick()
             // Another workstation may prepare the same sheet at the same moment.
             if (!StoreUnlessDuplicate([&] {
                     Transaction::run(DM->Baseakademik, [&](Transaction& t) {
-                        RefuseIfStoredMeanwhile(QStringLiteral("tb_nilai_uts"),
-                                                {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}});
+                        RefuseIfStoredMeanwhile(
+                            QStringLiteral("tb_nilai_uts"),
+                            {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}});
                         PrefillSheet(QStringLiteral("tb_nilai_uts"), code, year);
                         t.commit();
                     });
@@ -76,8 +76,8 @@ void Tfrmnilaiuts::cknimClick()
 {
     Guarded([&] {
         const QString code = chosenCode();
-        const QString nim = InputBox(QStringLiteral("PENCARIAN DATA NILAI MAHASISWA"),
-                                     QStringLiteral("Masukkan NIM Mahasiswa : "));
+        const QString nim =
+            InputBox(QStringLiteral("PENCARIAN DATA NILAI MAHASISWA"), QStringLiteral("Masukkan NIM Mahasiswa : "));
         QueryMidtermSheet(Condition().eq(QStringLiteral("n.NIM"), nim).eq(QStringLiteral("n.Kd_matakuliah"), code));
     });
 }

@@ -38,7 +38,7 @@ void readOnlyLook(QLineEdit* e)
     e->setPalette(p);
 }
 
-} // namespace
+}   // namespace
 
 Tfrmsp::Tfrmsp(QWidget* parent) : RecordForm(QStringLiteral("frmsp"), QStringLiteral("SEMESTER PENDEK"), parent)
 {
@@ -174,9 +174,9 @@ Tfrmsp::Tfrmsp(QWidget* parent) : RecordForm(QStringLiteral("frmsp"), QStringLit
     auto* title = new QLabel(QStringLiteral("EDIT DATA SP"), pnedit);
     title->setObjectName(QStringLiteral("pneditTitle"));
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral(
-        "QLabel { color: white; font-weight: bold; padding: 5px 8px;"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
+    title->setStyleSheet(
+        QStringLiteral("QLabel { color: white; font-weight: bold; padding: 5px 8px;"
+                       " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
     pl->addWidget(title);
     auto* pg = new QGridLayout;
     pg->setContentsMargins(10, 6, 10, 0);
@@ -269,20 +269,11 @@ void Tfrmsp::FormClose()
 
 // ---------------------------------------------------------------- entry
 
-bool Tfrmsp::revising() const
-{
-    return xpBitBtn1->text() != QLatin1String("Save");
-}
+bool Tfrmsp::revising() const { return xpBitBtn1->text() != QLatin1String("Save"); }
 
-QString Tfrmsp::spNim() const
-{
-    return edkdjurusan->text() + ednim->text();
-}
+QString Tfrmsp::spNim() const { return edkdjurusan->text() + ednim->text(); }
 
-QString Tfrmsp::spYear() const
-{
-    return edth1->text() + QLatin1Char('/') + edth2->text();
-}
+QString Tfrmsp::spYear() const { return edth1->text() + QLatin1Char('/') + edth2->text(); }
 
 void Tfrmsp::EnableEntryArea(bool on)
 {
@@ -347,15 +338,9 @@ void Tfrmsp::classClicked(QCheckBox* box)
     });
 }
 
-void Tfrmsp::ckregulerClick()
-{
-    classClicked(ckreguler);
-}
+void Tfrmsp::ckregulerClick() { classClicked(ckreguler); }
 
-void Tfrmsp::ckkaryawanClick()
-{
-    classClicked(ckkaryawan);
-}
+void Tfrmsp::ckkaryawanClick() { classClicked(ckkaryawan); }
 
 void Tfrmsp::FillSpLists()
 {
@@ -366,7 +351,9 @@ void Tfrmsp::FillSpLists()
                         .orderBy(QStringLiteral("m.Kd_matakuliah")));
     DM->Qmatakuliah->stream([&](const StreamRow& row) {
         const QString status = row.value(QStringLiteral("Status")).toString();
-        QListWidget* target = status == QLatin1String("SP I") ? list1 : status == QLatin1String("SP II") ? list2 : nullptr;
+        QListWidget* target = status == QLatin1String("SP I") ? list1
+            : status == QLatin1String("SP II")                ? list2
+                                                              : nullptr;
         if (target) {
             const QSignalBlocker quiet(target);
             auto* item = new QListWidgetItem(row.value(QStringLiteral("Nm_matakuliah")).toString(), target);
@@ -488,20 +475,22 @@ void Tfrmsp::xpBitBtn1Click()
         const QString year = spYear();
         if (!revising()) {
             QuerySP(Condition().eq(QStringLiteral("p.NIM"), nim).eq(QStringLiteral("p.Thn_akademik"), year));
-            if (KeyExists(QStringLiteral("sp"), {{QStringLiteral("NIM"), nim}, {QStringLiteral("Thn_akademik"), year}})) {
+            if (KeyExists(QStringLiteral("sp"),
+                          {{QStringLiteral("NIM"), nim}, {QStringLiteral("Thn_akademik"), year}})) {
                 ShowMessage(QStringLiteral("Data SP sudah Terdaftar"));
                 finish();
                 return;
             }
             // Another workstation may store a registration of the student and year after the check.
             if (!StoreUnlessDuplicate([&] {
-                Transaction::run(DM->Baseakademik, [&](Transaction& t) {
-                    RefuseIfStoredMeanwhile(QStringLiteral("sp"),
-                                            {{QStringLiteral("NIM"), nim}, {QStringLiteral("Thn_akademik"), year}}, nim);
-                    SaveSpRows();
-                    t.commit();
-                });
-            })) {
+                    Transaction::run(DM->Baseakademik, [&](Transaction& t) {
+                        RefuseIfStoredMeanwhile(QStringLiteral("sp"),
+                                                {{QStringLiteral("NIM"), nim}, {QStringLiteral("Thn_akademik"), year}},
+                                                nim);
+                        SaveSpRows();
+                        t.commit();
+                    });
+                })) {
                 ShowMessage(QStringLiteral("Data SP sudah Terdaftar"));
                 finish();
                 return;
@@ -616,7 +605,4 @@ void Tfrmsp::xpBitBtn3Click()
     });
 }
 
-void Tfrmsp::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmsp::xpBitBtn5Click() { close(); }

@@ -32,7 +32,7 @@ const QStringList SearchLines = {
     QStringLiteral("where 1=1"),
 };
 
-} // namespace
+}   // namespace
 
 Tfrmcarifrs::Tfrmcarifrs(QWidget* parent) : TForm(parent)
 {
@@ -41,9 +41,9 @@ Tfrmcarifrs::Tfrmcarifrs(QWidget* parent) : TForm(parent)
 
     xpPanel1 = new QLabel(QStringLiteral("Data FRS MAHASISWA"), this);
     xpPanel1->setObjectName(QStringLiteral("xpPanel1"));
-    xpPanel1->setStyleSheet(QStringLiteral(
-        "QLabel { color: white; font-weight: bold; padding: 6px 8px;"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
+    xpPanel1->setStyleSheet(
+        QStringLiteral("QLabel { color: white; font-weight: bold; padding: 6px 8px;"
+                       " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
 
     gbpencarian = new QGroupBox(QStringLiteral("Pencarian Data"), this);
     gbpencarian->setObjectName(QStringLiteral("gbpencarian"));
@@ -152,8 +152,8 @@ void Tfrmcarifrs::FormActivate()
         QStringList names;
         // Every course name, in the catalogue's order (by code), read in one pass.
         Dataset* q = DM->Qmatakuliah;
-        q->setQuery({QStringLiteral("select m.Nm_matakuliah as `Nm_matakuliah`"), QStringLiteral("from mata_kuliah as m"),
-                     QStringLiteral("where 1=1")},
+        q->setQuery({QStringLiteral("select m.Nm_matakuliah as `Nm_matakuliah`"),
+                     QStringLiteral("from mata_kuliah as m"), QStringLiteral("where 1=1")},
                     Condition().orderBy(QStringLiteral("m.Kd_matakuliah")));
         q->openDeferred();
         q->stream([&](const StreamRow& row) {
@@ -209,18 +209,16 @@ void Tfrmcarifrs::ckteknikClick()
 void Tfrmcarifrs::xpButton1Click()
 {
     Guarded([&] {
-        QueryPlanSearch(Condition()
-                            .eq(QStringLiteral("f.NIM"), ednpm->text())
-                            .eq(QStringLiteral("f.Semester"), cbsemester->currentText())
-                            .eq(QStringLiteral("f.Thn_akademik"), edtahun1->text() + QLatin1Char('/') + edtahun2->text())
-                            .eq(QStringLiteral("f.Jurusan"), Programme));
+        QueryPlanSearch(
+            Condition()
+                .eq(QStringLiteral("f.NIM"), ednpm->text())
+                .eq(QStringLiteral("f.Semester"), cbsemester->currentText())
+                .eq(QStringLiteral("f.Thn_akademik"), edtahun1->text() + QLatin1Char('/') + edtahun2->text())
+                .eq(QStringLiteral("f.Jurusan"), Programme));
     });
 }
 
-void Tfrmcarifrs::xpButton2Click()
-{
-    close();
-}
+void Tfrmcarifrs::xpButton2Click() { close(); }
 
 void Tfrmcarifrs::cbmatakuliahClick()
 {

@@ -21,16 +21,16 @@ public:
     explicit Tfrmcarifrs(QWidget* parent = nullptr);
 
     QLabel* xpPanel1;
-    QGroupBox* gbpencarian;     // "Pencarian Data"
+    QGroupBox* gbpencarian;   // "Pencarian Data"
     QLineEdit* ednpm;
     QComboBox* cbsemester;
     QLineEdit* edtahun1;
     QLineEdit* edtahun2;
     QCheckBox* ckmanajemen;
     QCheckBox* ckteknik;
-    QPushButton* xpButton1;     // "Cari"
-    QPushButton* xpButton2;     // "Close"
-    QGroupBox* gbmatakuliah;    // "Berdasarkan Nama Matakuliah"
+    QPushButton* xpButton1;   // "Cari"
+    QPushButton* xpButton2;   // "Close"
+    QGroupBox* gbmatakuliah;   // "Berdasarkan Nama Matakuliah"
     QComboBox* cbmatakuliah;
     DBGrid* DBGrid2;
 

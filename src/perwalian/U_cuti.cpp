@@ -25,7 +25,7 @@ QStringList semesterItems(int last)
         s << QString::number(i);
     return s;
 }
-} // namespace
+}   // namespace
 
 Tfrmcuti::Tfrmcuti(QWidget* parent) : RecordForm(QStringLiteral("frmcuti"), QStringLiteral("Cuti Mahasiswa"), parent)
 {
@@ -122,7 +122,8 @@ void Tfrmcuti::FormActivate()
         QStringList items;
         QueryMahasiswa(Condition().orderBy(QStringLiteral("NIM")));
         DM->Qmahasiswa->stream([&](const StreamRow& row) {
-            items << row.asString(QStringLiteral("NIM")) + QStringLiteral(" | ") + row.asString(QStringLiteral("Nm_mhs"));
+            items << row.asString(QStringLiteral("NIM")) + QStringLiteral(" | ")
+                    + row.asString(QStringLiteral("Nm_mhs"));
             return true;
         });
         {
@@ -170,10 +171,7 @@ void Tfrmcuti::cbnimChange()
     });
 }
 
-void Tfrmcuti::cbsemesterChange()
-{
-    edth1->setFocus();
-}
+void Tfrmcuti::cbsemesterChange() { edth1->setFocus(); }
 
 void Tfrmcuti::cbsemesterKeyPress(QChar& Key)
 {
@@ -216,14 +214,14 @@ QString limitSemester(const QString& semester)
         throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(semester));
     return QString::number(s + 2);
 }
-} // namespace
+}   // namespace
 
 void Tfrmcuti::xpBitBtn1Click()
 {
     Guarded([&] {
         // The student number is the leave's key: a box of blanks holds none.
-        if (KeyOfItem(cbnim->currentText()).isEmpty() || cbsemester->currentText().isEmpty()
-            || edth1->text().isEmpty() || edth2->text().isEmpty()) {
+        if (KeyOfItem(cbnim->currentText()).isEmpty() || cbsemester->currentText().isEmpty() || edth1->text().isEmpty()
+            || edth2->text().isEmpty()) {
             ShowMessage(QStringLiteral("Data Belum Lengkap,Silahkan Lengkapi Terlebih Dahulu"));
             return;
         }
@@ -288,9 +286,8 @@ void Tfrmcuti::ShowLeave()
     edth1->setText(year.mid(0, 4));
     edth2->setText(year.mid(5, 4));
     edangkatan->setText(intake);
-    ednama->setText(LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim)
-                        .value(QStringLiteral("Nm_mhs"))
-                        .toString());
+    ednama->setText(
+        LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim).value(QStringLiteral("Nm_mhs")).toString());
 }
 
 bool Tfrmcuti::backOnPickedRow()
@@ -355,10 +352,7 @@ void Tfrmcuti::xpBitBtn4Click()
     });
 }
 
-void Tfrmcuti::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmcuti::xpBitBtn5Click() { close(); }
 
 void Tfrmcuti::ClearLeaveFields()
 {

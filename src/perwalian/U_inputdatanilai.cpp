@@ -29,9 +29,9 @@ Tfrminputdatanilai::Tfrminputdatanilai(QWidget* parent) : TForm(parent)
     auto* outer = new QVBoxLayout(this);
     auto* title = new QLabel(QStringLiteral("Input Data Nilai"), this);
     title->setObjectName(QStringLiteral("xpPanel1"));
-    title->setStyleSheet(QStringLiteral(
-        "QLabel { color: white; font-weight: bold; padding: 5px 8px;"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
+    title->setStyleSheet(
+        QStringLiteral("QLabel { color: white; font-weight: bold; padding: 5px 8px;"
+                       " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
     outer->addWidget(title);
 
     auto* form = new QGridLayout;
@@ -120,7 +120,8 @@ void Tfrminputdatanilai::FormActivate()
         QueryMahasiswa(active);
         QStringList items;
         DM->Qmahasiswa->stream([&](const StreamRow& row) {
-            items << row.asString(QStringLiteral("NIM")) + QStringLiteral(" | ") + row.asString(QStringLiteral("Nm_mhs"));
+            items << row.asString(QStringLiteral("NIM")) + QStringLiteral(" | ")
+                    + row.asString(QStringLiteral("Nm_mhs"));
             return true;
         });
         const QSignalBlocker quiet(cbnim);
@@ -152,10 +153,7 @@ void Tfrminputdatanilai::edth1Change()
     });
 }
 
-void Tfrminputdatanilai::edth1KeyPress(QChar& Key)
-{
-    DigitsOnlyKey(Key);
-}
+void Tfrminputdatanilai::edth1KeyPress(QChar& Key) { DigitsOnlyKey(Key); }
 
 void Tfrminputdatanilai::cbnimChange()
 {
@@ -241,7 +239,8 @@ bool Tfrminputdatanilai::AppendGrade()
                        .toString();
     QueryPenilaian(Condition().eq(QStringLiteral("n.NIM"), nim).eq(QStringLiteral("n.Kd_matakuliah"), code));
     // One grade per student and course, whatever the year.
-    if (KeyExists(QStringLiteral("penilaian"), {{QStringLiteral("NIM"), nim}, {QStringLiteral("Kd_matakuliah"), code}})) {
+    if (KeyExists(QStringLiteral("penilaian"),
+                  {{QStringLiteral("NIM"), nim}, {QStringLiteral("Kd_matakuliah"), code}})) {
         ShowMessage(QStringLiteral("Data Nilai Sudah Terdaftar"));
         return false;
     }

@@ -38,8 +38,8 @@ void Tfrmnilai::FormActivate()
         m->setTitle(QStringLiteral("Nm_mhs"), QStringLiteral("Nama Mahasiswa"));
         m->setTitle(QStringLiteral("Kd_matakuliah"), QStringLiteral("Kode"));
         m->setTitle(QStringLiteral("Nm_matakuliah"), QStringLiteral("Nama Matakuliah"));
-        DBGrid1->setColumnWidths({{"NIM", 90}, {"Nm_mhs", 300}, {"Kd_matakuliah", 90}, {"Nm_matakuliah", 320},
-                                  {"SKS", 50}, {"Nilai", 60}});
+        DBGrid1->setColumnWidths(
+            {{"NIM", 90}, {"Nm_mhs", 300}, {"Kd_matakuliah", 90}, {"Nm_matakuliah", 320}, {"SKS", 50}, {"Nilai", 60}});
         FillCourseCombos();
     });
 }
@@ -91,8 +91,8 @@ void Tfrmnilai::cknimClick()
 {
     Guarded([&] {
         const QString code = chosenCode();
-        const QString nim = InputBox(QStringLiteral("PENCARIAN DATA NILAI MAHASISWA"),
-                                     QStringLiteral("Masukkan NIM Mahasiswa : "));
+        const QString nim =
+            InputBox(QStringLiteral("PENCARIAN DATA NILAI MAHASISWA"), QStringLiteral("Masukkan NIM Mahasiswa : "));
         QueryGradeSheet(Condition().eq(QStringLiteral("n.NIM"), nim).eq(QStringLiteral("n.Kd_matakuliah"), code));
         // A cancelled box asks nothing.
         if (nim.isEmpty())

@@ -54,7 +54,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 Tfrmtugasakhir::Tfrmtugasakhir(QWidget* parent)
     : RecordForm(QStringLiteral("frmtugasakhir"), QStringLiteral("Data STUDI KASUS / TUGAS AKHIR"), parent)
@@ -162,7 +162,8 @@ void Tfrmtugasakhir::FormActivate()
         QStringList items;
         QueryMahasiswa(Condition().orderBy(QStringLiteral("NIM")));
         DM->Qmahasiswa->stream([&](const StreamRow& row) {
-            items << row.asString(QStringLiteral("NIM")) + QStringLiteral("   ") + row.asString(QStringLiteral("Nm_mhs"));
+            items << row.asString(QStringLiteral("NIM")) + QStringLiteral("   ")
+                    + row.asString(QStringLiteral("Nm_mhs"));
             return true;
         });
         cbnim->clear();
@@ -176,9 +177,9 @@ void Tfrmtugasakhir::FormActivate()
 void Tfrmtugasakhir::fitColumns()
 {
     DatasetModel* m = DM->Qtugasakhir->model();
-    static const QHash<QString, int> widths{{"nim", 90},          {"nm_mhs", 200},  {"judul_sk_ta", 330},
-                                            {"judul_kp", 260},    {"tgl_lulus", 90}, {"thn_akademik", 100},
-                                            {"nilai", 50},        {"jurusan", 170}};
+    static const QHash<QString, int> widths{{"nim", 90},       {"nm_mhs", 200},   {"judul_sk_ta", 330},
+                                            {"judul_kp", 260}, {"tgl_lulus", 90}, {"thn_akademik", 100},
+                                            {"nilai", 50},     {"jurusan", 170}};
     for (int c = 0; c < m->columnCount(); ++c)
         DBGrid1->setColumnWidth(c, widths.value(m->fieldOfColumn(c).toLower(), 100));
 }
@@ -354,10 +355,7 @@ void Tfrmtugasakhir::xpBitBtn4Click()
     });
 }
 
-void Tfrmtugasakhir::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmtugasakhir::xpBitBtn5Click() { close(); }
 
 void Tfrmtugasakhir::edcariChange()
 {

@@ -14,4 +14,4 @@ ReportRows Applicant(const QString& noDaftar)
     return ReportRows::of(&q);
 }
 
-} // namespace EntranceCardService
+}   // namespace EntranceCardService

@@ -23,4 +23,4 @@ namespace EntranceCardService {
 // read through a query of its own; no row for a number not registered.
 ReportRows Applicant(const QString& noDaftar);
 
-} // namespace EntranceCardService
+}   // namespace EntranceCardService

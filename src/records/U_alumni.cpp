@@ -17,13 +17,12 @@
 namespace {
 const QString Caption = QStringLiteral("INFORMASI");
 QString g_programme;   // lives for the whole run of the program
-} // namespace
+}   // namespace
 
 QString Tfrmalumni::currentProgramme() { return g_programme; }
 void Tfrmalumni::setCurrentProgramme(const QString& programme) { g_programme = programme; }
 
-Tfrmalumni::Tfrmalumni(QWidget* parent)
-    : RecordForm(QStringLiteral("frmalumni"), QStringLiteral("Data ALUMNI"), parent)
+Tfrmalumni::Tfrmalumni(QWidget* parent) : RecordForm(QStringLiteral("frmalumni"), QStringLiteral("Data ALUMNI"), parent)
 {
     QWidget* b = body();
     auto* top = new QVBoxLayout(b);
@@ -153,7 +152,8 @@ void Tfrmalumni::SaveNewGraduate()
         RowEdit row(rec.ownRows(), RowEdit::Append);
         WriteGraduate(row, nim);
         if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
-            MessageDlg(QStringLiteral("MAAF,DATA MAHASISWA SUDAH TERDAFTAR DI DATA ALUMNI"), Caption, QMessageBox::Information);
+            MessageDlg(QStringLiteral("MAAF,DATA MAHASISWA SUDAH TERDAFTAR DI DATA ALUMNI"), Caption,
+                       QMessageBox::Information);
             return;
         }
     }
@@ -332,10 +332,7 @@ void Tfrmalumni::xpBitBtn4Click()
     });
 }
 
-void Tfrmalumni::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmalumni::xpBitBtn5Click() { close(); }
 
 void Tfrmalumni::DBGrid1CellClick()
 {

@@ -72,9 +72,12 @@ QString LongIndonesianDate(const QDate& d)
 {
     if (!d.isValid())
         return QString();
-    return QStringLiteral("%1 %2 %3").arg(d.day(), 2, 10, QLatin1Char('0')).arg(IndonesianMonth(d.month())).arg(d.year());
+    return QStringLiteral("%1 %2 %3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(IndonesianMonth(d.month()))
+        .arg(d.year());
 }
-} // namespace
+}   // namespace
 
 Tfrminputtamu::Tfrminputtamu(QWidget* parent)
     : RecordForm(QStringLiteral("frminputtamu"), QStringLiteral("PENGUNJUNG/TAMU DAN PENDAFTARAN"), parent)
@@ -84,11 +87,10 @@ Tfrminputtamu::Tfrminputtamu(QWidget* parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     top->addWidget(PageControl1);
     // Four empty pages; each is filled when it is first shown or used.
-    const std::pair<const char*, const char*> pages[] = {
-        {"TabSheet1", "DATA PENGUNJUNG/TAMU"},
-        {"TabSheet2", "FORMULIR PENDAFTARAN"},
-        {"TabSheet3", "TRANSFER TO DATA MAHASISWA"},
-        {"TabSheet4", "CETAK KARTU UJIAN SARINGAN MASUK ( USM )"}};
+    const std::pair<const char*, const char*> pages[] = {{"TabSheet1", "DATA PENGUNJUNG/TAMU"},
+                                                         {"TabSheet2", "FORMULIR PENDAFTARAN"},
+                                                         {"TabSheet3", "TRANSFER TO DATA MAHASISWA"},
+                                                         {"TabSheet4", "CETAK KARTU UJIAN SARINGAN MASUK ( USM )"}};
     for (const auto& p : pages) {
         auto* page = new QWidget;
         page->setObjectName(QLatin1String(p.first));
@@ -97,7 +99,8 @@ Tfrminputtamu::Tfrminputtamu(QWidget* parent)
 
     // The guest book's name search (the record window's search box) exists
     // from the start; its page places it when it is built.
-    QGroupBox* search = makeSearchGroup({{QStringLiteral("cknamatamu"), QStringLiteral("Berdasarkan Nama Tamu/Pengunjung")}});
+    QGroupBox* search =
+        makeSearchGroup({{QStringLiteral("cknamatamu"), QStringLiteral("Berdasarkan Nama Tamu/Pengunjung")}});
     search->setParent(PageControl1->widget(GuestPage));
     cknamatamu = searchBox(QStringLiteral("cknamatamu"));
     cknamatamu->setChecked(true);
@@ -180,24 +183,24 @@ void Tfrminputtamu::makeGuestPage(QWidget* page)
     auto* form = new QGridLayout;
     upper->addLayout(form);
     upper->addStretch(1);
-    cbtahun = MakeEditableList(page, QStringLiteral("cbtahun"),
-                               {"2008/2009", "2009/2010", "2011/2012", "2013/2014", "2014/2015", "2015/2016",
-                                "2016/2017", "2017/2018", "2018/2019", "2019/2020", "2020/2021", "2021/2022",
-                                "2022/2023", "2023/2024", "2024/2025", "2025/2026", "2026/2027", "2027/2028",
-                                "2028/2029", "2030/2031"});
+    cbtahun =
+        MakeEditableList(page, QStringLiteral("cbtahun"),
+                         {"2008/2009", "2009/2010", "2011/2012", "2013/2014", "2014/2015", "2015/2016", "2016/2017",
+                          "2017/2018", "2018/2019", "2019/2020", "2020/2021", "2021/2022", "2022/2023", "2023/2024",
+                          "2024/2025", "2025/2026", "2026/2027", "2027/2028", "2028/2029", "2030/2031"});
     edtgl = MakeDatePicker(page, QStringLiteral("edtgl"));
     ednama = edit(page, QStringLiteral("ednama"));
     edsekolah = edit(page, QStringLiteral("edsekolah"));
     ForceUpperCase(ednama);
     ForceUpperCase(edsekolah);
     edtelepon = edit(page, QStringLiteral("edtelepon"));
-    cbinformasi = MakeEditableList(page, QStringLiteral("cbinformasi"),
-                                   {"Teman", "Kunjungan", "Brosur", "Surat Kabar", "Radio"});
+    cbinformasi =
+        MakeEditableList(page, QStringLiteral("cbinformasi"), {"Teman", "Kunjungan", "Brosur", "Surat Kabar", "Radio"});
     edpenerima = edit(page, QStringLiteral("edpenerima"));
     int r = 0;
     const std::pair<const char*, QWidget*> rows[] = {
-        {"Tahun Akademik", cbtahun}, {"Tanggal", edtgl},         {"Nama", ednama},
-        {"Asal Sekolah", edsekolah}, {"Telepon", edtelepon},     {"Informasi", cbinformasi},
+        {"Tahun Akademik", cbtahun},  {"Tanggal", edtgl},     {"Nama", ednama},
+        {"Asal Sekolah", edsekolah},  {"Telepon", edtelepon}, {"Informasi", cbinformasi},
         {"Penerima Tamu", edpenerima}};
     for (const auto& row : rows) {
         form->addWidget(label(page, QLatin1String(row.first)), r, 0);
@@ -212,9 +215,9 @@ void Tfrminputtamu::makeGuestPage(QWidget* page)
 
     QWidget* buttons = makeButtons();
     buttons->setParent(page);
-    xpBitBtn2->hide();            // the guest book is not edited
-    xpBitBtn3->setEnabled(true);  // "Cancel"
-    xpBitBtn4->setEnabled(false); // "Delete" is not offered for guests
+    xpBitBtn2->hide();   // the guest book is not edited
+    xpBitBtn3->setEnabled(true);   // "Cancel"
+    xpBitBtn4->setEnabled(false);   // "Delete" is not offered for guests
     xpBitBtn7 = makeButton(QStringLiteral("xpBitBtn7"), QStringLiteral("Refresh Data Tamu"));
     xpBitBtn7->setParent(buttons);
     static_cast<QHBoxLayout*>(buttons->layout())->insertWidget(5, xpBitBtn7);
@@ -282,8 +285,9 @@ void Tfrminputtamu::makeRegistrationPage(QWidget* page)
     edsaudarabekerja = edit(page, QStringLiteral("edsaudarabekerja"));
     cbtinggal = MakeEditableList(page, QStringLiteral("cbtinggal"),
                                  {"Orang Tua", "Saudara/Kakak", "Paman/Bibi", "Kakek/Nenek", "Kost", "Lain-lain"});
-    cbinformasidaftar = MakeEditableList(page, QStringLiteral("cbinformasidaftar"),
-                                         {"Teman", "Kunjungan STMIK KTZ", "Brosur", "Surat Kabar", "Radio", "Lain-lain"});
+    cbinformasidaftar =
+        MakeEditableList(page, QStringLiteral("cbinformasidaftar"),
+                         {"Teman", "Kunjungan STMIK KTZ", "Brosur", "Surat Kabar", "Radio", "Lain-lain"});
 
     int r = 0;
     add(left, r, QStringLiteral("Nomor Pendaftaran"), edno);
@@ -318,12 +322,12 @@ void Tfrminputtamu::makeRegistrationPage(QWidget* page)
     edkecamatantua = edit(page, QStringLiteral("edkecamatantua"));
     edkabupatentua = edit(page, QStringLiteral("edkabupatentua"));
     edtelepontua = edit(page, QStringLiteral("edtelepontua"));
-    cbpekerjaan = MakeEditableList(page, QStringLiteral("cbpekerjaan"),
-                                   {"PNS", "BUMN", "TNI", "Pegawai Swasta", "Wirausaha/Dagang", "Pensiunan", "Tani",
-                                    "Buruh", "Lain-lain"});
-    cbpenghasilan = MakeEditableList(page, QStringLiteral("cbpenghasilan"),
-                                     {"< Rp. 1.000.000", "Rp. 1.000.001 - Rp. 2.000.000",
-                                      "Rp. 2.000.001 - Rp. 3.000.000", "> Rp. 3.000.000"});
+    cbpekerjaan = MakeEditableList(
+        page, QStringLiteral("cbpekerjaan"),
+        {"PNS", "BUMN", "TNI", "Pegawai Swasta", "Wirausaha/Dagang", "Pensiunan", "Tani", "Buruh", "Lain-lain"});
+    cbpenghasilan = MakeEditableList(
+        page, QStringLiteral("cbpenghasilan"),
+        {"< Rp. 1.000.000", "Rp. 1.000.001 - Rp. 2.000.000", "Rp. 2.000.001 - Rp. 3.000.000", "> Rp. 3.000.000"});
     cbjurusan = MakeEditableList(page, QStringLiteral("cbjurusan"), {"S1", "D3"});
     ckreguler = check(page, QStringLiteral("ckreguler"), QStringLiteral("Reguler"));
     cksore = check(page, QStringLiteral("cksore"), QStringLiteral("Sore"));
@@ -508,7 +512,8 @@ void Tfrminputtamu::activatePage(int page)
 void Tfrminputtamu::SizeShownGrid()
 {
     QWidget* page = PageControl1->currentWidget();
-    for (DBGrid* g : {DBGrid1.isBuilt() ? DBGrid1.get() : nullptr, DBGrid2, DBGrid3.isBuilt() ? DBGrid3.get() : nullptr})
+    for (DBGrid* g :
+         {DBGrid1.isBuilt() ? DBGrid1.get() : nullptr, DBGrid2, DBGrid3.isBuilt() ? DBGrid3.get() : nullptr})
         if (g && page && page->isAncestorOf(g) && !m_sized.contains(g)) {
             if (g->dataset() && g->dataset()->executed())
                 g->fitColumns();
@@ -573,10 +578,7 @@ void Tfrminputtamu::xpBitBtn3Click()
     Guarded([&] { ClearGuest(); });
 }
 
-void Tfrminputtamu::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrminputtamu::xpBitBtn5Click() { close(); }
 
 void Tfrminputtamu::xpBitBtn7Click()
 {
@@ -702,24 +704,23 @@ void Tfrminputtamu::BitBtn1Click()
             kelas = QStringLiteral("Karyawan");
         if (!kelas.isEmpty())
             row.set(QStringLiteral("Kelas"), kelas);
-        row.set(QStringLiteral("Syarat"), cksttb->isChecked()   ? QStringLiteral("A")
-                                          : ckphoto->isChecked() ? QStringLiteral("B")
-                                                                 : QStringLiteral("FULL"));
+        row.set(QStringLiteral("Syarat"),
+                cksttb->isChecked()        ? QStringLiteral("A")
+                    : ckphoto->isChecked() ? QStringLiteral("B")
+                                           : QStringLiteral("FULL"));
         row.set(QStringLiteral("Tgl_daftar"), edtgldaftar->date());
         row.set(QStringLiteral("Uang_daftar"), fee);
         row.set(QStringLiteral("Ref_penerima"), edref->text());
         if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
-            MessageDlg(QStringLiteral("MAAF,NOMOR PENDAFTARAN SUDAH TERDAFTAR,SILAHKAN GANTI"), Caption, QMessageBox::Critical);
+            MessageDlg(QStringLiteral("MAAF,NOMOR PENDAFTARAN SUDAH TERDAFTAR,SILAHKAN GANTI"), Caption,
+                       QMessageBox::Critical);
             return;
         }
         ClearRegistration();
     });
 }
 
-void Tfrminputtamu::BitBtn2Click()
-{
-    close();
-}
+void Tfrminputtamu::BitBtn2Click() { close(); }
 
 // ---------------------------------------------------------------- applicants
 
@@ -759,8 +760,8 @@ void Tfrminputtamu::oRegistrasi1Click()
         Dataset* a = DM->Qpendaftaran;
         if (!a->active() || a->isEmpty())
             return;
-        const QString nim = InputBox(QStringLiteral("REGISTRASI MAHASISWA"), QStringLiteral("Masukkan NIM Mahasiswa : "))
-                                .trimmed();
+        const QString nim =
+            InputBox(QStringLiteral("REGISTRASI MAHASISWA"), QStringLiteral("Masukkan NIM Mahasiswa : ")).trimmed();
         // A cancelled or empty answer stores nothing: a student needs a number.
         if (nim.isEmpty())
             return;
@@ -874,8 +875,7 @@ void Tfrminputtamu::makeCard()
     lbtahun = d->addLabel(QStringLiteral("lbtahun"), QRectF(28, 18, W - 56, 5), QString(), heading, Qt::AlignHCenter);
 
     // 2. Left: wave, day, time and place of the test.
-    lbgelombang = d->addLabel(QStringLiteral("lbgelombang"), QRectF(6, 28, 62, 7), QString(), heading,
-                              Qt::AlignCenter);
+    lbgelombang = d->addLabel(QStringLiteral("lbgelombang"), QRectF(6, 28, 62, 7), QString(), heading, Qt::AlignCenter);
     lbgelombang->frame = Qt::Edges(0xF);
     auto line = [&](const char* capName, const char* colonName, double y, const QString& cap) {
         d->addLabel(QLatin1String(capName), QRectF(6, y, 16, 4.5), cap, text);
@@ -889,19 +889,19 @@ void Tfrminputtamu::makeCard()
     const char* place[] = {"Lab. Komputer", "Kampus STMIK KTZ", "Jl. Cempaka Raya No. 158 A.",
                            "Cisarani ( 0200 ) 512303"};
     for (int i = 0; i < 4; ++i)
-        d->addLabel(QStringLiteral("QRLabel%1").arg(9 + i), QRectF(25, 48 + i * 4.5, 75, 4.5),
-                    QLatin1String(place[i]), text);
+        d->addLabel(QStringLiteral("QRLabel%1").arg(9 + i), QRectF(25, 48 + i * 4.5, 75, 4.5), QLatin1String(place[i]),
+                    text);
 
     // 3. Right: the participant's frame and the photo box.
     const double fx = 106, fw = W - fx - 4;
     d->addBox(QStringLiteral("QRShape4"), QRectF(fx, 28, fw, 38));
     const double colW = fw - 34;
     d->addLabel(QStringLiteral("QRLabel13"), QRectF(fx + 3, 30, colW, 4.5), QStringLiteral("NAMA PESERTA"), text);
-    QRDBText1 = d->addField(QStringLiteral("QRDBText1"), QRectF(fx + 3, 34.5, colW, 5), QStringLiteral("Nama_siswa"),
-                            heading);
+    QRDBText1 =
+        d->addField(QStringLiteral("QRDBText1"), QRectF(fx + 3, 34.5, colW, 5), QStringLiteral("Nama_siswa"), heading);
     d->addLabel(QStringLiteral("QRLabel14"), QRectF(fx + 3, 41, colW, 4.5), QStringLiteral("NOMOR PESERTA"), text);
-    QRDBText2 = d->addField(QStringLiteral("QRDBText2"), QRectF(fx + 3, 45.5, colW, 5), QStringLiteral("No_daftar"),
-                            heading);
+    QRDBText2 =
+        d->addField(QStringLiteral("QRDBText2"), QRectF(fx + 3, 45.5, colW, 5), QStringLiteral("No_daftar"), heading);
     d->addLabel(QStringLiteral("QRLabel15"), QRectF(fx + 3, 52, colW, 4.5), QStringLiteral("TANDA TANGAN"), text);
     ReportElement* photo = d->addLabel(QStringLiteral("QRLabel16"), QRectF(fx + fw - 29, 31, 25, 32),
                                        QStringLiteral("Pas Photo"), text, Qt::AlignCenter);

@@ -18,7 +18,7 @@
 namespace {
 const QString Caption = QStringLiteral("INFORMASI");
 const QString MouDuplicate = QStringLiteral("MAAF,NOMOR MOU SUDAH TERDAFTAR,SILAHKAN GANTI");
-} // namespace
+}   // namespace
 
 // ================================================================ partnerships
 
@@ -185,15 +185,13 @@ void Tfrmkerjasama::xpBitBtn3Click()
 void Tfrmkerjasama::xpBitBtn4Click()
 {
     Guarded([&] {
-        DeleteShownRegisterRow(DM->Qkerjasama, QStringLiteral("tb_kerjasama"), QStringLiteral("No_MOU"), m_shownKey, m_shown);
+        DeleteShownRegisterRow(DM->Qkerjasama, QStringLiteral("tb_kerjasama"), QStringLiteral("No_MOU"), m_shownKey,
+                               m_shown);
         Clear();
     });
 }
 
-void Tfrmkerjasama::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmkerjasama::xpBitBtn5Click() { close(); }
 
 void Tfrmkerjasama::DBGrid1CellClick()
 {

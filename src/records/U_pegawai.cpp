@@ -17,7 +17,7 @@
 namespace {
 const QString Caption = QStringLiteral("INFORMASI");
 const QStringList Education = {"S3", "S2", "S1", "D3", "D2", "D1", "SMU/Sederajat", "SMP", "SD"};
-} // namespace
+}   // namespace
 
 Tfrmpegawai::Tfrmpegawai(QWidget* parent)
     : RecordForm(QStringLiteral("frmpegawai"), QStringLiteral("Data PEGAWAI"), parent)
@@ -106,9 +106,9 @@ Tfrmpegawai::Tfrmpegawai(QWidget* parent)
     st->addStretch(1);
     sg->addWidget(new QLabel(QStringLiteral("~ Ket.Status"), staff), r, 0);
     sg->addLayout(st, r++, 1, 1, 2);
-    for (QWidget* w : {static_cast<QWidget*>(edstrukawal), static_cast<QWidget*>(edstrukakhir),
-                       static_cast<QWidget*>(edfungawal), static_cast<QWidget*>(edfungakhir),
-                       static_cast<QWidget*>(ednosk)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(edstrukawal), static_cast<QWidget*>(edstrukakhir), static_cast<QWidget*>(edfungawal),
+          static_cast<QWidget*>(edfungakhir), static_cast<QWidget*>(ednosk)})
         w->setParent(staff);
 
     // ---- search and photo
@@ -307,7 +307,8 @@ void Tfrmpegawai::ShowEmployee()
 
 void Tfrmpegawai::ClearEmployeeFields()
 {
-    for (QLineEdit* e : {ednik, ednama, edtempat, edtelepon, edstrukawal, edstrukakhir, edfungawal, edfungakhir, ednosk})
+    for (QLineEdit* e :
+         {ednik, ednama, edtempat, edtelepon, edstrukawal, edstrukakhir, edfungawal, edfungakhir, ednosk})
         e->clear();
     edalamat->clear();
     for (QComboBox* c : {edpendidikanawal, edpendidikanakhir, edgolonganawal, edgolonganakhir, cbstatus})
@@ -363,10 +364,7 @@ void Tfrmpegawai::btndeleteClick()
     });
 }
 
-void Tfrmpegawai::btncloseClick()
-{
-    close();
-}
+void Tfrmpegawai::btncloseClick() { close(); }
 
 void Tfrmpegawai::DBGrid1CellClick()
 {
@@ -389,20 +387,11 @@ void Tfrmpegawai::ckperempuanClick()
     edalamat->setFocus();
 }
 
-void Tfrmpegawai::ckaktifClick()
-{
-    UntickOthers(ckaktif, {ckaktif, cklulus, ckcuti});
-}
+void Tfrmpegawai::ckaktifClick() { UntickOthers(ckaktif, {ckaktif, cklulus, ckcuti}); }
 
-void Tfrmpegawai::cklulusClick()
-{
-    UntickOthers(cklulus, {ckaktif, cklulus, ckcuti});
-}
+void Tfrmpegawai::cklulusClick() { UntickOthers(cklulus, {ckaktif, cklulus, ckcuti}); }
 
-void Tfrmpegawai::ckcutiClick()
-{
-    UntickOthers(ckcuti, {ckaktif, cklulus, ckcuti});
-}
+void Tfrmpegawai::ckcutiClick() { UntickOthers(ckcuti, {ckaktif, cklulus, ckcuti}); }
 
 void Tfrmpegawai::xpCheckBox1Click()
 {

@@ -35,7 +35,8 @@ Tfrmrekapmahasiswa::Tfrmrekapmahasiswa(QWidget* parent)
     ckreguler = makeCheck(QStringLiteral("ckreguler"), QStringLiteral("Reguler"), SLOT(ckregulerClick()));
     cknonreguler = makeCheck(QStringLiteral("cknonreguler"), QStringLiteral("Non Reguler"), SLOT(cknonregulerClick()));
     cktransfer = makeCheck(QStringLiteral("cktransfer"), QStringLiteral("Transfer"), SLOT(cktransferClick()));
-    cknontransfer = makeCheck(QStringLiteral("cknontransfer"), QStringLiteral("Non Transfer"), SLOT(cknontransferClick()));
+    cknontransfer =
+        makeCheck(QStringLiteral("cknontransfer"), QStringLiteral("Non Transfer"), SLOT(cknontransferClick()));
 
     int r = 0;
     auto* years = new QHBoxLayout;
@@ -47,8 +48,11 @@ Tfrmrekapmahasiswa::Tfrmrekapmahasiswa(QWidget* parent)
     form->addLayout(years, r++, 1);
     auto* counts = new QGridLayout;
     int c = 0;
-    for (const auto& p : {std::pair<const char*, QLineEdit*>{"Awal", edawal}, {"Aktif", edaktif}, {"Cuti", edcuti},
-                          {"Keluar", edkeluar}, {"Lulus", edlulus}}) {
+    for (const auto& p : {std::pair<const char*, QLineEdit*>{"Awal", edawal},
+                          {"Aktif", edaktif},
+                          {"Cuti", edcuti},
+                          {"Keluar", edkeluar},
+                          {"Lulus", edlulus}}) {
         counts->addWidget(makeLabel(QLatin1String(p.first)), 0, c, Qt::AlignCenter);
         p.second->setMaximumWidth(90);
         counts->addWidget(p.second, 1, c++);
@@ -91,7 +95,8 @@ Tfrmrekapmahasiswa::Tfrmrekapmahasiswa(QWidget* parent)
     QFont titles = DBGrid1->horizontalHeader()->font();
     titles.setBold(true);
     DBGrid1->horizontalHeader()->setFont(titles);
-    DBGrid1->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { color: blue; font-weight: bold; }"));
+    DBGrid1->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { color: blue; font-weight: bold; }"));
     top->addWidget(DBGrid1, 1);
 
     connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmrekapmahasiswa::xpBitBtn1Click);
@@ -179,7 +184,8 @@ void Tfrmrekapmahasiswa::xpBitBtn1Click()
         row.set(QStringLiteral("Keluar"), keluar);
         row.set(QStringLiteral("Lulus"), lulus);
         row.set(QStringLiteral("Program_studi"), ckmi->isChecked() ? QStringLiteral("MI") : QStringLiteral("TI"));
-        row.set(QStringLiteral("Kelas"), ckreguler->isChecked() ? QStringLiteral("Reguler") : QStringLiteral("Non Reguler"));
+        row.set(QStringLiteral("Kelas"),
+                ckreguler->isChecked() ? QStringLiteral("Reguler") : QStringLiteral("Non Reguler"));
         row.set(QStringLiteral("Status_mahasiswa"),
                 cktransfer->isChecked() ? QStringLiteral("Transfer") : QStringLiteral("Non Transfer"));
         row.post();

@@ -18,7 +18,7 @@ namespace {
 const QString Caption = QStringLiteral("INFORMASI");
 const QString Duplicate = QStringLiteral("MAAF,KODE SARANA DAN PRASARANA SUDAH TERDAFTAR,SILAHKAN GANTI");
 const QString Incomplete = QStringLiteral("DATA KODE DAN NAMA SARANA HARUS DIISI");
-} // namespace
+}   // namespace
 
 Tfrmsarana::Tfrmsarana(QWidget* parent)
     : RecordForm(QStringLiteral("frmsarana"), QStringLiteral("Data SARANA DAN PRASARANA"), parent)
@@ -42,14 +42,18 @@ Tfrmsarana::Tfrmsarana(QWidget* parent)
     cksd = makeCheck(QStringLiteral("cksd"), QStringLiteral("SD (Milik Sendiri)"), SLOT(cksdClick()));
     cksw = makeCheck(QStringLiteral("cksw"), QStringLiteral("SW (Sewa/Kontrak)"), SLOT(ckswClick()));
     ckterawat = makeCheck(QStringLiteral("ckterawat"), QStringLiteral("Terawat"), SLOT(ckterawatClick()));
-    cktidakterawat = makeCheck(QStringLiteral("cktidakterawat"), QStringLiteral("Tidak Terawat"),
-                               SLOT(cktidakterawatClick()));
+    cktidakterawat =
+        makeCheck(QStringLiteral("cktidakterawat"), QStringLiteral("Tidak Terawat"), SLOT(cktidakterawatClick()));
     edutilitas = makeEdit(QStringLiteral("edutilitas"));
     edharga = makeEdit(QStringLiteral("edharga"));
     edketerangan = makeEdit(QStringLiteral("edketerangan"));
 
-    const auto twoDigits = [this] { return QStringLiteral("%1").arg(tglbeli->date().month(), 2, 10, QLatin1Char('0')); };
-    const auto fourDigits = [this] { return QStringLiteral("%1").arg(tglbeli->date().year(), 4, 10, QLatin1Char('0')); };
+    const auto twoDigits = [this] {
+        return QStringLiteral("%1").arg(tglbeli->date().month(), 2, 10, QLatin1Char('0'));
+    };
+    const auto fourDigits = [this] {
+        return QStringLiteral("%1").arg(tglbeli->date().year(), 4, 10, QLatin1Char('0'));
+    };
     m_fields.text(edkode, QStringLiteral("Kode_sarana"), RecordBinder::Required)
         .text(ednama, QStringLiteral("Nama_sarana"), RecordBinder::Required)
         .choice(cksarana, QStringLiteral("Sarana"), ckprasarana, QStringLiteral("Prasarana"), QStringLiteral("Jenis"))
@@ -272,10 +276,7 @@ void Tfrmsarana::xpBitBtn4Click()
     });
 }
 
-void Tfrmsarana::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmsarana::xpBitBtn5Click() { close(); }
 
 void Tfrmsarana::DBGrid1CellClick()
 {

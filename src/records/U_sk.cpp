@@ -18,7 +18,7 @@
 namespace {
 const QString Caption = QStringLiteral("INFORMASI");
 const QString SkDuplicate = QStringLiteral("MAAF,NOMOR SK SUDAH TERDAFTAR");
-} // namespace
+}   // namespace
 
 Tfrmsk::Tfrmsk(QWidget* parent) : RecordForm(QStringLiteral("frmsk"), QStringLiteral("Data SURAT KEPUTUSAN"), parent)
 {
@@ -174,10 +174,7 @@ void Tfrmsk::xpBitBtn4Click()
     });
 }
 
-void Tfrmsk::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmsk::xpBitBtn5Click() { close(); }
 
 void Tfrmsk::DBGrid1CellClick()
 {

@@ -22,12 +22,9 @@ int columnOf(const QStringList& fields, const QString& field)
             return i;
     return -1;
 }
-} // namespace
+}   // namespace
 
-int ReportRows::column(const QString& field) const
-{
-    return columnOf(fields, field);
-}
+int ReportRows::column(const QString& field) const { return columnOf(fields, field); }
 
 QVariant ReportRows::value(int row, const QString& field) const
 {
@@ -61,10 +58,7 @@ ReportElement::ReportElement(Kind kind, ReportBand* band, const QString& name) :
         font = band->report()->font;
 }
 
-ReportBand* ReportElement::band() const
-{
-    return qobject_cast<ReportBand*>(parent());
-}
+ReportBand* ReportElement::band() const { return qobject_cast<ReportBand*>(parent()); }
 
 // ---------------------------------------------------------------- bands
 
@@ -74,10 +68,7 @@ ReportBand::ReportBand(Type type, double heightMm, Report* report, const QString
     setObjectName(name);
 }
 
-Report* ReportBand::report() const
-{
-    return qobject_cast<Report*>(parent());
-}
+Report* ReportBand::report() const { return qobject_cast<Report*>(parent()); }
 
 ReportElement* ReportBand::add(ReportElement* e)
 {
@@ -144,10 +135,7 @@ ReportElement* ReportBand::addPicture(const QString& name, const QRectF& rect, c
 
 // ---------------------------------------------------------------- report
 
-Report::Report(QObject* parent, const QString& name) : QObject(parent)
-{
-    setObjectName(name);
-}
+Report::Report(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
 
 double Report::contentWidth() const
 {
@@ -233,7 +221,7 @@ double lineHeightMm(const ReportFont& font)
     return fm.lineSpacing() / MeasureDpi * 25.4;
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- the layout
 
@@ -245,7 +233,7 @@ namespace {
 // layout that goes on after control went back to the event loop lays out
 // the rows as they were when it started.
 struct RowSet {
-    QString name;                       // the dataset's name, for error messages
+    QString name;   // the dataset's name, for error messages
     bool active = false;
     QStringList fields;
     QVector<QVector<QVariant>> rows;
@@ -295,13 +283,10 @@ struct RowSet {
             return i;
         throw DataError(QStringLiteral("%1: Field '%2' not found").arg(name, field));
     }
-    QVariant value(int col) const
-    {
-        return cur >= 0 && cur < rows.size() ? rows[cur].value(col) : QVariant();
-    }
+    QVariant value(int col) const { return cur >= 0 && cur < rows.size() ? rows[cur].value(col) : QVariant(); }
 };
 
-} // namespace
+}   // namespace
 
 // Lays a report out one step at a time: a step is one detail row (with its
 // group headers, children and sub-details), or the summary and the end.
@@ -620,7 +605,8 @@ private:
             text = fieldText(b, e);
             break;
         case ReportElement::RowNumber:
-            text = e->caption.isEmpty() ? QString::number(m_rowNo) : QString(e->caption).replace("%1", QString::number(m_rowNo));
+            text = e->caption.isEmpty() ? QString::number(m_rowNo)
+                                        : QString(e->caption).replace("%1", QString::number(m_rowNo));
             break;
         case ReportElement::PageNumber:
             text = e->caption.isEmpty() ? QString::number(m_doc.pages.size())
@@ -714,20 +700,11 @@ private:
 };
 
 
-void Report::setRows(const ReportRows& rows)
-{
-    m_rows = rows;
-}
+void Report::setRows(const ReportRows& rows) { m_rows = rows; }
 
-void Report::setDocumentTitle(const QString& title)
-{
-    m_documentTitle = title;
-}
+void Report::setDocumentTitle(const QString& title) { m_documentTitle = title; }
 
-void Report::setSuggestedFileName(const QString& fileName)
-{
-    m_suggestedFileName = fileName;
-}
+void Report::setSuggestedFileName(const QString& fileName) { m_suggestedFileName = fileName; }
 
 // ---------------------------------------------------------------- layout jobs
 
@@ -738,7 +715,7 @@ QList<QPointer<ReportJob>>& pendingJobs()
     static QList<QPointer<ReportJob>> jobs;
     return jobs;
 }
-} // namespace
+}   // namespace
 
 int Report::firstSliceBands = 400;
 
@@ -764,25 +741,13 @@ ReportJob::~ReportJob()
     pendingJobs().removeAll(nullptr);
 }
 
-bool ReportJob::finished() const
-{
-    return m_layout && m_layout->done();
-}
+bool ReportJob::finished() const { return m_layout && m_layout->done(); }
 
-int ReportJob::pagesDone() const
-{
-    return m_layout ? m_layout->pagesComplete() : m_doc.pages.size();
-}
+int ReportJob::pagesDone() const { return m_layout ? m_layout->pagesComplete() : m_doc.pages.size(); }
 
-int ReportJob::rowsDone() const
-{
-    return m_layout ? m_layout->rowsDone() : 0;
-}
+int ReportJob::rowsDone() const { return m_layout ? m_layout->rowsDone() : 0; }
 
-int ReportJob::rowCount() const
-{
-    return m_layout ? m_layout->rowCount() : 0;
-}
+int ReportJob::rowCount() const { return m_layout ? m_layout->rowCount() : 0; }
 
 void ReportJob::layOutWhile(const std::function<bool()>& more)
 {
@@ -793,8 +758,7 @@ void ReportJob::layOutWhile(const std::function<bool()>& more)
         return;
     }
     try {
-        while (m_layout->step() && more()) {
-        }
+        while (m_layout->step() && more()) {}
     } catch (...) {
         stop();
         throw;
@@ -902,7 +866,4 @@ ReportPreview* Report::preview(TForm* owner)
     return w;
 }
 
-bool Report::exportPdf(const QString& path)
-{
-    return layout().writePdf(path);
-}
+bool Report::exportPdf(const QString& path) { return layout().writePdf(path); }

@@ -56,19 +56,19 @@ public:
     Kind kind() const { return m_kind; }
     ReportBand* band() const;
 
-    QRectF rect;                  // millimetres inside the band
+    QRectF rect;   // millimetres inside the band
     // Label: the text. RowNumber, PageNumber: a pattern where "%1" is the
     // number (and, for PageNumber, "%2" the page count); empty means the
     // number alone. PrintDate: the date/time format (default dd/MM/yyyy).
     QString caption;
-    QString field;                // DBText: field name
+    QString field;   // DBText: field name
     Dataset* dataset = nullptr;   // DBText: null means the band's (or the report's) dataset
     ReportFont font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
-    int maxLines = 0;             // word wrap: lines kept (0: as many as the height holds)
-    Qt::Edges frame;              // sides of the cell drawn around the element
-    double penWidth = 0.2;        // frame, box and line width in millimetres
+    int maxLines = 0;   // word wrap: lines kept (0: as many as the height holds)
+    Qt::Edges frame;   // sides of the cell drawn around the element
+    double penWidth = 0.2;   // frame, box and line width in millimetres
     QImage picture;
     bool enabled = true;
 
@@ -92,13 +92,13 @@ public:
     Type type() const { return m_type; }
     Report* report() const;
 
-    double height;                // millimetres
-    Qt::Edges frame;              // frame lines around the band
+    double height;   // millimetres
+    Qt::Edges frame;   // frame lines around the band
     double penWidth = 0.2;
     bool enabled = true;
     ReportBand* parentBand = nullptr;   // Child: the band it follows
-    Dataset* dataset = nullptr;         // SubDetail: its rows
-    QString groupField;                 // GroupHeader: printed when this field's value changes
+    Dataset* dataset = nullptr;   // SubDetail: its rows
+    QString groupField;   // GroupHeader: printed when this field's value changes
     // Runs before the band is placed; returning false leaves the band out this time.
     std::function<bool()> beforePrint;
 
@@ -144,7 +144,7 @@ public:
     // without a dataset of their own read them. The dataset, when set, wins.
     void setRows(const ReportRows& rows);
     const ReportRows* rows() const { return m_rows ? &*m_rows : nullptr; }
-    ReportFont font;              // base font; new elements start from it
+    ReportFont font;   // base font; new elements start from it
 
     // Width of the printable area in millimetres.
     double contentWidth() const;
@@ -246,7 +246,7 @@ public:
 signals:
     void finishedLayout();   // the page count is final
     void failed(const QString& message, const QString& detail);
-    void abandoned();        // the report went away before the layout ended
+    void abandoned();   // the report went away before the layout ended
 
 private:
     friend class Report;

@@ -7,7 +7,7 @@ QList<ReportDocument>& docs()
     static QList<ReportDocument> d;
     return d;
 }
-} // namespace
+}   // namespace
 
 void ReportCapture::begin()
 {
@@ -15,20 +15,11 @@ void ReportCapture::begin()
     docs().clear();
 }
 
-void ReportCapture::end()
-{
-    g_active = false;
-}
+void ReportCapture::end() { g_active = false; }
 
-bool ReportCapture::active()
-{
-    return g_active;
-}
+bool ReportCapture::active() { return g_active; }
 
-int ReportCapture::count()
-{
-    return docs().size();
-}
+int ReportCapture::count() { return docs().size(); }
 
 const ReportDocument& ReportCapture::last()
 {
@@ -36,12 +27,6 @@ const ReportDocument& ReportCapture::last()
     return docs().isEmpty() ? empty : docs().last();
 }
 
-const QList<ReportDocument>& ReportCapture::all()
-{
-    return docs();
-}
+const QList<ReportDocument>& ReportCapture::all() { return docs(); }
 
-void ReportCapture::store(const ReportDocument& doc)
-{
-    docs().append(doc);
-}
+void ReportCapture::store(const ReportDocument& doc) { docs().append(doc); }

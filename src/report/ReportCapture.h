@@ -12,10 +12,10 @@
 //   ReportCapture::end();
 class ReportCapture {
 public:
-    static void begin();          // turns capture on and forgets earlier documents
-    static void end();            // turns capture off
+    static void begin();   // turns capture on and forgets earlier documents
+    static void end();   // turns capture off
     static bool active();
-    static int count();           // documents captured since begin()
+    static int count();   // documents captured since begin()
     static const ReportDocument& last();   // an empty document when none was captured
     static const QList<ReportDocument>& all();
     static void store(const ReportDocument& doc);

@@ -82,8 +82,8 @@ void ReportDocument::paintPage(QPainter* p, int pageIndex, double dpiX, double d
             p->setFont(it.font.toQFont());
             // A page count not known yet shows as an ellipsis.
             const QString text = page.awaitingCount.contains(i)
-                                     ? QString(it.text).replace(QLatin1String("%2"), QString(QChar(0x2026)))
-                                     : it.text;
+                ? QString(it.text).replace(QLatin1String("%2"), QString(QChar(0x2026)))
+                : it.text;
             p->drawText(px(it.rect), int(it.alignment) | Qt::TextDontClip, text);
             break;
         }
@@ -92,10 +92,14 @@ void ReportDocument::paintPage(QPainter* p, int pageIndex, double dpiX, double d
             pen.setCapStyle(Qt::SquareCap);
             p->setPen(pen);
             const QRectF r = px(it.rect);
-            if (it.edges & Qt::TopEdge) p->drawLine(r.topLeft(), r.topRight());
-            if (it.edges & Qt::BottomEdge) p->drawLine(r.bottomLeft(), r.bottomRight());
-            if (it.edges & Qt::LeftEdge) p->drawLine(r.topLeft(), r.bottomLeft());
-            if (it.edges & Qt::RightEdge) p->drawLine(r.topRight(), r.bottomRight());
+            if (it.edges & Qt::TopEdge)
+                p->drawLine(r.topLeft(), r.topRight());
+            if (it.edges & Qt::BottomEdge)
+                p->drawLine(r.bottomLeft(), r.bottomRight());
+            if (it.edges & Qt::LeftEdge)
+                p->drawLine(r.topLeft(), r.bottomLeft());
+            if (it.edges & Qt::RightEdge)
+                p->drawLine(r.topRight(), r.bottomRight());
             break;
         }
         case ReportItem::Line: {

@@ -21,10 +21,30 @@ struct ReportFont {
     bool underline = false;
 
     QFont toQFont() const;
-    ReportFont withSize(double pt) const { ReportFont f = *this; f.size = pt; return f; }
-    ReportFont withBold(bool b = true) const { ReportFont f = *this; f.bold = b; return f; }
-    ReportFont withItalic(bool b = true) const { ReportFont f = *this; f.italic = b; return f; }
-    ReportFont withUnderline(bool b = true) const { ReportFont f = *this; f.underline = b; return f; }
+    ReportFont withSize(double pt) const
+    {
+        ReportFont f = *this;
+        f.size = pt;
+        return f;
+    }
+    ReportFont withBold(bool b = true) const
+    {
+        ReportFont f = *this;
+        f.bold = b;
+        return f;
+    }
+    ReportFont withItalic(bool b = true) const
+    {
+        ReportFont f = *this;
+        f.italic = b;
+        return f;
+    }
+    ReportFont withUnderline(bool b = true) const
+    {
+        ReportFont f = *this;
+        f.underline = b;
+        return f;
+    }
 };
 
 // One thing placed on a laid-out page. Positions are millimetres from the
@@ -33,15 +53,15 @@ struct ReportItem {
     enum Kind { Text, Frame, Line, Picture };
     Kind kind = Text;
     QRectF rect;
-    QString text;                 // Text: the lines shown, joined by '\n'
+    QString text;   // Text: the lines shown, joined by '\n'
     ReportFont font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    Qt::Edges edges;              // Frame: the sides drawn
-    double penWidth = 0.2;        // Frame and Line, millimetres
-    QImage image;                 // Picture
-    bool keepAspect = true;       // Picture
-    QString band;                 // object name of the band that placed it
-    QString element;              // object name of the element that placed it
+    Qt::Edges edges;   // Frame: the sides drawn
+    double penWidth = 0.2;   // Frame and Line, millimetres
+    QImage image;   // Picture
+    bool keepAspect = true;   // Picture
+    QString band;   // object name of the band that placed it
+    QString element;   // object name of the element that placed it
 };
 
 struct ReportPage {
@@ -61,9 +81,9 @@ struct ReportPage {
 // device (the preview, a printer, a PDF file).
 class ReportDocument {
 public:
-    QString name;                 // object name of the report
-    QString title;                // the document's title (Report::setDocumentTitle); empty: none given
-    QString suggestedFileName;    // the PDF file name to propose (Report::setSuggestedFileName); empty: none
+    QString name;   // object name of the report
+    QString title;   // the document's title (Report::setDocumentTitle); empty: none given
+    QString suggestedFileName;   // the PDF file name to propose (Report::setSuggestedFileName); empty: none
 
     // The title shown and written into the PDF: the document's title, else the report's name.
     QString displayTitle() const { return title.isEmpty() ? name : title; }

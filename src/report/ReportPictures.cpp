@@ -70,7 +70,7 @@ void drawEmblem(QPainter& p, const QRectF& r)
     p.drawText(QRectF(at(0.20, 0.72), at(0.80, 0.86)), Qt::AlignCenter, QStringLiteral("KTZ"));
 }
 
-} // namespace
+}   // namespace
 
 QImage ReportPictures::emblem()
 {

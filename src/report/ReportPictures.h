@@ -7,4 +7,4 @@ namespace ReportPictures {
 QImage emblem();
 // The letterhead: the emblem, "STMIK KTZ" with the college's name and its address in Cisarani.
 QImage letterhead();
-} // namespace ReportPictures
+}   // namespace ReportPictures

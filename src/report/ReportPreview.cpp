@@ -30,7 +30,7 @@ constexpr double ScreenDpi = 96.0;
 // The zoom of the next preview: the last one chosen while the program runs.
 ReportPreview::ZoomMode g_lastMode = ReportPreview::FitWidth;
 double g_lastZoom = 1.0;
-} // namespace
+}   // namespace
 
 ReportPreview::ZoomMode ReportPreview::lastZoomMode() { return g_lastMode; }
 double ReportPreview::lastZoom() { return g_lastZoom; }
@@ -71,20 +71,11 @@ ReportPreview::ReportPreview(ReportJob* job, TForm* owner) : QWidget(owner, Qt::
     }
 }
 
-const ReportDocument& ReportPreview::document() const
-{
-    return m_job ? m_job->document() : m_doc;
-}
+const ReportDocument& ReportPreview::document() const { return m_job ? m_job->document() : m_doc; }
 
-bool ReportPreview::layoutFinished() const
-{
-    return !m_job || m_job->finished();
-}
+bool ReportPreview::layoutFinished() const { return !m_job || m_job->finished(); }
 
-int ReportPreview::pagesReady() const
-{
-    return m_job ? m_job->pagesDone() : m_doc.pageCount();
-}
+int ReportPreview::pagesReady() const { return m_job ? m_job->pagesDone() : m_doc.pageCount(); }
 
 bool ReportPreview::eventFilter(QObject* watched, QEvent* e)
 {
@@ -132,9 +123,7 @@ void ReportPreview::layoutAbandoned()
 
 bool ReportPreview::waitForLayout(int pageIndex)
 {
-    auto ready = [&] {
-        return layoutFinished() || (pageIndex >= 0 && pageIndex < pagesReady());
-    };
+    auto ready = [&] { return layoutFinished() || (pageIndex >= 0 && pageIndex < pagesReady()); };
     if (ready())
         return true;
     if (!m_job || m_waiting)
@@ -142,9 +131,8 @@ bool ReportPreview::waitForLayout(int pageIndex)
     m_waiting = true;
     QPointer<ReportPreview> self(this);
     // On the heap: the preview may be closed and deleted while it waits.
-    QPointer<QProgressDialog> progress =
-        new QProgressDialog(QStringLiteral("Menyusun halaman..."), QStringLiteral("Batal"), 0,
-                            qMax(1, m_job->rowCount()), this);
+    QPointer<QProgressDialog> progress = new QProgressDialog(
+        QStringLiteral("Menyusun halaman..."), QStringLiteral("Batal"), 0, qMax(1, m_job->rowCount()), this);
     progress->setObjectName(QStringLiteral("dlgMenyusun"));
     progress->setWindowTitle(windowTitle());
     progress->setWindowModality(Qt::WindowModal);
@@ -180,8 +168,7 @@ void ReportPreview::build()
     setObjectName(QStringLiteral("ReportPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
-    setWindowTitle(doc.title.isEmpty() ? QStringLiteral("Preview")
-                                       : QStringLiteral("Preview - ") + doc.title);
+    setWindowTitle(doc.title.isEmpty() ? QStringLiteral("Preview") : QStringLiteral("Preview - ") + doc.title);
 
     auto* bar = new QHBoxLayout;
     bar->setSpacing(4);
@@ -416,10 +403,7 @@ void ReportPreview::savePdf()
                    QMessageBox::Warning);
 }
 
-bool ReportPreview::savePdfTo(const QString& path)
-{
-    return waitForLayout() && document().writePdf(path);
-}
+bool ReportPreview::savePdfTo(const QString& path) { return waitForLayout() && document().writePdf(path); }
 
 void ReportPreview::closeEvent(QCloseEvent* e)
 {

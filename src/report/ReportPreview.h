@@ -52,7 +52,7 @@ public:
     // per slice, for tests that watch the layout between slices).
     static int sliceMs;
 
-    int currentPage() const { return m_page; }    // 0-based
+    int currentPage() const { return m_page; }   // 0-based
     double zoom() const { return m_zoom; }
     ZoomMode zoomMode() const { return m_mode; }
 
@@ -96,8 +96,8 @@ private:
     void layoutDone();
     void layoutFailed(const QString& message, const QString& detail);
     void layoutAbandoned();
-    ReportDocument m_doc;           // a document laid out whole
-    ReportJob* m_job = nullptr;     // or the report being laid out (a child of the preview)
+    ReportDocument m_doc;   // a document laid out whole
+    ReportJob* m_job = nullptr;   // or the report being laid out (a child of the preview)
     QTimer m_slices;
     bool m_slicesStarted = false;
     bool m_waiting = false;

@@ -22,8 +22,9 @@ int InstallIndonesianQtTexts(QCoreApplication& app)
     int installed = 0;
     // Qt's own translation where the installed Qt ships one, then the program's, which is
     // searched first and so wins where both have a text.
-    for (const auto& [name, dir] : {std::pair{QStringLiteral("qtbase_id"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
-                                    std::pair{QStringLiteral("qtbase_id"), QStringLiteral(":/translations")}}) {
+    for (const auto& [name, dir] :
+         {std::pair{QStringLiteral("qtbase_id"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+          std::pair{QStringLiteral("qtbase_id"), QStringLiteral(":/translations")}}) {
         auto* t = new QTranslator(&app);
         if (t->load(name, dir) && QCoreApplication::installTranslator(t)) {
             ++installed;

@@ -21,7 +21,7 @@ Route r(const char* control, const char* windowClass, Setup setup = Setup::None,
     return Route{QString::fromLatin1(control), QString::fromLatin1(windowClass), setup, QString::fromLatin1(word)};
 }
 
-} // namespace
+}   // namespace
 
 const std::vector<Route>& routes()
 {
@@ -35,7 +35,7 @@ const std::vector<Route>& routes()
         r("SinkronFeeder1", "Tfrmfeeder"),
         // menu "Data Master"
         r("Mahasiswa1", "Tfrmmahasiswa"),
-        r("MataKuliah1", "Tfrmmatakuliah"),  // the mode box keeps its initial text
+        r("MataKuliah1", "Tfrmmatakuliah"),   // the mode box keeps its initial text
         r("MatakuliahSoreMalam1", "Tfrmmatakuliahmalam"),
         r("SaranadanPrasarana1", "Tfrmsarana"),
         r("Alumni1", "Tfrmalumni"),
@@ -164,4 +164,4 @@ bool open(const QString& control, QWidget* owner)
     return true;
 }
 
-} // namespace Navigation
+}   // namespace Navigation

@@ -16,16 +16,16 @@ namespace Navigation {
 
 enum class Setup {
     None,
-    WindowEdit1,  // the opened window's hidden mode box Edit1 := word, after creating it
+    WindowEdit1,   // the opened window's hidden mode box Edit1 := word, after creating it
     OwnerEdit1,   // the main window's hidden box Edit1 := word before creating the window, which
-                  // gets the word as its mode (the exam kind)
+    // gets the word as its mode (the exam kind)
 };
 
 struct Route {
-    QString control;      // objectName of the menu item, button or link label
-    QString windowClass;  // class of the window it opens
+    QString control;   // objectName of the menu item, button or link label
+    QString windowClass;   // class of the window it opens
     Setup setup = Setup::None;
-    QString word;         // the mode word of the set-up
+    QString word;   // the mode word of the set-up
 };
 
 // Every route of the main window, in menu and panel order.
@@ -46,4 +46,4 @@ void registerWindows();
 // closing window's handler.
 bool open(const QString& control, QWidget* owner);
 
-} // namespace Navigation
+}   // namespace Navigation

@@ -110,12 +110,9 @@ QVBoxLayout* titledPanel(QFrame* panel, const char* headerName, const QString& t
     return body;
 }
 
-} // namespace
+}   // namespace
 
-QColor Tfrmmenu::linkColor()
-{
-    return QColor(0, 64, 128);
-}
+QColor Tfrmmenu::linkColor() { return QColor(0, 64, 128); }
 
 Tfrmmenu::Tfrmmenu(QWidget* parent) : QMainWindow(parent)
 {
@@ -291,7 +288,7 @@ QFrame* Tfrmmenu::buildLoginPanel(QWidget* left)
     edpassword->setObjectName(QStringLiteral("edpassword"));
     edpassword->setMaxLength(10);
     edpassword->setEchoMode(QLineEdit::Password);
-    edpassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // '*'
+    edpassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));   // '*'
     eduser->installEventFilter(this);
     edpassword->installEventFilter(this);
     form->addWidget(Label8, 0, 0);
@@ -329,14 +326,14 @@ QScrollArea* Tfrmmenu::buildAboutBox()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setPlainText(QStringLiteral(
-        "Academic Informatic System\n"
-        "STMIK KTZ Cisarani\n\n"
-        "This program keeps the academic records of the college: students, courses and lecturers, "
-        "study plans and short semesters, grades, study leave and final projects.\n\n"
-        "It prints study result cards, transcripts, attendance lists, exam cards, letters and "
-        "the reports for the ministry.\n\n"
-        "Please log in with your user name and password."));
+    Memo1->setPlainText(
+        QStringLiteral("Academic Informatic System\n"
+                       "STMIK KTZ Cisarani\n\n"
+                       "This program keeps the academic records of the college: students, courses and lecturers, "
+                       "study plans and short semesters, grades, study leave and final projects.\n\n"
+                       "It prints study result cards, transcripts, attendance lists, exam cards, letters and "
+                       "the reports for the ministry.\n\n"
+                       "Please log in with your user name and password."));
     QTextCursor all(Memo1->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
@@ -367,8 +364,8 @@ QFrame* Tfrmmenu::buildCentrePanel(QWidget* central)
     Image8->setPixmap(CollegeEmblem(220));
     Label12 = label(xpPanel3, "Label12", QStringLiteral("STMIK  KTZ"));
     setFontOf(Label12, 26, true);
-    Label13 = label(xpPanel3, "Label13",
-                    QStringLiteral("Jl. Kenanga No.22 Telp. (0200) 512301 Fax.(0200) 512302 Cisarani"));
+    Label13 =
+        label(xpPanel3, "Label13", QStringLiteral("Jl. Kenanga No.22 Telp. (0200) 512301 Fax.(0200) 512302 Cisarani"));
     setFontOf(Label13, 10, false);
     for (QLabel* l : {Label10, Label11, Image8, Label12, Label13}) {
         l->setAlignment(Qt::AlignCenter);
@@ -542,10 +539,7 @@ void Tfrmmenu::buildMenus()
 
 // --------------------------------------------------------------- state
 
-bool Tfrmmenu::loggedIn() const
-{
-    return m_folderStack->currentWidget() != pnlogin;
-}
+bool Tfrmmenu::loggedIn() const { return m_folderStack->currentWidget() != pnlogin; }
 
 void Tfrmmenu::showLoggedIn(bool in)
 {
@@ -575,7 +569,8 @@ void Tfrmmenu::FormActivate()
         if (!CheckRegionalSetting())
             return;
         // An encrypted link that is required but cannot be made: refused at start.
-        if (TlsRequiredByIni() && ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("TLS_CA")).trimmed().isEmpty()) {
+        if (TlsRequiredByIni()
+            && ReadAkademikIni(QStringLiteral("KONEKSIBD"), QStringLiteral("TLS_CA")).trimmed().isEmpty()) {
             MessageDlg(TlsWithoutCaText(), QStringLiteral("Peringatan"), QMessageBox::Critical);
             RequestTerminate();
             return;
@@ -829,20 +824,11 @@ void Tfrmmenu::applyRight(Right right)
     hoverLink(nullptr);
 }
 
-void Tfrmmenu::BitBtn1Click()
-{
-    DoLogin();
-}
+void Tfrmmenu::BitBtn1Click() { DoLogin(); }
 
-void Tfrmmenu::edpasswordKeyPress()
-{
-    DoLogin();
-}
+void Tfrmmenu::edpasswordKeyPress() { DoLogin(); }
 
-void Tfrmmenu::eduserKeyPress()
-{
-    edpassword->setFocus();
-}
+void Tfrmmenu::eduserKeyPress() { edpassword->setFocus(); }
 
 void Tfrmmenu::BitBtn2Click()
 {
@@ -850,25 +836,13 @@ void Tfrmmenu::BitBtn2Click()
     edpassword->clear();
 }
 
-void Tfrmmenu::ScrollBox1Click()
-{
-    eduser->setFocus();
-}
+void Tfrmmenu::ScrollBox1Click() { eduser->setFocus(); }
 
-void Tfrmmenu::ScrollBox1DblClick()
-{
-    eduser->setFocus();
-}
+void Tfrmmenu::ScrollBox1DblClick() { eduser->setFocus(); }
 
-void Tfrmmenu::Memo1Click()
-{
-    eduser->setFocus();
-}
+void Tfrmmenu::Memo1Click() { eduser->setFocus(); }
 
-void Tfrmmenu::Memo1DblClick()
-{
-    eduser->setFocus();
-}
+void Tfrmmenu::Memo1DblClick() { eduser->setFocus(); }
 
 void Tfrmmenu::LogOFF1Click()
 {
@@ -913,10 +887,7 @@ QList<QLabel*> Tfrmmenu::links() const
     return {lbfrs, lbprs, lbnilai, lbcetakabsensi, lbcetakkartu, lbabsenuts, lbabsenuas};
 }
 
-QColor Tfrmmenu::disabledLinkColor()
-{
-    return QColor(0x80, 0x80, 0x80);
-}
+QColor Tfrmmenu::disabledLinkColor() { return QColor(0x80, 0x80, 0x80); }
 
 void Tfrmmenu::setLinkColor(QLabel* l, const QColor& c)
 {

@@ -92,7 +92,7 @@ public:
     QAction* AddUser1;
     QAction* ChangePassword1;
     QAction* LogPerubahan1;   // the change log, for Admin
-    QAction* SinkronFeeder1;  // the sync with the college's Neo Feeder, for Admin
+    QAction* SinkronFeeder1;   // the sync with the college's Neo Feeder, for Admin
     QAction* LogOFF1;
     QAction* Exit1;
     QMenu* DataMaster1;

@@ -24,9 +24,9 @@ Tfrmadduser::Tfrmadduser(QWidget* parent) : TForm(parent)
 
     xpPanel1 = new QLabel(QStringLiteral("Add User"), this);
     xpPanel1->setObjectName(QStringLiteral("xpPanel1"));
-    xpPanel1->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #1f4e8c, stop:1 #6da3e0);"
-        "color: white; font-weight: bold; padding: 6px;"));
+    xpPanel1->setStyleSheet(
+        QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #1f4e8c, stop:1 #6da3e0);"
+                       "color: white; font-weight: bold; padding: 6px;"));
 
     Label2 = new QLabel(QStringLiteral("User Name"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -40,7 +40,7 @@ Tfrmadduser::Tfrmadduser(QWidget* parent) : TForm(parent)
     edpassword->setObjectName(QStringLiteral("edpassword"));
     edpassword->setMaxLength(10);
     edpassword->setEchoMode(QLineEdit::Password);
-    edpassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // '*'
+    edpassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));   // '*'
 
     Label1 = new QLabel(QStringLiteral("Hak Akses"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -96,7 +96,8 @@ void Tfrmadduser::xpBitBtn2Click()
 {
     if (Session::current().mode() == Session::Mode::Accounts) {
         if (callServer([&] {
-                Accounts::saveAccount(DM->Baseakademik->db(), eduser->text(), edpassword->text(), cbhak->currentText(), false);
+                Accounts::saveAccount(DM->Baseakademik->db(), eduser->text(), edpassword->text(), cbhak->currentText(),
+                                      false);
             }))
             clearFields();
         return;
@@ -157,7 +158,4 @@ bool Tfrmadduser::callServer(const std::function<void()>& call)
     return done;
 }
 
-void Tfrmadduser::xpBitBtn3Click()
-{
-    close();
-}
+void Tfrmadduser::xpBitBtn3Click() { close(); }

@@ -69,10 +69,7 @@ Tfrmbackup::Tfrmbackup(QWidget* parent) : TForm(parent)
     resize(520, 360);
 }
 
-QString Tfrmbackup::backupFile()
-{
-    return ExeFolder() + QStringLiteral("Backup.txt");
-}
+QString Tfrmbackup::backupFile() { return ExeFolder() + QStringLiteral("Backup.txt"); }
 
 QString Tfrmbackup::startFolder()
 {
@@ -85,10 +82,7 @@ QString Tfrmbackup::startFolder()
     return QDir::homePath();
 }
 
-void Tfrmbackup::DlistboxChange()
-{
-    Filelist->setDirectory(Dlistbox->directory());
-}
+void Tfrmbackup::DlistboxChange() { Filelist->setDirectory(Dlistbox->directory()); }
 
 void Tfrmbackup::BitBtn1Click()
 {
@@ -113,7 +107,8 @@ void Tfrmbackup::btnBackupSekarangClick()
         if (!DM->Baseakademik->connected())
             DM->ConnectDatabase();
         const DatabaseBackup::Target target = DatabaseBackup::targetOf(DM->Baseakademik);
-        QProgressDialog dlg(QStringLiteral("Membuat backup..."), QStringLiteral("Batal"), 0, qMax(0, target.tables), this);
+        QProgressDialog dlg(QStringLiteral("Membuat backup..."), QStringLiteral("Batal"), 0, qMax(0, target.tables),
+                            this);
         dlg.setObjectName(QStringLiteral("dlgBackup"));
         dlg.setWindowTitle(QStringLiteral("Backup Sekarang"));
         dlg.setWindowModality(Qt::WindowModal);

@@ -25,7 +25,7 @@ QLineEdit* passwordEdit(QWidget* parent, const char* name)
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(10);
     e->setEchoMode(QLineEdit::Password);
-    e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // '*'
+    e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));   // '*'
     return e;
 }
 
@@ -37,7 +37,7 @@ void makeGrey(QLineEdit* e)
     e->setPalette(pal);
 }
 
-} // namespace
+}   // namespace
 
 Tfrmchangepassword::Tfrmchangepassword(QWidget* parent) : TForm(parent)
 {
@@ -118,7 +118,8 @@ void Tfrmchangepassword::xpButton1Click()
         if (Session::current().mode() == Session::Mode::Accounts) {
             // The server checks the old password and refuses an empty new one.
             try {
-                Accounts::changeOwnPassword(DM->Baseakademik->db(), CollegeDatabase(), oldPassword, ednewpassword->text());
+                Accounts::changeOwnPassword(DM->Baseakademik->db(), CollegeDatabase(), oldPassword,
+                                            ednewpassword->text());
             } catch (const DataError& e) {
                 const QString refusal = Accounts::refusalText(e.message());
                 if (refusal.isEmpty())
@@ -167,7 +168,4 @@ void Tfrmchangepassword::passwordChanged()
     Session::current().passwordChanged();
 }
 
-void Tfrmchangepassword::xpButton2Click()
-{
-    close();
-}
+void Tfrmchangepassword::xpButton2Click() { close(); }

@@ -39,7 +39,7 @@ QPixmap connectionPicture()
     return pm;
 }
 
-} // namespace
+}   // namespace
 
 Tfrmconnect::Tfrmconnect(QWidget* parent) : TForm(parent)
 {
@@ -69,11 +69,11 @@ Tfrmconnect::Tfrmconnect(QWidget* parent) : TForm(parent)
     eduser = new QLineEdit(this);
     eduser->setObjectName(QStringLiteral("eduser"));
     eduser->setEchoMode(QLineEdit::Password);
-    eduser->setStyleSheet(QStringLiteral("lineedit-password-character: 35;"));  // '#'
+    eduser->setStyleSheet(QStringLiteral("lineedit-password-character: 35;"));   // '#'
     edpassword = new QLineEdit(this);
     edpassword->setObjectName(QStringLiteral("edpassword"));
     edpassword->setEchoMode(QLineEdit::Password);
-    edpassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // '*'
+    edpassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));   // '*'
     edhost->installEventFilter(this);
     eduser->installEventFilter(this);
 
@@ -165,20 +165,11 @@ void Tfrmconnect::BitBtn4Click()
     });
 }
 
-void Tfrmconnect::BitBtn2Click()
-{
-    close();
-}
+void Tfrmconnect::BitBtn2Click() { close(); }
 
-void Tfrmconnect::edhostKeyPress()
-{
-    eduser->setFocus();
-}
+void Tfrmconnect::edhostKeyPress() { eduser->setFocus(); }
 
-void Tfrmconnect::eduserKeyPress()
-{
-    edpassword->setFocus();
-}
+void Tfrmconnect::eduserKeyPress() { edpassword->setFocus(); }
 
 bool Tfrmconnect::eventFilter(QObject* o, QEvent* e)
 {

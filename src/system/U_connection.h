@@ -16,7 +16,7 @@ public:
     QLabel* Label4;
     QLabel* Label5;
     QLabel* lbenkripsi;   // whether the link to the server is encrypted
-    QLabel* lbmode;       // the server's accounts, or the shared account of akademik.ini
+    QLabel* lbmode;   // the server's accounts, or the shared account of akademik.ini
     QLabel* lbserveraktif;   // the server in use (of a host list, the one that answered)
     QLineEdit* edhost;
     QLineEdit* eduser;

@@ -94,10 +94,7 @@ void Tfrmlogperubahan::FormActivate()
     });
 }
 
-void Tfrmlogperubahan::FormClose()
-{
-    Qlog->close();
-}
+void Tfrmlogperubahan::FormClose() { Qlog->close(); }
 
 namespace {
 
@@ -133,7 +130,7 @@ QString changeColumn()
              path);
 }
 
-} // namespace
+}   // namespace
 
 void Tfrmlogperubahan::xpBitBtn1Click()
 {
@@ -158,16 +155,19 @@ void Tfrmlogperubahan::xpBitBtn1Click()
             for (int i = 0; i < rec.count(); ++i)
                 titles.insert(rec.fieldName(i), FieldTitle(rec.fieldName(i)));
         }
-        Qlog->setQuery({QStringLiteral("select l.Id, l.Waktu, l.Pengguna, l.Workstation, "
-                                       "COALESCE(JSON_UNQUOTE(JSON_EXTRACT(:tablenames, CONCAT('$.\"', l.Tabel, '\"'))), "
-                                       "l.Tabel) as Tabel, "
-                                       "CASE l.Aksi WHEN 'INSERT' THEN 'Tambah' WHEN 'UPDATE' THEN 'Ubah' "
-                                       "WHEN 'DELETE' THEN 'Hapus' ELSE l.Aksi END as Aksi, l.Kunci, ")
-                            + changeColumn() + QStringLiteral(" as Perubahan"),
-                        QStringLiteral("from log_perubahan as l"), QStringLiteral("where 1=1")},
-                       c);
-        Qlog->setParam(QStringLiteral("tablenames"), QString::fromUtf8(QJsonDocument(tables).toJson(QJsonDocument::Compact)));
-        Qlog->setParam(QStringLiteral("columntitles"), QString::fromUtf8(QJsonDocument(titles).toJson(QJsonDocument::Compact)));
+        Qlog->setQuery(
+            {QStringLiteral("select l.Id, l.Waktu, l.Pengguna, l.Workstation, "
+                            "COALESCE(JSON_UNQUOTE(JSON_EXTRACT(:tablenames, CONCAT('$.\"', l.Tabel, '\"'))), "
+                            "l.Tabel) as Tabel, "
+                            "CASE l.Aksi WHEN 'INSERT' THEN 'Tambah' WHEN 'UPDATE' THEN 'Ubah' "
+                            "WHEN 'DELETE' THEN 'Hapus' ELSE l.Aksi END as Aksi, l.Kunci, ")
+                 + changeColumn() + QStringLiteral(" as Perubahan"),
+             QStringLiteral("from log_perubahan as l"), QStringLiteral("where 1=1")},
+            c);
+        Qlog->setParam(QStringLiteral("tablenames"),
+                       QString::fromUtf8(QJsonDocument(tables).toJson(QJsonDocument::Compact)));
+        Qlog->setParam(QStringLiteral("columntitles"),
+                       QString::fromUtf8(QJsonDocument(titles).toJson(QJsonDocument::Compact)));
         Qlog->open();   // read only: no table is declared
         DatasetModel* m = Qlog->model();
         m->setVisibleFields({QStringLiteral("Waktu"), QStringLiteral("Pengguna"), QStringLiteral("Workstation"),
@@ -179,7 +179,4 @@ void Tfrmlogperubahan::xpBitBtn1Click()
     });
 }
 
-void Tfrmlogperubahan::xpBitBtn5Click()
-{
-    close();
-}
+void Tfrmlogperubahan::xpBitBtn5Click() { close(); }

@@ -31,10 +31,12 @@ Tfrmprofil::Tfrmprofil(QWidget* parent) : TForm(parent)
         l->setWordWrap(true);
         return l;
     };
-    Label1 = text("Label1", QStringLiteral("Belajarlah dari pengalaman orang lain, karena hidup terlalu singkat "
-                                           "untuk mengalami semuanya sendiri."));
-    Label2 = text("Label2", QStringLiteral("Sebuah gagasan baru bernilai setelah diwujudkan menjadi karya "
-                                           "yang berguna bagi banyak orang."));
+    Label1 = text("Label1",
+                  QStringLiteral("Belajarlah dari pengalaman orang lain, karena hidup terlalu singkat "
+                                 "untuk mengalami semuanya sendiri."));
+    Label2 = text("Label2",
+                  QStringLiteral("Sebuah gagasan baru bernilai setelah diwujudkan menjadi karya "
+                                 "yang berguna bagi banyak orang."));
     Label3 = text("Label3", QStringLiteral("Berbagi ilmu tidak mengurangi ilmu, justru melipatgandakan manfaatnya."));
     Label4 = text("Label4", QStringLiteral("In Dedication of Student, Nov 2006"));
     QFont f = Label4->font();
@@ -64,7 +66,4 @@ Tfrmprofil::Tfrmprofil(QWidget* parent) : TForm(parent)
     resize(460, 220);
 }
 
-void Tfrmprofil::BitBtn1Click()
-{
-    close();
-}
+void Tfrmprofil::BitBtn1Click() { close(); }

@@ -45,7 +45,7 @@ private:
     DBGrid* m_grid;
 };
 
-} // namespace
+}   // namespace
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent)
 {
@@ -139,8 +139,7 @@ QVariant DBGrid::fieldValue(int row, const QString& field) const
     try {
         const int i = m_ds->indexOfField(field);
         return i < 0 ? QVariant() : m_ds->valueAt(row, i);
-    } catch (const DataError&) {
-    }
+    } catch (const DataError&) {}
     return QVariant();
 }
 

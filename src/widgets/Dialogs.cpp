@@ -11,10 +11,7 @@ static QWidget* boxParent()
     return p ? p : QApplication::activeWindow();
 }
 
-void ShowMessage(const QString& text)
-{
-    MessageDlg(text, QString::fromLatin1(DefaultCaption), QMessageBox::NoIcon);
-}
+void ShowMessage(const QString& text) { MessageDlg(text, QString::fromLatin1(DefaultCaption), QMessageBox::NoIcon); }
 
 QMessageBox::StandardButton MessageDlg(const QString& text, const QString& caption, QMessageBox::Icon icon,
                                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)

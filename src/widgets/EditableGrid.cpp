@@ -50,7 +50,8 @@ public:
             if (!ds || !ds->active() || ds->isEmpty())
                 return;
             if (MessageDlg(QStringLiteral("Delete record?"), QStringLiteral("Confirm"), QMessageBox::Question,
-                           QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+                           QMessageBox::Ok | QMessageBox::Cancel)
+                == QMessageBox::Ok)
                 ds->remove();
         });
         return true;
@@ -59,7 +60,7 @@ public:
 private:
     DBGrid* m_grid;
 };
-} // namespace
+}   // namespace
 
 void MakeGridEditable(DBGrid* grid)
 {

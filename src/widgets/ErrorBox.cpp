@@ -7,7 +7,7 @@ namespace {
 // Errors met where no handler catches them (a grid's deferred read) show in the standard box
 // once a window of the program exists.
 const bool sinkSet = (SetDataErrorSink(&ShowDataError), true);
-} // namespace
+}   // namespace
 
 void ShowDataError(const QString& message, const QString& detail)
 {

@@ -14,8 +14,7 @@ void ShowDataError(const QString& message, const QString& detail = QString());
 // the standard error box. Returns true when the body ran to its end.
 // Transactions and row edits opened in the body are undone by their
 // destructors while the error unwinds, before the box shows.
-template <class F>
-bool Guarded(F&& body)
+template <class F> bool Guarded(F&& body)
 {
     try {
         body();

@@ -20,7 +20,7 @@ void TDirectoryListBox::setDirectory(const QString& path)
 
     // Chain from the root down to the folder itself.
     QStringList chain;
-    for (QDir d(dir);; ) {
+    for (QDir d(dir);;) {
         chain.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp())
             break;
@@ -61,4 +61,3 @@ void TFileListBox::setDirectory(const QString& path)
     clear();
     addItems(QDir(path).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
-

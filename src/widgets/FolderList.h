@@ -33,4 +33,3 @@ public:
 private:
     QString m_directory;
 };
-

@@ -134,7 +134,7 @@ public:
     }
 };
 
-} // namespace
+}   // namespace
 
 QScrollArea* TForm::Scrolled(QWidget* contents, QWidget* parent)
 {
@@ -199,10 +199,7 @@ TForm::TForm(QWidget* parent) : QDialog(parent)
     });
 }
 
-void TForm::reactivate()
-{
-    FormActivate();
-}
+void TForm::reactivate() { FormActivate(); }
 
 void TForm::showEvent(QShowEvent* e)
 {

@@ -103,10 +103,7 @@ bool runsAsFormula(const QString& s)
     return rest.size() > 1 && !plain.match(rest).hasMatch();
 }
 
-QString defused(const QString& s)
-{
-    return runsAsFormula(s) ? QLatin1Char('\'') + s : s;
-}
+QString defused(const QString& s) { return runsAsFormula(s) ? QLatin1Char('\'') + s : s; }
 
 QString csvField(const QString& raw, QChar separator)
 {
@@ -149,8 +146,7 @@ public:
                 text.replace(QLatin1Char('.'), QLatin1Char(','));
             break;
         case Kind::Date:
-            text = (v.metaType().id() == QMetaType::QDate ? v.toDate() : v.toDateTime().date())
-                       .toString(Qt::ISODate);
+            text = (v.metaType().id() == QMetaType::QDate ? v.toDate() : v.toDateTime().date()).toString(Qt::ISODate);
             break;
         case Kind::DateTime:
             text = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -227,8 +223,8 @@ public:
     void header(const QVector<Column>& columns) override
     {
         for (int i = 0; i < columns.size(); ++i)
-            worksheet_set_column(m_sheet, lxw_col_t(i), lxw_col_t(i),
-                                 qBound(10, int(columns[i].title.size()) + 2, 40), nullptr);
+            worksheet_set_column(m_sheet, lxw_col_t(i), lxw_col_t(i), qBound(10, int(columns[i].title.size()) + 2, 40),
+                                 nullptr);
         worksheet_freeze_panes(m_sheet, 1, 0);
         for (int i = 0; i < columns.size(); ++i)
             check(worksheet_write_string(m_sheet, 0, lxw_col_t(i), utf8(columns[i].title).constData(), m_bold));
@@ -247,10 +243,9 @@ public:
         case Kind::Date:
         case Kind::DateTime: {
             const QDateTime dt = v.metaType().id() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
-            lxw_datetime d = {dt.date().year(), dt.date().month(), dt.date().day(),
+            lxw_datetime d = {dt.date().year(), dt.date().month(),  dt.date().day(),
                               dt.time().hour(), dt.time().minute(), double(dt.time().second())};
-            check(worksheet_write_datetime(m_sheet, row, col, &d,
-                                           kindOf(v) == Kind::Date ? m_date : m_dateTime));
+            check(worksheet_write_datetime(m_sheet, row, col, &d, kindOf(v) == Kind::Date ? m_date : m_dateTime));
             break;
         }
         case Kind::Text: {
@@ -282,7 +277,8 @@ public:
         QString why;
         if (!ReplaceFile(m_partial, m_path, &why)) {
             QFile::remove(m_partial);
-            throw DataError(QStringLiteral("Tidak dapat menulis file %1: %2").arg(QDir::toNativeSeparators(m_path), why));
+            throw DataError(
+                QStringLiteral("Tidak dapat menulis file %1: %2").arg(QDir::toNativeSeparators(m_path), why));
         }
     }
 
@@ -323,7 +319,7 @@ QString defaultAsk(QWidget* parent, const QString& suggested, Format format, QCh
     return path;
 }
 
-} // namespace
+}   // namespace
 
 AskFileName askFileName = defaultAsk;
 
@@ -374,7 +370,8 @@ qint64 exportDataset(Dataset* ds, const QVector<Column>& columns, const QString&
     if (columns.isEmpty())
         throw DataError(QStringLiteral("%1: tidak ada kolom untuk diekspor.").arg(ds->objectName()));
     if (ds->state() == Dataset::Edit || ds->state() == Dataset::Insert)
-        throw DataError(QStringLiteral("%1: Post or cancel the row being edited before exporting").arg(ds->objectName()));
+        throw DataError(
+            QStringLiteral("%1: Post or cancel the row being edited before exporting").arg(ds->objectName()));
     // The listing as the grid shows it: the rows held (with the rows added or
     // changed here since it was read, without those deleted), then the rows
     // of the statement not read yet, which the grid reads when scrolled.
@@ -456,13 +453,16 @@ void exportGrid(DBGrid* grid, Format format)
         dlg.setAutoReset(false);
         qint64 rows = 0;
         try {
-            rows = exportDataset(ds, columns, path, format, [&](qint64 done, qint64 total) {
-                dlg.setMaximum(int(qMin<qint64>(total, INT_MAX)));
-                dlg.setLabelText(QStringLiteral("%1 dari %2").arg(done).arg(total));
-                dlg.setValue(int(qMin<qint64>(done, INT_MAX)));
-                QCoreApplication::processEvents();
-                return !dlg.wasCanceled();
-            }, separator);
+            rows = exportDataset(
+                ds, columns, path, format,
+                [&](qint64 done, qint64 total) {
+                    dlg.setMaximum(int(qMin<qint64>(total, INT_MAX)));
+                    dlg.setLabelText(QStringLiteral("%1 dari %2").arg(done).arg(total));
+                    dlg.setValue(int(qMin<qint64>(done, INT_MAX)));
+                    QCoreApplication::processEvents();
+                    return !dlg.wasCanceled();
+                },
+                separator);
         } catch (const ExportCancelled&) {
             return;
         }
@@ -485,4 +485,4 @@ void install(DBGrid* grid)
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-} // namespace GridExport
+}   // namespace GridExport

@@ -64,8 +64,7 @@ void exportGrid(DBGrid* grid, Format format);
 // user cancels. For CSV the dialog offers both field separators, starting at
 // `*separator` (the workstation's), and leaves the one chosen there.
 // Replaceable so that tests give the name without a dialog.
-using AskFileName =
-    std::function<QString(QWidget* parent, const QString& suggested, Format format, QChar* separator)>;
+using AskFileName = std::function<QString(QWidget* parent, const QString& suggested, Format format, QChar* separator)>;
 extern AskFileName askFileName;
 
 // Puts "Ekspor ke Excel (.xlsx)" and "Ekspor ke CSV" on the grid's context
@@ -75,4 +74,4 @@ void install(DBGrid* grid);
 // Thrown by exportDataset when its progress callback stops it.
 struct ExportCancelled {};
 
-} // namespace GridExport
+}   // namespace GridExport

@@ -39,7 +39,7 @@ private:
     KeyPressHandler m_handler;
 };
 
-} // namespace
+}   // namespace
 
 void OnKeyPress(QWidget* w, KeyPressHandler handler)
 {

@@ -13,8 +13,7 @@
 //     if (edno.isBuilt()) ...       // asks without building
 //
 // The part's builder assigns the pointer: edno = new QLineEdit(page).
-template <class T>
-class OnDemand {
+template <class T> class OnDemand {
 public:
     explicit OnDemand(std::function<void()> build) : m_build(std::move(build)) {}
     OnDemand(const OnDemand&) = delete;

@@ -27,9 +27,9 @@ RecordForm::RecordForm(const QString& name, const QString& title, QWidget* paren
 
     m_title = new QLabel(title, panel);
     m_title->setObjectName(QStringLiteral("xpPanel1Title"));
-    m_title->setStyleSheet(QStringLiteral(
-        "QLabel { color: white; font-weight: bold; padding: 5px 8px;"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
+    m_title->setStyleSheet(
+        QStringLiteral("QLabel { color: white; font-weight: bold; padding: 5px 8px;"
+                       " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
     pl->addWidget(m_title);
 
     // The window's controls, scrolled where the screen is too small for them.
@@ -136,10 +136,7 @@ QLineEdit* RecordForm::makeEdit(const QString& name, int maxLength)
     return ed;
 }
 
-QLabel* RecordForm::makeLabel(const QString& text)
-{
-    return new QLabel(text, m_body);
-}
+QLabel* RecordForm::makeLabel(const QString& text) { return new QLabel(text, m_body); }
 
 QPushButton* RecordForm::makeButton(const QString& name, const QString& caption, const char* handlerSlot)
 {

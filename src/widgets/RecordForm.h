@@ -32,7 +32,7 @@ public:
     // Whether each window's entry buttons read the new state.
     bool inNewState() const;
 
-    QWidget* panel() const { return m_panel; }          // the titled panel (objectName xpPanel1)
+    QWidget* panel() const { return m_panel; }   // the titled panel (objectName xpPanel1)
     QLabel* panelTitle() const { return m_title; }
 
     // The command buttons "Save", "Edit", "Cancel", "Delete", "Close", and the

@@ -51,7 +51,8 @@ void KeyedRecord::write(ShownRow& shown, const std::function<void(Dataset*)>& wr
 {
     if (!m_ds)
         return;
-    shown.write(m_ds, [&] { write(m_ds); }, shownIn ? shownIn : m_listing);
+    shown.write(
+        m_ds, [&] { write(m_ds); }, shownIn ? shownIn : m_listing);
     done();
 }
 

@@ -31,7 +31,7 @@ public:
 private:
     QPointer<Dataset> m_ds;
 };
-} // namespace
+}   // namespace
 
 QComboBox* MakeEditableList(QWidget* parent, const QString& name, const QStringList& items)
 {

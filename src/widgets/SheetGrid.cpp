@@ -71,7 +71,7 @@ private:
     SheetGrid* m_grid;
 };
 
-} // namespace
+}   // namespace
 
 SheetGrid::SheetGrid(QWidget* parent) : DBGrid(parent)
 {

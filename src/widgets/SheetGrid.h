@@ -64,9 +64,9 @@ private:
     QList<PendingWrite> m_pending;
     void applyColumnWidths();
     QIdentityProxyModel* m_proxy = nullptr;
-    QHash<QString, int> m_pixels;  // lower-case field name -> pixels
-    QSet<QString> m_editable;     // lower-case field names
-    QHash<QString, int> m_widths;  // lower-case field name -> characters
+    QHash<QString, int> m_pixels;   // lower-case field name -> pixels
+    QSet<QString> m_editable;   // lower-case field names
+    QHash<QString, int> m_widths;   // lower-case field name -> characters
     KeyPressHandler m_keyFilter;
     std::function<bool(const QString&, const QString&)> m_check;
     CellValue m_value;

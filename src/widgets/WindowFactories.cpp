@@ -16,7 +16,7 @@ std::map<QString, Factory>& factories()
     return f;
 }
 
-} // namespace
+}   // namespace
 
 Factory factoryOf(const QString& windowClass)
 {
@@ -24,10 +24,7 @@ Factory factoryOf(const QString& windowClass)
     return it == factories().end() ? Factory() : it->second;
 }
 
-bool isBuilt(const QString& windowClass)
-{
-    return static_cast<bool>(factoryOf(windowClass));
-}
+bool isBuilt(const QString& windowClass) { return static_cast<bool>(factoryOf(windowClass)); }
 
 void setFactory(const QString& windowClass, Factory factory)
 {
@@ -53,4 +50,4 @@ void handOver(QDialog* closing, const QString& windowClass)
     closing->close();
 }
 
-} // namespace Navigation
+}   // namespace Navigation

@@ -24,19 +24,22 @@ public:
     using Make = std::function<QDialog*(QWidget* owner, const QString& mode)>;
 
     Factory() = default;
-    template <class F, std::enable_if_t<!std::is_same_v<std::decay_t<F>, Factory>
-                                            && std::is_invocable_r_v<QDialog*, F&, QWidget*, const QString&>,
-                                        int> = 0>
+    template <
+        class F,
+        std::enable_if_t<
+            !std::is_same_v<std::decay_t<F>, Factory> && std::is_invocable_r_v<QDialog*, F&, QWidget*, const QString&>,
+            int> = 0>
     Factory(F make) : m_make(std::move(make))
-    {
-    }
-    template <class F, std::enable_if_t<!std::is_same_v<std::decay_t<F>, Factory>
-                                            && std::is_invocable_r_v<QDialog*, F&, QWidget*>
-                                            && !std::is_invocable_v<F&, QWidget*, const QString&>,
-                                        int> = 0>
+    {}
+    template <
+        class F,
+        std::enable_if_t<
+            !std::is_same_v<
+                std::decay_t<F>,
+                Factory> && std::is_invocable_r_v<QDialog*, F&, QWidget*> && !std::is_invocable_v<F&, QWidget*, const QString&>,
+            int> = 0>
     Factory(F make) : m_make([make](QWidget* owner, const QString&) mutable { return make(owner); })
-    {
-    }
+    {}
 
     explicit operator bool() const { return static_cast<bool>(m_make); }
     QDialog* operator()(QWidget* owner, const QString& mode = QString()) const { return m_make(owner, mode); }
@@ -54,8 +57,7 @@ void setFactory(const QString& windowClass, Factory factory);
 std::vector<QString> windowClasses();
 
 // The factory that makes a `W` with its owner as parent.
-template <class W>
-Factory factoryFor()
+template <class W> Factory factoryFor()
 {
     return Factory([](QWidget* owner) -> QDialog* { return new W(owner); });
 }
@@ -66,4 +68,4 @@ void handOver(QDialog* closing, const QString& windowClass);
 // The property of the closing window that names its successor.
 extern const char* const HandOverProperty;
 
-} // namespace Navigation
+}   // namespace Navigation
