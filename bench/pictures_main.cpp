@@ -1031,6 +1031,18 @@ int main(int argc, char** argv)
                      .save(readme.filePath(QLatin1String(s.second)))
                 && ok;
         }
+        // Two windows as the office sees them: a selection window and a record form.
+        const std::pair<const char*, const char*> shownWindows[] = {
+            {"window-Tfrmmenukhs", "selection-window.png"},
+            {"window-Tfrmsarana", "record-window.png"},
+        };
+        for (const auto& w : shownWindows) {
+            const QImage img(g_out.filePath(QLatin1String(w.first) + QStringLiteral(".png")));
+            ok = !img.isNull()
+                && img.scaledToWidth(qMin(img.width(), 560), Qt::SmoothTransformation)
+                       .save(readme.filePath(QLatin1String(w.second)))
+                && ok;
+        }
         std::printf("README pictures %s in %s\n", ok ? "written" : "NOT all written", qPrintable(readme.path()));
     }
 
