@@ -478,7 +478,7 @@ bool refuseFilledDatabase(QSqlDatabase server, const Server& s)
 // Admin's password, read before anything is made: at most 10 characters, as the log-in window takes.
 QString adminPasswordFrom(const QCommandLineParser& p)
 {
-    const QString adminPassword =
+    QString adminPassword =
         readSecret(p.value(QStringLiteral("admin-password-file")), QStringLiteral("Password of the user Admin"), true);
     if (adminPassword.size() > 10)
         throw Failure(QStringLiteral("the password of Admin has %1 characters; the log-in window takes at most 10")

@@ -176,7 +176,7 @@ DumpFile::Facts checkedDump(const QString& file, const QString& source, const QS
         throw Failure(QStringLiteral("cannot read %1").arg(file), 2);
     if (QFileInfo(file).size() == 0)
         throw Failure(QStringLiteral("%1 is empty: refused").arg(file));
-    const DumpFile::Facts facts = DumpFile::read(file);
+    DumpFile::Facts facts = DumpFile::read(file);
     if (!facts.fromDumpTool)
         throw Failure(QStringLiteral("%1 is not a dump made by mariadb-dump: refused").arg(file));
     if (facts.database.isEmpty())
