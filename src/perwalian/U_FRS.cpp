@@ -9,6 +9,7 @@
 #include "Lookup.h"
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
+#include "RecordWidgets.h"
 #include "Session.h"
 #include "Transaction.h"
 #include "U_DM.h"
@@ -50,23 +51,6 @@ const QStringList PlanLines = {
 const QStringList OddSemesters = {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7")};
 const QStringList EvenSemesters = {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6")};
 
-QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items)
-{
-    auto* cb = new QComboBox(parent);
-    cb->setObjectName(name);
-    cb->setEditable(true);
-    cb->setInsertPolicy(QComboBox::NoInsert);
-    cb->addItems(items);
-    cb->setCurrentIndex(-1);
-    cb->setEditText(QString());
-    return cb;
-}
-
-void clearCombo(QComboBox* cb)
-{
-    cb->setCurrentIndex(-1);
-    cb->setEditText(QString());
-}
 
 // Read-only boxes are grey, the others white (through the palette).
 void setReadOnlyLook(QLineEdit* e, bool readOnly)
@@ -95,11 +79,11 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     auto* pg = new QGridLayout(plan);
     ckreguler = makeCheck(QStringLiteral("ckreguler"), QStringLiteral("Reguler"));
     ckkaryawan = makeCheck(QStringLiteral("ckkaryawan"), QStringLiteral("Karyawan"));
-    cbjurusan = makeCombo(plan, QStringLiteral("cbjurusan"), {MI, TI});
+    cbjurusan = MakeEditableList(plan, QStringLiteral("cbjurusan"), {MI, TI});
     edth1 = makeEdit(QStringLiteral("edth1"), 4);
     edth2 = makeEdit(QStringLiteral("edth2"));
     setReadOnlyLook(edth2, true);
-    cbsemester = makeCombo(plan, QStringLiteral("cbsemester"), {Ganjil, Genap});
+    cbsemester = MakeEditableList(plan, QStringLiteral("cbsemester"), {Ganjil, Genap});
     edtanggal = new QDateEdit(QDate::currentDate(), plan);
     edtanggal->setObjectName(QStringLiteral("edtanggal"));
     edtanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -139,7 +123,7 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     ednim = makeEdit(QStringLiteral("ednim"), 6);
     ednama = makeEdit(QStringLiteral("ednama"));
     setReadOnlyLook(ednama, true);
-    cbberjalan = makeCombo(student, QStringLiteral("cbberjalan"), {"1", "2", "3", "4", "5", "6", "7"});
+    cbberjalan = MakeEditableList(student, QStringLiteral("cbberjalan"), {"1", "2", "3", "4", "5", "6", "7"});
     for (QWidget* w : {static_cast<QWidget*>(edkdjurusan), static_cast<QWidget*>(ednim), static_cast<QWidget*>(ednama)})
         w->setParent(student);
     edkdjurusan->setFixedWidth(40);
@@ -262,7 +246,7 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     ckgenap = panelCheck("ckgenap", Genap);
     ckmanajemen = panelCheck("ckmanajemen", QStringLiteral("Manejemen Informatika"));
     ckteknik = panelCheck("ckteknik", TI);
-    cbsem = makeCombo(paneledit, QStringLiteral("cbsem"), {});
+    cbsem = MakeEditableList(paneledit, QStringLiteral("cbsem"), {});
     cbsem->setFixedWidth(70);
     xpBitBtn7 = new QPushButton(QStringLiteral("OK"), paneledit);
     xpBitBtn7->setObjectName(QStringLiteral("xpBitBtn7"));
@@ -521,7 +505,7 @@ void TfrmFRS::cbsemesterClick()
         SetPackageCaptions(cbsemester->currentText());
         cbberjalan->clear();
         cbberjalan->addItems(cbsemester->currentText() == Ganjil ? OddSemesters : EvenSemesters);
-        clearCombo(cbberjalan);
+        ClearList(cbberjalan);
         ednim->setFocus();
     });
 }
@@ -929,7 +913,7 @@ void TfrmFRS::ckganjilClick()
         PanelParity = Ganjil;
         cbsem->clear();
         cbsem->addItems(OddSemesters);
-        clearCombo(cbsem);
+        ClearList(cbsem);
     });
 }
 
@@ -945,7 +929,7 @@ void TfrmFRS::ckgenapClick()
         PanelParity = Genap;
         cbsem->clear();
         cbsem->addItems(EvenSemesters);
-        clearCombo(cbsem);
+        ClearList(cbsem);
     });
 }
 
@@ -1064,7 +1048,7 @@ bool TfrmFRS::LoadPlanForRevision()
 
 void TfrmFRS::ClearHeader()
 {
-    clearCombo(cbjurusan);
+    ClearList(cbjurusan);
     if (!clientAccess()) {
         edkdjurusan->clear();
         ednim->clear();
@@ -1072,8 +1056,8 @@ void TfrmFRS::ClearHeader()
     }
     edth1->clear();
     edth2->clear();
-    clearCombo(cbsemester);
-    clearCombo(cbberjalan);
+    ClearList(cbsemester);
+    ClearList(cbberjalan);
 }
 
 void TfrmFRS::xpBitBtn8Click()
