@@ -135,8 +135,7 @@ public:
         m_menu = new Tfrmmenu;
         m_menu->edhak->setText(QStringLiteral("Admin"));
         m_menu->eduser->setText(QStringLiteral("load%1").arg(m_index));
-        Session::current().begin(Session::Mode::Shared, QStringLiteral("load%1").arg(m_index),
-                                 QStringLiteral("Admin"));
+        Session::current().begin(Session::Mode::Shared, QStringLiteral("load%1").arg(m_index), QStringLiteral("Admin"));
         DM->ConnectDatabase();
         // This workstation's own students (active, of the two regular
         // programmes): no two workstations save for the same student.
