@@ -73,7 +73,35 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     // ---- header: class, programme, academic year, parity, date | student, current semester
     auto* header = new QHBoxLayout;
     top->addLayout(header);
+    header->addWidget(makePlanBox(b), 1);
+    header->addWidget(makeStudentBox(b), 1);
 
+    // ---- the four package lists, the totals and commands, the plan's rows
+    top->addWidget(makePackageLists(b), 3);
+    top->addLayout(makeTotalsRow());
+
+    top->addWidget(makeLabel(QStringLiteral("Mata Kuliah yang diambil :")));
+    DBGrid2 = new DBGrid(b);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setMinimumHeight(150);
+    top->addWidget(DBGrid2, 2);
+
+    // ---- the edit panel, hidden, over the middle of the window
+    makeEditPanel();
+    connectHandlers();
+
+    // Buttons at the start: "Save" waits for a ticked course; the rest are open.
+    xpBitBtn1->setEnabled(false);
+    for (QPushButton* p : {xpBitBtn2, xpBitBtn3, xpBitBtn4, xpBitBtn5, xpBitBtn6})
+        p->setEnabled(true);
+
+    resize(1340, 730);
+}
+
+// ---------------------------------------------------------------- building the window
+
+QGroupBox* TfrmFRS::makePlanBox(QWidget* b)
+{
     auto* plan = new QGroupBox(QStringLiteral("Data Perwalian"), b);
     plan->setObjectName(QStringLiteral("gbperwalian"));
     auto* pg = new QGridLayout(plan);
@@ -114,8 +142,11 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     pg->addWidget(new QLabel(QStringLiteral("Tanggal"), plan), r, 0);
     pg->addWidget(edtanggal, r++, 1);
     pg->setColumnMinimumWidth(1, 240);
-    header->addWidget(plan, 1);
+    return plan;
+}
 
+QGroupBox* TfrmFRS::makeStudentBox(QWidget* b)
+{
     auto* student = new QGroupBox(QStringLiteral("Data Mahasiswa"), b);
     student->setObjectName(QStringLiteral("gbmahasiswa"));
     auto* sg = new QGridLayout(student);
@@ -136,7 +167,7 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     auto* semRow = new QHBoxLayout;
     semRow->addWidget(cbberjalan);
     semRow->addStretch(1);
-    r = 0;
+    int r = 0;
     sg->addWidget(new QLabel(QStringLiteral("NIM"), student), r, 0);
     sg->addLayout(nimRow, r++, 1);
     sg->addWidget(new QLabel(QStringLiteral("Nama"), student), r, 0);
@@ -145,9 +176,11 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     sg->addLayout(semRow, r++, 1);
     sg->setRowStretch(r, 1);
     sg->setColumnMinimumWidth(1, 320);
-    header->addWidget(student, 1);
+    return student;
+}
 
-    // ---- the four package lists
+QGroupBox* TfrmFRS::makePackageLists(QWidget* b)
+{
     auto* packages = new QGroupBox(QStringLiteral("Mata Kuliah"), b);
     packages->setObjectName(QStringLiteral("gbpaket"));
     auto* pl = new QHBoxLayout(packages);
@@ -177,8 +210,11 @@ TfrmFRS::TfrmFRS(QWidget* parent)
         col->addLayout(sumRow);
         pl->addLayout(col, 1);
     }
-    top->addWidget(packages, 3);
+    return packages;
+}
 
+QHBoxLayout* TfrmFRS::makeTotalsRow()
+{
     auto* totals = new QHBoxLayout;
     edjumsks = makeEdit(QStringLiteral("edjumsks"));
     edjumkuliah = makeEdit(QStringLiteral("edjumkuliah"));
@@ -201,15 +237,11 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     commands->addWidget(xpBitBtn6);
     commands->addStretch(1);
     totals->addLayout(commands);
-    top->addLayout(totals);
+    return totals;
+}
 
-    top->addWidget(makeLabel(QStringLiteral("Mata Kuliah yang diambil :")));
-    DBGrid2 = new DBGrid(b);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setMinimumHeight(150);
-    top->addWidget(DBGrid2, 2);
-
-    // ---- the edit panel, hidden, over the middle of the window
+void TfrmFRS::makeEditPanel()
+{
     paneledit = new QFrame(this);
     paneledit->setObjectName(QStringLiteral("paneledit"));
     paneledit->setFrameShape(QFrame::Box);
@@ -271,7 +303,7 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     pb->addStretch(1);
     pb->addWidget(xpBitBtn7);
     pb->addWidget(xpBitBtn8);
-    r = 0;
+    int r = 0;
     eg->addWidget(new QLabel(QStringLiteral("NPM"), paneledit), r, 0);
     eg->addWidget(ednim2, r++, 1);
     eg->addWidget(new QLabel(QStringLiteral("Tahun Akademik"), paneledit), r, 0);
@@ -283,8 +315,10 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     eg->addLayout(pb, r++, 0, 1, 2);
     paneledit->resize(440, 240);
     paneledit->hide();
+}
 
-    // ---- handlers
+void TfrmFRS::connectHandlers()
+{
     connect(ckreguler, &QCheckBox::toggled, this, &TfrmFRS::ckregulerClick);
     connect(ckkaryawan, &QCheckBox::toggled, this, &TfrmFRS::ckkaryawanClick);
     connect(cbjurusan, &QComboBox::activated, this, &TfrmFRS::cbjurusanChange);
@@ -318,13 +352,6 @@ TfrmFRS::TfrmFRS(QWidget* parent)
     connect(ckteknik, &QCheckBox::toggled, this, &TfrmFRS::ckteknikClick);
     connect(xpBitBtn7, &QPushButton::clicked, this, &TfrmFRS::xpBitBtn7Click);
     connect(xpBitBtn8, &QPushButton::clicked, this, &TfrmFRS::xpBitBtn8Click);
-
-    // Buttons at the start: "Save" waits for a ticked course; the rest are open.
-    xpBitBtn1->setEnabled(false);
-    for (QPushButton* p : {xpBitBtn2, xpBitBtn3, xpBitBtn4, xpBitBtn5, xpBitBtn6})
-        p->setEnabled(true);
-
-    resize(1340, 730);
 }
 
 // ---------------------------------------------------------------- access

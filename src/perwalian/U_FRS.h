@@ -9,6 +9,8 @@ class DBGrid;
 class QComboBox;
 class QDateEdit;
 class QFrame;
+class QGroupBox;
+class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
 
@@ -128,6 +130,13 @@ public slots:
     void xpBitBtn8Click();   // panel Cancel
 
 private:
+    QGroupBox* makePlanBox(QWidget* body);
+    QGroupBox* makeStudentBox(QWidget* body);
+    QGroupBox* makePackageLists(QWidget* body);
+    QHBoxLayout* makeTotalsRow();
+    void makeEditPanel();
+    void connectHandlers();
+
     void QueryCourses(const Condition& c);
     void QueryPlans(const Condition& c);
     void InsertPlanRow(const QString& nim, const QString& code, const QString& semester, const QString& year,

@@ -46,8 +46,42 @@ Tfrmsp::Tfrmsp(QWidget* parent) : RecordForm(QStringLiteral("frmsp"), QStringLit
     auto* top = new QVBoxLayout(b);
     auto* upper = new QHBoxLayout;
     top->addLayout(upper);
+    upper->addWidget(makeEntryBox(b), 3);   // student and academic year
+    upper->addWidget(makeCourseLists(b), 4);   // the two short-semester lists
+    upper->addWidget(makeSearchBox(b), 2);
 
-    // ---- student and academic year
+    // ---- commands
+    auto* commands = new QHBoxLayout;
+    xpBitBtn1 = makeButton(QStringLiteral("xpBitBtn1"), QStringLiteral("Save"));
+    xpBitBtn2 = makeButton(QStringLiteral("xpBitBtn2"), QStringLiteral("Edit"));
+    xpBitBtn5 = makeButton(QStringLiteral("xpBitBtn5"), QStringLiteral("Close"));
+    for (QPushButton* p : {xpBitBtn1, xpBitBtn2, xpBitBtn5}) {
+        p->setMinimumWidth(100);
+        commands->addWidget(p);
+    }
+    commands->addStretch(1);
+    top->addLayout(commands);
+
+    auto* dataBox = new QGroupBox(QStringLiteral("Data SP"), b);
+    dataBox->setObjectName(QStringLiteral("gbdatasp"));
+    auto* dl = new QVBoxLayout(dataBox);
+    DBGrid2 = new DBGrid(dataBox);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setMinimumHeight(200);
+    dl->addWidget(DBGrid2);
+    top->addWidget(dataBox, 1);
+
+    // ---- the edit panel, hidden
+    makeEditPanel();
+    connectHandlers();
+
+    resize(1300, 700);
+}
+
+// ---------------------------------------------------------------- building the window
+
+QGroupBox* Tfrmsp::makeEntryBox(QWidget* b)
+{
     auto* entry = new QGroupBox(QStringLiteral("Data Mahasiswa"), b);
     entry->setObjectName(QStringLiteral("gbmahasiswa"));
     auto* eg = new QGridLayout(entry);
@@ -100,9 +134,11 @@ Tfrmsp::Tfrmsp(QWidget* parent) : RecordForm(QStringLiteral("frmsp"), QStringLit
     eg->addLayout(years, r++, 1);
     eg->setRowStretch(r, 1);
     eg->setColumnMinimumWidth(1, 260);
-    upper->addWidget(entry, 3);
+    return entry;
+}
 
-    // ---- the two short-semester lists
+QGroupBox* Tfrmsp::makeCourseLists(QWidget* b)
+{
     auto* courses = new QGroupBox(QStringLiteral("Mata Kuliah SP"), b);
     courses->setObjectName(QStringLiteral("gbmatakuliah"));
     auto* cl = new QHBoxLayout(courses);
@@ -122,9 +158,11 @@ Tfrmsp::Tfrmsp(QWidget* parent) : RecordForm(QStringLiteral("frmsp"), QStringLit
         col->addWidget(lw, 1);
         cl->addLayout(col, 1);
     }
-    upper->addWidget(courses, 4);
+    return courses;
+}
 
-    // ---- search
+QGroupBox* Tfrmsp::makeSearchBox(QWidget* b)
+{
     auto* search = new QGroupBox(QStringLiteral("Cari Data SP"), b);
     search->setObjectName(QStringLiteral("gbcari"));
     auto* sg = new QVBoxLayout(search);
@@ -141,30 +179,11 @@ Tfrmsp::Tfrmsp(QWidget* parent) : RecordForm(QStringLiteral("frmsp"), QStringLit
     sg->addWidget(xpBitBtn3);
     sg->addStretch(1);
     search->setMinimumWidth(220);
-    upper->addWidget(search, 2);
+    return search;
+}
 
-    // ---- commands
-    auto* commands = new QHBoxLayout;
-    xpBitBtn1 = makeButton(QStringLiteral("xpBitBtn1"), QStringLiteral("Save"));
-    xpBitBtn2 = makeButton(QStringLiteral("xpBitBtn2"), QStringLiteral("Edit"));
-    xpBitBtn5 = makeButton(QStringLiteral("xpBitBtn5"), QStringLiteral("Close"));
-    for (QPushButton* p : {xpBitBtn1, xpBitBtn2, xpBitBtn5}) {
-        p->setMinimumWidth(100);
-        commands->addWidget(p);
-    }
-    commands->addStretch(1);
-    top->addLayout(commands);
-
-    auto* dataBox = new QGroupBox(QStringLiteral("Data SP"), b);
-    dataBox->setObjectName(QStringLiteral("gbdatasp"));
-    auto* dl = new QVBoxLayout(dataBox);
-    DBGrid2 = new DBGrid(dataBox);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setMinimumHeight(200);
-    dl->addWidget(DBGrid2);
-    top->addWidget(dataBox, 1);
-
-    // ---- the edit panel, hidden
+void Tfrmsp::makeEditPanel()
+{
     pnedit = new QFrame(this);
     pnedit->setObjectName(QStringLiteral("pnedit"));
     pnedit->setFrameShape(QFrame::Box);
@@ -210,7 +229,7 @@ Tfrmsp::Tfrmsp(QWidget* parent) : RecordForm(QStringLiteral("frmsp"), QStringLit
     pb->addStretch(1);
     pb->addWidget(xpBitBtn7);
     pb->addWidget(xpBitBtn8);
-    r = 0;
+    int r = 0;
     pg->addWidget(new QLabel(QStringLiteral("NIM"), pnedit), r, 0);
     pg->addWidget(ednim2, r++, 1);
     pg->addWidget(new QLabel(QStringLiteral("Nama"), pnedit), r, 0);
@@ -220,7 +239,10 @@ Tfrmsp::Tfrmsp(QWidget* parent) : RecordForm(QStringLiteral("frmsp"), QStringLit
     pg->addLayout(pb, r++, 0, 1, 2);
     pg->setColumnMinimumWidth(1, 260);
     pnedit->hide();
+}
 
+void Tfrmsp::connectHandlers()
+{
     connect(ckreguler, &QCheckBox::toggled, this, &Tfrmsp::ckregulerClick);
     connect(ckkaryawan, &QCheckBox::toggled, this, &Tfrmsp::ckkaryawanClick);
     connect(cbjurusan, &QComboBox::activated, this, &Tfrmsp::cbjurusanChange);
@@ -244,8 +266,6 @@ Tfrmsp::Tfrmsp(QWidget* parent) : RecordForm(QStringLiteral("frmsp"), QStringLit
     connect(xpBitBtn8, &QPushButton::clicked, this, &Tfrmsp::xpBitBtn8Click);
     connect(edcarinim, &QLineEdit::textChanged, this, &Tfrmsp::edcarinimChange);
     connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmsp::edcarinamaChange);
-
-    resize(1300, 700);
 }
 
 // ---------------------------------------------------------------- activation and closing

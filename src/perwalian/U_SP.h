@@ -7,6 +7,7 @@
 class DBGrid;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QListWidget;
 
 // Short-semester registration (SP): the short-semester courses of the
@@ -69,6 +70,12 @@ public slots:
     void edcarinamaChange();
 
 private:
+    QGroupBox* makeEntryBox(QWidget* body);
+    QGroupBox* makeCourseLists(QWidget* body);
+    QGroupBox* makeSearchBox(QWidget* body);
+    void makeEditPanel();
+    void connectHandlers();
+
     void FillSpLists();
     void SaveSpRows();
     void DeleteSpRegistration();
