@@ -1,4 +1,5 @@
 #include "Dataset.h"
+#include "SchemaUpgrade.h"
 #include "Connection.h"
 #include "DataError.h"
 
@@ -167,11 +168,6 @@ QVector<OrderItem> trailingOrder(const QString& text)
     return items;
 }
 
-QString quotedName(const QString& name)
-{
-    return QStringLiteral("`%1`").arg(QString(name).replace(QLatin1Char('`'), QStringLiteral("``")));
-}
-
 // Rows read again before a page by position: a few rows the server may have
 // gained or lost ahead of the position (another workstation's inserts and
 // deletes) are recognised rather than skipped or shown twice.
@@ -179,7 +175,11 @@ constexpr int PositionOverlap = 16;
 
 }   // namespace
 
-double FloatOf(const QVariant& v)
+namespace {
+
+// A value as a number: NULL and blank text are 0; other text that `parse`
+// refuses is the conversion error, naming `what` it should have been.
+template <class T, class Parse> T NumberOf(const QVariant& v, Parse parse, const char* what)
 {
     if (v.isNull())
         return 0;
@@ -187,24 +187,24 @@ double FloatOf(const QVariant& v)
     if (s.isEmpty())
         return 0;
     bool ok;
-    const double d = s.toDouble(&ok);
+    const T n = parse(s, &ok);
     if (!ok)
-        throw DataError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
-    return d;
+        throw DataError(QStringLiteral("'%1' is not a valid %2").arg(s, QLatin1String(what)));
+    return n;
+}
+
+}   // namespace
+
+double FloatOf(const QVariant& v)
+{
+    return NumberOf<double>(
+        v, [](const QString& s, bool* ok) { return s.toDouble(ok); }, "floating point value");
 }
 
 qint64 IntegerOf(const QVariant& v)
 {
-    if (v.isNull())
-        return 0;
-    const QString s = v.toString().trimmed();
-    if (s.isEmpty())
-        return 0;
-    bool ok;
-    const qint64 n = s.toLongLong(&ok);
-    if (!ok)
-        throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(s));
-    return n;
+    return NumberOf<qint64>(
+        v, [](const QString& s, bool* ok) { return s.toLongLong(ok); }, "integer value");
 }
 
 QDate DateOf(const QVariant& v)
@@ -572,7 +572,7 @@ QString Dataset::continuation(const ReadPosition& at, qint64 limit, QVariantMap&
     QStringList order;
     for (int i = m_sortKeys.size() - 1; i >= 0; --i) {
         const SortKey& k = m_sortKeys[i];
-        const QString col = quotedName(m_fields[k.field].name);
+        const QString col = SchemaUpgrade::quoted(m_fields[k.field].name);
         const QVariant& v = at.lastRead[k.field];
         auto bound = [&](const char* role) {
             const QString name = QStringLiteral("akd_k%1%2").arg(i).arg(QLatin1String(role));

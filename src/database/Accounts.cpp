@@ -14,12 +14,7 @@ const char* const Keeper = "'akd_kelola'@'localhost'";
 
 namespace {
 
-QString quoted(const QString& name)
-{
-    QString n = name;
-    n.replace(QLatin1Char('`'), QStringLiteral("``"));
-    return QLatin1Char('`') + n + QLatin1Char('`');
-}
+using SchemaUpgrade::quoted;
 
 // Tables whose rows no role writes: the log and its switch, the record of the
 // schema, the accounts (written by the procedures only).
@@ -201,6 +196,120 @@ bool requiresTls(QSqlDatabase db)
     return q.next() && q.value(0).toString().contains(QLatin1String("REQUIRE SSL"));
 }
 
+namespace {
+
+using Run = std::function<void(const QString&)>;
+
+// The roles, the procedures' own account and its rights, the procedures;
+// with `requireTls`, every person's account asks for an encrypted link.
+void makeRolesAndProcedures(QSqlDatabase db, const Run& run, const QString& main, const QString& keeper,
+                            bool requireTls)
+{
+    for (const QString& r : roles())
+        run(QStringLiteral("CREATE ROLE IF NOT EXISTS %1").arg(r));
+    // The procedures' own account: no one logs in with it.
+    run(QStringLiteral("CREATE USER IF NOT EXISTS %1 ACCOUNT LOCK").arg(keeper));
+    run(QStringLiteral("ALTER USER %1 ACCOUNT LOCK").arg(keeper));
+    run(QStringLiteral("GRANT CREATE USER ON *.* TO %1").arg(keeper));
+    run(QStringLiteral("GRANT SELECT ON mysql.global_priv TO %1").arg(keeper));
+    run(QStringLiteral("GRANT SELECT ON mysql.roles_mapping TO %1").arg(keeper));
+    for (const QString& r : roles())
+        run(QStringLiteral("GRANT %1 TO %2 WITH ADMIN OPTION").arg(r, keeper));
+    run(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON %1.`login` TO %2").arg(main, keeper));
+    run(QStringLiteral("GRANT SELECT, INSERT, DELETE ON %1.`akun_sekali` TO %2").arg(main, keeper));
+    run(QStringLiteral("GRANT SELECT (NIM), UPDATE (Status) ON %1.`mahasiswa` TO %2").arg(main, keeper));
+    run(QStringLiteral("GRANT EXECUTE ON %1.* TO %2").arg(main, keeper));
+    for (const QString& p : procedures(requireTls))
+        run(p);
+    if (requireTls) {
+        QSqlQuery q =
+            SchemaUpgrade::query(db,
+                                 QStringLiteral("SELECT DISTINCT User FROM mysql.roles_mapping WHERE Host = '%' "
+                                                "AND Role IN ('akd_admin', 'akd_user', 'akd_client')"));
+        QStringList people;
+        while (q.next())
+            people << q.value(0).toString();
+        for (const QString& u : people) {
+            QSqlQuery quote = SchemaUpgrade::query(db, QStringLiteral("SELECT QUOTE(?)"), {u});
+            quote.next();
+            run(QStringLiteral("ALTER USER %1@'%' REQUIRE SSL").arg(quote.value(0).toString()));
+        }
+    }
+}
+
+// The rights of the roles on the college's tables, made anew from the
+// tables the database has now.
+void grantTables(QSqlDatabase db, const Run& run, const QString& database, const QString& main,
+                 const QStringList& tables)
+{
+    {
+        QSqlQuery q =
+            SchemaUpgrade::query(db,
+                                 QStringLiteral("SELECT DISTINCT TABLE_SCHEMA, TABLE_NAME, GRANTEE FROM "
+                                                "information_schema.TABLE_PRIVILEGES WHERE TABLE_SCHEMA IN (?, ?) "
+                                                "AND GRANTEE IN ('''akd_admin''', '''akd_user''', '''akd_client''')"),
+                                 {database, clientDatabase(database)});
+        QStringList revokes;
+        while (q.next())
+            revokes << QStringLiteral("REVOKE ALL PRIVILEGES ON %1.%2 FROM %3")
+                           .arg(quoted(q.value(0).toString()), quoted(q.value(1).toString()),
+                                q.value(2).toString().remove(QLatin1Char('\'')));
+        for (const QString& r : revokes)
+            run(r);
+    }
+    for (const QString& t : tables) {
+        const QString on = main + QLatin1Char('.') + quoted(t);
+        if (t.compare(QLatin1String("log_nonaktif"), Qt::CaseInsensitive) != 0)
+            run(QStringLiteral("GRANT %1 ON %2 TO akd_admin")
+                    .arg(readOnlyForAll(t) ? QStringLiteral("SELECT")
+                                           : QStringLiteral("SELECT, INSERT, UPDATE, DELETE"),
+                         on));
+        if (!hiddenFromUser(t))
+            run(QStringLiteral("GRANT %1 ON %2 TO akd_user")
+                    .arg(readOnlyForAll(t) ? QStringLiteral("SELECT")
+                                           : QStringLiteral("SELECT, INSERT, UPDATE, DELETE"),
+                         on));
+        if (workTables().contains(t.toLower()) || t.compare(QLatin1String("versi_skema"), Qt::CaseInsensitive) == 0)
+            run(QStringLiteral("GRANT SELECT ON %1 TO akd_client").arg(on));
+    }
+    for (const QString& r : roles()) {
+        run(QStringLiteral("GRANT CREATE TEMPORARY TABLES ON %1.* TO %2").arg(main, r));
+        run(QStringLiteral("GRANT EXECUTE ON PROCEDURE %1.akd_ganti_password TO %2").arg(main, r));
+        run(QStringLiteral("GRANT EXECUTE ON FUNCTION %1.akd_wajib_ganti TO %2").arg(main, r));
+    }
+    run(QStringLiteral("GRANT EXECUTE ON PROCEDURE %1.akd_mahasiswa_aktif TO akd_client").arg(main));
+    run(QStringLiteral("GRANT EXECUTE ON PROCEDURE %1.akd_akun_simpan TO akd_admin").arg(main));
+    run(QStringLiteral("GRANT EXECUTE ON PROCEDURE %1.akd_akun_hapus TO akd_admin").arg(main));
+}
+
+// The Client's database: the student's own rows, the catalogues, and
+// empty copies of the working tables (its own temporary tables are made
+// like them).
+void makeClientDatabase(QSqlDatabase db, const Run& run, const QString& main, const QString& client,
+                        const QStringList& tables)
+{
+    run(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
+            .arg(client));
+    const QSet<QString> withNim = tablesWithNim(db);
+    for (const QString& t : tables) {
+        const QString lower = t.toLower();
+        if (workTables().contains(lower)) {
+            run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 LIKE %3.%2").arg(client, quoted(t), main));
+        } else if (sharedWithClient().contains(lower)) {
+            run(QStringLiteral("CREATE OR REPLACE SQL SECURITY DEFINER VIEW %1.%2 AS SELECT * FROM %3.%2")
+                    .arg(client, quoted(t), main));
+        } else if (withNim.contains(lower) && clientSeesOwnRows(t)) {
+            run(QStringLiteral("CREATE OR REPLACE SQL SECURITY DEFINER VIEW %1.%2 AS SELECT * FROM %3.%2 "
+                               "WHERE `NIM` = SUBSTRING_INDEX(USER(), '@', 1) WITH CASCADED CHECK OPTION")
+                    .arg(client, quoted(t), main));
+        }
+    }
+    run(QStringLiteral("GRANT SELECT, CREATE TEMPORARY TABLES ON %1.* TO akd_client").arg(client));
+    run(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON %1.`frs` TO akd_client").arg(client));
+}
+
+}   // namespace
+
 void enable(QSqlDatabase db, bool requireTls, const std::function<void(const QString&)>& trace)
 {
     const auto run = [&](const QString& sql) {
@@ -232,100 +341,10 @@ void enable(QSqlDatabase db, bool requireTls, const std::function<void(const QSt
     run(QStringLiteral("SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_AUTO_CREATE_USER,"
                        "NO_ENGINE_SUBSTITUTION'"));
 
-    for (const QString& r : roles())
-        run(QStringLiteral("CREATE ROLE IF NOT EXISTS %1").arg(r));
-    // The procedures' own account: no one logs in with it.
-    run(QStringLiteral("CREATE USER IF NOT EXISTS %1 ACCOUNT LOCK").arg(keeper));
-    run(QStringLiteral("ALTER USER %1 ACCOUNT LOCK").arg(keeper));
-    run(QStringLiteral("GRANT CREATE USER ON *.* TO %1").arg(keeper));
-    run(QStringLiteral("GRANT SELECT ON mysql.global_priv TO %1").arg(keeper));
-    run(QStringLiteral("GRANT SELECT ON mysql.roles_mapping TO %1").arg(keeper));
-    for (const QString& r : roles())
-        run(QStringLiteral("GRANT %1 TO %2 WITH ADMIN OPTION").arg(r, keeper));
-    run(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON %1.`login` TO %2").arg(main, keeper));
-    run(QStringLiteral("GRANT SELECT, INSERT, DELETE ON %1.`akun_sekali` TO %2").arg(main, keeper));
-    run(QStringLiteral("GRANT SELECT (NIM), UPDATE (Status) ON %1.`mahasiswa` TO %2").arg(main, keeper));
-    run(QStringLiteral("GRANT EXECUTE ON %1.* TO %2").arg(main, keeper));
-    for (const QString& p : procedures(requireTls))
-        run(p);
-    if (requireTls) {
-        QSqlQuery q =
-            SchemaUpgrade::query(db,
-                                 QStringLiteral("SELECT DISTINCT User FROM mysql.roles_mapping WHERE Host = '%' "
-                                                "AND Role IN ('akd_admin', 'akd_user', 'akd_client')"));
-        QStringList people;
-        while (q.next())
-            people << q.value(0).toString();
-        for (const QString& u : people) {
-            QSqlQuery quote = SchemaUpgrade::query(db, QStringLiteral("SELECT QUOTE(?)"), {u});
-            quote.next();
-            run(QStringLiteral("ALTER USER %1@'%' REQUIRE SSL").arg(quote.value(0).toString()));
-        }
-    }
-
-    // The rights of the roles on the college's tables, made anew from the
-    // tables the database has now.
-    {
-        QSqlQuery q =
-            SchemaUpgrade::query(db,
-                                 QStringLiteral("SELECT DISTINCT TABLE_SCHEMA, TABLE_NAME, GRANTEE FROM "
-                                                "information_schema.TABLE_PRIVILEGES WHERE TABLE_SCHEMA IN (?, ?) "
-                                                "AND GRANTEE IN ('''akd_admin''', '''akd_user''', '''akd_client''')"),
-                                 {database, clientDatabase(database)});
-        QStringList revokes;
-        while (q.next())
-            revokes << QStringLiteral("REVOKE ALL PRIVILEGES ON %1.%2 FROM %3")
-                           .arg(quoted(q.value(0).toString()), quoted(q.value(1).toString()),
-                                q.value(2).toString().remove(QLatin1Char('\'')));
-        for (const QString& r : revokes)
-            run(r);
-    }
+    makeRolesAndProcedures(db, run, main, keeper, requireTls);
     const QStringList tables = baseTables(db);
-    for (const QString& t : tables) {
-        const QString on = main + QLatin1Char('.') + quoted(t);
-        if (t.compare(QLatin1String("log_nonaktif"), Qt::CaseInsensitive) != 0)
-            run(QStringLiteral("GRANT %1 ON %2 TO akd_admin")
-                    .arg(readOnlyForAll(t) ? QStringLiteral("SELECT")
-                                           : QStringLiteral("SELECT, INSERT, UPDATE, DELETE"),
-                         on));
-        if (!hiddenFromUser(t))
-            run(QStringLiteral("GRANT %1 ON %2 TO akd_user")
-                    .arg(readOnlyForAll(t) ? QStringLiteral("SELECT")
-                                           : QStringLiteral("SELECT, INSERT, UPDATE, DELETE"),
-                         on));
-        if (workTables().contains(t.toLower()) || t.compare(QLatin1String("versi_skema"), Qt::CaseInsensitive) == 0)
-            run(QStringLiteral("GRANT SELECT ON %1 TO akd_client").arg(on));
-    }
-    for (const QString& r : roles()) {
-        run(QStringLiteral("GRANT CREATE TEMPORARY TABLES ON %1.* TO %2").arg(main, r));
-        run(QStringLiteral("GRANT EXECUTE ON PROCEDURE %1.akd_ganti_password TO %2").arg(main, r));
-        run(QStringLiteral("GRANT EXECUTE ON FUNCTION %1.akd_wajib_ganti TO %2").arg(main, r));
-    }
-    run(QStringLiteral("GRANT EXECUTE ON PROCEDURE %1.akd_mahasiswa_aktif TO akd_client").arg(main));
-    run(QStringLiteral("GRANT EXECUTE ON PROCEDURE %1.akd_akun_simpan TO akd_admin").arg(main));
-    run(QStringLiteral("GRANT EXECUTE ON PROCEDURE %1.akd_akun_hapus TO akd_admin").arg(main));
-
-    // The Client's database: the student's own rows, the catalogues, and
-    // empty copies of the working tables (its own temporary tables are made
-    // like them).
-    run(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci")
-            .arg(client));
-    const QSet<QString> withNim = tablesWithNim(db);
-    for (const QString& t : tables) {
-        const QString lower = t.toLower();
-        if (workTables().contains(lower)) {
-            run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 LIKE %3.%2").arg(client, quoted(t), main));
-        } else if (sharedWithClient().contains(lower)) {
-            run(QStringLiteral("CREATE OR REPLACE SQL SECURITY DEFINER VIEW %1.%2 AS SELECT * FROM %3.%2")
-                    .arg(client, quoted(t), main));
-        } else if (withNim.contains(lower) && clientSeesOwnRows(t)) {
-            run(QStringLiteral("CREATE OR REPLACE SQL SECURITY DEFINER VIEW %1.%2 AS SELECT * FROM %3.%2 "
-                               "WHERE `NIM` = SUBSTRING_INDEX(USER(), '@', 1) WITH CASCADED CHECK OPTION")
-                    .arg(client, quoted(t), main));
-        }
-    }
-    run(QStringLiteral("GRANT SELECT, CREATE TEMPORARY TABLES ON %1.* TO akd_client").arg(client));
-    run(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON %1.`frs` TO akd_client").arg(client));
+    grantTables(db, run, database, main, tables);
+    makeClientDatabase(db, run, main, client, tables);
 }
 
 void saveAccount(QSqlDatabase db, const QString& name, const QString& password, const QString& right, bool oneTime)

@@ -35,16 +35,16 @@ QSqlQuery query(QSqlDatabase db, const QString& sql, const QVariantList& binds)
     return q;
 }
 
-namespace {
-
-// ------------------------------------------------------------ statements
-
 QString quoted(const QString& name)
 {
     QString n = name;
     n.replace(QLatin1Char('`'), QStringLiteral("``"));
     return QLatin1Char('`') + n + QLatin1Char('`');
 }
+
+namespace {
+
+// ------------------------------------------------------------ statements
 
 QString columnList(const QStringList& columns)
 {

@@ -18,6 +18,8 @@ namespace SchemaUpgrade {
 // Runs a statement with bound values, forward only; DataError with the
 // server's text (and the statement as its detail) when it fails.
 QSqlQuery query(QSqlDatabase db, const QString& sql, const QVariantList& binds = {});
+// A table's or column's name as a quoted identifier (`a``b` for a`b).
+QString quoted(const QString& name);
 
 // The statements of a text (or of the resource ":/..." it names), split at
 // the semicolons that end a line; lines of comment ("--") are left out.
