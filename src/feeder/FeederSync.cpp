@@ -331,6 +331,20 @@ void SyncEngine::forEachPage(const QString& where, const std::function<void(cons
     flushResults();
 }
 
+QVector<SyncEngine::Item> SyncEngine::readItems(const QString& sql, const QVariantMap& params,
+                                                const std::function<void(const QSqlQuery&, Item&)>& fill)
+{
+    QSqlQuery q;
+    query(q, sql, params);
+    QVector<Item> items;
+    while (q.next()) {
+        Item it;
+        fill(q, it);
+        items << it;
+    }
+    return items;
+}
+
 QStringList SyncEngine::pageOfStudents(const QString& after, const QString& where)
 {
     QSqlQuery q;
@@ -868,60 +882,54 @@ void SyncEngine::walkStudents()
     const ActSpec& insertAct = *ActByName(QStringLiteral("InsertBiodataMahasiswa"));
     QSet<QString> alsoRequired = m_checks.value(insertAct.name).alsoRequired;
     forEachPage(QString(), [&](const QString& after, const QString& last) {
-        QSqlQuery q;
-        query(q,
-              QStringLiteral(
-                  "SELECT l.NIM, m.NIM, m.Nm_mhs, m.Jenis_kelamin, m.Tempat_lahir, m.Tgl_lahir, m.Telepon_mhs, "
-                  "f.NIK, f.NISN, f.Agama, f.Kewarganegaraan, f.Kelurahan, f.Id_wilayah, f.Kode_pos, f.Nama_ibu, "
-                  "f.Nama_ayah, f.Handphone, f.Email, f.Penerima_kps, "
-                  "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id "
-                  "FROM feeder_lingkup l LEFT JOIN mahasiswa m ON m.NIM = l.NIM "
-                  "LEFT JOIN feeder_mahasiswa f ON f.NIM = l.NIM "
-                  "LEFT JOIN feeder_id i ON i.Jenis = 'mahasiswa' AND i.Kunci = l.NIM "
-                  "WHERE l.NIM > :a AND l.NIM <= :b ORDER BY l.NIM"),
-              {{"a", after}, {"b", last}});
-        QVector<Item> items;
-        while (q.next()) {
-            Item it;
-            it.kind = QStringLiteral("mahasiswa");
-            it.key = q.value(0).toString();
-            it.name = textOf(q.value(2));
-            it.logTable = QStringLiteral("mahasiswa");
-            it.logKey = it.key;
-            QJsonObject& r = it.record;
-            if (q.value(1).isNull())
-                it.missing << QStringLiteral("data mahasiswa (NIM hanya ada di FRS atau cuti)");
-            put(r, "nama_mahasiswa", textOf(q.value(2)));
-            const QString sex = textOf(q.value(3)).toUpper();
-            if (sex == QLatin1String("L") || sex == QLatin1String("P"))
-                put(r, "jenis_kelamin", sex);
-            put(r, "tempat_lahir", textOf(q.value(4)));
-            put(r, "tanggal_lahir", textOf(q.value(5)));
-            put(r, "nik", textOf(q.value(7)));
-            put(r, "nisn", textOf(q.value(8)));
-            needCode(it, QStringLiteral("id_agama"), QStringLiteral("agama"), textOf(q.value(9)),
-                     QStringLiteral("agama"));
-            // A student of an Indonesian college is a citizen unless the supplementary data says otherwise.
-            const QString nation = textOf(q.value(10)).toUpper();
-            put(r, "kewarganegaraan", nation.isEmpty() ? QStringLiteral("ID") : nation);
-            put(r, "kelurahan", textOf(q.value(11)));
-            put(r, "id_wilayah", textOf(q.value(12)));
-            put(r, "kode_pos", textOf(q.value(13)));
-            put(r, "nama_ibu_kandung", textOf(q.value(14)));
-            put(r, "nama_ayah", textOf(q.value(15)));
-            const QString hp = textOf(q.value(16));
-            put(r, "handphone", hp.isEmpty() ? textOf(q.value(6)) : hp);
-            put(r, "email", textOf(q.value(17)));
-            const QString kps = textOf(q.value(18));
-            put(r, "penerima_kps", kps == QLatin1String("1") ? kps : QStringLiteral("0"));
-            for (const char* f :
-                 {"id_kebutuhan_khusus_mahasiswa", "id_kebutuhan_khusus_ayah", "id_kebutuhan_khusus_ibu"})
-                put(r, QLatin1String(f), QStringLiteral("0"));
-            requireFields(it, insertAct.required, alsoRequired);
-            takeMapping(it, q, 19);
-            items << it;
-        }
-        q = QSqlQuery();
+        QVector<Item> items = readItems(
+            QStringLiteral(
+                "SELECT l.NIM, m.NIM, m.Nm_mhs, m.Jenis_kelamin, m.Tempat_lahir, m.Tgl_lahir, m.Telepon_mhs, "
+                "f.NIK, f.NISN, f.Agama, f.Kewarganegaraan, f.Kelurahan, f.Id_wilayah, f.Kode_pos, f.Nama_ibu, "
+                "f.Nama_ayah, f.Handphone, f.Email, f.Penerima_kps, "
+                "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id "
+                "FROM feeder_lingkup l LEFT JOIN mahasiswa m ON m.NIM = l.NIM "
+                "LEFT JOIN feeder_mahasiswa f ON f.NIM = l.NIM "
+                "LEFT JOIN feeder_id i ON i.Jenis = 'mahasiswa' AND i.Kunci = l.NIM "
+                "WHERE l.NIM > :a AND l.NIM <= :b ORDER BY l.NIM"),
+            {{"a", after}, {"b", last}}, [&](const QSqlQuery& q, Item& it) {
+                it.kind = QStringLiteral("mahasiswa");
+                it.key = q.value(0).toString();
+                it.name = textOf(q.value(2));
+                it.logTable = QStringLiteral("mahasiswa");
+                it.logKey = it.key;
+                QJsonObject& r = it.record;
+                if (q.value(1).isNull())
+                    it.missing << QStringLiteral("data mahasiswa (NIM hanya ada di FRS atau cuti)");
+                put(r, "nama_mahasiswa", textOf(q.value(2)));
+                const QString sex = textOf(q.value(3)).toUpper();
+                if (sex == QLatin1String("L") || sex == QLatin1String("P"))
+                    put(r, "jenis_kelamin", sex);
+                put(r, "tempat_lahir", textOf(q.value(4)));
+                put(r, "tanggal_lahir", textOf(q.value(5)));
+                put(r, "nik", textOf(q.value(7)));
+                put(r, "nisn", textOf(q.value(8)));
+                needCode(it, QStringLiteral("id_agama"), QStringLiteral("agama"), textOf(q.value(9)),
+                         QStringLiteral("agama"));
+                // A student of an Indonesian college is a citizen unless the supplementary data says otherwise.
+                const QString nation = textOf(q.value(10)).toUpper();
+                put(r, "kewarganegaraan", nation.isEmpty() ? QStringLiteral("ID") : nation);
+                put(r, "kelurahan", textOf(q.value(11)));
+                put(r, "id_wilayah", textOf(q.value(12)));
+                put(r, "kode_pos", textOf(q.value(13)));
+                put(r, "nama_ibu_kandung", textOf(q.value(14)));
+                put(r, "nama_ayah", textOf(q.value(15)));
+                const QString hp = textOf(q.value(16));
+                put(r, "handphone", hp.isEmpty() ? textOf(q.value(6)) : hp);
+                put(r, "email", textOf(q.value(17)));
+                const QString kps = textOf(q.value(18));
+                put(r, "penerima_kps", kps == QLatin1String("1") ? kps : QStringLiteral("0"));
+                for (const char* f :
+                     {"id_kebutuhan_khusus_mahasiswa", "id_kebutuhan_khusus_ayah", "id_kebutuhan_khusus_ibu"})
+                    put(r, QLatin1String(f), QStringLiteral("0"));
+                requireFields(it, insertAct.required, alsoRequired);
+                takeMapping(it, q, 19);
+            });
         for (Item& it : items)
             process(it);
     });
@@ -932,60 +940,54 @@ void SyncEngine::walkHistories()
     const ActSpec& insertAct = *ActByName(QStringLiteral("InsertRiwayatPendidikanMahasiswa"));
     const QSet<QString> alsoRequired = m_checks.value(insertAct.name).alsoRequired;
     forEachPage(QString(), [&](const QString& after, const QString& last) {
-        QSqlQuery q;
-        query(q,
-              QStringLiteral("SELECT l.NIM, m.Nm_mhs, f.Jenis_daftar, f.Jalur_masuk, f.Tgl_daftar, f.Pembiayaan, "
-                             "f.Biaya_masuk, pm.Id_feeder, pm.Status, u.Kunci, "
-                             "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id "
-                             "FROM feeder_lingkup l LEFT JOIN mahasiswa m ON m.NIM = l.NIM "
-                             "LEFT JOIN feeder_mahasiswa f ON f.NIM = l.NIM "
-                             "LEFT JOIN feeder_id pm ON pm.Jenis = 'mahasiswa' AND pm.Kunci = l.NIM "
-                             "LEFT JOIN feeder_uji_mahasiswa u ON u.Kunci = l.NIM "
-                             "LEFT JOIN feeder_id i ON i.Jenis = 'registrasi' AND i.Kunci = l.NIM "
-                             "WHERE l.NIM > :a AND l.NIM <= :b ORDER BY l.NIM"),
-              {{"a", after}, {"b", last}});
-        QVector<Item> items;
-        while (q.next()) {
-            Item it;
-            it.kind = QStringLiteral("registrasi");
-            it.key = q.value(0).toString();
-            it.name = textOf(q.value(1));
-            QJsonObject& r = it.record;
-            const QString parent = parentId(q, 7, 8, 9);
-            if (parent.isEmpty())
-                it.waitingFor = QStringLiteral("Mahasiswa %1 belum ada di Feeder").arg(it.key);
-            put(r, "id_mahasiswa", parent);
-            put(r, "nim", it.key);
-            const QString jenis = textOf(q.value(2));
-            const QString jenisCode = code(QStringLiteral("jenis_daftar"), jenis);
-            if (!jenisCode.isEmpty())
-                put(r, "id_jenis_daftar", jenisCode);
-            else
-                it.missing << QStringLiteral("kode Feeder untuk jenis pendaftaran '%1'")
-                                  .arg(jenis.isEmpty() ? QStringLiteral("(kosong)") : jenis);
-            needCode(it, QStringLiteral("id_jalur_daftar"), QStringLiteral("jalur_masuk"), textOf(q.value(3)),
-                     QStringLiteral("jalur masuk"));
-            // The intake: the year in the NIM, its odd term.
-            const Period intake{IntakeYear(it.key), 1};
-            needCode(it, QStringLiteral("id_periode_masuk"), QStringLiteral("periode"), intake.label(),
-                     QStringLiteral("periode masuk"));
-            put(r, "tanggal_daftar", textOf(q.value(4)));
-            put(r, "id_perguruan_tinggi", m_ptId);
-            needCode(it, QStringLiteral("id_prodi"), QStringLiteral("prodi"), ProgrammeOfNim(it.key),
-                     QStringLiteral("program studi"));
-            const QString biaya = textOf(q.value(5));
-            const QString biayaCode = code(QStringLiteral("pembiayaan"), biaya);
-            if (!biayaCode.isEmpty())
-                put(r, "id_pembiayaan", biayaCode);
-            else if (!biaya.isEmpty())
-                it.missing << QStringLiteral("kode Feeder untuk pembiayaan '%1'").arg(biaya);
-            if (!q.value(6).isNull())
-                put(r, "biaya_masuk", numberText(q.value(6).toDouble()));
-            requireFields(it, insertAct.required, alsoRequired, {"id_mahasiswa"});
-            takeMapping(it, q, 10);
-            items << it;
-        }
-        q = QSqlQuery();
+        QVector<Item> items = readItems(
+            QStringLiteral("SELECT l.NIM, m.Nm_mhs, f.Jenis_daftar, f.Jalur_masuk, f.Tgl_daftar, f.Pembiayaan, "
+                           "f.Biaya_masuk, pm.Id_feeder, pm.Status, u.Kunci, "
+                           "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id "
+                           "FROM feeder_lingkup l LEFT JOIN mahasiswa m ON m.NIM = l.NIM "
+                           "LEFT JOIN feeder_mahasiswa f ON f.NIM = l.NIM "
+                           "LEFT JOIN feeder_id pm ON pm.Jenis = 'mahasiswa' AND pm.Kunci = l.NIM "
+                           "LEFT JOIN feeder_uji_mahasiswa u ON u.Kunci = l.NIM "
+                           "LEFT JOIN feeder_id i ON i.Jenis = 'registrasi' AND i.Kunci = l.NIM "
+                           "WHERE l.NIM > :a AND l.NIM <= :b ORDER BY l.NIM"),
+            {{"a", after}, {"b", last}}, [&](const QSqlQuery& q, Item& it) {
+                it.kind = QStringLiteral("registrasi");
+                it.key = q.value(0).toString();
+                it.name = textOf(q.value(1));
+                QJsonObject& r = it.record;
+                const QString parent = parentId(q, 7, 8, 9);
+                if (parent.isEmpty())
+                    it.waitingFor = QStringLiteral("Mahasiswa %1 belum ada di Feeder").arg(it.key);
+                put(r, "id_mahasiswa", parent);
+                put(r, "nim", it.key);
+                const QString jenis = textOf(q.value(2));
+                const QString jenisCode = code(QStringLiteral("jenis_daftar"), jenis);
+                if (!jenisCode.isEmpty())
+                    put(r, "id_jenis_daftar", jenisCode);
+                else
+                    it.missing << QStringLiteral("kode Feeder untuk jenis pendaftaran '%1'")
+                                      .arg(jenis.isEmpty() ? QStringLiteral("(kosong)") : jenis);
+                needCode(it, QStringLiteral("id_jalur_daftar"), QStringLiteral("jalur_masuk"), textOf(q.value(3)),
+                         QStringLiteral("jalur masuk"));
+                // The intake: the year in the NIM, its odd term.
+                const Period intake{IntakeYear(it.key), 1};
+                needCode(it, QStringLiteral("id_periode_masuk"), QStringLiteral("periode"), intake.label(),
+                         QStringLiteral("periode masuk"));
+                put(r, "tanggal_daftar", textOf(q.value(4)));
+                put(r, "id_perguruan_tinggi", m_ptId);
+                needCode(it, QStringLiteral("id_prodi"), QStringLiteral("prodi"), ProgrammeOfNim(it.key),
+                         QStringLiteral("program studi"));
+                const QString biaya = textOf(q.value(5));
+                const QString biayaCode = code(QStringLiteral("pembiayaan"), biaya);
+                if (!biayaCode.isEmpty())
+                    put(r, "id_pembiayaan", biayaCode);
+                else if (!biaya.isEmpty())
+                    it.missing << QStringLiteral("kode Feeder untuk pembiayaan '%1'").arg(biaya);
+                if (!q.value(6).isNull())
+                    put(r, "biaya_masuk", numberText(q.value(6).toDouble()));
+                requireFields(it, insertAct.required, alsoRequired, {"id_mahasiswa"});
+                takeMapping(it, q, 10);
+            });
         for (Item& it : items)
             process(it);
     });
@@ -1007,59 +1009,55 @@ void SyncEngine::walkClasses()
     const Period& p = m_opt.period;
     QString a, b, c;
     for (;;) {
-        QSqlQuery q;
-        query(q,
-              QStringLiteral(
-                  "SELECT g.Kd, g.Jurusan, g.Kelas, g.Peserta, mk.Nm_matakuliah, "
-                  "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id FROM ("
-                  " SELECT Kd_matakuliah AS Kd, COALESCE(Jurusan, '') AS Jurusan, "
-                  " COALESCE(Status_kelas, '') AS Kelas, COUNT(DISTINCT NIM) AS Peserta FROM frs "
-                  " WHERE Thn_akademik = :t AND Keterangan = :k AND Kd_matakuliah IS NOT NULL AND "
-                  " Kd_matakuliah <> '' GROUP BY Kd_matakuliah, COALESCE(Jurusan, ''), COALESCE(Status_kelas, '')"
-                  ") g LEFT JOIN mata_kuliah mk ON mk.Kd_matakuliah = g.Kd "
-                  "LEFT JOIN feeder_id i ON i.Jenis = 'kelas' AND "
-                  " i.Kunci = CONCAT(:p, '/', g.Kd, '/', g.Jurusan, '/', g.Kelas) "
-                  "WHERE (g.Kd, g.Jurusan, g.Kelas) > (:a, :b, :c) "
-                  "ORDER BY g.Kd, g.Jurusan, g.Kelas LIMIT %1")
-                  .arg(pageSize),
-              {{"t", p.academicYear()}, {"k", p.parity()}, {"p", p.id()}, {"a", a}, {"b", b}, {"c", c}});
-        QVector<Item> items;
-        while (q.next()) {
-            Item it;
-            it.kind = QStringLiteral("kelas");
-            const QString kd = q.value(0).toString();
-            const QString prog = q.value(1).toString();
-            const QString type = q.value(2).toString();
-            a = kd;
-            b = prog;
-            c = type;
-            it.key = classKey(p.id(), kd, prog, type);
-            it.name = QStringLiteral("%1 (%2 mahasiswa)")
-                          .arg(textOf(q.value(4)).isEmpty() ? kd : textOf(q.value(4)))
-                          .arg(q.value(3).toInt());
-            QJsonObject& r = it.record;
-            const QString prodi = code(QStringLiteral("prodi"), prog);
-            if (prodi.isEmpty())
-                it.missing << (prog.isEmpty() ? QStringLiteral("program studi di FRS")
-                                              : QStringLiteral("kode Feeder untuk program studi '%1'").arg(prog));
-            put(r, "id_prodi", prodi);
-            put(r, "id_semester", m_periodId);
-            if (!prodi.isEmpty()) {
-                const QString matkul = m_courses.value(prodi + sep() + kd.toLower());
-                if (matkul.isEmpty())
-                    it.missing << QStringLiteral("mata kuliah %1 belum ada di Feeder (program studi %2)").arg(kd, prog);
-                put(r, "id_matkul", matkul);
-            }
-            const QString name = code(QStringLiteral("nama_kelas"), type);
-            if (name.isEmpty())
-                it.missing
-                    << QStringLiteral("nama kelas untuk '%1'").arg(type.isEmpty() ? QStringLiteral("(kosong)") : type);
-            put(r, "nama_kelas_kuliah", name.left(5));
-            requireFields(it, insertAct.required, alsoRequired, {"id_prodi", "id_matkul", "nama_kelas_kuliah"});
-            takeMapping(it, q, 5);
-            items << it;
-        }
-        q = QSqlQuery();
+        QVector<Item> items = readItems(
+            QStringLiteral(
+                "SELECT g.Kd, g.Jurusan, g.Kelas, g.Peserta, mk.Nm_matakuliah, "
+                "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id FROM ("
+                " SELECT Kd_matakuliah AS Kd, COALESCE(Jurusan, '') AS Jurusan, "
+                " COALESCE(Status_kelas, '') AS Kelas, COUNT(DISTINCT NIM) AS Peserta FROM frs "
+                " WHERE Thn_akademik = :t AND Keterangan = :k AND Kd_matakuliah IS NOT NULL AND "
+                " Kd_matakuliah <> '' GROUP BY Kd_matakuliah, COALESCE(Jurusan, ''), COALESCE(Status_kelas, '')"
+                ") g LEFT JOIN mata_kuliah mk ON mk.Kd_matakuliah = g.Kd "
+                "LEFT JOIN feeder_id i ON i.Jenis = 'kelas' AND "
+                " i.Kunci = CONCAT(:p, '/', g.Kd, '/', g.Jurusan, '/', g.Kelas) "
+                "WHERE (g.Kd, g.Jurusan, g.Kelas) > (:a, :b, :c) "
+                "ORDER BY g.Kd, g.Jurusan, g.Kelas LIMIT %1")
+                .arg(pageSize),
+            {{"t", p.academicYear()}, {"k", p.parity()}, {"p", p.id()}, {"a", a}, {"b", b}, {"c", c}},
+            [&](const QSqlQuery& q, Item& it) {
+                it.kind = QStringLiteral("kelas");
+                const QString kd = q.value(0).toString();
+                const QString prog = q.value(1).toString();
+                const QString type = q.value(2).toString();
+                a = kd;
+                b = prog;
+                c = type;
+                it.key = classKey(p.id(), kd, prog, type);
+                it.name = QStringLiteral("%1 (%2 mahasiswa)")
+                              .arg(textOf(q.value(4)).isEmpty() ? kd : textOf(q.value(4)))
+                              .arg(q.value(3).toInt());
+                QJsonObject& r = it.record;
+                const QString prodi = code(QStringLiteral("prodi"), prog);
+                if (prodi.isEmpty())
+                    it.missing << (prog.isEmpty() ? QStringLiteral("program studi di FRS")
+                                                  : QStringLiteral("kode Feeder untuk program studi '%1'").arg(prog));
+                put(r, "id_prodi", prodi);
+                put(r, "id_semester", m_periodId);
+                if (!prodi.isEmpty()) {
+                    const QString matkul = m_courses.value(prodi + sep() + kd.toLower());
+                    if (matkul.isEmpty())
+                        it.missing
+                            << QStringLiteral("mata kuliah %1 belum ada di Feeder (program studi %2)").arg(kd, prog);
+                    put(r, "id_matkul", matkul);
+                }
+                const QString name = code(QStringLiteral("nama_kelas"), type);
+                if (name.isEmpty())
+                    it.missing << QStringLiteral("nama kelas untuk '%1'")
+                                      .arg(type.isEmpty() ? QStringLiteral("(kosong)") : type);
+                put(r, "nama_kelas_kuliah", name.left(5));
+                requireFields(it, insertAct.required, alsoRequired, {"id_prodi", "id_matkul", "nama_kelas_kuliah"});
+                takeMapping(it, q, 5);
+            });
         if (items.isEmpty())
             break;
         for (Item& it : items)
@@ -1091,9 +1089,7 @@ void SyncEngine::walkParticipants()
 {
     const Period& p = m_opt.period;
     forEachPage(QStringLiteral("Status = 'Aktif'"), [&](const QString& after, const QString& last) {
-        QSqlQuery q;
-        query(
-            q,
+        QVector<Item> items = readItems(
             QStringLiteral("SELECT g.NIM, g.Kd, g.Jurusan, g.Kelas, m.Nm_mhs, "
                            "r.Id_feeder, r.Status, ur.Kunci, k.Id_feeder, k.Status, uk.Kunci, "
                            "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id FROM (")
@@ -1107,28 +1103,23 @@ void SyncEngine::walkParticipants()
                     "LEFT JOIN feeder_uji_kelas uk ON uk.Kunci = CONCAT(:p2, '/', g.Kd, '/', g.Jurusan, '/', g.Kelas) "
                     "LEFT JOIN feeder_id i ON i.Jenis = 'peserta' AND i.Kunci = CONCAT(:p3, '/', g.NIM, '/', g.Kd) "
                     "ORDER BY g.NIM, g.Kd"),
-            pageParams(after, last));
-        QVector<Item> items;
-        while (q.next()) {
-            Item it;
-            it.kind = QStringLiteral("peserta");
-            const QString nim = q.value(0).toString();
-            const QString kd = q.value(1).toString();
-            it.key = QStringLiteral("%1/%2/%3").arg(p.id(), nim, kd);
-            it.name = textOf(q.value(4));
-            const QString reg = parentId(q, 5, 6, 7);
-            const QString cls = parentId(q, 8, 9, 10);
-            if (cls.isEmpty())
-                it.waitingFor = QStringLiteral("Kelas %1 belum ada di Feeder")
-                                    .arg(classKey(p.id(), kd, q.value(2).toString(), q.value(3).toString()));
-            else if (reg.isEmpty())
-                it.waitingFor = QStringLiteral("Riwayat pendidikan %1 belum ada di Feeder").arg(nim);
-            put(it.record, "id_kelas_kuliah", cls);
-            put(it.record, "id_registrasi_mahasiswa", reg);
-            takeMapping(it, q, 11);
-            items << it;
-        }
-        q = QSqlQuery();
+            pageParams(after, last), [&](const QSqlQuery& q, Item& it) {
+                it.kind = QStringLiteral("peserta");
+                const QString nim = q.value(0).toString();
+                const QString kd = q.value(1).toString();
+                it.key = QStringLiteral("%1/%2/%3").arg(p.id(), nim, kd);
+                it.name = textOf(q.value(4));
+                const QString reg = parentId(q, 5, 6, 7);
+                const QString cls = parentId(q, 8, 9, 10);
+                if (cls.isEmpty())
+                    it.waitingFor = QStringLiteral("Kelas %1 belum ada di Feeder")
+                                        .arg(classKey(p.id(), kd, q.value(2).toString(), q.value(3).toString()));
+                else if (reg.isEmpty())
+                    it.waitingFor = QStringLiteral("Riwayat pendidikan %1 belum ada di Feeder").arg(nim);
+                put(it.record, "id_kelas_kuliah", cls);
+                put(it.record, "id_registrasi_mahasiswa", reg);
+                takeMapping(it, q, 11);
+            });
         for (Item& it : items)
             process(it);
     });
@@ -1138,9 +1129,7 @@ void SyncEngine::walkGrades()
 {
     const Period& p = m_opt.period;
     forEachPage(QStringLiteral("Status = 'Aktif'"), [&](const QString& after, const QString& last) {
-        QSqlQuery q;
-        query(
-            q,
+        QVector<Item> items = readItems(
             QStringLiteral("SELECT g.NIM, g.Kd, g.Nilai, g.Jumlah, m.Nm_mhs, "
                            "r.Id_feeder, r.Status, k.Id_feeder, k.Status, ps.Status, up.Kunci, "
                            "i.Id_feeder, i.Status, i.Data_kirim, i.Log_id FROM (")
@@ -1158,38 +1147,33 @@ void SyncEngine::walkGrades()
                     "LEFT JOIN feeder_uji_peserta up ON up.Kunci = CONCAT(:p3, '/', g.NIM, '/', g.Kd) "
                     "LEFT JOIN feeder_id i ON i.Jenis = 'nilai' AND i.Kunci = CONCAT(:p4, '/', g.NIM, '/', g.Kd) "
                     "ORDER BY g.NIM, g.Kd"),
-            pageParams(after, last));
-        QVector<Item> items;
-        while (q.next()) {
-            Item it;
-            it.kind = QStringLiteral("nilai");
-            const QString nim = q.value(0).toString();
-            const QString kd = q.value(1).toString();
-            const QString letter = q.value(2).toString().trimmed();
-            it.key = QStringLiteral("%1/%2/%3").arg(p.id(), nim, kd);
-            it.name = textOf(q.value(4));
-            it.logTable = QStringLiteral("penilaian");
-            it.logKey = QStringLiteral("%1 / %2 / %3").arg(nim, kd, p.academicYear());
-            if (q.value(3).toInt() > 1)
-                it.missing << QStringLiteral("nilai ganda (lebih dari satu nilai untuk mata kuliah dan tahun ini)");
-            const bool participant = q.value(9).toString() == QLatin1String("ok") || !q.value(10).isNull();
-            if (!participant)
-                it.waitingFor = QStringLiteral("Peserta kelas %1 belum ada di Feeder").arg(it.key);
-            it.keyValues.insert(QStringLiteral("id_kelas_kuliah"),
-                                q.value(8).toString() == QLatin1String("ok") ? q.value(7).toString()
-                                                                             : QStringLiteral("(baru)"));
-            it.keyValues.insert(QStringLiteral("id_registrasi_mahasiswa"),
-                                q.value(6).toString() == QLatin1String("ok") ? q.value(5).toString()
-                                                                             : QStringLiteral("(baru)"));
-            needCode(it, QStringLiteral("nilai_angka"), QStringLiteral("nilai_angka"), letter,
-                     QStringLiteral("nilai angka huruf"));
-            put(it.record, "nilai_huruf", letter);
-            put(it.record, "nilai_indeks", GpaText(qint64{GradeWeight(letter)} * 100));
-            requireFields(it, {"nilai_angka", "nilai_huruf", "nilai_indeks"}, {}, {"nilai_angka"});
-            takeMapping(it, q, 11);
-            items << it;
-        }
-        q = QSqlQuery();
+            pageParams(after, last), [&](const QSqlQuery& q, Item& it) {
+                it.kind = QStringLiteral("nilai");
+                const QString nim = q.value(0).toString();
+                const QString kd = q.value(1).toString();
+                const QString letter = q.value(2).toString().trimmed();
+                it.key = QStringLiteral("%1/%2/%3").arg(p.id(), nim, kd);
+                it.name = textOf(q.value(4));
+                it.logTable = QStringLiteral("penilaian");
+                it.logKey = QStringLiteral("%1 / %2 / %3").arg(nim, kd, p.academicYear());
+                if (q.value(3).toInt() > 1)
+                    it.missing << QStringLiteral("nilai ganda (lebih dari satu nilai untuk mata kuliah dan tahun ini)");
+                const bool participant = q.value(9).toString() == QLatin1String("ok") || !q.value(10).isNull();
+                if (!participant)
+                    it.waitingFor = QStringLiteral("Peserta kelas %1 belum ada di Feeder").arg(it.key);
+                it.keyValues.insert(QStringLiteral("id_kelas_kuliah"),
+                                    q.value(8).toString() == QLatin1String("ok") ? q.value(7).toString()
+                                                                                 : QStringLiteral("(baru)"));
+                it.keyValues.insert(QStringLiteral("id_registrasi_mahasiswa"),
+                                    q.value(6).toString() == QLatin1String("ok") ? q.value(5).toString()
+                                                                                 : QStringLiteral("(baru)"));
+                needCode(it, QStringLiteral("nilai_angka"), QStringLiteral("nilai_angka"), letter,
+                         QStringLiteral("nilai angka huruf"));
+                put(it.record, "nilai_huruf", letter);
+                put(it.record, "nilai_indeks", GpaText(qint64{GradeWeight(letter)} * 100));
+                requireFields(it, {"nilai_angka", "nilai_huruf", "nilai_indeks"}, {}, {"nilai_angka"});
+                takeMapping(it, q, 11);
+            });
         for (Item& it : items)
             process(it);
     });
@@ -1253,51 +1237,45 @@ void SyncEngine::walkActivity()
     const QSet<QString> alsoRequired = m_checks.value(insertAct.name).alsoRequired;
     const Period& p = m_opt.period;
     forEachPage(QStringLiteral("Status <> ''"), [&](const QString& after, const QString& last) {
-        QSqlQuery q;
-        query(q,
-              QStringLiteral("SELECT l.NIM, l.Smt, l.Status, m.Nm_mhs, f.Biaya_kuliah, f.Pembiayaan, "
-                             "r.Id_feeder, r.Status, ur.Kunci, i.Id_feeder, i.Status, i.Data_kirim, i.Log_id "
-                             "FROM feeder_lingkup l LEFT JOIN mahasiswa m ON m.NIM = l.NIM "
-                             "LEFT JOIN feeder_mahasiswa f ON f.NIM = l.NIM "
-                             "LEFT JOIN feeder_id r ON r.Jenis = 'registrasi' AND r.Kunci = l.NIM "
-                             "LEFT JOIN feeder_uji_registrasi ur ON ur.Kunci = l.NIM "
-                             "LEFT JOIN feeder_id i ON i.Jenis = 'akm' AND i.Kunci = CONCAT(:p, '/', l.NIM) "
-                             "WHERE l.NIM > :a AND l.NIM <= :b AND l.Status <> '' ORDER BY l.NIM"),
-              {{"p", p.id()}, {"a", after}, {"b", last}});
-        QVector<Item> items;
         QHash<QString, int> semesterOf;
         QHash<QString, QString> statusOf;
-        while (q.next()) {
-            Item it;
-            it.kind = QStringLiteral("akm");
-            const QString nim = q.value(0).toString();
-            it.key = QStringLiteral("%1/%2").arg(p.id(), nim);
-            it.name = textOf(q.value(3));
-            it.logTable = QStringLiteral("penilaian");
-            it.logKey = nim;
-            it.logKeyIsPrefix = true;
-            semesterOf.insert(nim, q.value(1).toString().toInt());
-            statusOf.insert(nim, q.value(2).toString());
-            QJsonObject& r = it.record;
-            const QString reg = parentId(q, 6, 7, 8);
-            if (reg.isEmpty())
-                it.waitingFor = QStringLiteral("Riwayat pendidikan %1 belum ada di Feeder").arg(nim);
-            put(r, "id_registrasi_mahasiswa", reg);
-            put(r, "id_semester", m_periodId);
-            needCode(it, QStringLiteral("id_status_mahasiswa"), QStringLiteral("status"), q.value(2).toString(),
-                     QStringLiteral("status"));
-            if (!q.value(4).isNull())
-                put(r, "biaya_kuliah_smt", numberText(q.value(4).toDouble()));
-            const QString biaya = textOf(q.value(5));
-            const QString biayaCode = code(QStringLiteral("pembiayaan"), biaya);
-            if (!biayaCode.isEmpty())
-                put(r, "id_pembiayaan", biayaCode);
-            else if (!biaya.isEmpty())
-                it.missing << QStringLiteral("kode Feeder untuk pembiayaan '%1'").arg(biaya);
-            takeMapping(it, q, 9);
-            items << it;
-        }
-        q = QSqlQuery();
+        QVector<Item> items =
+            readItems(QStringLiteral("SELECT l.NIM, l.Smt, l.Status, m.Nm_mhs, f.Biaya_kuliah, f.Pembiayaan, "
+                                     "r.Id_feeder, r.Status, ur.Kunci, i.Id_feeder, i.Status, i.Data_kirim, i.Log_id "
+                                     "FROM feeder_lingkup l LEFT JOIN mahasiswa m ON m.NIM = l.NIM "
+                                     "LEFT JOIN feeder_mahasiswa f ON f.NIM = l.NIM "
+                                     "LEFT JOIN feeder_id r ON r.Jenis = 'registrasi' AND r.Kunci = l.NIM "
+                                     "LEFT JOIN feeder_uji_registrasi ur ON ur.Kunci = l.NIM "
+                                     "LEFT JOIN feeder_id i ON i.Jenis = 'akm' AND i.Kunci = CONCAT(:p, '/', l.NIM) "
+                                     "WHERE l.NIM > :a AND l.NIM <= :b AND l.Status <> '' ORDER BY l.NIM"),
+                      {{"p", p.id()}, {"a", after}, {"b", last}}, [&](const QSqlQuery& q, Item& it) {
+                          it.kind = QStringLiteral("akm");
+                          const QString nim = q.value(0).toString();
+                          it.key = QStringLiteral("%1/%2").arg(p.id(), nim);
+                          it.name = textOf(q.value(3));
+                          it.logTable = QStringLiteral("penilaian");
+                          it.logKey = nim;
+                          it.logKeyIsPrefix = true;
+                          semesterOf.insert(nim, q.value(1).toString().toInt());
+                          statusOf.insert(nim, q.value(2).toString());
+                          QJsonObject& r = it.record;
+                          const QString reg = parentId(q, 6, 7, 8);
+                          if (reg.isEmpty())
+                              it.waitingFor = QStringLiteral("Riwayat pendidikan %1 belum ada di Feeder").arg(nim);
+                          put(r, "id_registrasi_mahasiswa", reg);
+                          put(r, "id_semester", m_periodId);
+                          needCode(it, QStringLiteral("id_status_mahasiswa"), QStringLiteral("status"),
+                                   q.value(2).toString(), QStringLiteral("status"));
+                          if (!q.value(4).isNull())
+                              put(r, "biaya_kuliah_smt", numberText(q.value(4).toDouble()));
+                          const QString biaya = textOf(q.value(5));
+                          const QString biayaCode = code(QStringLiteral("pembiayaan"), biaya);
+                          if (!biayaCode.isEmpty())
+                              put(r, "id_pembiayaan", biayaCode);
+                          else if (!biaya.isEmpty())
+                              it.missing << QStringLiteral("kode Feeder untuk pembiayaan '%1'").arg(biaya);
+                          takeMapping(it, q, 9);
+                      });
         const QHash<QString, Sums> sums =
             sumsOfPage(m_db, after, last, QStringLiteral("l.Status <> ''"), p, semesterOf);
         for (Item& it : items) {
@@ -1322,53 +1300,47 @@ void SyncEngine::walkLeavers()
     const QSet<QString> alsoRequired = m_checks.value(insertAct.name).alsoRequired;
     const Period& p = m_opt.period;
     forEachPage(QStringLiteral("Keluar <> ''"), [&](const QString& after, const QString& last) {
-        QSqlQuery q;
-        query(q,
-              QStringLiteral("SELECT l.NIM, l.Keluar, m.Nm_mhs, t.Tgl_lulus, t.Judul_SK_TA, f.Tgl_keluar, "
-                             "f.Jenis_keluar, f.Keterangan_keluar, f.No_sk_yudisium, f.Tgl_sk_yudisium, f.No_ijazah, "
-                             "r.Id_feeder, r.Status, ur.Kunci, i.Id_feeder, i.Status, i.Data_kirim, i.Log_id "
-                             "FROM feeder_lingkup l LEFT JOIN mahasiswa m ON m.NIM = l.NIM "
-                             "LEFT JOIN tugas_akhir t ON t.NIM = l.NIM "
-                             "LEFT JOIN feeder_mahasiswa f ON f.NIM = l.NIM "
-                             "LEFT JOIN feeder_id r ON r.Jenis = 'registrasi' AND r.Kunci = l.NIM "
-                             "LEFT JOIN feeder_uji_registrasi ur ON ur.Kunci = l.NIM "
-                             "LEFT JOIN feeder_id i ON i.Jenis = 'keluar' AND i.Kunci = l.NIM "
-                             "WHERE l.NIM > :a AND l.NIM <= :b AND l.Keluar <> '' ORDER BY l.NIM"),
-              {{"a", after}, {"b", last}});
-        QVector<Item> items;
-        while (q.next()) {
-            Item it;
-            it.kind = QStringLiteral("keluar");
-            const QString nim = q.value(0).toString();
-            const bool graduate = q.value(1).toString() == QLatin1String("Lulus");
-            it.key = nim;
-            it.name = textOf(q.value(2));
-            QJsonObject& r = it.record;
-            const QString reg = parentId(q, 11, 12, 13);
-            if (reg.isEmpty())
-                it.waitingFor = QStringLiteral("Riwayat pendidikan %1 belum ada di Feeder").arg(nim);
-            put(r, "id_registrasi_mahasiswa", reg);
-            if (graduate) {
-                needCode(it, QStringLiteral("id_jenis_keluar"), QStringLiteral("jenis_keluar"), QStringLiteral("Lulus"),
-                         QStringLiteral("jenis keluar"));
-                put(r, "tanggal_keluar", textOf(q.value(3)));
-                put(r, "judul_skripsi", textOf(q.value(4)).simplified());
-            } else {
-                const QString kind = textOf(q.value(6));
-                needCode(it, QStringLiteral("id_jenis_keluar"), QStringLiteral("jenis_keluar"),
-                         kind.isEmpty() ? QStringLiteral("Keluar") : kind, QStringLiteral("jenis keluar"));
-                put(r, "tanggal_keluar", textOf(q.value(5)));
-            }
-            put(r, "id_periode_keluar", m_periodId);
-            put(r, "keterangan", textOf(q.value(7)));
-            put(r, "nomor_sk_yudisium", textOf(q.value(8)));
-            put(r, "tanggal_sk_yudisium", textOf(q.value(9)));
-            put(r, "nomor_ijazah", textOf(q.value(10)));
-            requireFields(it, insertAct.required, alsoRequired, {"id_registrasi_mahasiswa", "id_jenis_keluar"});
-            takeMapping(it, q, 14);
-            items << it;
-        }
-        q = QSqlQuery();
+        QVector<Item> items = readItems(
+            QStringLiteral("SELECT l.NIM, l.Keluar, m.Nm_mhs, t.Tgl_lulus, t.Judul_SK_TA, f.Tgl_keluar, "
+                           "f.Jenis_keluar, f.Keterangan_keluar, f.No_sk_yudisium, f.Tgl_sk_yudisium, f.No_ijazah, "
+                           "r.Id_feeder, r.Status, ur.Kunci, i.Id_feeder, i.Status, i.Data_kirim, i.Log_id "
+                           "FROM feeder_lingkup l LEFT JOIN mahasiswa m ON m.NIM = l.NIM "
+                           "LEFT JOIN tugas_akhir t ON t.NIM = l.NIM "
+                           "LEFT JOIN feeder_mahasiswa f ON f.NIM = l.NIM "
+                           "LEFT JOIN feeder_id r ON r.Jenis = 'registrasi' AND r.Kunci = l.NIM "
+                           "LEFT JOIN feeder_uji_registrasi ur ON ur.Kunci = l.NIM "
+                           "LEFT JOIN feeder_id i ON i.Jenis = 'keluar' AND i.Kunci = l.NIM "
+                           "WHERE l.NIM > :a AND l.NIM <= :b AND l.Keluar <> '' ORDER BY l.NIM"),
+            {{"a", after}, {"b", last}}, [&](const QSqlQuery& q, Item& it) {
+                it.kind = QStringLiteral("keluar");
+                const QString nim = q.value(0).toString();
+                const bool graduate = q.value(1).toString() == QLatin1String("Lulus");
+                it.key = nim;
+                it.name = textOf(q.value(2));
+                QJsonObject& r = it.record;
+                const QString reg = parentId(q, 11, 12, 13);
+                if (reg.isEmpty())
+                    it.waitingFor = QStringLiteral("Riwayat pendidikan %1 belum ada di Feeder").arg(nim);
+                put(r, "id_registrasi_mahasiswa", reg);
+                if (graduate) {
+                    needCode(it, QStringLiteral("id_jenis_keluar"), QStringLiteral("jenis_keluar"),
+                             QStringLiteral("Lulus"), QStringLiteral("jenis keluar"));
+                    put(r, "tanggal_keluar", textOf(q.value(3)));
+                    put(r, "judul_skripsi", textOf(q.value(4)).simplified());
+                } else {
+                    const QString kind = textOf(q.value(6));
+                    needCode(it, QStringLiteral("id_jenis_keluar"), QStringLiteral("jenis_keluar"),
+                             kind.isEmpty() ? QStringLiteral("Keluar") : kind, QStringLiteral("jenis keluar"));
+                    put(r, "tanggal_keluar", textOf(q.value(5)));
+                }
+                put(r, "id_periode_keluar", m_periodId);
+                put(r, "keterangan", textOf(q.value(7)));
+                put(r, "nomor_sk_yudisium", textOf(q.value(8)));
+                put(r, "tanggal_sk_yudisium", textOf(q.value(9)));
+                put(r, "nomor_ijazah", textOf(q.value(10)));
+                requireFields(it, insertAct.required, alsoRequired, {"id_registrasi_mahasiswa", "id_jenis_keluar"});
+                takeMapping(it, q, 14);
+            });
         // The cumulative grade-point average of every grade row (as the transcript counts it).
         const QHash<QString, Sums> sums = sumsOfPage(m_db, after, last, QStringLiteral("l.Keluar <> ''"), p, {});
         for (Item& it : items) {

@@ -160,6 +160,10 @@ private:
     QStringList pageOfStudents(const QString& after, const QString& where = QString());
     // Runs `body` for every page of the period's students (in NIM order; the
     // page is the NIMs after `after` up to `last`), then writes the results.
+    // The records of one query, each made by `fill` from its row; the query is
+    // done with before the records are sent.
+    QVector<Item> readItems(const QString& sql, const QVariantMap& params,
+                            const std::function<void(const QSqlQuery&, Item&)>& fill);
     void forEachPage(const QString& where, const std::function<void(const QString& after, const QString& last)>& body);
     static QString planRowsOfPage(const QString& columns, const QString& join, const QString& where);
     QVariantMap pageParams(const QString& after, const QString& last) const;
