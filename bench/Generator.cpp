@@ -373,6 +373,394 @@ QSqlDatabase openDatabase(const QString& connectionName, const QString& host, in
 
 // ------------------------------------------------------------ the college
 
+namespace {
+
+// The lecturers; their names, which the catalogues name.
+QStringList writeLecturers(QSqlDatabase db, Rng& r, const Size& size, Counts* counts)
+{
+    QStringList lecturerNames;
+    Inserter ins(db, "dosen",
+                 {"No_induk", "Nm_dosen", "Status_dosen", "Jabatan", "Honor_teori", "Honor_praktek",
+                  "Jabatan_fungsional", "Pendidikan"},
+                 counts);
+    const QStringList positions = {"PUKET I", "PUKET II", "Ketua Juruan TI", "Ketua Jurusan MI", "UPT Lab-Kom"};
+    const QStringList ranks = {"Asisten Ahli", "Lektor", "Lektor Kepala", "Guru Besar"};
+    for (int i = 0; i < size.lecturers; ++i) {
+        const bool male = r.chance(60);
+        const QString edu = r.chance(10) ? "S3" : (r.chance(85) ? "S2" : "S1");
+        QString name = titleCase(personName(r, male));
+        if (edu == QLatin1String("S3"))
+            name = "Dr. " + name + ", M.Kom.";
+        else if (edu == QLatin1String("S2"))
+            name += r.chance(50) ? ", S.Kom., M.Kom." : (r.chance(50) ? ", S.T., M.T." : ", S.E., M.M.");
+        else
+            name += r.chance(50) ? ", S.Kom." : ", S.T.";
+        // Names must stay distinct: the catalogues refer to lecturers by name.
+        if (lecturerNames.contains(name))
+            name.replace(", ", QStringLiteral(" %1, ").arg(QChar('A' + i % 26)));
+        lecturerNames << name;
+        const int rankIdx = edu == QLatin1String("S3") ? r.between(2, 3) : r.between(0, 2);
+        ins.row({lit(QStringLiteral("0401%1").arg(i + 1, 6, 10, QLatin1Char('0'))), lit(name),
+                 lit(r.chance(60) ? "Tetap" : "Tidak Tetap"), lit(i < positions.size() ? positions[i] : "Dosen"),
+                 lit(r.between(10, 30) * 5000), lit(r.between(8, 24) * 5000), lit(ranks[rankIdx]), lit(edu)});
+    }
+    return lecturerNames;
+}
+
+void writeCatalogue(QSqlDatabase db, Rng& r, Counts* counts, const QStringList& lecturerNames, const QString& table,
+                    const QVector<Course>& courses, const QString& kelasMain, const QString& kelasOther,
+                    int otherPercent)
+{
+    Inserter ins(db, table,
+                 {"Kd_matakuliah", "Nm_matakuliah", "matakuliah_english", "SKS", "Nm_dosen", "Semester", "Status",
+                  "Jurusan", "Keterangan", "Kelas"},
+                 counts);
+    int k = 0;
+    for (const Course& c : courses) {
+        const CourseName& cn = kCourseNames[k % kCourseNameCount];
+        const char* suffix = kRoman[(k / kCourseNameCount) % 10];
+        ++k;
+        QString status;
+        if (c.semester == 0)
+            status = r.chance(50) ? "SP I" : "SP II";
+        else
+            status = ParityOfSemester(QString::number(c.semester));
+        ins.row({lit(c.code), lit(QString::fromUtf8(cn.id) + suffix), lit(QString::fromUtf8(cn.en) + suffix),
+                 lit(c.sks), lit(lecturerNames.isEmpty() ? QString() : lecturerNames[r.below(lecturerNames.size())]),
+                 lit(c.semester ? QString::number(c.semester) : QString()), lit(status), lit(c.ti ? TI : MI),
+                 lit(r.chance(25) ? "P" : "T"), lit(r.chance(otherPercent) ? kelasOther : kelasMain)});
+    }
+}
+
+// The three catalogues; the regular courses of each programme.
+void writeCatalogues(QSqlDatabase db, Rng& r, const Size& size, Counts* counts, const QStringList& lecturerNames,
+                     QVector<Course>* mi, QVector<Course>* ti)
+{
+    QVector<Course>& miCourses = *mi;
+    QVector<Course>& tiCourses = *ti;
+    const int perProgramme = size.courses / 2;
+    miCourses = makeCourses(r, size.courses - perProgramme, false, true);
+    tiCourses = makeCourses(r, perProgramme, true, true);
+    int serial = 0;
+    for (Course& c : miCourses)
+        c.code = QStringLiteral("MI%1%2").arg(c.semester).arg(++serial, 5, 10, QLatin1Char('0'));
+    for (Course& c : tiCourses)
+        c.code = QStringLiteral("TI%1%2").arg(c.semester).arg(++serial, 5, 10, QLatin1Char('0'));
+    writeCatalogue(db, r, counts, lecturerNames, "mata_kuliah", miCourses + tiCourses, "Reguler", "Reguler", 0);
+
+    // The employee class follows the regular curriculum under the same codes.
+    QVector<Course> karyawan;
+    for (int i = 0; i < size.karyawanCourses; ++i) {
+        const QVector<Course>& from = (i % 2) ? tiCourses : miCourses;
+        if (i / 2 < from.size())
+            karyawan << from[i / 2];
+    }
+    writeCatalogue(db, r, counts, lecturerNames, "matakuliah_karyawan", karyawan, "Karyawan", "Karyawan", 0);
+
+    QVector<Course> malam = makeCourses(r, size.malamCourses / 2, false, false)
+        + makeCourses(r, size.malamCourses - size.malamCourses / 2, true, false);
+    serial = 0;
+    for (Course& c : malam)
+        c.code =
+            QStringLiteral("%1M%2%3").arg(c.ti ? "TI" : "MI").arg(c.semester).arg(++serial, 4, 10, QLatin1Char('0'));
+    writeCatalogue(db, r, counts, lecturerNames, "matakuliah_malam", malam, "Malam", "Reguler", 20);
+}
+
+void writeStaff(QSqlDatabase db, Rng& r, const Size& size, Counts* counts)
+{
+    Inserter ins(db, "pegawai",
+                 {"NIK", "Nama", "Tempat_lahir", "Tanggal_lahir", "Alamat", "Jenis_kelamin", "Telepon",
+                  "Pendidikan_awal", "Pendidikan_akhir", "Golongan_awal", "Golongan_akhir", "Jabatan_struk_awal",
+                  "Jabatan_struk_akhir", "Jabatan_fung_awal", "Jabatan_fung_akhir", "TMT", "No_SK", "Status_pegawai",
+                  "Status_aktif"},
+                 counts);
+    const QStringList groups = {"IVA", "IVB", "IIIA", "IIIB", "IIA", "IIB", "IA", "IB", "IC"};
+    const QStringList edu = {"S3", "S2", "S1", "D3", "D2", "D1", "SMU/Sederajat", "SMP", "SD"};
+    const QStringList struk = {"Staf Akademik",     "Kepala Bagian Akademik", "Staf Keuangan", "Kepala Bagian Keuangan",
+                               "Staf Perpustakaan", "Teknisi Laboratorium",   "Staf Umum"};
+    for (int i = 0; i < size.staff; ++i) {
+        const bool male = r.chance(55);
+        const int startYear = r.between(1995, CurrentYear - 1);
+        const int e0 = r.between(1, 6);
+        const int e1 = std::max(1, e0 - r.between(0, 1));
+        const int g0 = r.between(3, 8);
+        const int g1 = std::max(0, g0 - r.between(0, 2));
+        const QString gol0 = groups[g0] + '.' + QString::number(r.below(5));
+        const QString gol1 = groups[g1] + '.' + QString::number(r.below(5));
+        const QString s0 = struk[r.below(struk.size())];
+        const QString s1 = r.chance(20) ? struk[r.below(struk.size())] : s0;
+        ins.row({lit(QStringLiteral("%1%2").arg(startYear).arg(i + 1, 4, 10, QLatin1Char('0'))),
+                 lit(titleCase(personName(r, male))), lit(r.pick(kPlaces)),
+                 lit(QDate(startYear - r.between(22, 35), r.between(1, 12), r.between(1, 28))), lit(address(r)),
+                 lit(male ? "L" : "P"), lit(phone(r)), lit(edu[e0]), lit(edu[e1]), lit(gol0), lit(gol1), lit(s0),
+                 lit(s1), lit("Pelaksana"), lit(r.chance(30) ? "Penata" : "Pelaksana"),
+                 lit(QDate(startYear, r.between(1, 12), 1)),
+                 lit(QStringLiteral("%1/SK/YNC/%2").arg(r.between(1, 300), 3, 10, QLatin1Char('0')).arg(startYear)),
+                 lit(r.chance(70) ? "Yayasan" : "Lembaga"),
+                 lit(r.chance(90) ? "Aktif" : (r.chance(50) ? "Cuti" : "Keluar"))});
+    }
+}
+
+// The tables of the students' records, written row by row.
+struct StudentTables {
+    StudentTables(QSqlDatabase db, Counts* counts)
+        : mhs(db, "mahasiswa",
+              {"NIM", "Nm_mhs", "Tempat_lahir", "Tgl_lahir", "Jenis_kelamin", "Alamat", "Telepon_mhs", "Nm_ortu",
+               "Alamat_ortu", "Pekerjaan", "Telepon_ortu", "Status", "Photo", "Asal_sekolah"},
+              counts),
+          frs(db, "frs",
+              {"NIM", "Kd_matakuliah", "Semester", "Thn_akademik", "Jml_SKS", "Jml_matakuliah", "Tgl_FRS", "Tgl_PRS",
+               "Jurusan", "Keterangan", "Status_kelas"},
+              counts),
+          nilai(db, "penilaian", {"NIM", "Kd_matakuliah", "Thn_akademik", "Semester", "Nilai", "Bobot"}, counts),
+          spIns(db, "sp", {"NIM", "Kd_matakuliah", "Thn_akademik", "Jurusan", "Kelas"}, counts),
+          cuti(db, "cuti",
+               {"NIM", "Tgl_cuti", "Semester_berjalan", "Thn_akademik", "Thn_angkatan", "Batas_max_semester"}, counts),
+          ta(db, "tugas_akhir", {"NIM", "Judul_SK_TA", "Judul_KP", "Tgl_lulus", "Thn_akademik", "Nilai", "Jurusan"},
+             counts),
+          alumni(db, "alumni", {"NIM", "Tahun_lulus", "Pekerjaan", "Jabatan", "Instansi", "Jurusan", "Alamat_instansi"},
+                 counts)
+    {}
+    void flush()
+    {
+        for (Inserter* i : {&mhs, &frs, &nilai, &spIns, &cuti, &ta, &alumni})
+            i->flush();
+    }
+    Inserter mhs, frs, nilai, spIns, cuti, ta, alumni;
+};
+
+// A student as numbered: the NIM, the intake, the programme and the class.
+struct NewStudent {
+    QString nim;
+    int intake = 0;
+    bool ti = false;
+    QString jurusan;
+    QString kelas;
+    int lastSemester = 0;
+};
+
+// Plans, one per semester; the last is the current term's when still studying.
+// Each planned course gets its grade row; the failed ones are noted.
+void writePlans(StudentTables& t, Rng& r, const NewStudent& st, const QVector<Course>& courses, int plans, bool onLeave,
+                QSet<QString>* takenInYearOut, QVector<QPair<QString, int>>* failedOut)
+{
+    const QString& nim = st.nim;
+    const int intake = st.intake;
+    const QString& jurusan = st.jurusan;
+    const QString& kelas = st.kelas;
+    QSet<QString>& takenInYear = *takenInYearOut;   // course + year: one grade row per student, course and year
+    QVector<QPair<QString, int>>& failed = *failedOut;   // course, academic year
+    QSet<QString> taken;
+    for (int s = 1; s <= plans; ++s) {
+        if (onLeave && s == plans)
+            break;   // on leave this term: no plan
+        const int year = intake + (s - 1) / 2;
+        const bool odd = s % 2 == 1;
+        const bool current = year == CurrentYear && odd;
+        const QString thn = academicYear(year);
+        const QString parity = odd ? "Ganjil" : "Genap";
+
+        // This semester's courses first, then others not taken yet, then retakes.
+        QVector<const Course*> same, other, again;
+        for (const Course& c : courses) {
+            if (c.semester == 0)
+                continue;
+            if (takenInYear.contains(c.code + thn))
+                continue;
+            if (taken.contains(c.code))
+                again << &c;
+            else if (c.semester == s)
+                same << &c;
+            else
+                other << &c;
+        }
+        r.shuffle(same);
+        r.shuffle(other);
+        r.shuffle(again);
+        const int target = r.between(18, 24);
+        int total = 0;
+        QVector<const Course*> chosen;
+        for (const QVector<const Course*>* pool : {&same, &other, &again}) {
+            for (const Course* c : *pool) {
+                if (total >= target)
+                    break;
+                if (total + c->sks > 24)
+                    continue;
+                chosen << c;
+                total += c->sks;
+            }
+        }
+        const QDate tgl = odd ? QDate(year, 8, 20).addDays(r.below(25)) : QDate(year + 1, 2, 1).addDays(r.below(25));
+        for (const Course* c : chosen) {
+            taken.insert(c->code);
+            takenInYear.insert(c->code + thn);
+            t.frs.row({lit(nim), lit(c->code), lit(QString::number(s)), lit(thn), lit(QString::number(total)),
+                       lit(QString::number(chosen.size())), lit(tgl), nul(), lit(jurusan), lit(parity), lit(kelas)});
+            QString letter = current && r.chance(70) ? QString() : gradeLetter(r);
+            if (letter == QLatin1String("D") || letter == QLatin1String("E"))
+                failed << qMakePair(c->code, year);
+            t.nilai.row({lit(nim), lit(c->code), lit(thn), lit(QString::number(s)), lit(letter),
+                         letter.isEmpty() ? nul() : lit(QString::number(c->sks * weightOf(letter)))});
+        }
+    }
+}
+
+// A short semester to retake some failed courses, the year after.
+void writeShortSemester(StudentTables& t, Rng& r, const NewStudent& st, const QHash<QString, int>& sksOf,
+                        const QVector<QPair<QString, int>>& failed, QSet<QString>* takenInYearOut)
+{
+    const QString& nim = st.nim;
+    const QString& jurusan = st.jurusan;
+    const QString& kelas = st.kelas;
+    QSet<QString>& takenInYear = *takenInYearOut;
+    if (!failed.isEmpty() && r.chance(40)) {
+        const int year = failed.first().second + 1;
+        if (year < CurrentYear) {
+            const QString thn = academicYear(year);
+            const int n = std::min<int>(failed.size(), r.between(1, 3));
+            for (int i = 0; i < n; ++i) {
+                if (takenInYear.contains(failed[i].first + thn))
+                    continue;
+                takenInYear.insert(failed[i].first + thn);
+                t.spIns.row({lit(nim), lit(failed[i].first), lit(thn), lit(jurusan), lit(kelas)});
+                const QString letter = r.chance(60) ? "B" : "C";
+                t.nilai.row({lit(nim), lit(failed[i].first), lit(thn), lit(QString()), lit(letter),
+                             lit(QString::number(sksOf.value(failed[i].first) * weightOf(letter)))});
+            }
+        }
+    }
+}
+
+// Leave in the current term, or an older one, long since over, for some who went on.
+void writeLeave(StudentTables& t, Rng& r, const NewStudent& st, int plans, bool onLeave)
+{
+    const QString& nim = st.nim;
+    const int intake = st.intake;
+    // Leave in the current term.
+    if (onLeave) {
+        const int sem = plans;
+        t.cuti.row({lit(nim), lit(QDate(CurrentYear, 9, 1).addDays(r.below(30))), lit(QString::number(sem)),
+                    lit(academicYear(CurrentYear)), lit(QStringLiteral("20") + nim.mid(2, 2)),
+                    lit(QString::number(sem + 2))});
+    }
+    // An older leave, long since over, for some who went on.
+    if (!onLeave && plans > 3 && r.chance(2)) {
+        const int sem = r.between(2, plans - 1);
+        const int year = intake + (sem - 1) / 2;
+        t.cuti.row({lit(nim), lit(QDate(year, sem % 2 ? 9 : 2, 10)), lit(QString::number(sem)), lit(academicYear(year)),
+                    lit(QStringLiteral("20") + nim.mid(2, 2)), lit(QString::number(sem + 2))});
+    }
+}
+
+// The final project, and for some an alumni record.
+void writeGraduation(StudentTables& t, Rng& r, const NewStudent& st)
+{
+    const QString& nim = st.nim;
+    const int intake = st.intake;
+    const QString& jurusan = st.jurusan;
+    const int lastSemester = st.lastSemester;
+    const int gradYear = intake + (lastSemester + 1) / 2;   // in the academic year after the last plan
+    const int y = std::min(gradYear, CurrentYear - 1);
+    const CourseName& topic = kCourseNames[r.below(kCourseNameCount)];
+    const QDate lulus = QDate(y + 1, r.chance(50) ? 3 : 8, r.between(1, 28));
+    const QString letter = r.chance(40) ? "A" : (r.chance(70) ? "B" : "C");
+    t.ta.row({lit(nim),
+              lit(QStringLiteral("Sistem Informasi %1 Berbasis Web pada %2 %3")
+                      .arg(QString::fromUtf8(topic.id), r.pick(kSchools), r.pick(kPlaces).toUpper())),
+              lit(QStringLiteral("Laporan Kerja Praktek di Dinas Pendidikan Kabupaten %1").arg(r.pick(kPlaces))),
+              lit(lulus), lit(academicYear(y)), lit(letter), lit(jurusan)});
+    if (r.chance(30))
+        t.alumni.row({lit(nim), lit(QString::number(lulus.year())), lit(r.chance(70) ? "Karyawan Swasta" : "PNS"),
+                      lit(r.chance(50) ? "Programmer" : "Staf IT"),
+                      lit(QStringLiteral("PT %1 %2").arg(r.pick(kFamilyNames), r.pick(kPlaces).toUpper())),
+                      lit(jurusan), lit(address(r))});
+}
+
+// One student: the record, the plans and grades, short semesters, leave and graduation.
+void writeStudent(StudentTables& t, Rng& r, const NewStudent& st, const QVector<Course>& courses,
+                  const QHash<QString, int>& sksOf)
+{
+    const QString& nim = st.nim;
+    const int intake = st.intake;
+    const bool ti = st.ti;
+    const int lastSemester = st.lastSemester;
+    // How far the student got: the current term, or an earlier one for a drop-out.
+    const int reached = std::min(2 * (CurrentYear - intake) + 1, lastSemester);
+    const bool dropout = reached > 1 && r.chance(8);
+    const int plans = dropout ? r.between(1, reached - 1) : reached;
+    const bool finished = !dropout && 2 * (CurrentYear - intake) + 1 > lastSemester;
+    const bool graduated = finished && r.chance(85);
+    const bool onLeave = !dropout && !finished && plans > 1 && r.chance(3);
+    QString status = dropout ? "Keluar" : (graduated ? "Lulus" : (onLeave ? "Cuti" : "Aktif"));
+
+    const bool male = r.chance(ti ? 70 : 55);
+    const QString name = personName(r, male);
+    const QString parent = personName(r, true);
+    const QString place = r.pick(kPlaces);
+    t.mhs.row({lit(nim), lit(name), lit(place),
+               lit(QDate(intake - r.between(18, 20), r.between(1, 12), r.between(1, 28))), lit(male ? "L" : "P"),
+               lit(address(r)), lit(phone(r)), lit(parent), lit(address(r)), lit(r.pick(kJobs)), lit(phone(r)),
+               lit(status), nul(), lit(r.pick(kSchools) + ' ' + place.toUpper())});
+
+
+    QSet<QString> takenInYear;
+    QVector<QPair<QString, int>> failed;
+    writePlans(t, r, st, courses, plans, onLeave, &takenInYear, &failed);
+    writeShortSemester(t, r, st, sksOf, failed, &takenInYear);
+    writeLeave(t, r, st, plans, onLeave);
+    if (graduated)
+        writeGraduation(t, r, st);
+}
+
+// The students of every intake, numbered per programme within the intake.
+void writeStudents(QSqlDatabase db, Rng& r, const Size& size, Counts* counts, const QVector<Course>& miCourses,
+                   const QVector<Course>& tiCourses)
+{
+    StudentTables t(db, counts);
+    QHash<QString, int> sksOf;
+    for (const Course& c : miCourses + tiCourses)
+        sksOf.insert(c.code, c.sks);
+
+    const int firstIntake = CurrentYear - size.intakes + 1;
+    const int perIntake = size.students / size.intakes;
+    int written = 0;
+    for (int intakeIdx = 0; intakeIdx < size.intakes; ++intakeIdx) {
+        const int intake = firstIntake + intakeIdx;
+        const int count = intakeIdx == size.intakes - 1 ? size.students - written : perIntake;
+        written += count;
+        int serialMI = 0, serialTI = 0, serialTInr = 0;
+        for (int k = 0; k < count; ++k) {
+            // Programme and class: "32" MI, "11" TI regular, "13" TI non-regular.
+            QString code;
+            int serial;
+            const int x = r.below(100);
+            if (x < 45) {
+                code = "32";
+                serial = ++serialMI;
+            } else if (x < 95 || !size.karyawanStudents) {
+                code = "11";
+                serial = ++serialTI;
+            } else {
+                code = "13";
+                serial = ++serialTInr;
+            }
+            const QString nim = code + QStringLiteral("%1").arg(intake % 100, 2, 10, QLatin1Char('0'))
+                + QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0'));
+            const bool ti = code != QLatin1String("32");
+            const QString jurusan = ti ? TI : MI;
+            const bool karyawan = size.karyawanStudents && (code == QLatin1String("13") || (!ti && r.chance(15)));
+            const QString kelas = karyawan ? "Karyawan" : "Reguler";
+            const QVector<Course>& courses = ti ? tiCourses : miCourses;
+            const int lastSemester = ti ? 7 : 6;
+
+            writeStudent(t, r, {nim, intake, ti, jurusan, kelas, lastSemester}, courses, sksOf);
+        }
+    }
+    t.flush();
+}
+
+}   // namespace
+
 Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
 {
     Counts counts;
@@ -396,331 +784,11 @@ Counts generate(QSqlDatabase db, const Size& size, const QString& adminPassword)
         throw DataError(db.lastError().text());
 
     try {
-        // ---- lecturers
-        QStringList lecturerNames;
-        {
-            Inserter ins(db, "dosen",
-                         {"No_induk", "Nm_dosen", "Status_dosen", "Jabatan", "Honor_teori", "Honor_praktek",
-                          "Jabatan_fungsional", "Pendidikan"},
-                         &counts);
-            const QStringList positions = {"PUKET I", "PUKET II", "Ketua Juruan TI", "Ketua Jurusan MI", "UPT Lab-Kom"};
-            const QStringList ranks = {"Asisten Ahli", "Lektor", "Lektor Kepala", "Guru Besar"};
-            for (int i = 0; i < size.lecturers; ++i) {
-                const bool male = r.chance(60);
-                const QString edu = r.chance(10) ? "S3" : (r.chance(85) ? "S2" : "S1");
-                QString name = titleCase(personName(r, male));
-                if (edu == QLatin1String("S3"))
-                    name = "Dr. " + name + ", M.Kom.";
-                else if (edu == QLatin1String("S2"))
-                    name += r.chance(50) ? ", S.Kom., M.Kom." : (r.chance(50) ? ", S.T., M.T." : ", S.E., M.M.");
-                else
-                    name += r.chance(50) ? ", S.Kom." : ", S.T.";
-                // Names must stay distinct: the catalogues refer to lecturers by name.
-                if (lecturerNames.contains(name))
-                    name.replace(", ", QStringLiteral(" %1, ").arg(QChar('A' + i % 26)));
-                lecturerNames << name;
-                const int rankIdx = edu == QLatin1String("S3") ? r.between(2, 3) : r.between(0, 2);
-                ins.row({lit(QStringLiteral("0401%1").arg(i + 1, 6, 10, QLatin1Char('0'))), lit(name),
-                         lit(r.chance(60) ? "Tetap" : "Tidak Tetap"),
-                         lit(i < positions.size() ? positions[i] : "Dosen"), lit(r.between(10, 30) * 5000),
-                         lit(r.between(8, 24) * 5000), lit(ranks[rankIdx]), lit(edu)});
-            }
-        }
-
-        // ---- catalogues
+        const QStringList lecturerNames = writeLecturers(db, r, size, &counts);
         QVector<Course> miCourses, tiCourses;
-        auto writeCatalogue = [&](const QString& table, const QVector<Course>& courses, const QString& kelasMain,
-                                  const QString& kelasOther, int otherPercent, bool evening) {
-            Inserter ins(db, table,
-                         {"Kd_matakuliah", "Nm_matakuliah", "matakuliah_english", "SKS", "Nm_dosen", "Semester",
-                          "Status", "Jurusan", "Keterangan", "Kelas"},
-                         &counts);
-            int k = 0;
-            for (const Course& c : courses) {
-                const CourseName& cn = kCourseNames[k % kCourseNameCount];
-                const char* suffix = kRoman[(k / kCourseNameCount) % 10];
-                ++k;
-                QString status;
-                if (c.semester == 0)
-                    status = r.chance(50) ? "SP I" : "SP II";
-                else
-                    status = ParityOfSemester(QString::number(c.semester));
-                ins.row({lit(c.code), lit(QString::fromUtf8(cn.id) + suffix), lit(QString::fromUtf8(cn.en) + suffix),
-                         lit(c.sks),
-                         lit(lecturerNames.isEmpty() ? QString() : lecturerNames[r.below(lecturerNames.size())]),
-                         lit(c.semester ? QString::number(c.semester) : QString()), lit(status), lit(c.ti ? TI : MI),
-                         lit(r.chance(25) ? "P" : "T"), lit(r.chance(otherPercent) ? kelasOther : kelasMain)});
-                Q_UNUSED(evening);
-            }
-        };
-        {
-            const int perProgramme = size.courses / 2;
-            miCourses = makeCourses(r, size.courses - perProgramme, false, true);
-            tiCourses = makeCourses(r, perProgramme, true, true);
-            int serial = 0;
-            for (Course& c : miCourses)
-                c.code = QStringLiteral("MI%1%2").arg(c.semester).arg(++serial, 5, 10, QLatin1Char('0'));
-            for (Course& c : tiCourses)
-                c.code = QStringLiteral("TI%1%2").arg(c.semester).arg(++serial, 5, 10, QLatin1Char('0'));
-            writeCatalogue("mata_kuliah", miCourses + tiCourses, "Reguler", "Reguler", 0, false);
-
-            // The employee class follows the regular curriculum under the same codes.
-            QVector<Course> karyawan;
-            for (int i = 0; i < size.karyawanCourses; ++i) {
-                const QVector<Course>& from = (i % 2) ? tiCourses : miCourses;
-                if (i / 2 < from.size())
-                    karyawan << from[i / 2];
-            }
-            writeCatalogue("matakuliah_karyawan", karyawan, "Karyawan", "Karyawan", 0, false);
-
-            QVector<Course> malam = makeCourses(r, size.malamCourses / 2, false, false)
-                + makeCourses(r, size.malamCourses - size.malamCourses / 2, true, false);
-            serial = 0;
-            for (Course& c : malam)
-                c.code = QStringLiteral("%1M%2%3")
-                             .arg(c.ti ? "TI" : "MI")
-                             .arg(c.semester)
-                             .arg(++serial, 4, 10, QLatin1Char('0'));
-            writeCatalogue("matakuliah_malam", malam, "Malam", "Reguler", 20, true);
-        }
-
-        // ---- staff
-        {
-            Inserter ins(db, "pegawai",
-                         {"NIK", "Nama", "Tempat_lahir", "Tanggal_lahir", "Alamat", "Jenis_kelamin", "Telepon",
-                          "Pendidikan_awal", "Pendidikan_akhir", "Golongan_awal", "Golongan_akhir",
-                          "Jabatan_struk_awal", "Jabatan_struk_akhir", "Jabatan_fung_awal", "Jabatan_fung_akhir", "TMT",
-                          "No_SK", "Status_pegawai", "Status_aktif"},
-                         &counts);
-            const QStringList groups = {"IVA", "IVB", "IIIA", "IIIB", "IIA", "IIB", "IA", "IB", "IC"};
-            const QStringList edu = {"S3", "S2", "S1", "D3", "D2", "D1", "SMU/Sederajat", "SMP", "SD"};
-            const QStringList struk = {
-                "Staf Akademik",     "Kepala Bagian Akademik", "Staf Keuangan", "Kepala Bagian Keuangan",
-                "Staf Perpustakaan", "Teknisi Laboratorium",   "Staf Umum"};
-            for (int i = 0; i < size.staff; ++i) {
-                const bool male = r.chance(55);
-                const int startYear = r.between(1995, CurrentYear - 1);
-                const int e0 = r.between(1, 6);
-                const int e1 = std::max(1, e0 - r.between(0, 1));
-                const int g0 = r.between(3, 8);
-                const int g1 = std::max(0, g0 - r.between(0, 2));
-                const QString gol0 = groups[g0] + '.' + QString::number(r.below(5));
-                const QString gol1 = groups[g1] + '.' + QString::number(r.below(5));
-                const QString s0 = struk[r.below(struk.size())];
-                const QString s1 = r.chance(20) ? struk[r.below(struk.size())] : s0;
-                ins.row(
-                    {lit(QStringLiteral("%1%2").arg(startYear).arg(i + 1, 4, 10, QLatin1Char('0'))),
-                     lit(titleCase(personName(r, male))), lit(r.pick(kPlaces)),
-                     lit(QDate(startYear - r.between(22, 35), r.between(1, 12), r.between(1, 28))), lit(address(r)),
-                     lit(male ? "L" : "P"), lit(phone(r)), lit(edu[e0]), lit(edu[e1]), lit(gol0), lit(gol1), lit(s0),
-                     lit(s1), lit("Pelaksana"), lit(r.chance(30) ? "Penata" : "Pelaksana"),
-                     lit(QDate(startYear, r.between(1, 12), 1)),
-                     lit(QStringLiteral("%1/SK/YNC/%2").arg(r.between(1, 300), 3, 10, QLatin1Char('0')).arg(startYear)),
-                     lit(r.chance(70) ? "Yayasan" : "Lembaga"),
-                     lit(r.chance(90) ? "Aktif" : (r.chance(50) ? "Cuti" : "Keluar"))});
-            }
-        }
-
-        // ---- students, plans, grades, short semesters, leave, final projects
-        Inserter mhs(db, "mahasiswa",
-                     {"NIM", "Nm_mhs", "Tempat_lahir", "Tgl_lahir", "Jenis_kelamin", "Alamat", "Telepon_mhs", "Nm_ortu",
-                      "Alamat_ortu", "Pekerjaan", "Telepon_ortu", "Status", "Photo", "Asal_sekolah"},
-                     &counts);
-        Inserter frs(db, "frs",
-                     {"NIM", "Kd_matakuliah", "Semester", "Thn_akademik", "Jml_SKS", "Jml_matakuliah", "Tgl_FRS",
-                      "Tgl_PRS", "Jurusan", "Keterangan", "Status_kelas"},
-                     &counts);
-        Inserter nilai(db, "penilaian", {"NIM", "Kd_matakuliah", "Thn_akademik", "Semester", "Nilai", "Bobot"},
-                       &counts);
-        Inserter spIns(db, "sp", {"NIM", "Kd_matakuliah", "Thn_akademik", "Jurusan", "Kelas"}, &counts);
-        Inserter cuti(db, "cuti",
-                      {"NIM", "Tgl_cuti", "Semester_berjalan", "Thn_akademik", "Thn_angkatan", "Batas_max_semester"},
-                      &counts);
-        Inserter ta(db, "tugas_akhir",
-                    {"NIM", "Judul_SK_TA", "Judul_KP", "Tgl_lulus", "Thn_akademik", "Nilai", "Jurusan"}, &counts);
-        Inserter alumni(db, "alumni",
-                        {"NIM", "Tahun_lulus", "Pekerjaan", "Jabatan", "Instansi", "Jurusan", "Alamat_instansi"},
-                        &counts);
-
-        QHash<QString, int> sksOf;
-        for (const Course& c : miCourses + tiCourses)
-            sksOf.insert(c.code, c.sks);
-
-        const int firstIntake = CurrentYear - size.intakes + 1;
-        const int perIntake = size.students / size.intakes;
-        int written = 0;
-        for (int intakeIdx = 0; intakeIdx < size.intakes; ++intakeIdx) {
-            const int intake = firstIntake + intakeIdx;
-            const int count = intakeIdx == size.intakes - 1 ? size.students - written : perIntake;
-            written += count;
-            int serialMI = 0, serialTI = 0, serialTInr = 0;
-            for (int k = 0; k < count; ++k) {
-                // Programme and class: "32" MI, "11" TI regular, "13" TI non-regular.
-                QString code;
-                int serial;
-                const int x = r.below(100);
-                if (x < 45) {
-                    code = "32";
-                    serial = ++serialMI;
-                } else if (x < 95 || !size.karyawanStudents) {
-                    code = "11";
-                    serial = ++serialTI;
-                } else {
-                    code = "13";
-                    serial = ++serialTInr;
-                }
-                const QString nim = code + QStringLiteral("%1").arg(intake % 100, 2, 10, QLatin1Char('0'))
-                    + QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0'));
-                const bool ti = code != QLatin1String("32");
-                const QString jurusan = ti ? TI : MI;
-                const bool karyawan = size.karyawanStudents && (code == QLatin1String("13") || (!ti && r.chance(15)));
-                const QString kelas = karyawan ? "Karyawan" : "Reguler";
-                const QVector<Course>& courses = ti ? tiCourses : miCourses;
-                const int lastSemester = ti ? 7 : 6;
-
-                // How far the student got: the current term, or an earlier one for a drop-out.
-                const int reached = std::min(2 * (CurrentYear - intake) + 1, lastSemester);
-                const bool dropout = reached > 1 && r.chance(8);
-                const int plans = dropout ? r.between(1, reached - 1) : reached;
-                const bool finished = !dropout && 2 * (CurrentYear - intake) + 1 > lastSemester;
-                const bool graduated = finished && r.chance(85);
-                const bool onLeave = !dropout && !finished && plans > 1 && r.chance(3);
-                QString status = dropout ? "Keluar" : (graduated ? "Lulus" : (onLeave ? "Cuti" : "Aktif"));
-
-                const bool male = r.chance(ti ? 70 : 55);
-                const QString name = personName(r, male);
-                const QString parent = personName(r, true);
-                const QString place = r.pick(kPlaces);
-                mhs.row({lit(nim), lit(name), lit(place),
-                         lit(QDate(intake - r.between(18, 20), r.between(1, 12), r.between(1, 28))),
-                         lit(male ? "L" : "P"), lit(address(r)), lit(phone(r)), lit(parent), lit(address(r)),
-                         lit(r.pick(kJobs)), lit(phone(r)), lit(status), nul(),
-                         lit(r.pick(kSchools) + ' ' + place.toUpper())});
-
-                // Plans, one per semester; the last is the current term's when still studying.
-                QSet<QString> taken;
-                QSet<QString> takenInYear;   // course + year: one grade row per student, course and year
-                QVector<QPair<QString, int>> failed;   // course, academic year
-                for (int s = 1; s <= plans; ++s) {
-                    if (onLeave && s == plans)
-                        break;   // on leave this term: no plan
-                    const int year = intake + (s - 1) / 2;
-                    const bool odd = s % 2 == 1;
-                    const bool current = year == CurrentYear && odd;
-                    const QString thn = academicYear(year);
-                    const QString parity = odd ? "Ganjil" : "Genap";
-
-                    // This semester's courses first, then others not taken yet, then retakes.
-                    QVector<const Course*> same, other, again;
-                    for (const Course& c : courses) {
-                        if (c.semester == 0)
-                            continue;
-                        if (takenInYear.contains(c.code + thn))
-                            continue;
-                        if (taken.contains(c.code))
-                            again << &c;
-                        else if (c.semester == s)
-                            same << &c;
-                        else
-                            other << &c;
-                    }
-                    r.shuffle(same);
-                    r.shuffle(other);
-                    r.shuffle(again);
-                    const int target = r.between(18, 24);
-                    int total = 0;
-                    QVector<const Course*> chosen;
-                    for (const QVector<const Course*>* pool : {&same, &other, &again}) {
-                        for (const Course* c : *pool) {
-                            if (total >= target)
-                                break;
-                            if (total + c->sks > 24)
-                                continue;
-                            chosen << c;
-                            total += c->sks;
-                        }
-                    }
-                    const QDate tgl =
-                        odd ? QDate(year, 8, 20).addDays(r.below(25)) : QDate(year + 1, 2, 1).addDays(r.below(25));
-                    for (const Course* c : chosen) {
-                        taken.insert(c->code);
-                        takenInYear.insert(c->code + thn);
-                        frs.row({lit(nim), lit(c->code), lit(QString::number(s)), lit(thn), lit(QString::number(total)),
-                                 lit(QString::number(chosen.size())), lit(tgl), nul(), lit(jurusan), lit(parity),
-                                 lit(kelas)});
-                        QString letter = current && r.chance(70) ? QString() : gradeLetter(r);
-                        if (letter == QLatin1String("D") || letter == QLatin1String("E"))
-                            failed << qMakePair(c->code, year);
-                        nilai.row({lit(nim), lit(c->code), lit(thn), lit(QString::number(s)), lit(letter),
-                                   letter.isEmpty() ? nul() : lit(QString::number(c->sks * weightOf(letter)))});
-                    }
-                }
-
-                // A short semester to retake some failed courses, the year after.
-                if (!failed.isEmpty() && r.chance(40)) {
-                    const int year = failed.first().second + 1;
-                    if (year < CurrentYear) {
-                        const QString thn = academicYear(year);
-                        const int n = std::min<int>(failed.size(), r.between(1, 3));
-                        for (int i = 0; i < n; ++i) {
-                            if (takenInYear.contains(failed[i].first + thn))
-                                continue;
-                            takenInYear.insert(failed[i].first + thn);
-                            spIns.row({lit(nim), lit(failed[i].first), lit(thn), lit(jurusan), lit(kelas)});
-                            const QString letter = r.chance(60) ? "B" : "C";
-                            nilai.row({lit(nim), lit(failed[i].first), lit(thn), lit(QString()), lit(letter),
-                                       lit(QString::number(sksOf.value(failed[i].first) * weightOf(letter)))});
-                        }
-                    }
-                }
-
-                // Leave in the current term.
-                if (onLeave) {
-                    const int sem = plans;
-                    cuti.row({lit(nim), lit(QDate(CurrentYear, 9, 1).addDays(r.below(30))), lit(QString::number(sem)),
-                              lit(academicYear(CurrentYear)), lit(QStringLiteral("20") + nim.mid(2, 2)),
-                              lit(QString::number(sem + 2))});
-                }
-                // An older leave, long since over, for some who went on.
-                if (!onLeave && plans > 3 && r.chance(2)) {
-                    const int sem = r.between(2, plans - 1);
-                    const int year = intake + (sem - 1) / 2;
-                    cuti.row({lit(nim), lit(QDate(year, sem % 2 ? 9 : 2, 10)), lit(QString::number(sem)),
-                              lit(academicYear(year)), lit(QStringLiteral("20") + nim.mid(2, 2)),
-                              lit(QString::number(sem + 2))});
-                }
-
-                // Final project and graduation.
-                if (graduated) {
-                    const int gradYear = intake + (lastSemester + 1) / 2;   // in the academic year after the last plan
-                    const int y = std::min(gradYear, CurrentYear - 1);
-                    const CourseName& topic = kCourseNames[r.below(kCourseNameCount)];
-                    const QDate lulus = QDate(y + 1, r.chance(50) ? 3 : 8, r.between(1, 28));
-                    const QString letter = r.chance(40) ? "A" : (r.chance(70) ? "B" : "C");
-                    ta.row({lit(nim),
-                            lit(QStringLiteral("Sistem Informasi %1 Berbasis Web pada %2 %3")
-                                    .arg(QString::fromUtf8(topic.id), r.pick(kSchools), r.pick(kPlaces).toUpper())),
-                            lit(QStringLiteral("Laporan Kerja Praktek di Dinas Pendidikan Kabupaten %1")
-                                    .arg(r.pick(kPlaces))),
-                            lit(lulus), lit(academicYear(y)), lit(letter), lit(jurusan)});
-                    if (r.chance(30))
-                        alumni.row(
-                            {lit(nim), lit(QString::number(lulus.year())),
-                             lit(r.chance(70) ? "Karyawan Swasta" : "PNS"),
-                             lit(r.chance(50) ? "Programmer" : "Staf IT"),
-                             lit(QStringLiteral("PT %1 %2").arg(r.pick(kFamilyNames), r.pick(kPlaces).toUpper())),
-                             lit(jurusan), lit(address(r))});
-                }
-            }
-        }
-        mhs.flush();
-        frs.flush();
-        nilai.flush();
-        spIns.flush();
-        cuti.flush();
-        ta.flush();
-        alumni.flush();
-
+        writeCatalogues(db, r, size, &counts, lecturerNames, &miCourses, &tiCourses);
+        writeStaff(db, r, size, &counts);
+        writeStudents(db, r, size, &counts, miCourses, tiCourses);
         if (!adminPassword.isEmpty()) {
             Inserter login(db, "login", {"User", "Password", "Hak_akses"}, &counts);
             login.row({lit("Admin"), lit(HashPassword(adminPassword)), lit("Admin")});
