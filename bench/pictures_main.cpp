@@ -398,279 +398,351 @@ QString programmeOf(const QString& nim)
                                                : QStringLiteral("Teknik Informatika");
 }
 
+// The sample documents of each selection window, one function a window.
+using H = const Hands&;
+using Add = std::function<void(const QString&, std::function<void(H)>)>;
+
+void casesOfMenukhs(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    add(QStringLiteral("KHS"), [](H h) {
+        // A semester with graded courses, the most courses first.
+        const QVariantList r =
+            firstRow(QStringLiteral("select NIM, Semester, Thn_akademik from penilaian where Nilai<>'' "
+                                    "group by NIM, Semester, Thn_akademik order by count(*) desc, NIM limit 1"));
+        h.type("ednim", r.value(0).toString());
+        h.choose("cbsemester2", r.value(1).toString());
+        h.type("edtahun1", r.value(2).toString().left(4));
+        h.run("xpBitBtn1Click");
+    });
+}
+
+void casesOfMenutranskrip(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    for (const bool full : {true, false}) {
+        add(full ? QStringLiteral("Transkrip") : QStringLiteral("Transkrip-Sementara"), [full](H h) {
+            const QString nim =
+                firstRow(
+                    QStringLiteral(
+                        "select NIM from penilaian where Nilai<>'' group by NIM order by count(*) desc, NIM limit 1"))
+                    .value(0)
+                    .toString();
+            h.tick(full ? "ckpenuh" : "cksementara");
+            h.tick(nim.startsWith(QLatin1String("32")) ? "cbmi" : "ckteknik");
+            h.choose("cbnim", nim);
+            h.run("xpBitBtn2Click");
+        });
+    }
+}
+
+void casesOfNilaiall(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    add(QStringLiteral("Nilai-Per-Matakuliah"), [](H h) {
+        const QVariantList r = firstRow(
+            QStringLiteral("select n.Kd_matakuliah, n.Thn_akademik, m.Jurusan from penilaian n join mata_kuliah m "
+                           "on n.Kd_matakuliah=m.Kd_matakuliah where n.Nilai<>'' group by 1, 2, 3 "
+                           "order by count(*) desc, 1, 2 limit 1"));
+        h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanajemen" : "ckteknik");
+        h.choose("cbmatakuliah", r.value(0).toString());
+        h.type("edth1", r.value(1).toString().left(4));
+        h.run("xpButton1Click");
+    });
+}
+
+void casesOfMenuhadirdosen(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    add(QStringLiteral("Kehadiran-Dosen"), [](H h) {
+        const QVariantList r = firstRow(QStringLiteral(
+            "select f.Kd_matakuliah, f.Thn_akademik, m.Jurusan from frs f join mata_kuliah m "
+            "on f.Kd_matakuliah=m.Kd_matakuliah group by 1, 2, 3 order by 2 desc, count(*) desc, 1 limit 1"));
+        h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanejemen" : "ckteknik");
+        h.choose("cbmatakuliah", r.value(0).toString());
+        h.type("edth1", r.value(1).toString().left(4));
+        h.run("xpBitBtn1Click");
+    });
+}
+
+void casesOfMenuabsensi(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    // Attendance lists of the plans of a class, and of the short semester.
+    for (const char* kelas : {"Reguler", "Karyawan", "Malam"}) {
+        add(QStringLiteral("Absensi-%1").arg(QLatin1String(kelas)), [kelas](H h) {
+            const QString k = QLatin1String(kelas);
+            const QString catalogue = k == QLatin1String("Reguler") ? QStringLiteral("mata_kuliah")
+                : k == QLatin1String("Karyawan")                    ? QStringLiteral("matakuliah_karyawan")
+                                                                    : QStringLiteral("matakuliah_malam");
+            const QString busiest =
+                QStringLiteral("select m.Nm_matakuliah, f.Thn_akademik, f.Jurusan from frs f join %1 m "
+                               "on f.Kd_matakuliah=m.Kd_matakuliah where f.Status_kelas='%2' group by 1, 2, 3 "
+                               "order by 2 desc, count(*) desc, 1 limit 1")
+                    .arg(catalogue, k);
+            QVariantList r = firstRow(busiest);
+            if (r.isEmpty()) {
+                addSampleClass(catalogue, k, false);
+                r = firstRow(busiest);
+            }
+            h.tick("ckabnormal");
+            h.tick(k == QLatin1String("Reguler")        ? "ckreguler"
+                       : k == QLatin1String("Karyawan") ? "ckkaryawan"
+                                                        : "ckmalam");
+            h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanejemen" : "ckteknik");
+            h.type("edth1", r.value(1).toString().left(4));
+            h.choose("cbmatakuliah", r.value(0).toString());
+            h.run("xpButton1Click");
+        });
+    }
+    for (const char* kelas : {"Reguler", "Karyawan"}) {
+        add(QStringLiteral("Absensi-SP-%1").arg(QLatin1String(kelas)), [kelas](H h) {
+            const QString k = QLatin1String(kelas);
+            const QString busiest =
+                QStringLiteral("select Kd_matakuliah, Thn_akademik, Jurusan from sp where Kelas='%1' group by 1, 2, 3 "
+                               "order by count(*) desc, 2 desc, 1 limit 1")
+                    .arg(k);
+            QVariantList r = firstRow(busiest);
+            if (r.isEmpty()) {
+                addSampleClass(k == QLatin1String("Reguler") ? QStringLiteral("mata_kuliah")
+                                                             : QStringLiteral("matakuliah_karyawan"),
+                               k, true);
+                r = firstRow(busiest);
+            }
+            h.tick("ckabsp");
+            h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmi" : "ckti");
+            h.tick(k == QLatin1String("Reguler") ? "ckreg" : "ckkar");
+            h.type("edtahun1", r.value(1).toString().left(4));
+            h.choose("cbmtkuliah", r.value(0).toString());
+            h.run("xpButton1Click");
+        });
+    }
+}
+
+void casesOfMenuabsensiuts(const Add& add, const QString& /*windowClass*/, const QString& word)
+{
+    // The exam kind comes from the route; the short semester's list from either.
+    const bool uas = word.contains(QLatin1String("UAS"));
+    add(uas ? QStringLiteral("Absensi-UAS") : QStringLiteral("Absensi-UTS"), [](H h) {
+        const QVariantList r = firstRow(QStringLiteral(
+            "select f.Kd_matakuliah, f.Thn_akademik, f.Jurusan from frs f where f.Status_kelas='Reguler' "
+            "group by 1, 2, 3 order by 2 desc, count(*) desc, 1 limit 1"));
+        h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanejemen" : "ckteknik");
+        h.tick("ckreguler");
+        h.tick("ckuas");
+        h.type("edth1", r.value(1).toString().left(4));
+        h.choose("cbmatakuliah", r.value(0).toString());
+        h.run("xpBitBtn1Click");
+    });
+    if (uas) {
+        add(QStringLiteral("Absensi-SP"), [](H h) {
+            const QVariantList r = firstRow(QStringLiteral(
+                "select Kd_matakuliah, Thn_akademik, Jurusan from sp where Kelas='Reguler' group by 1, 2, 3 "
+                "order by count(*) desc, 2 desc, 1 limit 1"));
+            h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanejemen" : "ckteknik");
+            h.tick("ckreguler");
+            h.tick("cksp");
+            h.type("edth1", r.value(1).toString().left(4));
+            h.choose("cbmatakuliah", r.value(0).toString());
+            h.run("xpBitBtn1Click");
+        });
+    }
+}
+
+void casesOfMenucetakkartu(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    add(QStringLiteral("Kartu-Ujian"), [](H h) {
+        const QVariantList r = firstRow(QStringLiteral(
+            "select NIM, Semester, Thn_akademik from frs group by 1, 2, 3 order by 3 desc, count(*) desc, 1 limit 1"));
+        h.tick(r.value(0).toString().startsWith(QLatin1String("32")) ? "ckmanajemen" : "ckteknik");
+        h.choose("ednim", r.value(0).toString());
+        h.choose("cbsemester2", r.value(1).toString());
+        h.type("edtahun1", r.value(2).toString().left(4));
+        h.run("xpBitBtn1Click");
+    });
+}
+
+void casesOfKartusp(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    add(QStringLiteral("Kartu-SP"), [](H h) {
+        const QVariantList r = firstRow(
+            QStringLiteral("select NIM, Thn_akademik from sp group by 1, 2 order by count(*) desc, 2 desc, 1 limit 1"));
+        h.tick(r.value(0).toString().startsWith(QLatin1String("32")) ? "ckmanajemen" : "ckteknik");
+        h.choose("ednim", r.value(0).toString());
+        h.type("edtahun1", r.value(1).toString().left(4));
+        h.run("xpBitBtn1Click");
+    });
+}
+
+void casesOfCetakmahasiswa(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    // The student lists of an intake (the one with students on leave), by status.
+    const struct {
+        const char* name;
+        const char* radio;
+        bool regular;
+    } lists[] = {{"Aktif", "rbaktif", true},
+                 {"Aktif-Karyawan", "rbaktif", false},
+                 {"Non-Aktif", "rbnon", true},
+                 {"Cuti", "rbcuti", true},
+                 {"Drop-Out", "rbdo", true}};
+    for (const auto& l : lists) {
+        add(QStringLiteral("Mahasiswa-%1").arg(QLatin1String(l.name)), [l](H h) {
+            const QString nim =
+                firstRow(QStringLiteral("select NIM from mahasiswa where Status='Cuti' order by NIM limit 1"))
+                    .value(0)
+                    .toString();
+            h.tick(l.regular ? "ckreguler" : "ckkaryawan");
+            h.choose("edjurusan", programmeOf(nim));
+            h.type("edtahun", QStringLiteral("20") + nim.mid(2, 2));
+            h.click(l.radio);
+        });
+    }
+}
+
+void casesOfSuratijin(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    add(QStringLiteral("Surat-Izin-Ujian"), [](H h) {
+        const QVariantList r = firstRow(
+            QStringLiteral("select NIM, Semester, Thn_akademik from frs group by 1, 2, 3 order by 3 desc, 1 limit 1"));
+        h.tick("ckuts");
+        h.tick(r.value(0).toString().startsWith(QLatin1String("32")) ? "ckmanajemen" : "ckteknik");
+        h.choose("cbnim", r.value(0).toString());
+        // The year of study of the semester: 1-2 I, 3-4 II, 5-6 III, 7-8 IV.
+        const int year = (r.value(1).toInt() + 1) / 2;
+        h.choose("cbtingkat", QStringList{"I", "II", "III", "IV"}.value(qBound(1, year, 4) - 1));
+        h.choose("cbsemester", r.value(1).toString());
+        h.choose("cbsem", QString());
+        h.type("edtahun1", r.value(2).toString().left(4));
+        h.run("xpBitBtn1Click");
+    });
+}
+
+void casesOfKeteranganlulus(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    add(QStringLiteral("Keterangan-Lulus"), [](H h) {
+        const QString nim =
+            firstRow(QStringLiteral("select NIM from tugas_akhir where Tgl_lulus is not null order by NIM limit 1"))
+                .value(0)
+                .toString();
+        h.tick(nim.startsWith(QLatin1String("32")) ? "ckmi" : "ckti");
+        h.choose("cbnim", nim);
+        h.type("ednosurat", QStringLiteral("012/STMIK-KTZ/AK/X/2025"));
+        h.run("xpBitBtn2Click");
+    });
+}
+
+void casesOfLapdikti(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    // The ministry's lists of a programme and year: active, not active, and the student list.
+    const struct {
+        const char* name;
+        const char* how;
+    } lists[] = {{"Dikti-Aktif", "rbaktif"}, {"Dikti-Non-Aktif", "rbnon"}, {"Dikti-Daftar", "Button1"}};
+    for (const auto& l : lists) {
+        add(QLatin1String(l.name), [l](H h) {
+            const QVariantList r = firstRow(QStringLiteral(
+                "select Jurusan, Thn_akademik, min(NIM) from frs group by 1, 2 order by 2 desc, 1 desc limit 1"));
+            h.tick("ckganjil");
+            h.choose("edjurusan", r.value(0).toString());
+            h.type("edth1", r.value(1).toString().left(4));
+            h.type("edangkatan", QStringLiteral("20") + r.value(2).toString().mid(2, 2));
+            h.type("edangkatan2", r.value(1).toString().left(4));
+            h.click(l.how);
+        });
+    }
+}
+
+void casesOfDaftarnilai(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    add(QStringLiteral("Daftar-Nilai-IPK"), [](H h) { h.run("Button1Click"); });
+}
+
+void casesOfMenulapta(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    add(QStringLiteral("Laporan-TA"), [](H h) {
+        const QVariantList r = firstRow(QStringLiteral(
+            "select Jurusan, Thn_akademik from tugas_akhir group by 1, 2 order by count(*) desc, 2 desc, 1 limit 1"));
+        h.tick(r.value(0).toString() == QLatin1String("Manajemen Informatika") ? "ckmanajemen" : "ckteknik");
+        h.type("edtahun1", r.value(1).toString().left(4));
+        h.run("xpBitBtn1Click");
+    });
+}
+
+void casesOfInputtamu(const Add& add, const QString& /*windowClass*/, const QString& /*word*/)
+{
+    add(QStringLiteral("Kartu-USM"), [](H h) {
+        // An applicant registered through the window, then the test's day, hour and head
+        // (each page of the window is built when it is first shown).
+        auto* pages = h.window()->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        if (pages)
+            pages->setCurrentIndex(1);
+        h.type("edno", QStringLiteral("PMB-2025-0001"));
+        h.type("ednmsiswa", QStringLiteral("RINA MARLINA"));
+        h.type("edtempat", QStringLiteral("Cisarani"));
+        h.date("edlahir", QDate(2007, 3, 14));
+        h.type("edalamatsiswa", QStringLiteral("Jl. Raya Cisarani No. 12"));
+        h.type("edkabupatensiswa", QStringLiteral("Cisarani"));
+        h.tick("ckperempuan");
+        h.type("edasal", QStringLiteral("SMA Negeri 1 Cisarani"));
+        h.choose("cbjurusan", QStringLiteral("S1"));
+        h.tick("ckreguler");
+        h.run("BitBtn1Click");
+        if (pages)
+            pages->setCurrentIndex(3);
+        h.type("edth1", QStringLiteral("2025"));
+        h.choose("cbgelombang", QStringLiteral("I"));
+        h.date("edtanggal", QDate(2025, 10, 18));
+        h.type("edjam", QStringLiteral("08.00"));
+        h.choose("cbketuapmb", QString());
+        h.run("CetakKartuUSM1Click");
+    });
+}
+
+void casesOfSyaratijazah(const Add& add, const QString& windowClass, const QString& /*word*/)
+{
+    const bool form = windowClass == QLatin1String("Tfrmsyaratijazah");
+    add(form ? QStringLiteral("Formulir-Ijazah") : QStringLiteral("Berita-Acara-Ijazah"), [form](H h) {
+        // A graduate, found by name in the window's list and picked.
+        const QVariantList r =
+            firstRow(QStringLiteral("select NIM, Nm_mhs from mahasiswa where Status='Lulus' order by NIM limit 1"));
+        if (!form)
+            h.tick(r.value(0).toString().startsWith(QLatin1String("32")) ? "ckmi" : "ckti");
+        h.tick("cknama");
+        h.type("edcarinama", r.value(1).toString());
+        if (auto* grid = h.window()->findChild<DBGrid*>(QStringLiteral("DBGrid2")))
+            grid->clickRow(0);
+        h.run(form ? "CetakFormulir1Click" : "CETAKBERITAACARA1Click");
+    });
+}
+
 // The documents of each selection window, made from rows of the college in
 // the database. `word` is the route's mode word (the exam kind of the
 // attendance windows).
 std::vector<DocumentCase> documentCases(const QString& windowClass, const QString& word)
 {
-    using H = const Hands&;
+    using Cases = void (*)(const Add&, const QString&, const QString&);
+    static const QHash<QString, Cases> byWindow = {
+        {QStringLiteral("Tfrmmenukhs"), casesOfMenukhs},
+        {QStringLiteral("Tfrmmenutranskrip"), casesOfMenutranskrip},
+        {QStringLiteral("Tfrmnilaiall"), casesOfNilaiall},
+        {QStringLiteral("Tfrmmenuhadirdosen"), casesOfMenuhadirdosen},
+        {QStringLiteral("Tfrmmenuabsensi"), casesOfMenuabsensi},
+        {QStringLiteral("Tfrmmenuabsensiuts"), casesOfMenuabsensiuts},
+        {QStringLiteral("Tfrmmenucetakkartu"), casesOfMenucetakkartu},
+        {QStringLiteral("Tfrmkartusp"), casesOfKartusp},
+        {QStringLiteral("Tfrmcetakmahasiswa"), casesOfCetakmahasiswa},
+        {QStringLiteral("Tfrmsuratijin"), casesOfSuratijin},
+        {QStringLiteral("Tfrmketeranganlulus"), casesOfKeteranganlulus},
+        {QStringLiteral("Tfrmlapdikti"), casesOfLapdikti},
+        {QStringLiteral("Tfrmdaftarnilai"), casesOfDaftarnilai},
+        {QStringLiteral("Tfrmmenulapta"), casesOfMenulapta},
+        {QStringLiteral("Tfrminputtamu"), casesOfInputtamu},
+        {QStringLiteral("Tfrmsyaratijazah"), casesOfSyaratijazah},
+        {QStringLiteral("Tfrmberitaacaraijazah"), casesOfSyaratijazah},
+    };
     std::vector<DocumentCase> cases;
-    auto add = [&](const QString& name, std::function<void(H)> f) { cases.push_back({name, std::move(f)}); };
-
-    if (windowClass == QLatin1String("Tfrmmenukhs")) {
-        add(QStringLiteral("KHS"), [](H h) {
-            // A semester with graded courses, the most courses first.
-            const QVariantList r =
-                firstRow(QStringLiteral("select NIM, Semester, Thn_akademik from penilaian where Nilai<>'' "
-                                        "group by NIM, Semester, Thn_akademik order by count(*) desc, NIM limit 1"));
-            h.type("ednim", r.value(0).toString());
-            h.choose("cbsemester2", r.value(1).toString());
-            h.type("edtahun1", r.value(2).toString().left(4));
-            h.run("xpBitBtn1Click");
-        });
-    } else if (windowClass == QLatin1String("Tfrmmenutranskrip")) {
-        for (const bool full : {true, false}) {
-            add(full ? QStringLiteral("Transkrip") : QStringLiteral("Transkrip-Sementara"), [full](H h) {
-                const QString nim =
-                    firstRow(
-                        QStringLiteral(
-                            "select NIM from penilaian where Nilai<>'' group by NIM order by count(*) desc, NIM limit 1"))
-                        .value(0)
-                        .toString();
-                h.tick(full ? "ckpenuh" : "cksementara");
-                h.tick(nim.startsWith(QLatin1String("32")) ? "cbmi" : "ckteknik");
-                h.choose("cbnim", nim);
-                h.run("xpBitBtn2Click");
-            });
-        }
-    } else if (windowClass == QLatin1String("Tfrmnilaiall")) {
-        add(QStringLiteral("Nilai-Per-Matakuliah"), [](H h) {
-            const QVariantList r = firstRow(
-                QStringLiteral("select n.Kd_matakuliah, n.Thn_akademik, m.Jurusan from penilaian n join mata_kuliah m "
-                               "on n.Kd_matakuliah=m.Kd_matakuliah where n.Nilai<>'' group by 1, 2, 3 "
-                               "order by count(*) desc, 1, 2 limit 1"));
-            h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanajemen" : "ckteknik");
-            h.choose("cbmatakuliah", r.value(0).toString());
-            h.type("edth1", r.value(1).toString().left(4));
-            h.run("xpButton1Click");
-        });
-    } else if (windowClass == QLatin1String("Tfrmmenuhadirdosen")) {
-        add(QStringLiteral("Kehadiran-Dosen"), [](H h) {
-            const QVariantList r = firstRow(QStringLiteral(
-                "select f.Kd_matakuliah, f.Thn_akademik, m.Jurusan from frs f join mata_kuliah m "
-                "on f.Kd_matakuliah=m.Kd_matakuliah group by 1, 2, 3 order by 2 desc, count(*) desc, 1 limit 1"));
-            h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanejemen" : "ckteknik");
-            h.choose("cbmatakuliah", r.value(0).toString());
-            h.type("edth1", r.value(1).toString().left(4));
-            h.run("xpBitBtn1Click");
-        });
-    } else if (windowClass == QLatin1String("Tfrmmenuabsensi")) {
-        // Attendance lists of the plans of a class, and of the short semester.
-        for (const char* kelas : {"Reguler", "Karyawan", "Malam"}) {
-            add(QStringLiteral("Absensi-%1").arg(QLatin1String(kelas)), [kelas](H h) {
-                const QString k = QLatin1String(kelas);
-                const QString catalogue = k == QLatin1String("Reguler") ? QStringLiteral("mata_kuliah")
-                    : k == QLatin1String("Karyawan")                    ? QStringLiteral("matakuliah_karyawan")
-                                                                        : QStringLiteral("matakuliah_malam");
-                const QString busiest =
-                    QStringLiteral("select m.Nm_matakuliah, f.Thn_akademik, f.Jurusan from frs f join %1 m "
-                                   "on f.Kd_matakuliah=m.Kd_matakuliah where f.Status_kelas='%2' group by 1, 2, 3 "
-                                   "order by 2 desc, count(*) desc, 1 limit 1")
-                        .arg(catalogue, k);
-                QVariantList r = firstRow(busiest);
-                if (r.isEmpty()) {
-                    addSampleClass(catalogue, k, false);
-                    r = firstRow(busiest);
-                }
-                h.tick("ckabnormal");
-                h.tick(k == QLatin1String("Reguler")        ? "ckreguler"
-                           : k == QLatin1String("Karyawan") ? "ckkaryawan"
-                                                            : "ckmalam");
-                h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanejemen" : "ckteknik");
-                h.type("edth1", r.value(1).toString().left(4));
-                h.choose("cbmatakuliah", r.value(0).toString());
-                h.run("xpButton1Click");
-            });
-        }
-        for (const char* kelas : {"Reguler", "Karyawan"}) {
-            add(QStringLiteral("Absensi-SP-%1").arg(QLatin1String(kelas)), [kelas](H h) {
-                const QString k = QLatin1String(kelas);
-                const QString busiest =
-                    QStringLiteral(
-                        "select Kd_matakuliah, Thn_akademik, Jurusan from sp where Kelas='%1' group by 1, 2, 3 "
-                        "order by count(*) desc, 2 desc, 1 limit 1")
-                        .arg(k);
-                QVariantList r = firstRow(busiest);
-                if (r.isEmpty()) {
-                    addSampleClass(k == QLatin1String("Reguler") ? QStringLiteral("mata_kuliah")
-                                                                 : QStringLiteral("matakuliah_karyawan"),
-                                   k, true);
-                    r = firstRow(busiest);
-                }
-                h.tick("ckabsp");
-                h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmi" : "ckti");
-                h.tick(k == QLatin1String("Reguler") ? "ckreg" : "ckkar");
-                h.type("edtahun1", r.value(1).toString().left(4));
-                h.choose("cbmtkuliah", r.value(0).toString());
-                h.run("xpButton1Click");
-            });
-        }
-    } else if (windowClass == QLatin1String("Tfrmmenuabsensiuts")) {
-        // The exam kind comes from the route; the short semester's list from either.
-        const bool uas = word.contains(QLatin1String("UAS"));
-        add(uas ? QStringLiteral("Absensi-UAS") : QStringLiteral("Absensi-UTS"), [](H h) {
-            const QVariantList r = firstRow(QStringLiteral(
-                "select f.Kd_matakuliah, f.Thn_akademik, f.Jurusan from frs f where f.Status_kelas='Reguler' "
-                "group by 1, 2, 3 order by 2 desc, count(*) desc, 1 limit 1"));
-            h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanejemen" : "ckteknik");
-            h.tick("ckreguler");
-            h.tick("ckuas");
-            h.type("edth1", r.value(1).toString().left(4));
-            h.choose("cbmatakuliah", r.value(0).toString());
-            h.run("xpBitBtn1Click");
-        });
-        if (uas) {
-            add(QStringLiteral("Absensi-SP"), [](H h) {
-                const QVariantList r = firstRow(QStringLiteral(
-                    "select Kd_matakuliah, Thn_akademik, Jurusan from sp where Kelas='Reguler' group by 1, 2, 3 "
-                    "order by count(*) desc, 2 desc, 1 limit 1"));
-                h.tick(r.value(2).toString() == QLatin1String("Manajemen Informatika") ? "ckmanejemen" : "ckteknik");
-                h.tick("ckreguler");
-                h.tick("cksp");
-                h.type("edth1", r.value(1).toString().left(4));
-                h.choose("cbmatakuliah", r.value(0).toString());
-                h.run("xpBitBtn1Click");
-            });
-        }
-    } else if (windowClass == QLatin1String("Tfrmmenucetakkartu")) {
-        add(QStringLiteral("Kartu-Ujian"), [](H h) {
-            const QVariantList r = firstRow(QStringLiteral(
-                "select NIM, Semester, Thn_akademik from frs group by 1, 2, 3 order by 3 desc, count(*) desc, 1 limit 1"));
-            h.tick(r.value(0).toString().startsWith(QLatin1String("32")) ? "ckmanajemen" : "ckteknik");
-            h.choose("ednim", r.value(0).toString());
-            h.choose("cbsemester2", r.value(1).toString());
-            h.type("edtahun1", r.value(2).toString().left(4));
-            h.run("xpBitBtn1Click");
-        });
-    } else if (windowClass == QLatin1String("Tfrmkartusp")) {
-        add(QStringLiteral("Kartu-SP"), [](H h) {
-            const QVariantList r = firstRow(QStringLiteral(
-                "select NIM, Thn_akademik from sp group by 1, 2 order by count(*) desc, 2 desc, 1 limit 1"));
-            h.tick(r.value(0).toString().startsWith(QLatin1String("32")) ? "ckmanajemen" : "ckteknik");
-            h.choose("ednim", r.value(0).toString());
-            h.type("edtahun1", r.value(1).toString().left(4));
-            h.run("xpBitBtn1Click");
-        });
-    } else if (windowClass == QLatin1String("Tfrmcetakmahasiswa")) {
-        // The student lists of an intake (the one with students on leave), by status.
-        const struct {
-            const char* name;
-            const char* radio;
-            bool regular;
-        } lists[] = {{"Aktif", "rbaktif", true},
-                     {"Aktif-Karyawan", "rbaktif", false},
-                     {"Non-Aktif", "rbnon", true},
-                     {"Cuti", "rbcuti", true},
-                     {"Drop-Out", "rbdo", true}};
-        for (const auto& l : lists) {
-            add(QStringLiteral("Mahasiswa-%1").arg(QLatin1String(l.name)), [l](H h) {
-                const QString nim =
-                    firstRow(QStringLiteral("select NIM from mahasiswa where Status='Cuti' order by NIM limit 1"))
-                        .value(0)
-                        .toString();
-                h.tick(l.regular ? "ckreguler" : "ckkaryawan");
-                h.choose("edjurusan", programmeOf(nim));
-                h.type("edtahun", QStringLiteral("20") + nim.mid(2, 2));
-                h.click(l.radio);
-            });
-        }
-    } else if (windowClass == QLatin1String("Tfrmsuratijin")) {
-        add(QStringLiteral("Surat-Izin-Ujian"), [](H h) {
-            const QVariantList r = firstRow(QStringLiteral(
-                "select NIM, Semester, Thn_akademik from frs group by 1, 2, 3 order by 3 desc, 1 limit 1"));
-            h.tick("ckuts");
-            h.tick(r.value(0).toString().startsWith(QLatin1String("32")) ? "ckmanajemen" : "ckteknik");
-            h.choose("cbnim", r.value(0).toString());
-            // The year of study of the semester: 1-2 I, 3-4 II, 5-6 III, 7-8 IV.
-            const int year = (r.value(1).toInt() + 1) / 2;
-            h.choose("cbtingkat", QStringList{"I", "II", "III", "IV"}.value(qBound(1, year, 4) - 1));
-            h.choose("cbsemester", r.value(1).toString());
-            h.choose("cbsem", QString());
-            h.type("edtahun1", r.value(2).toString().left(4));
-            h.run("xpBitBtn1Click");
-        });
-    } else if (windowClass == QLatin1String("Tfrmketeranganlulus")) {
-        add(QStringLiteral("Keterangan-Lulus"), [](H h) {
-            const QString nim =
-                firstRow(QStringLiteral("select NIM from tugas_akhir where Tgl_lulus is not null order by NIM limit 1"))
-                    .value(0)
-                    .toString();
-            h.tick(nim.startsWith(QLatin1String("32")) ? "ckmi" : "ckti");
-            h.choose("cbnim", nim);
-            h.type("ednosurat", QStringLiteral("012/STMIK-KTZ/AK/X/2025"));
-            h.run("xpBitBtn2Click");
-        });
-    } else if (windowClass == QLatin1String("Tfrmlapdikti")) {
-        // The ministry's lists of a programme and year: active, not active, and the student list.
-        const struct {
-            const char* name;
-            const char* how;
-        } lists[] = {{"Dikti-Aktif", "rbaktif"}, {"Dikti-Non-Aktif", "rbnon"}, {"Dikti-Daftar", "Button1"}};
-        for (const auto& l : lists) {
-            add(QLatin1String(l.name), [l](H h) {
-                const QVariantList r = firstRow(QStringLiteral(
-                    "select Jurusan, Thn_akademik, min(NIM) from frs group by 1, 2 order by 2 desc, 1 desc limit 1"));
-                h.tick("ckganjil");
-                h.choose("edjurusan", r.value(0).toString());
-                h.type("edth1", r.value(1).toString().left(4));
-                h.type("edangkatan", QStringLiteral("20") + r.value(2).toString().mid(2, 2));
-                h.type("edangkatan2", r.value(1).toString().left(4));
-                h.click(l.how);
-            });
-        }
-    } else if (windowClass == QLatin1String("Tfrmdaftarnilai")) {
-        add(QStringLiteral("Daftar-Nilai-IPK"), [](H h) { h.run("Button1Click"); });
-    } else if (windowClass == QLatin1String("Tfrmmenulapta")) {
-        add(QStringLiteral("Laporan-TA"), [](H h) {
-            const QVariantList r = firstRow(QStringLiteral(
-                "select Jurusan, Thn_akademik from tugas_akhir group by 1, 2 order by count(*) desc, 2 desc, 1 limit 1"));
-            h.tick(r.value(0).toString() == QLatin1String("Manajemen Informatika") ? "ckmanajemen" : "ckteknik");
-            h.type("edtahun1", r.value(1).toString().left(4));
-            h.run("xpBitBtn1Click");
-        });
-    } else if (windowClass == QLatin1String("Tfrminputtamu")) {
-        add(QStringLiteral("Kartu-USM"), [](H h) {
-            // An applicant registered through the window, then the test's day, hour and head
-            // (each page of the window is built when it is first shown).
-            auto* pages = h.window()->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-            if (pages)
-                pages->setCurrentIndex(1);
-            h.type("edno", QStringLiteral("PMB-2025-0001"));
-            h.type("ednmsiswa", QStringLiteral("RINA MARLINA"));
-            h.type("edtempat", QStringLiteral("Cisarani"));
-            h.date("edlahir", QDate(2007, 3, 14));
-            h.type("edalamatsiswa", QStringLiteral("Jl. Raya Cisarani No. 12"));
-            h.type("edkabupatensiswa", QStringLiteral("Cisarani"));
-            h.tick("ckperempuan");
-            h.type("edasal", QStringLiteral("SMA Negeri 1 Cisarani"));
-            h.choose("cbjurusan", QStringLiteral("S1"));
-            h.tick("ckreguler");
-            h.run("BitBtn1Click");
-            if (pages)
-                pages->setCurrentIndex(3);
-            h.type("edth1", QStringLiteral("2025"));
-            h.choose("cbgelombang", QStringLiteral("I"));
-            h.date("edtanggal", QDate(2025, 10, 18));
-            h.type("edjam", QStringLiteral("08.00"));
-            h.choose("cbketuapmb", QString());
-            h.run("CetakKartuUSM1Click");
-        });
-    } else if (windowClass == QLatin1String("Tfrmsyaratijazah")
-               || windowClass == QLatin1String("Tfrmberitaacaraijazah")) {
-        const bool form = windowClass == QLatin1String("Tfrmsyaratijazah");
-        add(form ? QStringLiteral("Formulir-Ijazah") : QStringLiteral("Berita-Acara-Ijazah"), [form](H h) {
-            // A graduate, found by name in the window's list and picked.
-            const QVariantList r =
-                firstRow(QStringLiteral("select NIM, Nm_mhs from mahasiswa where Status='Lulus' order by NIM limit 1"));
-            if (!form)
-                h.tick(r.value(0).toString().startsWith(QLatin1String("32")) ? "ckmi" : "ckti");
-            h.tick("cknama");
-            h.type("edcarinama", r.value(1).toString());
-            if (auto* grid = h.window()->findChild<DBGrid*>(QStringLiteral("DBGrid2")))
-                grid->clickRow(0);
-            h.run(form ? "CetakFormulir1Click" : "CETAKBERITAACARA1Click");
-        });
-    }
+    if (const Cases make = byWindow.value(windowClass))
+        make(
+            [&](const QString& name, std::function<void(H)> f) {
+                cases.push_back({name, std::move(f)});
+            },
+            windowClass, word);
     return cases;
 }
 
@@ -767,6 +839,227 @@ QImage printedPart(const QImage& page)
 
 }   // namespace
 
+struct Visit {
+    QString windowClass;
+    Navigation::Setup setup;
+    QString word;
+};
+
+// Every window the main window reaches: once per class and mode word, in
+// route order, then the windows reached only by a hand-over.
+std::vector<Visit> windowsToVisit()
+{
+    std::vector<Visit> visits;
+    QSet<QString> seen;
+    QSet<QString> seenClasses;
+    for (const Navigation::Route& r : Navigation::routes()) {
+        if (!Navigation::isBuilt(r.windowClass) || seen.contains(r.windowClass + QLatin1Char('|') + r.word))
+            continue;
+        seen.insert(r.windowClass + QLatin1Char('|') + r.word);
+        seenClasses.insert(r.windowClass);
+        visits.push_back({r.windowClass, r.setup, r.word});
+    }
+    for (const QString& c : Navigation::windowClasses())
+        if (!seenClasses.contains(c))
+            visits.push_back({c, Navigation::Setup::None, QString()});
+    return visits;
+}
+
+// The window of a visit, opened from the main window with its mode word and shown.
+QPointer<QDialog> openWindow(const Visit& v)
+{
+    if (v.setup == Navigation::Setup::OwnerEdit1)
+        frmmenu->Edit1->setText(v.word);
+    QPointer<QDialog> w = Navigation::factoryOf(v.windowClass)(frmmenu, v.word);
+    if (!w)
+        return w;
+    g_guard->allow(w);
+    if (v.setup == Navigation::Setup::WindowEdit1)
+        if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("Edit1")))
+            e->setText(v.word);
+    w->show();
+    settle();
+    g_guard->takeSeen();
+    return w;
+}
+
+void closeWindow(QPointer<QDialog>& w)
+{
+    if (w) {
+        g_guard->disallow(w);
+        w->close();
+        delete w.data();
+    }
+    settle();
+}
+
+// The first pages of the documents made so far, by picture name.
+struct Made {
+    std::map<QString, QImage> pages;
+    std::map<QString, ReportDocument> docs;
+};
+
+// Saves the first page of each document made since `before` as doc-<base>-<name>.
+void keepDocuments(const QString& base, const QString& name, int before, Made* made)
+{
+    const QStringList said = g_guard->takeSeen();
+    if (ReportCapture::count() == before) {
+        g_failures << QStringLiteral("doc-%1-%2: no document; the window said: %3")
+                          .arg(base, name,
+                               said.isEmpty() ? QStringLiteral("nothing") : said.join(QStringLiteral(" / ")));
+        return;
+    }
+    for (int i = before; i < ReportCapture::count(); ++i) {
+        const ReportDocument& doc = ReportCapture::all()[i];
+        const QString file = QStringLiteral("doc-%1-%2%3")
+                                 .arg(base, name, i == before ? QString() : QStringLiteral("-%1").arg(i - before + 1));
+        if (doc.pageCount() == 0) {
+            g_failures << file + QStringLiteral(": the document has no page");
+            continue;
+        }
+        step(QStringLiteral("%1, rendering %2").arg(base, name));
+        const QImage page = doc.renderPage(0, 110);
+        if (save(page, file)) {
+            made->pages[file] = page;
+            made->docs[file] = doc;
+        }
+    }
+}
+
+// A window's sample documents, each from the window as it opened.
+void makeSampleDocuments(const Visit& v, const QString& base, const std::vector<DocumentCase>& cases,
+                         QPointer<QDialog>& w, Made* made)
+{
+    for (const DocumentCase& c : cases) {
+        if (!w)
+            break;
+        step(QStringLiteral("%1, %2").arg(base, c.name));
+        const int before = ReportCapture::count();
+        g_guard->clearInputs();
+        try {
+            c.make(Hands(w));
+        } catch (const std::exception& e) {
+            g_failures << QStringLiteral("doc-%1-%2: %3").arg(base, c.name, QString::fromLocal8Bit(e.what()));
+        }
+        settle();
+        keepDocuments(base, c.name, before, made);
+        if (&c != &cases.back() && w) {
+            // A fresh window for the next document, so that one selection does not leak into the next.
+            closeWindow(w);
+            w = openWindow(v);
+        }
+    }
+}
+
+// The documents of a window without sample cases: one per preview button.
+void pressPreviewButtons(const QString& base, QPointer<QDialog>& w, Made* made)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (!w || !isPreviewButton(b))
+            continue;
+        const QString name = fileNamePart(b->text().remove(QLatin1Char('&')));
+        step(QStringLiteral("%1, button %2").arg(base, name));
+        const int before = ReportCapture::count();
+        b->click();
+        settle();
+        if (ReportCapture::count() > before)
+            keepDocuments(base, name, before, made);
+        else
+            g_guard->takeSeen();
+    }
+}
+
+// One window: its picture, then its documents. True when its picture was saved.
+bool visitWindow(const Visit& v, Made* made)
+{
+    const QString base = v.windowClass + (v.word.isEmpty() ? QString() : QLatin1Char('-') + fileNamePart(v.word));
+    g_window = base;
+    step(QStringLiteral("%1, opening").arg(base));
+    QPointer<QDialog> w = openWindow(v);
+    if (!w)
+        return false;
+    const bool saved = save(w->grab().toImage(), QStringLiteral("window-") + base);
+    const std::vector<DocumentCase> cases = documentCases(v.windowClass, v.word);
+    if (!cases.empty())
+        makeSampleDocuments(v, base, cases, w, made);
+    else
+        pressPreviewButtons(base, w, made);
+    step(QStringLiteral("%1, closing").arg(base));
+    closeWindow(w);
+    return saved;
+}
+
+// A document's preview as it opens on a 1366x768 screen.
+void savePreviewPicture(const Made& made)
+{
+    const QString cardName = QStringLiteral("doc-Tfrmmenukhs-KHS");
+    if (!made.docs.count(cardName))
+        return;
+    g_window = QStringLiteral("ReportPreview");
+    step(QStringLiteral("the preview of the study result card"));
+    auto* pv = new ReportPreview(made.docs.at(cardName), nullptr);
+    g_guard->allow(pv);
+    pv->show();
+    pv->setGeometry(0, 0, 1366, 768);
+    settle();
+    save(pv->grab().toImage(), QStringLiteral("window-ReportPreview-KHS"));
+    g_guard->disallow(pv);
+    pv->close();
+    delete pv;
+}
+
+// The README's pictures: the main window, three documents and two windows.
+void writeReadmePictures(const QString& readmeDir, const QImage& mainWindow, const Made& made)
+{
+    const std::map<QString, QImage>& pages = made.pages;
+    step(QStringLiteral("the README's pictures"));
+    const QDir readme(readmeDir);
+    QDir().mkpath(readme.path());
+    bool ok = mainWindow.scaledToWidth(720, Qt::SmoothTransformation)
+                  .save(readme.filePath(QStringLiteral("main-window.png")));
+    const std::pair<const char*, const char*> shown[] = {
+        {"doc-Tfrmmenukhs-KHS", "study-result-card.png"},
+        {"doc-Tfrmmenutranskrip-Transkrip", "transcript.png"},
+        {"doc-Tfrmmenucetakkartu-Kartu-Ujian", "exam-card.png"},
+    };
+    for (const auto& s : shown) {
+        const auto it = pages.find(QLatin1String(s.first));
+        if (it == pages.end()) {
+            ok = false;
+            continue;
+        }
+        ok = printedPart(it->second)
+                 .scaledToWidth(480, Qt::SmoothTransformation)
+                 .save(readme.filePath(QLatin1String(s.second)))
+            && ok;
+    }
+    // Two windows as the office sees them: a selection window and a record form.
+    const std::pair<const char*, const char*> shownWindows[] = {
+        {"window-Tfrmmenukhs", "selection-window.png"},
+        {"window-Tfrmsarana", "record-window.png"},
+    };
+    for (const auto& w : shownWindows) {
+        const QImage img(g_out.filePath(QLatin1String(w.first) + QStringLiteral(".png")));
+        ok = !img.isNull()
+            && img.scaledToWidth(qMin(img.width(), 560), Qt::SmoothTransformation)
+                   .save(readme.filePath(QLatin1String(w.second)))
+            && ok;
+    }
+    std::printf("README pictures %s in %s\n", ok ? "written" : "NOT all written", qPrintable(readme.path()));
+}
+
+// The first line of a file ("-": standard input); false when it cannot be read.
+bool readFirstLine(const QString& path, QString* line)
+{
+    QFile f;
+    const bool ok = path == QLatin1String("-") ? f.open(stdin, QIODevice::ReadOnly | QIODevice::Text)
+                                               : (f.setFileName(path), f.open(QIODevice::ReadOnly | QIODevice::Text));
+    if (!ok)
+        return false;
+    *line = QString::fromUtf8(f.readLine()).trimmed();
+    return true;
+}
+
 int main(int argc, char** argv)
 {
     // --compare needs no database and no screen.
@@ -817,17 +1110,9 @@ int main(int argc, char** argv)
     for (const QString& old : pngsIn(g_out))
         g_out.remove(old);
     QString adminPassword;
-    {
-        QFile f;
-        const QString path = p.value("admin-password-file");
-        const bool ok = path == QLatin1String("-")
-            ? f.open(stdin, QIODevice::ReadOnly | QIODevice::Text)
-            : (f.setFileName(path), f.open(QIODevice::ReadOnly | QIODevice::Text));
-        if (!ok) {
-            std::fprintf(stderr, "Cannot read %s\n", qPrintable(path));
-            return 1;
-        }
-        adminPassword = QString::fromUtf8(f.readLine()).trimmed();
+    if (!readFirstLine(p.value("admin-password-file"), &adminPassword)) {
+        std::fprintf(stderr, "Cannot read %s\n", qPrintable(p.value("admin-password-file")));
+        return 1;
     }
 
     // Windows that start in the working folder (the backup window's folder
@@ -863,190 +1148,19 @@ int main(int argc, char** argv)
     const QImage mainWindow = frmmenu->grab().toImage();
     save(mainWindow, QStringLiteral("window-Tfrmmenu"));
 
-    // Every window the main window reaches: once per class and mode word, in
-    // route order, then the windows reached only by a hand-over.
-    struct Visit {
-        QString windowClass;
-        Navigation::Setup setup;
-        QString word;
-    };
-    std::vector<Visit> visits;
-    QSet<QString> seen;
-    QSet<QString> seenClasses;
-    for (const Navigation::Route& r : Navigation::routes()) {
-        if (!Navigation::isBuilt(r.windowClass) || seen.contains(r.windowClass + QLatin1Char('|') + r.word))
-            continue;
-        seen.insert(r.windowClass + QLatin1Char('|') + r.word);
-        seenClasses.insert(r.windowClass);
-        visits.push_back({r.windowClass, r.setup, r.word});
-    }
-    for (const QString& c : Navigation::windowClasses())
-        if (!seenClasses.contains(c))
-            visits.push_back({c, Navigation::Setup::None, QString()});
-
-    std::map<QString, QImage> pages;   // document picture name -> first page (for the README)
-    std::map<QString, ReportDocument> docs;
+    Made made;
     int windows = 0;
     ReportCapture::begin();
-    for (const Visit& v : visits) {
-        const QString base = v.windowClass + (v.word.isEmpty() ? QString() : QLatin1Char('-') + fileNamePart(v.word));
-        g_window = base;
-        step(QStringLiteral("%1, opening").arg(base));
-        if (v.setup == Navigation::Setup::OwnerEdit1)
-            frmmenu->Edit1->setText(v.word);
-        QPointer<QDialog> w = Navigation::factoryOf(v.windowClass)(frmmenu, v.word);
-        if (!w)
-            continue;
-        guard.allow(w);
-        if (v.setup == Navigation::Setup::WindowEdit1)
-            if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("Edit1")))
-                e->setText(v.word);
-        w->show();
-        settle();
-        guard.takeSeen();
-        if (save(w->grab().toImage(), QStringLiteral("window-") + base))
-            ++windows;
-
-        // Its documents.
-        const std::vector<DocumentCase> cases = documentCases(v.windowClass, v.word);
-        auto keep = [&](const QString& name, int before) {
-            const QStringList said = guard.takeSeen();
-            const int made = ReportCapture::count() - before;
-            if (made == 0) {
-                g_failures << QStringLiteral("doc-%1-%2: no document; the window said: %3")
-                                  .arg(base, name,
-                                       said.isEmpty() ? QStringLiteral("nothing") : said.join(QStringLiteral(" / ")));
-                return;
-            }
-            for (int i = before; i < ReportCapture::count(); ++i) {
-                const ReportDocument& doc = ReportCapture::all()[i];
-                const QString file =
-                    QStringLiteral("doc-%1-%2%3")
-                        .arg(base, name, i == before ? QString() : QStringLiteral("-%1").arg(i - before + 1));
-                if (doc.pageCount() == 0) {
-                    g_failures << file + QStringLiteral(": the document has no page");
-                    continue;
-                }
-                step(QStringLiteral("%1, rendering %2").arg(base, name));
-                const QImage page = doc.renderPage(0, 110);
-                if (save(page, file)) {
-                    pages[file] = page;
-                    docs[file] = doc;
-                }
-            }
-        };
-        if (!cases.empty()) {
-            for (const DocumentCase& c : cases) {
-                // Each document from the window as it opened.
-                if (!w)
-                    break;
-                step(QStringLiteral("%1, %2").arg(base, c.name));
-                const int before = ReportCapture::count();
-                guard.clearInputs();
-                try {
-                    c.make(Hands(w));
-                } catch (const std::exception& e) {
-                    g_failures << QStringLiteral("doc-%1-%2: %3").arg(base, c.name, QString::fromLocal8Bit(e.what()));
-                }
-                settle();
-                keep(c.name, before);
-                if (&c != &cases.back() && w) {
-                    // A fresh window for the next document, so that one selection does not leak into the next.
-                    guard.disallow(w);
-                    w->close();
-                    delete w.data();
-                    settle();
-                    if (v.setup == Navigation::Setup::OwnerEdit1)
-                        frmmenu->Edit1->setText(v.word);
-                    w = Navigation::factoryOf(v.windowClass)(frmmenu, v.word);
-                    guard.allow(w);
-                    if (v.setup == Navigation::Setup::WindowEdit1)
-                        if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("Edit1")))
-                            e->setText(v.word);
-                    w->show();
-                    settle();
-                    guard.takeSeen();
-                }
-            }
-        } else {
-            for (QPushButton* b : w->findChildren<QPushButton*>()) {
-                if (!w || !isPreviewButton(b))
-                    continue;
-                const QString name = fileNamePart(b->text().remove(QLatin1Char('&')));
-                step(QStringLiteral("%1, button %2").arg(base, name));
-                const int before = ReportCapture::count();
-                b->click();
-                settle();
-                if (ReportCapture::count() > before)
-                    keep(name, before);
-                else
-                    guard.takeSeen();
-            }
-        }
-        step(QStringLiteral("%1, closing").arg(base));
-        if (w) {
-            guard.disallow(w);
-            w->close();
-            delete w.data();
-        }
-        settle();
-    }
+    for (const Visit& v : windowsToVisit())
+        windows += visitWindow(v, &made) ? 1 : 0;
     ReportCapture::end();
 
-    // A document's preview as it opens on a 1366x768 screen.
-    const QString cardName = QStringLiteral("doc-Tfrmmenukhs-KHS");
-    if (docs.count(cardName)) {
-        g_window = QStringLiteral("ReportPreview");
-        step(QStringLiteral("the preview of the study result card"));
-        auto* pv = new ReportPreview(docs[cardName], nullptr);
-        guard.allow(pv);
-        pv->show();
-        pv->setGeometry(0, 0, 1366, 768);
-        settle();
-        save(pv->grab().toImage(), QStringLiteral("window-ReportPreview-KHS"));
-        guard.disallow(pv);
-        pv->close();
-        delete pv;
-    }
+    savePreviewPicture(made);
 
-    if (!readmeDir.isEmpty()) {
-        step(QStringLiteral("the README's pictures"));
-        const QDir readme(readmeDir);
-        QDir().mkpath(readme.path());
-        bool ok = mainWindow.scaledToWidth(720, Qt::SmoothTransformation)
-                      .save(readme.filePath(QStringLiteral("main-window.png")));
-        const std::pair<const char*, const char*> shown[] = {
-            {"doc-Tfrmmenukhs-KHS", "study-result-card.png"},
-            {"doc-Tfrmmenutranskrip-Transkrip", "transcript.png"},
-            {"doc-Tfrmmenucetakkartu-Kartu-Ujian", "exam-card.png"},
-        };
-        for (const auto& s : shown) {
-            const auto it = pages.find(QLatin1String(s.first));
-            if (it == pages.end()) {
-                ok = false;
-                continue;
-            }
-            ok = printedPart(it->second)
-                     .scaledToWidth(480, Qt::SmoothTransformation)
-                     .save(readme.filePath(QLatin1String(s.second)))
-                && ok;
-        }
-        // Two windows as the office sees them: a selection window and a record form.
-        const std::pair<const char*, const char*> shownWindows[] = {
-            {"window-Tfrmmenukhs", "selection-window.png"},
-            {"window-Tfrmsarana", "record-window.png"},
-        };
-        for (const auto& w : shownWindows) {
-            const QImage img(g_out.filePath(QLatin1String(w.first) + QStringLiteral(".png")));
-            ok = !img.isNull()
-                && img.scaledToWidth(qMin(img.width(), 560), Qt::SmoothTransformation)
-                       .save(readme.filePath(QLatin1String(w.second)))
-                && ok;
-        }
-        std::printf("README pictures %s in %s\n", ok ? "written" : "NOT all written", qPrintable(readme.path()));
-    }
+    if (!readmeDir.isEmpty())
+        writeReadmePictures(readmeDir, mainWindow, made);
 
-    std::printf("%d pictures: %d windows, %d documents.\n", g_written, windows, int(pages.size()));
+    std::printf("%d pictures: %d windows, %d documents.\n", g_written, windows, int(made.pages.size()));
     if (!guard.log.isEmpty()) {
         std::printf("Dialogs answered (%lld):\n", qint64(guard.log.size()));
         for (const QString& l : guard.log)
