@@ -94,6 +94,127 @@ void print(const Figures& f)
                 qPrintable(rss.join(" / ")), f.peak);
 }
 
+// The period asked for (as the feeder's id_semester), or the one with the most plan rows.
+Period periodToSend(Connection& db, const QString& asked)
+{
+    Period period;
+    if (!asked.isEmpty()) {
+        period.firstYear = asked.left(4).toInt();
+        period.term = asked.mid(4).toInt();
+        return period;
+    }
+    QSqlQuery q(db.db());
+    db.run(q,
+           QStringLiteral("SELECT Thn_akademik, Keterangan FROM frs GROUP BY Thn_akademik, Keterangan "
+                          "ORDER BY COUNT(*) DESC LIMIT 1"));
+    if (q.next()) {
+        period.firstYear = q.value(0).toString().left(4).toInt();
+        period.term = q.value(1).toString() == QLatin1String("Genap") ? 2 : 1;
+    }
+    return period;
+}
+
+// Every student's supplementary data, made up the same way each time, and the
+// codes of the grade letters; the number of students.
+int writeSupplementaryData(Connection& db)
+{
+    const int filled = db.exec(QStringLiteral(
+        "INSERT INTO feeder_mahasiswa (NIM, NIK, Agama, Kelurahan, Id_wilayah, Nama_ibu, Jenis_daftar, Tgl_daftar, "
+        "Pembiayaan, Biaya_kuliah, Jenis_keluar) SELECT NIM, LPAD(CONV(LEFT(MD5(NIM), 12), 16, 10), 16, '3'), "
+        "'Islam', 'Sukamaju', '026501', CONCAT('IBU ', NIM), 'Peserta didik baru', "
+        "MAKEDATE(2000 + SUBSTRING(NIM, 3, 2), 213), 'Mandiri', 3500000, "
+        "IF(Status = 'Keluar', 'Mengundurkan diri', NULL) FROM mahasiswa"));
+    db.exec(QStringLiteral("INSERT INTO feeder_kode (Jenis, Nilai_lokal, Kode_feeder) VALUES ('nilai_angka','A','85'),"
+                           "('nilai_angka','B','75'),('nilai_angka','C','65'),('nilai_angka','D','55'),"
+                           "('nilai_angka','E','30'),('nilai_angka','T','0')"));
+    return filled;
+}
+
+// Starts the stand-in with its password on standard input; its address, or an
+// empty one when it did not start.
+QUrl startStandIn(QProcess& standIn, const QString& exe, const QByteArray& secret)
+{
+    standIn.start(exe, {"--password-file", "-"});
+    if (!standIn.waitForStarted()) {
+        std::fprintf(stderr, "Cannot start %s\n", qPrintable(exe));
+        return QUrl();
+    }
+    standIn.write(secret + '\n');
+    QByteArray line;
+    while (!line.contains('\n') && standIn.waitForReadyRead(10000))
+        line += standIn.readAllStandardOutput();
+    if (!line.startsWith("URL ")) {
+        std::fprintf(stderr, "The stand-in did not start: %s\n", standIn.readAllStandardError().constData());
+        return QUrl();
+    }
+    return QUrl(QString::fromUtf8(line.mid(4).trimmed()));
+}
+
+// The college's courses given to the stand-in; how many.
+int addCourses(Connection& db, QNetworkAccessManager& net, const QUrl& control)
+{
+    int courses = 0;
+    QSqlQuery q(db.db());
+    db.run(q, QStringLiteral("SELECT Kd_matakuliah, Nm_matakuliah, Jurusan, SKS FROM mata_kuliah"));
+    while (q.next()) {
+        post(net, control,
+             {{"op", "addCourse"},
+              {"kode", q.value(0).toString()},
+              {"nama", q.value(1).toString()},
+              {"prodi", q.value(2).toString()},
+              {"sks", q.value(3).toDouble()}});
+        ++courses;
+    }
+    return courses;
+}
+
+// One run of the sync against the stand-in, timed and printed.
+struct Bench {
+    Connection& db;
+    QNetworkAccessManager& net;
+    ClientSettings settings;
+    QUrl control, stats;
+    Period period;
+
+    void measure(const QString& name, bool dryRun)
+    {
+        post(net, control, {{"op", "resetFigures"}});
+        Client client(settings);
+        SyncEngine engine(&db, &client);
+        Figures f;
+        f.name = name;
+        const double marks[] = {0.1, 0.5, 0.9};
+        int next = 0;
+        engine.progress = [&](qint64 done, qint64 total) {
+            while (next < 3 && done >= marks[next] * total) {
+                f.rss << currentMb();
+                ++next;
+            }
+            return true;
+        };
+        RunOptions o;
+        o.period = period;
+        o.dryRun = dryRun;
+        o.user = QStringLiteral("bench");
+        QElapsedTimer w;
+        w.start();
+        const RunResult r = engine.run(o);
+        f.wallMs = w.nsecsElapsed() / 1e6;
+        f.rss << currentMb();
+        f.peak = peakMb();
+        f.records = r.total;
+        f.requests = client.requestCount();
+        f.waitMs = client.waitNsecs() / 1e6;
+        f.throttleMs = client.throttleNsecs() / 1e6;
+        const QJsonObject s = post(net, stats, {}, true);
+        f.standInMs = s.value("handleNs").toDouble() / 1e6;
+        f.summary = r.summary();
+        print(f);
+        if (r.status != RunResult::Done)
+            throw DataError(QStringLiteral("The run did not end: ") + r.summary());
+    }
+};
+
 }   // namespace
 
 int main(int argc, char** argv)
@@ -140,121 +261,40 @@ int main(int argc, char** argv)
         for (const QString& t : FeederTables())
             db.exec(QStringLiteral("DELETE FROM %1").arg(t));
 
-        Period period;
-        if (p.isSet("period")) {
-            period.firstYear = p.value("period").left(4).toInt();
-            period.term = p.value("period").mid(4).toInt();
-        } else {
-            QSqlQuery q(db.db());
-            db.run(q,
-                   QStringLiteral("SELECT Thn_akademik, Keterangan FROM frs GROUP BY Thn_akademik, Keterangan "
-                                  "ORDER BY COUNT(*) DESC LIMIT 1"));
-            if (q.next()) {
-                period.firstYear = q.value(0).toString().left(4).toInt();
-                period.term = q.value(1).toString() == QLatin1String("Genap") ? 2 : 1;
-            }
-        }
-        // Every student's supplementary data, made up the same way each time.
+        const Period period = periodToSend(db, p.value("period"));
         QElapsedTimer t;
         t.start();
-        const int filled = db.exec(QStringLiteral(
-            "INSERT INTO feeder_mahasiswa (NIM, NIK, Agama, Kelurahan, Id_wilayah, Nama_ibu, Jenis_daftar, Tgl_daftar, "
-            "Pembiayaan, Biaya_kuliah, Jenis_keluar) SELECT NIM, LPAD(CONV(LEFT(MD5(NIM), 12), 16, 10), 16, '3'), "
-            "'Islam', 'Sukamaju', '026501', CONCAT('IBU ', NIM), 'Peserta didik baru', "
-            "MAKEDATE(2000 + SUBSTRING(NIM, 3, 2), 213), 'Mandiri', 3500000, "
-            "IF(Status = 'Keluar', 'Mengundurkan diri', NULL) FROM mahasiswa"));
-        db.exec(
-            QStringLiteral("INSERT INTO feeder_kode (Jenis, Nilai_lokal, Kode_feeder) VALUES ('nilai_angka','A','85'),"
-                           "('nilai_angka','B','75'),('nilai_angka','C','65'),('nilai_angka','D','55'),"
-                           "('nilai_angka','E','30'),('nilai_angka','T','0')"));
+        const int filled = writeSupplementaryData(db);
         std::printf("Period %s (%s); supplementary data of %d students written in %.1f s\n", qPrintable(period.label()),
                     qPrintable(period.id()), filled, t.elapsed() / 1000.0);
 
         // The stand-in, with the college's courses.
         const QString exe = p.isSet("standin") ? p.value("standin")
                                                : QCoreApplication::applicationDirPath() + "/akademik-feeder-standin";
-        standIn.start(exe, {"--password-file", "-"});
-        if (!standIn.waitForStarted()) {
-            std::fprintf(stderr, "Cannot start %s\n", qPrintable(exe));
-            return 1;
-        }
         const QByteArray secret = QByteArray::number(QDateTime::currentMSecsSinceEpoch(), 36) + "-feeder";
-        standIn.write(secret + '\n');
-        QByteArray line;
-        while (!line.contains('\n') && standIn.waitForReadyRead(10000))
-            line += standIn.readAllStandardOutput();
-        if (!line.startsWith("URL ")) {
-            std::fprintf(stderr, "The stand-in did not start: %s\n", standIn.readAllStandardError().constData());
+        const QUrl url = startStandIn(standIn, exe, secret);
+        if (url.isEmpty())
             return 1;
-        }
-        const QUrl url(QString::fromUtf8(line.mid(4).trimmed()));
-        const QUrl control = url.resolved(QUrl(QStringLiteral("/standin/control")));
-        const QUrl stats = url.resolved(QUrl(QStringLiteral("/standin/stats")));
         QNetworkAccessManager net;
-        int courses = 0;
-        {
-            QSqlQuery q(db.db());
-            db.run(q, QStringLiteral("SELECT Kd_matakuliah, Nm_matakuliah, Jurusan, SKS FROM mata_kuliah"));
-            while (q.next()) {
-                post(net, control,
-                     {{"op", "addCourse"},
-                      {"kode", q.value(0).toString()},
-                      {"nama", q.value(1).toString()},
-                      {"prodi", q.value(2).toString()},
-                      {"sks", q.value(3).toDouble()}});
-                ++courses;
-            }
-        }
+        Bench bench{db,
+                    net,
+                    {},
+                    url.resolved(QUrl(QStringLiteral("/standin/control"))),
+                    url.resolved(QUrl(QStringLiteral("/standin/stats"))),
+                    period};
+        const int courses = addCourses(db, net, bench.control);
         std::printf("Stand-in at %s with %d courses\n", qPrintable(url.toString()), courses);
 
-        ClientSettings cs;
-        cs.url = url;
-        cs.user = QStringLiteral("feeder");
-        cs.password = QString::fromUtf8(secret);
-        cs.requestsPerSecond = p.value("rate").toDouble();
-        cs.timeoutMs = 60000;
-
-        auto measure = [&](const QString& name, bool dryRun) {
-            post(net, control, {{"op", "resetFigures"}});
-            Client client(cs);
-            SyncEngine engine(&db, &client);
-            Figures f;
-            f.name = name;
-            double marks[] = {0.1, 0.5, 0.9};
-            int next = 0;
-            engine.progress = [&](qint64 done, qint64 total) {
-                while (next < 3 && done >= marks[next] * total) {
-                    f.rss << currentMb();
-                    ++next;
-                }
-                return true;
-            };
-            RunOptions o;
-            o.period = period;
-            o.dryRun = dryRun;
-            o.user = QStringLiteral("bench");
-            QElapsedTimer w;
-            w.start();
-            const RunResult r = engine.run(o);
-            f.wallMs = w.nsecsElapsed() / 1e6;
-            f.rss << currentMb();
-            f.peak = peakMb();
-            f.records = r.total;
-            f.requests = client.requestCount();
-            f.waitMs = client.waitNsecs() / 1e6;
-            f.throttleMs = client.throttleNsecs() / 1e6;
-            const QJsonObject s = post(net, stats, {}, true);
-            f.standInMs = s.value("handleNs").toDouble() / 1e6;
-            f.summary = r.summary();
-            print(f);
-            if (r.status != RunResult::Done)
-                throw DataError(QStringLiteral("The run did not end: ") + r.summary());
-        };
+        bench.settings.url = url;
+        bench.settings.user = QStringLiteral("feeder");
+        bench.settings.password = QString::fromUtf8(secret);
+        bench.settings.requestsPerSecond = p.value("rate").toDouble();
+        bench.settings.timeoutMs = 60000;
         std::printf("Resident memory before the runs: %.1f MB\n", currentMb());
-        measure(QStringLiteral("Periksa (check, nothing sent)"), true);
-        measure(QStringLiteral("Kirim (first send of the semester)"), false);
-        measure(QStringLiteral("Kirim again (nothing changed)"), false);
-        const QJsonObject s = post(net, stats, {}, true);
+        bench.measure(QStringLiteral("Periksa (check, nothing sent)"), true);
+        bench.measure(QStringLiteral("Kirim (first send of the semester)"), false);
+        bench.measure(QStringLiteral("Kirim again (nothing changed)"), false);
+        const QJsonObject s = post(net, bench.stats, {}, true);
         std::printf("\nThe stand-in holds: %s\n",
                     QJsonDocument(s.value("counts").toObject()).toJson(QJsonDocument::Compact).constData());
     } catch (const DataError& e) {
