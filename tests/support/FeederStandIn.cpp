@@ -753,6 +753,67 @@ QJsonObject FeederStandIn::handle(const QJsonObject& request)
     return fail(104, QStringLiteral("Fungsi %1 tidak ditemukan").arg(act));
 }
 
+namespace {
+
+bool hasValue(const QVector<QJsonObject>& list, const QString& field, const QString& value)
+{
+    for (const QJsonObject& r : list)
+        if (text(r.value(field)) == value)
+            return true;
+    return false;
+}
+
+}   // namespace
+
+QJsonObject FeederStandIn::insertHistory(QJsonObject record)
+{
+    const QString mhs = text(record.value("id_mahasiswa"));
+    if (!hasId("mahasiswa", mhs))
+        return fail(1301, QStringLiteral("id_mahasiswa tidak ditemukan"));
+    if (!hasValue(m_prodi, "id_prodi", text(record.value("id_prodi"))))
+        return fail(1303, QStringLiteral("id_prodi tidak ditemukan"));
+    if (!hasValue(m_semester, "id_semester", text(record.value("id_periode_masuk"))))
+        return fail(1304, QStringLiteral("Periode masuk tidak ditemukan"));
+    if (text(record.value("id_perguruan_tinggi")) != m_ptId)
+        return fail(1305, QStringLiteral("id_perguruan_tinggi bukan perguruan tinggi ini"));
+    const QString dup = text(record.value("nim")).trimmed() + '|' + text(record.value("id_prodi"));
+    if (m_index.value("riwayat#dup").contains(dup))
+        return fail(1302, QStringLiteral("NIM sudah terdaftar pada program studi ini"));
+    const QString id = newId();
+    record.insert("id_registrasi_mahasiswa", id);
+    record.insert("nama_mahasiswa", m_rows["mahasiswa"][indexOf("mahasiswa", mhs)].value("nama_mahasiswa"));
+    addRow("riwayat", id, record);
+    m_index["riwayat#dup"].insert(dup, 0);
+    return ok(QJsonObject{{"id_registrasi_mahasiswa", id}});
+}
+
+QJsonObject FeederStandIn::insertClass(QJsonObject record)
+{
+    if (!hasValue(m_prodi, "id_prodi", text(record.value("id_prodi"))))
+        return fail(1303, QStringLiteral("id_prodi tidak ditemukan"));
+    if (!hasValue(m_semester, "id_semester", text(record.value("id_semester"))))
+        return fail(1304, QStringLiteral("id_semester tidak ditemukan"));
+    QJsonObject course;
+    for (const QJsonObject& m : m_matkul)
+        if (text(m.value("id_matkul")) == text(record.value("id_matkul")))
+            course = m;
+    if (course.isEmpty())
+        return fail(1403, QStringLiteral("Mata kuliah tidak ditemukan"));
+    if (text(record.value("nama_kelas_kuliah")).size() > 5)
+        return fail(1404, QStringLiteral("Nama kelas lebih dari 5 karakter"));
+    const QString dup = text(record.value("id_prodi")) + '|' + text(record.value("id_semester")) + '|'
+                        + text(record.value("id_matkul")) + '|' + text(record.value("nama_kelas_kuliah"));
+    if (m_index.value("kelas#dup").contains(dup))
+        return fail(1402, QStringLiteral("Kelas kuliah sudah ada"));
+    const QString id = newId();
+    record.insert("id_kelas_kuliah", id);
+    record.insert("kode_mata_kuliah", course.value("kode_mata_kuliah"));
+    record.insert("nama_mata_kuliah", course.value("nama_mata_kuliah"));
+    addRow("kelas", id, record);
+    m_index["kelas#dup"].insert(dup, 0);
+    return ok(QJsonObject{{"id_kelas_kuliah", id}});
+}
+
 QJsonObject FeederStandIn::write(const QString& act, const QJsonObject& request)
 {
     QJsonObject record = request.value(QStringLiteral("record")).toObject();
@@ -768,12 +829,6 @@ QJsonObject FeederStandIn::write(const QString& act, const QJsonObject& request)
     for (auto it = record.begin(); it != record.end(); ++it)
         if (it.key().startsWith(QLatin1String("tanggal_")) && !isoDate.match(text(it.value())).hasMatch())
             return fail(1003, QStringLiteral("Format %1 harus yyyy-mm-dd").arg(it.key()));
-    auto exists = [&](const QVector<QJsonObject>& list, const QString& field, const QString& value) {
-        for (const QJsonObject& r : list)
-            if (text(r.value(field)) == value)
-                return true;
-        return false;
-    };
     auto merge = [&](const QString& entity, const QString& k) -> bool {
         const int i = indexOf(entity, k);
         if (i < 0)
@@ -799,55 +854,14 @@ QJsonObject FeederStandIn::write(const QString& act, const QJsonObject& request)
     if (act == QLatin1String("UpdateBiodataMahasiswa"))
         return merge("mahasiswa", text(key.value("id_mahasiswa"))) ? ok(QJsonObject{})
                                                                      : fail(1900, QStringLiteral("Data tidak ditemukan"));
-    if (act == QLatin1String("InsertRiwayatPendidikanMahasiswa")) {
-        const QString mhs = text(record.value("id_mahasiswa"));
-        if (!hasId("mahasiswa", mhs))
-            return fail(1301, QStringLiteral("id_mahasiswa tidak ditemukan"));
-        if (!exists(m_prodi, "id_prodi", text(record.value("id_prodi"))))
-            return fail(1303, QStringLiteral("id_prodi tidak ditemukan"));
-        if (!exists(m_semester, "id_semester", text(record.value("id_periode_masuk"))))
-            return fail(1304, QStringLiteral("Periode masuk tidak ditemukan"));
-        if (text(record.value("id_perguruan_tinggi")) != m_ptId)
-            return fail(1305, QStringLiteral("id_perguruan_tinggi bukan perguruan tinggi ini"));
-        const QString dup = text(record.value("nim")).trimmed() + '|' + text(record.value("id_prodi"));
-        if (m_index.value("riwayat#dup").contains(dup))
-            return fail(1302, QStringLiteral("NIM sudah terdaftar pada program studi ini"));
-        const QString id = newId();
-        record.insert("id_registrasi_mahasiswa", id);
-        record.insert("nama_mahasiswa", m_rows["mahasiswa"][indexOf("mahasiswa", mhs)].value("nama_mahasiswa"));
-        addRow("riwayat", id, record);
-        m_index["riwayat#dup"].insert(dup, 0);
-        return ok(QJsonObject{{"id_registrasi_mahasiswa", id}});
-    }
+    if (act == QLatin1String("InsertRiwayatPendidikanMahasiswa"))
+        return insertHistory(record);
     if (act == QLatin1String("UpdateRiwayatPendidikanMahasiswa"))
         return merge("riwayat", text(key.value("id_registrasi_mahasiswa")))
                    ? ok(QJsonObject{})
                    : fail(1900, QStringLiteral("Data tidak ditemukan"));
-    if (act == QLatin1String("InsertKelasKuliah")) {
-        if (!exists(m_prodi, "id_prodi", text(record.value("id_prodi"))))
-            return fail(1303, QStringLiteral("id_prodi tidak ditemukan"));
-        if (!exists(m_semester, "id_semester", text(record.value("id_semester"))))
-            return fail(1304, QStringLiteral("id_semester tidak ditemukan"));
-        QJsonObject course;
-        for (const QJsonObject& m : m_matkul)
-            if (text(m.value("id_matkul")) == text(record.value("id_matkul")))
-                course = m;
-        if (course.isEmpty())
-            return fail(1403, QStringLiteral("Mata kuliah tidak ditemukan"));
-        if (text(record.value("nama_kelas_kuliah")).size() > 5)
-            return fail(1404, QStringLiteral("Nama kelas lebih dari 5 karakter"));
-        const QString dup = text(record.value("id_prodi")) + '|' + text(record.value("id_semester")) + '|'
-                            + text(record.value("id_matkul")) + '|' + text(record.value("nama_kelas_kuliah"));
-        if (m_index.value("kelas#dup").contains(dup))
-            return fail(1402, QStringLiteral("Kelas kuliah sudah ada"));
-        const QString id = newId();
-        record.insert("id_kelas_kuliah", id);
-        record.insert("kode_mata_kuliah", course.value("kode_mata_kuliah"));
-        record.insert("nama_mata_kuliah", course.value("nama_mata_kuliah"));
-        addRow("kelas", id, record);
-        m_index["kelas#dup"].insert(dup, 0);
-        return ok(QJsonObject{{"id_kelas_kuliah", id}});
-    }
+    if (act == QLatin1String("InsertKelasKuliah"))
+        return insertClass(record);
     if (act == QLatin1String("UpdateKelasKuliah"))
         return merge("kelas", text(key.value("id_kelas_kuliah"))) ? ok(QJsonObject{})
                                                                    : fail(1900, QStringLiteral("Data tidak ditemukan"));
@@ -876,9 +890,9 @@ QJsonObject FeederStandIn::write(const QString& act, const QJsonObject& request)
     if (act == QLatin1String("InsertPerkuliahanMahasiswa")) {
         if (!hasId("riwayat", regId))
             return fail(1503, QStringLiteral("id_registrasi_mahasiswa tidak ditemukan"));
-        if (!exists(m_semester, "id_semester", text(record.value("id_semester"))))
+        if (!hasValue(m_semester, "id_semester", text(record.value("id_semester"))))
             return fail(1304, QStringLiteral("id_semester tidak ditemukan"));
-        if (!exists(m_status, "id_status_mahasiswa", text(record.value("id_status_mahasiswa"))))
+        if (!hasValue(m_status, "id_status_mahasiswa", text(record.value("id_status_mahasiswa"))))
             return fail(1705, QStringLiteral("Status mahasiswa tidak ditemukan"));
         const QString k = regId + '|' + text(record.value("id_semester"));
         if (hasId("akm", k))
@@ -895,7 +909,7 @@ QJsonObject FeederStandIn::write(const QString& act, const QJsonObject& request)
     if (act == QLatin1String("InsertMahasiswaLulusDO")) {
         if (!hasId("riwayat", regId))
             return fail(1503, QStringLiteral("id_registrasi_mahasiswa tidak ditemukan"));
-        if (!exists(m_jenisKeluar, "id_jenis_keluar", text(record.value("id_jenis_keluar"))))
+        if (!hasValue(m_jenisKeluar, "id_jenis_keluar", text(record.value("id_jenis_keluar"))))
             return fail(1803, QStringLiteral("Jenis keluar tidak ditemukan"));
         if (hasId("lulus", regId))
             return fail(1802, QStringLiteral("Mahasiswa sudah tercatat keluar"));

@@ -108,6 +108,8 @@ private:
     QJsonObject fail(int code, const QString& desc) const;
     QJsonObject list(const QVector<QJsonObject>& rows, const QJsonObject& request) const;
     QJsonObject write(const QString& act, const QJsonObject& request);
+    QJsonObject insertHistory(QJsonObject record);
+    QJsonObject insertClass(QJsonObject record);
     QString missingRequired(const QString& act, const QJsonObject& record, const QString& part) const;
     int indexOf(const QString& entity, const QString& key) const;
     void addRow(const QString& entity, const QString& key, const QJsonObject& row);
