@@ -41,6 +41,13 @@ private:
         return QStringLiteral("DCBA").indexOf(letter) + 1;   // A 4 ... D 1, else 0
     }
     void checkCollege(const Generator::Size& size);
+    // The parts of checkCollege: students, catalogues, plans, grades, and
+    // short semesters, leave and final projects.
+    void checkStudents(const Generator::Size& size);
+    void checkCatalogues();
+    void checkPlans();
+    void checkGrades();
+    void checkOtherRecords();
 
 private slots:
     void initTestCase() { TestDb::init(QStringLiteral("generator")); }
@@ -133,7 +140,7 @@ private slots:
     }
 };
 
-void tst_generator::checkCollege(const Generator::Size& size)
+void tst_generator::checkStudents(const Generator::Size& size)
 {
     const int firstIntake = Generator::CurrentYear - size.intakes + 1;
 
@@ -153,7 +160,10 @@ void tst_generator::checkCollege(const Generator::Size& size)
         QVERIFY(r[3] == "L" || r[3] == "P");
     }
     QCOMPARE(intakes.size(), size.intakes);
+}
 
+void tst_generator::checkCatalogues()
+{
     // Catalogues: semesters 1-8 with their parity, or a short-semester mark and no semester.
     for (const QString table : {"mata_kuliah", "matakuliah_karyawan", "matakuliah_malam"}) {
         for (const QStringList& r : rows(QStringLiteral("select Kd_matakuliah, Semester, Status, SKS, Jurusan, Kelas, "
@@ -171,7 +181,10 @@ void tst_generator::checkCollege(const Generator::Size& size)
             QCOMPARE(TestDb::scalar("select count(*) from dosen where Nm_dosen=?", {r[6]}).toInt(), 1);
         }
     }
+}
 
+void tst_generator::checkPlans()
+{
     // Plans: one semester and year per plan, its parity, within the credit
     // limit, totals the same on every row, programme and class of the student.
     const auto plans = rows(
@@ -203,7 +216,10 @@ void tst_generator::checkCollege(const Generator::Size& size)
         QVERIFY2(!planKeys.contains(key), qPrintable("two plans: " + what));
         planKeys.insert(key);
     }
+}
 
+void tst_generator::checkGrades()
+{
     // Grades: one row per student, course and year; letters A-E, T or empty;
     // weight points = credits x weight; the semester of the plan.
     QCOMPARE(TestDb::scalar("select count(*) from (select 1 from penilaian group by NIM, Kd_matakuliah, Thn_akademik "
@@ -235,7 +251,10 @@ void tst_generator::checkCollege(const Generator::Size& size)
     }
     for (const QString l : {"A", "B", "C", "D", "E", ""})
         QVERIFY2(letters.contains(l), qPrintable("no grade " + l));
+}
 
+void tst_generator::checkOtherRecords()
+{
     // Short semesters: one registration per student and year.
     for (const QStringList& r : rows("select NIM, Thn_akademik, count(distinct Jurusan), min(Jurusan) from sp "
                                      "group by NIM, Thn_akademik")) {
@@ -261,6 +280,23 @@ void tst_generator::checkCollege(const Generator::Size& size)
         QVERIFY(QStringList({"A", "B", "C", "D", "E", "T"}).contains(r[2]));
         QCOMPARE(r[3], ProgrammeOfNim(r[0]));
     }
+}
+
+void tst_generator::checkCollege(const Generator::Size& size)
+{
+    checkStudents(size);
+    if (QTest::currentTestFailed())
+        return;
+    checkCatalogues();
+    if (QTest::currentTestFailed())
+        return;
+    checkPlans();
+    if (QTest::currentTestFailed())
+        return;
+    checkGrades();
+    if (QTest::currentTestFailed())
+        return;
+    checkOtherRecords();
 }
 
 QTEST_MAIN(tst_generator)
