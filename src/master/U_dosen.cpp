@@ -1,12 +1,11 @@
 #include "U_dosen.h"
-#include "Lookup.h"
 
 #include "DBGrid.h"
-#include "DataError.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "KeyFilters.h"
 #include "MyUnit.h"
+#include "RecordWidgets.h"
 #include "U_DM.h"
 
 #include <QGridLayout>
@@ -14,39 +13,6 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-namespace {
-
-QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items)
-{
-    auto* cb = new QComboBox(parent);
-    cb->setObjectName(name);
-    cb->setEditable(true);
-    cb->setInsertPolicy(QComboBox::NoInsert);
-    cb->addItems(items);
-    cb->setCurrentIndex(-1);
-    return cb;
-}
-
-void clearCombo(QComboBox* cb)
-{
-    cb->setCurrentIndex(-1);
-    cb->setEditText(QString());
-}
-
-// Honour rates: an empty box is 0, otherwise the box's number.
-qint64 honourOf(const QLineEdit* ed)
-{
-    const QString t = ed->text().trimmed();
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok);
-    if (!ok)
-        throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(ed->text()));
-    return v;
-}
-
-}   // namespace
 
 Tfrmdosen::Tfrmdosen(QWidget* parent) : RecordForm(QStringLiteral("frmdosen"), QStringLiteral("Data DOSEN"), parent)
 {
@@ -61,12 +27,27 @@ Tfrmdosen::Tfrmdosen(QWidget* parent) : RecordForm(QStringLiteral("frmdosen"), Q
     ednama = makeEdit(QStringLiteral("ednama"));
     cktetap = makeCheck(QStringLiteral("cktetap"), QStringLiteral("Tetap"), SLOT(cktetapClick()));
     cktidaktetap = makeCheck(QStringLiteral("cktidaktetap"), QStringLiteral("Tidak Tetap"), SLOT(cktidaktetapClick()));
-    cbjabatan = makeCombo(b, QStringLiteral("cbjabatan"),
-                          {"PUKET I", "PUKET II", "Ketua Juruan TI", "Ketua Jurusan MI", "Dosen", "UPT Lab-Kom"});
+    cbjabatan =
+        MakeEditableList(b, QStringLiteral("cbjabatan"),
+                         {"PUKET I", "PUKET II", "Ketua Juruan TI", "Ketua Jurusan MI", "Dosen", "UPT Lab-Kom"});
     edteori = makeEdit(QStringLiteral("edteori"));
     edpraktek = makeEdit(QStringLiteral("edpraktek"));
-    cbjafung = makeCombo(b, QStringLiteral("cbjafung"), {"Asisten Ahli", "Lektor", "Lektor Kepala", "Guru Besar"});
-    cbpendidikan = makeCombo(b, QStringLiteral("cbpendidikan"), {"S1", "S2", "S3"});
+    cbjafung =
+        MakeEditableList(b, QStringLiteral("cbjafung"), {"Asisten Ahli", "Lektor", "Lektor Kepala", "Guru Besar"});
+    cbpendidikan = MakeEditableList(b, QStringLiteral("cbpendidikan"), {"S1", "S2", "S3"});
+    // Status: "Tetap" when its box is ticked, otherwise "Tidak Tetap". An empty honour box is 0;
+    // the honour boxes keep what they hold when the fields are emptied.
+    m_fields.key(edkode, QStringLiteral("dosen"), QStringLiteral("No_induk"))
+        .text(ednama, QStringLiteral("Nm_dosen"), RecordBinder::Required)
+        .choice(cktetap, QStringLiteral("Tetap"), cktidaktetap, QStringLiteral("Tidak Tetap"),
+                QStringLiteral("Status_dosen"))
+        .list(cbjabatan, QStringLiteral("Jabatan"))
+        .number(edteori, QStringLiteral("Honor_teori"))
+        .keptOnClear()
+        .number(edpraktek, QStringLiteral("Honor_praktek"))
+        .keptOnClear()
+        .list(cbjafung, QStringLiteral("Jabatan_fungsional"))
+        .list(cbpendidikan, QStringLiteral("Pendidikan"));
 
     auto* status = new QHBoxLayout;
     status->addWidget(cktetap);
@@ -103,16 +84,10 @@ Tfrmdosen::Tfrmdosen(QWidget* parent) : RecordForm(QStringLiteral("frmdosen"), Q
 
     top->addWidget(makeButtons());
 
-    DBGrid2 = new DBGrid(b);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setMinimumHeight(220);
-    top->addWidget(DBGrid2, 1);
+    DBGrid2 = addGrid(top, QStringLiteral("DBGrid2"), 220);
 
-    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmdosen::xpBitBtn1Click);
-    connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmdosen::xpBitBtn2Click);
-    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmdosen::xpBitBtn3Click);
-    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmdosen::xpBitBtn4Click);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmdosen::xpBitBtn5Click);
+    connectButtons<Tfrmdosen>(&Tfrmdosen::xpBitBtn1Click, &Tfrmdosen::xpBitBtn2Click, &Tfrmdosen::xpBitBtn3Click,
+                              &Tfrmdosen::xpBitBtn4Click, &Tfrmdosen::xpBitBtn5Click);
     connect(DBGrid2, &DBGrid::CellClick, this, &Tfrmdosen::DBGrid2CellClick);
     connect(ckno, &QCheckBox::toggled, this, &Tfrmdosen::cknoClick);
     connect(cknama, &QCheckBox::toggled, this, &Tfrmdosen::cknamaClick);
@@ -141,42 +116,16 @@ void Tfrmdosen::FormActivate()
     });
 }
 
-// Status rule: "Tetap" when its box is ticked, otherwise "Tidak Tetap".
-void Tfrmdosen::WriteLecturerFields()
-{
-    Dataset* q = DM->Qdosen;
-    q->setValue(QStringLiteral("Nm_dosen"), ednama->text());
-    q->setValue(QStringLiteral("Status_dosen"),
-                cktetap->isChecked() ? QStringLiteral("Tetap") : QStringLiteral("Tidak Tetap"));
-    q->setValue(QStringLiteral("Jabatan"), cbjabatan->currentText());
-    q->setValue(QStringLiteral("Honor_teori"), honourOf(edteori));
-    q->setValue(QStringLiteral("Honor_praktek"), honourOf(edpraktek));
-    q->setValue(QStringLiteral("Jabatan_fungsional"), cbjafung->currentText());
-    q->setValue(QStringLiteral("Pendidikan"), cbpendidikan->currentText());
-}
-
 void Tfrmdosen::xpBitBtn1Click()
 {
     Guarded([&] {
-        if (edkode->text().isEmpty() || ednama->text().isEmpty()) {
+        if (!m_fields.complete()) {
             ShowMessage(QStringLiteral("Data Belum Lengkap, Silahkan Lengkapi Terlebih Dahulu"));
             return;
         }
-        Dataset* q = DM->Qdosen;
-        if (KeyExists(QStringLiteral("dosen"), QStringLiteral("No_induk"), edkode->text())) {
-            ShowMessage(QStringLiteral("Nomor Induk Sudah Terdaftar"));
-            return;
-        }
         // Rates are read before the row is opened, so that a bad number leaves nothing half-made.
-        honourOf(edteori);
-        honourOf(edpraktek);
-        RowEdit row(q, RowEdit::Append);
-        row.set(QStringLiteral("No_induk"), edkode->text());
-        WriteLecturerFields();
-        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
-            ShowMessage(QStringLiteral("Nomor Induk Sudah Terdaftar"));
+        if (!m_fields.insert(DM->Qdosen, [] { ShowMessage(QStringLiteral("Nomor Induk Sudah Terdaftar")); }))
             return;
-        }
         ClearLecturerFields();
         edkode->setFocus();
     });
@@ -185,12 +134,12 @@ void Tfrmdosen::xpBitBtn1Click()
 void Tfrmdosen::xpBitBtn2Click()
 {
     Guarded([&] {
+        // The lecturer whose number is typed, rewritten under that number.
         Dataset* q = DM->Qdosen;
         if (q->locate(QStringLiteral("No_induk"), edkode->text())) {
-            honourOf(edteori);
-            honourOf(edpraktek);
+            const RecordBinder::Values values = m_fields.values(RecordBinder::WithoutKey);
             RowEdit row(q, RowEdit::Edit);
-            WriteLecturerFields();
+            m_fields.write(values, row);
             row.post();
         }
         SetNewState();
@@ -287,26 +236,7 @@ void Tfrmdosen::ShowLecturer()
         ShowMessage(QStringLiteral("Data Kosong, Tidak Bisa Ditampilkan"));
         return;
     }
-    edkode->setText(q->asString(QStringLiteral("No_induk")));
-    ednama->setText(q->asString(QStringLiteral("Nm_dosen")));
-    if (q->asString(QStringLiteral("Status_dosen")) == QLatin1String("Tetap"))
-        cktetap->setChecked(true);
-    else
-        cktidaktetap->setChecked(true);
-    cbjabatan->setEditText(q->asString(QStringLiteral("Jabatan")));
-    edteori->setText(QString::number(q->asInteger(QStringLiteral("Honor_teori"))));
-    edpraktek->setText(QString::number(q->asInteger(QStringLiteral("Honor_praktek"))));
-    cbjafung->setEditText(q->asString(QStringLiteral("Jabatan_fungsional")));
-    cbpendidikan->setEditText(q->asString(QStringLiteral("Pendidikan")));
+    m_fields.show(q);
 }
 
-void Tfrmdosen::ClearLecturerFields()
-{
-    edkode->clear();
-    ednama->clear();
-    clearCombo(cbjabatan);
-    clearCombo(cbjafung);
-    clearCombo(cbpendidikan);
-    cktetap->setChecked(false);
-    cktidaktetap->setChecked(false);
-}
+void Tfrmdosen::ClearLecturerFields() { m_fields.clear(); }

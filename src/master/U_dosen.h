@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordBinder.h"
 #include "RecordForm.h"
 
 #include <QComboBox>
@@ -43,5 +44,5 @@ public slots:
 private:
     void ShowLecturer();
     void ClearLecturerFields();
-    void WriteLecturerFields();
+    RecordBinder m_fields;   // the lecturer's fields
 };

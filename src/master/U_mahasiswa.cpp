@@ -1,5 +1,6 @@
 #include "U_mahasiswa.h"
 #include "Lookup.h"
+#include "RecordWidgets.h"
 
 #include "DBGrid.h"
 #include "Dialogs.h"
@@ -22,15 +23,6 @@
 
 namespace {
 
-QPlainTextEdit* makeMemo(QWidget* parent, const QString& name)
-{
-    auto* m = new QPlainTextEdit(parent);
-    m->setObjectName(name);
-    m->setTabChangesFocus(true);
-    m->setFixedHeight(52);
-    return m;
-}
-
 // Photographs are named by student number; JPEG first, as the staff were told, then PNG.
 const char* const PhotoExtensions[] = {".jpg", ".JPG", ".jpeg", ".JPEG", ".png", ".PNG"};
 
@@ -39,23 +31,81 @@ const char* const PhotoExtensions[] = {".jpg", ".JPG", ".jpeg", ".JPEG", ".png",
 Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     : RecordForm(QStringLiteral("frmmahasiswa"), QStringLiteral("Data MAHASISWA"), parent)
 {
-    QWidget* b = body();
-    auto* top = new QVBoxLayout(b);
+    auto* top = new QVBoxLayout(body());
     auto* upper = new QHBoxLayout;
     top->addLayout(upper);
+    upper->addWidget(makeStudentData(), 3);
+    upper->addWidget(makeParentsAndSearch(), 2);
+    upper->addWidget(makePhoto());
+    makeButtonsAndGrid(top);
+    declareFields();
 
-    // Student's own data.
+    connectButtons<Tfrmmahasiswa>(&Tfrmmahasiswa::xpBitBtn1Click, &Tfrmmahasiswa::xpBitBtn2Click,
+                                  &Tfrmmahasiswa::xpBitBtn3Click, &Tfrmmahasiswa::xpBitBtn4Click,
+                                  &Tfrmmahasiswa::xpBitBtn5Click);
+    connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmmahasiswa::DBGrid1CellClick);
+    connect(xpCheckBox1, &QCheckBox::toggled, this, &Tfrmmahasiswa::xpCheckBox1Click);
+    connect(xpCheckBox2, &QCheckBox::toggled, this, &Tfrmmahasiswa::xpCheckBox2Click);
+    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmmahasiswa::edcarinamaChange);
+    // The name is kept in capitals, whatever is typed or pasted.
+    connect(ednama, &QLineEdit::textChanged, this, [this](const QString& t) {
+        const QString up = t.toUpper();
+        if (up != t) {
+            const int pos = ednama->cursorPosition();
+            ednama->setText(up);
+            ednama->setCursorPosition(pos);
+        }
+    });
+    OnKeyPress(ednim, [this](QChar& k) { ednimKeyPress(k); });
+    OnKeyPress(ednama, [this](QChar& k) { ednamaKeyPress(k); });
+
+    resize(1040, 700);
+}
+
+void Tfrmmahasiswa::declareFields()
+{
+    // The study status: written from the first ticked box of Lulus, Cuti, Aktif, Keluar (none
+    // ticked leaves the stored status as it is); showing a student ticks only "Lulus".
+    const auto status = [this]() -> QVariant {
+        for (QCheckBox* c : {cklulus, ckcuti, ckaktif, ckkeluar})
+            if (c->isChecked())
+                return c->text();
+        return QVariant();
+    };
+    const auto showStatus = [this](Dataset* q) {
+        if (q->asString(QStringLiteral("Status")) == QLatin1String("Lulus"))
+            cklulus->setChecked(true);
+    };
+    const auto clearStatus = [this] {
+        for (QCheckBox* c : {ckaktif, cklulus, ckcuti, ckkeluar})
+            c->setChecked(false);
+    };
+    m_fields.key(ednim, QStringLiteral("mahasiswa"), QStringLiteral("NIM"))
+        .text(ednama, QStringLiteral("Nm_mhs"))
+        .text(edtempat, QStringLiteral("Tempat_lahir"))
+        .date(edtgl, QStringLiteral("Tgl_lahir"))
+        .memo(edalamatmhs, QStringLiteral("Alamat"))
+        .text(edteleponmhs, QStringLiteral("Telepon_mhs"))
+        .text(edasal, QStringLiteral("Asal_sekolah"))
+        .text(ednmortu, QStringLiteral("Nm_ortu"))
+        .memo(edalamatortu, QStringLiteral("Alamat_ortu"))
+        .text(edpekerjaan, QStringLiteral("Pekerjaan"))
+        .text(edteleponortu, QStringLiteral("Telepon_ortu"))
+        .choice(cklaki, QStringLiteral("L"), ckperempuan, QStringLiteral("P"), QStringLiteral("Jenis_kelamin"))
+        .custom(QStringLiteral("Status"), showStatus, status, clearStatus);
+}
+
+QWidget* Tfrmmahasiswa::makeStudentData()
+{
+    QWidget* b = body();
     auto* form = new QGridLayout;
     ednim = makeEdit(QStringLiteral("ednim"), 8);
     ednama = makeEdit(QStringLiteral("ednama"));
     edtempat = makeEdit(QStringLiteral("edtempat"));
-    edtgl = new QDateEdit(QDate::currentDate(), b);
-    edtgl->setObjectName(QStringLiteral("edtgl"));
-    edtgl->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtgl->setCalendarPopup(true);
+    edtgl = MakeDatePicker(b, QStringLiteral("edtgl"));
     cklaki = makeCheck(QStringLiteral("cklaki"), QStringLiteral("Laki - laki"), SLOT(cklakiClick()));
     ckperempuan = makeCheck(QStringLiteral("ckperempuan"), QStringLiteral("Perempuan"), SLOT(ckperempuanClick()));
-    edalamatmhs = makeMemo(b, QStringLiteral("edalamatmhs"));
+    edalamatmhs = MakeMemo(b, QStringLiteral("edalamatmhs"), 52);
     edteleponmhs = makeEdit(QStringLiteral("edteleponmhs"));
     edasal = makeEdit(QStringLiteral("edasal"));
     ckaktif = makeCheck(QStringLiteral("ckaktif"), QStringLiteral("Aktif"), SLOT(ckaktifClick()));
@@ -94,17 +144,19 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     form->addWidget(makeLabel(QStringLiteral("~ Status Mahasiswa")), r, 0);
     form->addLayout(status, r++, 1);
     form->setColumnMinimumWidth(1, 240);
-    upper->addWidget(makeColumn(form), 3);
+    return makeColumn(form);
+}
 
-    // Parents.
-    auto* parents = new QGroupBox(QStringLiteral("Data Orang Tua"), b);
+QWidget* Tfrmmahasiswa::makeParentsAndSearch()
+{
+    auto* parents = new QGroupBox(QStringLiteral("Data Orang Tua"), body());
     parents->setObjectName(QStringLiteral("gbortu"));
     auto* pg = new QGridLayout(parents);
     ednmortu = makeEdit(QStringLiteral("ednmortu"));
-    edalamatortu = makeMemo(parents, QStringLiteral("edalamatortu"));
+    edalamatortu = MakeMemo(parents, QStringLiteral("edalamatortu"), 52);
     edpekerjaan = makeEdit(QStringLiteral("edpekerjaan"));
     edteleponortu = makeEdit(QStringLiteral("edteleponortu"));
-    r = 0;
+    int r = 0;
     pg->addWidget(new QLabel(QStringLiteral("~ Nama "), parents), r, 0);
     pg->addWidget(ednmortu, r++, 1);
     pg->addWidget(new QLabel(QStringLiteral("~ Alamat"), parents), r, 0, Qt::AlignTop);
@@ -123,10 +175,12 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     xpCheckBox2 = searchBox(QStringLiteral("xpCheckBox2"));
     middle->addWidget(search);
     middle->addStretch(1);
-    upper->addWidget(makeColumn(middle), 2);
+    return makeColumn(middle);
+}
 
-    // Photograph.
-    auto* photo = new QGroupBox(QStringLiteral("Photo"), b);
+QWidget* Tfrmmahasiswa::makePhoto()
+{
+    auto* photo = new QGroupBox(QStringLiteral("Photo"), body());
     photo->setObjectName(QStringLiteral("gbphoto"));
     auto* phl = new QVBoxLayout(photo);
     Image1 = new QLabel(photo);
@@ -140,8 +194,11 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     phl->addWidget(xpBitBtn6);
     phl->addStretch(1);
     photo->setFixedWidth(190);
-    upper->addWidget(photo);
+    return photo;
+}
 
+void Tfrmmahasiswa::makeButtonsAndGrid(QVBoxLayout* top)
+{
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(makeButtons(), 1);
     xpBitBtn7 =
@@ -149,34 +206,11 @@ Tfrmmahasiswa::Tfrmmahasiswa(QWidget* parent)
     buttons->addWidget(xpBitBtn7);
     top->addLayout(buttons);
 
-    DBGrid1 = new DBGrid(b);
+    DBGrid1 = new DBGrid(body());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setMinimumHeight(200);
     DBGrid1->setRowColour([this](int row) { return DBGrid1DrawColumnCell(row); });
     top->addWidget(DBGrid1, 1);
-
-    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmmahasiswa::xpBitBtn1Click);
-    connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmmahasiswa::xpBitBtn2Click);
-    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmmahasiswa::xpBitBtn3Click);
-    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmmahasiswa::xpBitBtn4Click);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmmahasiswa::xpBitBtn5Click);
-    connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmmahasiswa::DBGrid1CellClick);
-    connect(xpCheckBox1, &QCheckBox::toggled, this, &Tfrmmahasiswa::xpCheckBox1Click);
-    connect(xpCheckBox2, &QCheckBox::toggled, this, &Tfrmmahasiswa::xpCheckBox2Click);
-    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmmahasiswa::edcarinamaChange);
-    // The name is kept in capitals, whatever is typed or pasted.
-    connect(ednama, &QLineEdit::textChanged, this, [this](const QString& t) {
-        const QString up = t.toUpper();
-        if (up != t) {
-            const int pos = ednama->cursorPosition();
-            ednama->setText(up);
-            ednama->setCursorPosition(pos);
-        }
-    });
-    OnKeyPress(ednim, [this](QChar& k) { ednimKeyPress(k); });
-    OnKeyPress(ednama, [this](QChar& k) { ednamaKeyPress(k); });
-
-    resize(1040, 700);
 }
 
 QString Tfrmmahasiswa::ReadPhotoFolder()
@@ -233,51 +267,18 @@ void Tfrmmahasiswa::FormClose()
     Guarded([&] { CloseAllDatasets(); });
 }
 
-void Tfrmmahasiswa::WriteStudentFields()
-{
-    Dataset* q = DM->Qmahasiswa;
-    q->setValue(QStringLiteral("Nm_mhs"), ednama->text());
-    q->setValue(QStringLiteral("Tempat_lahir"), edtempat->text());
-    q->setValue(QStringLiteral("Tgl_lahir"), edtgl->date());
-    q->setValue(QStringLiteral("Jenis_kelamin"), cklaki->isChecked() ? QStringLiteral("L") : QStringLiteral("P"));
-    q->setValue(QStringLiteral("Alamat"), edalamatmhs->toPlainText());
-    q->setValue(QStringLiteral("Telepon_mhs"), edteleponmhs->text());
-    q->setValue(QStringLiteral("Nm_ortu"), ednmortu->text());
-    q->setValue(QStringLiteral("Alamat_ortu"), edalamatortu->toPlainText());
-    q->setValue(QStringLiteral("Pekerjaan"), edpekerjaan->text());
-    q->setValue(QStringLiteral("Telepon_ortu"), edteleponortu->text());
-    if (cklulus->isChecked())
-        q->setValue(QStringLiteral("Status"), QStringLiteral("Lulus"));
-    else if (ckcuti->isChecked())
-        q->setValue(QStringLiteral("Status"), QStringLiteral("Cuti"));
-    else if (ckaktif->isChecked())
-        q->setValue(QStringLiteral("Status"), QStringLiteral("Aktif"));
-    else if (ckkeluar->isChecked())
-        q->setValue(QStringLiteral("Status"), QStringLiteral("Keluar"));
-    q->setValue(QStringLiteral("Asal_sekolah"), edasal->text());
-}
-
 // False when the number is missing: nothing is stored and the form stays as
 // typed. A number already registered is refused too, but the form is then
 // emptied as after a save.
 bool Tfrmmahasiswa::SaveNewStudent()
 {
-    Dataset* q = DM->Qmahasiswa;
     // A student is never stored without a number; the form stays as typed.
     if (ednim->text().trimmed().isEmpty()) {
         ShowMessage(QStringLiteral("NIM Harus Diisi"));
         ednim->setFocus();
         return false;
     }
-    if (KeyExists(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), ednim->text())) {
-        ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
-        return true;
-    }
-    RowEdit row(q, RowEdit::Append);
-    row.set(QStringLiteral("NIM"), ednim->text());
-    WriteStudentFields();
-    if (!StoreUnlessDuplicate([&] { row.post(); }))   // stored meanwhile by another workstation
-        ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
+    m_fields.insert(DM->Qmahasiswa, [] { ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar")); });
     return true;
 }
 
@@ -289,9 +290,10 @@ void Tfrmmahasiswa::SaveEditedStudent()
     Dataset* q = DM->Qmahasiswa;
     if (!q->locate(QStringLiteral("NIM"), ednim->text()))
         return;
-    m_shown.write(q, [&] {
+    const RecordBinder::Values values = m_fields.values(RecordBinder::WithoutKey);
+    m_fields.shownRow().write(q, [&] {
         RowEdit row(q, RowEdit::Edit);
-        WriteStudentFields();
+        m_fields.write(values, row);
         row.post();
     });
 }
@@ -303,40 +305,10 @@ void Tfrmmahasiswa::ShowStudent()
         ShowMessage(QStringLiteral("Data Kosong, Tidak Bisa Ditampilkan"));
         return;
     }
-    m_shownNim = q->asString(QStringLiteral("NIM"));
-    m_shown.take(q, QStringLiteral("mahasiswa"));
-    ednim->setText(m_shownNim);
-    ednama->setText(q->asString(QStringLiteral("Nm_mhs")));
-    edtempat->setText(q->asString(QStringLiteral("Tempat_lahir")));
-    const QDate born = q->asDate(QStringLiteral("Tgl_lahir"));
-    if (born.isValid())
-        edtgl->setDate(born);
-    edalamatmhs->setPlainText(q->asString(QStringLiteral("Alamat")));
-    edteleponmhs->setText(q->asString(QStringLiteral("Telepon_mhs")));
-    edasal->setText(q->asString(QStringLiteral("Asal_sekolah")));
-    ednmortu->setText(q->asString(QStringLiteral("Nm_ortu")));
-    edalamatortu->setPlainText(q->asString(QStringLiteral("Alamat_ortu")));
-    edpekerjaan->setText(q->asString(QStringLiteral("Pekerjaan")));
-    edteleponortu->setText(q->asString(QStringLiteral("Telepon_ortu")));
-    if (q->asString(QStringLiteral("Jenis_kelamin")) == QLatin1String("L"))
-        cklaki->setChecked(true);
-    else
-        ckperempuan->setChecked(true);
-    if (q->asString(QStringLiteral("Status")) == QLatin1String("Lulus"))
-        cklulus->setChecked(true);
+    m_fields.show(q);
 }
 
-void Tfrmmahasiswa::ClearStudentFields()
-{
-    for (QLineEdit* e : {ednim, ednama, edtempat, edteleponmhs, edasal, ednmortu, edpekerjaan, edteleponortu})
-        e->clear();
-    edalamatmhs->clear();
-    edalamatortu->clear();
-    for (QCheckBox* c : {cklaki, ckperempuan, ckaktif, cklulus, ckcuti, ckkeluar})
-        c->setChecked(false);
-    m_shownNim.clear();
-    m_shown.clear();
-}
+void Tfrmmahasiswa::ClearStudentFields() { m_fields.clear(); }
 
 void Tfrmmahasiswa::ednimKeyPress(QChar& Key)
 {
@@ -398,8 +370,9 @@ void Tfrmmahasiswa::xpBitBtn4Click()
         }
         if (AskYesNo(QStringLiteral("Yakin Data Ini Akan Dihapus?"))) {
             // The student last shown or found, as shown, even when the listing was read again since.
-            if (m_shownNim.isEmpty() || q->locate(QStringLiteral("NIM"), m_shownNim))
-                m_shown.write(q, [&] { q->remove(); });
+            const QString shown = m_fields.shownKey();
+            if (shown.isEmpty() || q->locate(QStringLiteral("NIM"), shown))
+                m_fields.shownRow().write(q, [&] { q->remove(); });
             SetNewState();
             ClearStudentFields();
         } else {

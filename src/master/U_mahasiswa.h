@@ -1,12 +1,13 @@
 #pragma once
 #include "RecordForm.h"
-#include "ShownRow.h"
+#include "RecordBinder.h"
 
 #include <QColor>
 
 class DBGrid;
 class QDateEdit;
 class QPlainTextEdit;
+class QVBoxLayout;
 
 // The student window: keeps the table mahasiswa through the shared dataset
 // Qmahasiswa, colours the list by study status and shows the students'
@@ -75,9 +76,12 @@ private:
     void ShowStudent();
     void ClearStudentFields();
     QString ReadPhotoFolder();
-    void WriteStudentFields();
+    QWidget* makeStudentData();
+    QWidget* makeParentsAndSearch();
+    QWidget* makePhoto();
+    void makeButtonsAndGrid(QVBoxLayout* top);
+    void declareFields();
 
     QString m_photoFolder;
-    QString m_shownNim;   // the student in the fields
-    ShownRow m_shown;   // ... as that student was shown
+    RecordBinder m_fields;   // the student's fields, and the student shown
 };

@@ -7,6 +7,7 @@
 #include "ErrorBox.h"
 #include "KeyFilters.h"
 #include "MyUnit.h"
+#include "RecordWidgets.h"
 #include "U_DM.h"
 
 #include <QCheckBox>
@@ -41,12 +42,11 @@ TCourseCatalogueForm::TCourseCatalogueForm(Kind kind, const QString& name, Datas
       m_firstLine(firstLine)
 {
     buildUi();
+    declareFields();
     OnKeyPress(edkode, [this](QChar& k) { edkodeKeyPress(k); });
-    connect(xpBitBtn1, &QPushButton::clicked, this, &TCourseCatalogueForm::xpBitBtn1Click);
-    connect(xpBitBtn2, &QPushButton::clicked, this, &TCourseCatalogueForm::xpBitBtn2Click);
-    connect(xpBitBtn3, &QPushButton::clicked, this, &TCourseCatalogueForm::xpBitBtn3Click);
-    connect(xpBitBtn4, &QPushButton::clicked, this, &TCourseCatalogueForm::xpBitBtn4Click);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &TCourseCatalogueForm::xpBitBtn5Click);
+    connectButtons<TCourseCatalogueForm>(&TCourseCatalogueForm::xpBitBtn1Click, &TCourseCatalogueForm::xpBitBtn2Click,
+                                         &TCourseCatalogueForm::xpBitBtn3Click, &TCourseCatalogueForm::xpBitBtn4Click,
+                                         &TCourseCatalogueForm::xpBitBtn5Click);
     connect(xpCheckBox1, &QCheckBox::toggled, this, &TCourseCatalogueForm::xpCheckBox1Click);
     connect(xpCheckBox2, &QCheckBox::toggled, this, &TCourseCatalogueForm::xpCheckBox2Click);
     connect(edcarinama, &QLineEdit::textChanged, this, &TCourseCatalogueForm::edcarinamaChange);
@@ -63,15 +63,8 @@ void TCourseCatalogueForm::buildUi()
     Edit1->setText(QStringLiteral("Edit1"));
     Edit1->hide();
 
-    auto combo = [this](const QString& name, const QStringList& items) {
-        auto* cb = new QComboBox(body());
-        cb->setObjectName(name);
-        cb->setEditable(true);
-        cb->setInsertPolicy(QComboBox::NoInsert);
-        cb->addItems(items);
-        cb->setCurrentIndex(-1);
-        cb->setEditText(QString());
-        return cb;
+    const auto combo = [this](const QString& name, const QStringList& items) {
+        return MakeEditableList(body(), name, items);
     };
     auto pair = [this](QWidget* a, QWidget* b) {
         auto* w = new QWidget(body());
@@ -183,32 +176,74 @@ void TCourseCatalogueForm::QueryListing(const QString& nameFilter)
     m_ds->open();
 }
 
+void TCourseCatalogueForm::declareFields()
+{
+    // Status: the parity of the semester ("8", empty or other text gives none), overridden by a
+    // short semester ticked; nothing is written when neither gives one. Never shown.
+    const auto status = [this]() -> QVariant {
+        if (cksp2->isChecked())
+            return QStringLiteral("SP II");
+        if (cksp1->isChecked())
+            return QStringLiteral("SP I");
+        const QString parity = ParityOfSemester(cbsemester->currentText());
+        return parity.isEmpty() ? QVariant() : QVariant(parity);
+    };
+    const auto untickShortSemesters = [this] {
+        cksp1->setChecked(false);
+        cksp2->setChecked(false);
+    };
+    // "T" is theory; anything else, empty included, shows as practice. Both boxes are set: in
+    // the evening catalogue they do not clear each other, and a box left ticked from the course
+    // shown before would be written back by an edit. Neither box ticked writes nothing.
+    const auto showFlag = [this](Dataset* q) {
+        const bool teori = q->asString(QStringLiteral("Keterangan")) == QLatin1String("T");
+        ckteori->setChecked(teori);
+        ckpraktek->setChecked(!teori);
+    };
+    const auto flag = [this]() -> QVariant {
+        if (ckpraktek->isChecked())
+            return QStringLiteral("P");
+        if (ckteori->isChecked())
+            return QStringLiteral("T");
+        return QVariant();
+    };
+    const auto untickFlag = [this] {
+        ckteori->setChecked(false);
+        ckpraktek->setChecked(false);
+    };
+    // The class boxes keep their ticks when the fields are emptied.
+    const auto showClass = [this](Dataset* q) { SetClassBoxesFromRow(q->asString(QStringLiteral("Kelas"))); };
+    const auto credits = [](const QString& text) -> QVariant {
+        double v = 0;
+        ParseCredits(text, &v);
+        return v;
+    };
+    m_fields.key(edkode, m_table, QStringLiteral("Kd_matakuliah"))
+        .text(ednama, QStringLiteral("Nm_matakuliah"), RecordBinder::Required)
+        .text(edsks, QStringLiteral("SKS"), RecordBinder::Required)
+        .as(credits)
+        .list(cbdosen, QStringLiteral("Nm_dosen"), RecordBinder::Required)
+        .list(cbsemester, QStringLiteral("Semester"))
+        .keptOnClear()
+        .list(cbjurusan, QStringLiteral("Jurusan"))
+        .text(edenglish, QStringLiteral("matakuliah_english"))
+        .custom(
+            QStringLiteral("Status"), [](Dataset*) {}, status, untickShortSemesters)
+        .custom(QStringLiteral("Keterangan"), showFlag, flag, untickFlag)
+        .custom(QStringLiteral("Kelas"), showClass, [this] { return ClassOfBoxes(); }, {});
+}
+
 void TCourseCatalogueForm::ShowCourse()
 {
     if (m_ds->isEmpty()) {
         ShowMessage(QStringLiteral("Data Kosong, Tidak Bisa Ditampilkan"));
         return;
     }
-    edkode->setText(m_ds->asString(QStringLiteral("Kd_matakuliah")));
-    ednama->setText(m_ds->asString(QStringLiteral("Nm_matakuliah")));
-    edsks->setText(m_ds->asString(QStringLiteral("SKS")));
-    cbdosen->setEditText(m_ds->asString(QStringLiteral("Nm_dosen")));
-    cbsemester->setEditText(m_ds->asString(QStringLiteral("Semester")));
-    cbjurusan->setEditText(m_ds->asString(QStringLiteral("Jurusan")));
-    edenglish->setText(m_ds->asString(QStringLiteral("matakuliah_english")));
-    // "T" is theory; anything else, empty included, shows as practice. Both
-    // boxes are set: in the evening catalogue they do not clear each other,
-    // and a box left ticked from the course shown before would be written
-    // back by an edit.
-    const bool teori = m_ds->asString(QStringLiteral("Keterangan")) == QLatin1String("T");
-    ckteori->setChecked(teori);
-    ckpraktek->setChecked(!teori);
-    SetClassBoxesFromRow();
+    m_fields.show(m_ds);
 }
 
-void TCourseCatalogueForm::SetClassBoxesFromRow()
+void TCourseCatalogueForm::SetClassBoxesFromRow(const QString& kelas)
 {
-    const QString kelas = m_ds->asString(QStringLiteral("Kelas"));
     switch (m_kind) {
     case Kind::Regular:
         if (kelas == QLatin1String("Karyawan"))
@@ -226,22 +261,25 @@ void TCourseCatalogueForm::SetClassBoxesFromRow()
     }
 }
 
-void TCourseCatalogueForm::ClearEntry()
+QString TCourseCatalogueForm::ClassOfBoxes() const
 {
-    // The semester box and the class boxes keep their values.
-    edkode->clear();
-    ednama->clear();
-    edsks->clear();
-    cbdosen->setCurrentIndex(-1);
-    cbdosen->setEditText(QString());
-    cbjurusan->setCurrentIndex(-1);
-    cbjurusan->setEditText(QString());
-    edenglish->clear();
-    cksp1->setChecked(false);
-    cksp2->setChecked(false);
-    ckteori->setChecked(false);
-    ckpraktek->setChecked(false);
+    switch (m_kind) {
+    case Kind::Regular:
+        return ckkaryawan->isChecked() ? QStringLiteral("Karyawan") : QStringLiteral("Reguler");
+    case Kind::Employee:
+        return QStringLiteral("Karyawan");
+    case Kind::Evening:
+        break;
+    }
+    if (ckkaryawan->isChecked())
+        return QStringLiteral("Karyawan");
+    if (ckreguler->isChecked())
+        return QStringLiteral("Reguler");
+    return QStringLiteral("Malam");
 }
+
+// The semester box and the class boxes keep their values.
+void TCourseCatalogueForm::ClearEntry() { m_fields.clear(); }
 
 void TCourseCatalogueForm::FillLecturers()
 {
@@ -281,40 +319,15 @@ void TCourseCatalogueForm::ApplyMode()
     }
 }
 
-void TCourseCatalogueForm::WriteRules(bool inserting)
+// The credits are read before a row is begun, so that a text that is not a
+// number leaves no half-filled row behind.
+bool TCourseCatalogueForm::CreditsTyped()
 {
-    Dataset* q = m_ds;
-    const QString parity = ParityOfSemester(cbsemester->currentText());
-    if (!parity.isEmpty())   // "8", empty or anything else: left as it was
-        q->setValue(QStringLiteral("Status"), parity);
-    q->setValue(QStringLiteral("Jurusan"), cbjurusan->currentText());
-    if (cksp1->isChecked())
-        q->setValue(QStringLiteral("Status"), QStringLiteral("SP I"));
-    if (cksp2->isChecked())
-        q->setValue(QStringLiteral("Status"), QStringLiteral("SP II"));
-    // Neither box checked: the flag is not written.
-    if (ckteori->isChecked())
-        q->setValue(QStringLiteral("Keterangan"), QStringLiteral("T"));
-    if (ckpraktek->isChecked())
-        q->setValue(QStringLiteral("Keterangan"), QStringLiteral("P"));
-    switch (m_kind) {
-    case Kind::Regular:
-        q->setValue(QStringLiteral("Kelas"),
-                    ckkaryawan->isChecked() ? QStringLiteral("Karyawan") : QStringLiteral("Reguler"));
-        break;
-    case Kind::Employee:
-        q->setValue(QStringLiteral("Kelas"), QStringLiteral("Karyawan"));
-        break;
-    case Kind::Evening:
-        if (ckkaryawan->isChecked())
-            q->setValue(QStringLiteral("Kelas"), QStringLiteral("Karyawan"));
-        else if (ckreguler->isChecked())
-            q->setValue(QStringLiteral("Kelas"), QStringLiteral("Reguler"));
-        else
-            q->setValue(QStringLiteral("Kelas"), QStringLiteral("Malam"));
-        break;
-    }
-    Q_UNUSED(inserting);
+    if (ParseCredits(edsks->text(), nullptr))
+        return true;
+    ShowMessage(QStringLiteral("SKS Harus Berupa Angka"));
+    edsks->setFocus();
+    return false;
 }
 
 void TCourseCatalogueForm::DropPickOnlyKey(QChar& Key)
@@ -375,35 +388,15 @@ void TCourseCatalogueForm::edkodeKeyPress(QChar& Key)
 void TCourseCatalogueForm::xpBitBtn1Click()
 {
     Guarded([&] {
-        if (edkode->text().isEmpty() || ednama->text().isEmpty() || edsks->text().isEmpty()
-            || cbdosen->currentText().isEmpty()) {
+        if (!m_fields.complete()) {
             ShowMessage(QStringLiteral("Data Belum Lengkap, Silahkan Lengkapi Terlebih Dahulu !"));
             return;
         }
-        if (KeyExists(m_table, QStringLiteral("Kd_matakuliah"), edkode->text())) {
+        const auto refused = [this] {
             ShowMessage(QStringLiteral("Kode Mata Kuliah  : ") + edkode->text() + QStringLiteral("  Sudah Terdaftar"));
+        };
+        if (!m_fields.insert(m_ds, refused, [this] { return CreditsTyped(); }))
             return;
-        }
-        // The credits are read before the row is begun, so that a text that
-        // is not a number leaves no half-filled row behind.
-        double sks = 0;
-        if (!ParseCredits(edsks->text(), &sks)) {
-            ShowMessage(QStringLiteral("SKS Harus Berupa Angka"));
-            edsks->setFocus();
-            return;
-        }
-        RowEdit row(m_ds, RowEdit::Append);
-        row.set(QStringLiteral("Kd_matakuliah"), edkode->text());
-        row.set(QStringLiteral("Nm_matakuliah"), ednama->text());
-        row.set(QStringLiteral("matakuliah_english"), edenglish->text());
-        row.set(QStringLiteral("SKS"), sks);
-        row.set(QStringLiteral("Nm_dosen"), cbdosen->currentText());
-        row.set(QStringLiteral("Semester"), cbsemester->currentText());
-        WriteRules(true);
-        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
-            ShowMessage(QStringLiteral("Kode Mata Kuliah  : ") + edkode->text() + QStringLiteral("  Sudah Terdaftar"));
-            return;
-        }
         ClearEntry();
         edkode->setFocus();
         SetNewState();
@@ -413,21 +406,14 @@ void TCourseCatalogueForm::xpBitBtn1Click()
 void TCourseCatalogueForm::xpBitBtn2Click()
 {
     Guarded([&] {
+        // The course of the code typed, rewritten under that code.
         Dataset* q = m_ds;
         if (q->locate(QStringLiteral("Kd_matakuliah"), edkode->text())) {
-            double sks = 0;
-            if (!ParseCredits(edsks->text(), &sks)) {
-                ShowMessage(QStringLiteral("SKS Harus Berupa Angka"));
-                edsks->setFocus();
+            if (!CreditsTyped())
                 return;
-            }
+            const RecordBinder::Values values = m_fields.values(RecordBinder::WithoutKey);
             RowEdit row(q, RowEdit::Edit);
-            row.set(QStringLiteral("Nm_matakuliah"), ednama->text());
-            row.set(QStringLiteral("matakuliah_english"), edenglish->text());
-            row.set(QStringLiteral("SKS"), sks);
-            row.set(QStringLiteral("Nm_dosen"), cbdosen->currentText());
-            row.set(QStringLiteral("Semester"), cbsemester->currentText());
-            WriteRules(false);
+            m_fields.write(values, row);
             row.post();
         }
         SetNewState();

@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordBinder.h"
 #include "RecordForm.h"
 
 #include <QChar>
@@ -72,10 +73,9 @@ protected:
     void ClearEntry();
     void FillLecturers();
     void ApplyMode();
-    // Status, study programme, theory/practice flag and class of a row being
-    // written, after the common columns.
-    void WriteRules(bool inserting);
-    void SetClassBoxesFromRow();
+    // The class boxes ticked for a row's class, and the class they write.
+    void SetClassBoxesFromRow(const QString& kelas);
+    QString ClassOfBoxes() const;
     // Drops backspace, digits and letters typed into a pick-only combo box.
     static void DropPickOnlyKey(QChar& Key);
     void GridClicked();
@@ -87,9 +87,13 @@ protected:
 
 private:
     void buildUi();
+    void declareFields();
+    // False, with the message, when the credits typed are no number.
+    bool CreditsTyped();
     Dataset* m_ds;
     QString m_table;
     QString m_firstLine;
+    RecordBinder m_fields;   // the course's fields
 };
 
 // The regular catalogue, table mata_kuliah, in regular or short-semester mode.

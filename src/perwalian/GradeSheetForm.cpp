@@ -1,6 +1,7 @@
 #include "GradeSheetForm.h"
 
 #include "Dataset.h"
+#include "RecordBinder.h"
 #include "DataError.h"
 #include "ErrorBox.h"
 #include "Lookup.h"
@@ -136,18 +137,7 @@ void GradeSheetForm::ckmanajemenClick() { programmeBoxClicked(ckmanajemen, cktek
 
 void GradeSheetForm::edth1Change()
 {
-    Guarded([&] {
-        const QString t = edth1->text();
-        if (t.isEmpty()) {
-            edth2->clear();
-            return;
-        }
-        bool ok = false;
-        const int year = t.toInt(&ok);
-        if (!ok)
-            throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(t));
-        edth2->setText(QString::number(year + 1));
-    });
+    Guarded([&] { ShowNextYear(edth1, edth2); });
 }
 
 void GradeSheetForm::FillCourseCombos()

@@ -3,6 +3,7 @@
 #include "DBGrid.h"
 #include "DataError.h"
 #include "Dataset.h"
+#include "RecordBinder.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "Lookup.h"
@@ -85,16 +86,10 @@ Tfrmcuti::Tfrmcuti(QWidget* parent) : RecordForm(QStringLiteral("frmcuti"), QStr
     form->setColumnStretch(2, 1);
 
     top->addWidget(makeButtons());
-    DBGrid2 = new DBGrid(b);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setMinimumHeight(220);
-    top->addWidget(DBGrid2, 1);
+    DBGrid2 = addGrid(top, QStringLiteral("DBGrid2"), 220);
 
-    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmcuti::xpBitBtn1Click);
-    connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmcuti::xpBitBtn2Click);
-    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmcuti::xpBitBtn3Click);
-    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmcuti::xpBitBtn4Click);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmcuti::xpBitBtn5Click);
+    connectButtons<Tfrmcuti>(&Tfrmcuti::xpBitBtn1Click, &Tfrmcuti::xpBitBtn2Click, &Tfrmcuti::xpBitBtn3Click,
+                             &Tfrmcuti::xpBitBtn4Click, &Tfrmcuti::xpBitBtn5Click);
     connect(DBGrid2, &DBGrid::CellClick, this, &Tfrmcuti::DBGrid2CellClick);
     connect(cbnim, QOverload<int>::of(&QComboBox::activated), this, &Tfrmcuti::cbnimClick);
     connect(cbnim, &QComboBox::currentTextChanged, this, &Tfrmcuti::cbnimChange);
@@ -183,18 +178,7 @@ void Tfrmcuti::cbsemesterKeyPress(QChar& Key)
 
 void Tfrmcuti::edth1Change()
 {
-    Guarded([&] {
-        const QString t = edth1->text();
-        if (t.isEmpty()) {
-            edth2->clear();
-            return;
-        }
-        bool ok = false;
-        const int year = t.toInt(&ok);
-        if (!ok)
-            throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(t));
-        edth2->setText(QString::number(year + 1));
-    });
+    Guarded([&] { ShowNextYear(edth1, edth2); });
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "U_inputdatanilai.h"
 
-#include "DataError.h"
 #include "Dataset.h"
+#include "RecordBinder.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "Lookup.h"
@@ -139,18 +139,7 @@ void Tfrminputdatanilai::FormClose()
 
 void Tfrminputdatanilai::edth1Change()
 {
-    Guarded([&] {
-        const QString t = edth1->text();
-        if (t.isEmpty()) {
-            edth2->clear();
-            return;
-        }
-        bool ok = false;
-        const int year = t.toInt(&ok);
-        if (!ok)
-            throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(t));
-        edth2->setText(QString::number(year + 1));
-    });
+    Guarded([&] { ShowNextYear(edth1, edth2); });
 }
 
 void Tfrminputdatanilai::edth1KeyPress(QChar& Key) { DigitsOnlyKey(Key); }

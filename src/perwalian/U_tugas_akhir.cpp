@@ -1,7 +1,6 @@
 #include "U_tugas_akhir.h"
 
 #include "DBGrid.h"
-#include "DataError.h"
 #include "Dataset.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
@@ -10,7 +9,7 @@
 #include "MyUnit.h"
 #include "U_DM.h"
 #include "KeyFilters.h"
-#include "RecordRow.h"
+#include "RecordWidgets.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -71,12 +70,8 @@ Tfrmtugasakhir::Tfrmtugasakhir(QWidget* parent)
     edth2 = makeEdit(QStringLiteral("edth2"), 4);
     edth2->setReadOnly(true);
     edth2->setFixedWidth(60);
-    cbjurusan = new QComboBox(b);
-    cbjurusan->setObjectName(QStringLiteral("cbjurusan"));
-    cbjurusan->setEditable(true);
-    cbjurusan->setInsertPolicy(QComboBox::NoInsert);
-    cbjurusan->addItems({QStringLiteral("Teknik Informatika"), QStringLiteral("Manajemen Informatika")});
-    cbjurusan->setCurrentIndex(-1);
+    cbjurusan = MakeEditableList(b, QStringLiteral("cbjurusan"),
+                                 {QStringLiteral("Teknik Informatika"), QStringLiteral("Manajemen Informatika")});
     cbnim = new QComboBox(b);
     cbnim->setObjectName(QStringLiteral("cbnim"));
     cbnim->setEditable(true);
@@ -133,20 +128,16 @@ Tfrmtugasakhir::Tfrmtugasakhir(QWidget* parent)
     upper->addLayout(right);
 
     top->addWidget(makeButtons());
-    DBGrid1 = new DBGrid(b);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setMinimumHeight(200);
-    top->addWidget(DBGrid1, 1);
+    DBGrid1 = addGrid(top, QStringLiteral("DBGrid1"), 200);
 
-    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmtugasakhir::xpBitBtn1Click);
-    connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmtugasakhir::xpBitBtn2Click);
-    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmtugasakhir::xpBitBtn3Click);
-    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmtugasakhir::xpBitBtn4Click);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmtugasakhir::xpBitBtn5Click);
+    connectButtons<Tfrmtugasakhir>(&Tfrmtugasakhir::xpBitBtn1Click, &Tfrmtugasakhir::xpBitBtn2Click,
+                                   &Tfrmtugasakhir::xpBitBtn3Click, &Tfrmtugasakhir::xpBitBtn4Click,
+                                   &Tfrmtugasakhir::xpBitBtn5Click);
     connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmtugasakhir::DBGrid1CellClick);
     connect(edth1, &QLineEdit::textChanged, this, &Tfrmtugasakhir::edth1Change);
     connect(edcari, &QLineEdit::textChanged, this, &Tfrmtugasakhir::edcariChange);
     OnKeyPress(ednilai, [this](QChar& k) { ednilaiKeyPress(k); });
+    declareFields();
 
     resize(1000, 660);
 }
@@ -189,33 +180,35 @@ void Tfrmtugasakhir::FormClose()
     Guarded([&] { CloseAllDatasets(); });
 }
 
-void Tfrmtugasakhir::ClearProjectFields()
+void Tfrmtugasakhir::declareFields()
 {
-    cbnim->setCurrentIndex(-1);
-    cbnim->setEditText(QString());
-    edjudulta->clear();
-    edjudulkp->clear();
-    ednilai->clear();
-    cbjurusan->setCurrentIndex(-1);
-    cbjurusan->setEditText(QString());
-    m_pickedNim.clear();
-    m_shown.clear();
+    // The student number is the record's key (a box of blanks holds none); the list shows it
+    // with the student's name, asked of the table.
+    const auto showStudent = [this](Dataset* q) {
+        const QString nim = q->asString(QStringLiteral("NIM"));
+        const QString name = LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim)
+                                 .value(QStringLiteral("Nm_mhs"))
+                                 .toString();
+        cbnim->setEditText(nim + QStringLiteral("  ") + name);
+    };
+    m_fields
+        .key([this] { return KeyOfItem(cbnim->currentText()); }, QStringLiteral("tugas_akhir"), QStringLiteral("NIM"))
+        .years(edth1, edth2, QStringLiteral("Thn_akademik"))
+        .keptOnClear()
+        .custom(
+            QStringLiteral("NIM"), showStudent, [] { return QVariant(); }, [this] { ClearList(cbnim); })
+        .memo(edjudulta, QStringLiteral("Judul_SK_TA"), RecordBinder::Required)
+        .memo(edjudulkp, QStringLiteral("Judul_KP"), RecordBinder::Required)
+        .text(ednilai, QStringLiteral("Nilai"), RecordBinder::Required)
+        .date(edtanggal, QStringLiteral("Tgl_lulus"))
+        .list(cbjurusan, QStringLiteral("Jurusan"));
 }
+
+void Tfrmtugasakhir::ClearProjectFields() { m_fields.clear(); }
 
 void Tfrmtugasakhir::edth1Change()
 {
-    Guarded([&] {
-        const QString t = edth1->text();
-        if (t.isEmpty()) {
-            edth2->clear();
-            return;
-        }
-        bool ok = false;
-        const int year = t.toInt(&ok);
-        if (!ok)
-            throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(t));
-        edth2->setText(QString::number(year + 1));
-    });
+    Guarded([&] { ShowNextYear(edth1, edth2); });
 }
 
 void Tfrmtugasakhir::ednilaiKeyPress(QChar& Key)
@@ -228,9 +221,7 @@ void Tfrmtugasakhir::ednilaiKeyPress(QChar& Key)
 void Tfrmtugasakhir::xpBitBtn1Click()
 {
     Guarded([&] {
-        // The student number is the record's key: a box of blanks holds none.
-        if (KeyOfItem(cbnim->currentText()).isEmpty() || edjudulta->toPlainText().isEmpty()
-            || edjudulkp->toPlainText().isEmpty() || ednilai->text().isEmpty()) {
+        if (!m_fields.complete()) {
             ShowMessage(QStringLiteral("Data Belum Lengkap,Silahkan Lengkapi Terlebih Dahulu"));
             return;
         }
@@ -243,32 +234,9 @@ void Tfrmtugasakhir::xpBitBtn1Click()
 
 // One record per student: the table itself is asked, whatever rows a name
 // search left in the grid.
-bool Tfrmtugasakhir::AppendProject()
+void Tfrmtugasakhir::AppendProject()
 {
-    const QString nim = KeyOfItem(cbnim->currentText());
-    if (KeyExists(QStringLiteral("tugas_akhir"), QStringLiteral("NIM"), nim)) {
-        ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
-        return false;
-    }
-    RowEdit row(DM->Qtugasakhir, RowEdit::Append);
-    row.set(QStringLiteral("NIM"), nim);
-    WriteProjectFields(row);
-    if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
-        ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar"));
-        return false;
-    }
-    return true;
-}
-
-// Every column but the NIM, from the fields.
-void Tfrmtugasakhir::WriteProjectFields(RowEdit& row)
-{
-    row.set(QStringLiteral("Judul_SK_TA"), edjudulta->toPlainText());
-    row.set(QStringLiteral("Judul_KP"), edjudulkp->toPlainText());
-    row.set(QStringLiteral("Nilai"), ednilai->text());
-    row.set(QStringLiteral("Tgl_lulus"), edtanggal->date());
-    row.set(QStringLiteral("Thn_akademik"), edth1->text() + QLatin1Char('/') + edth2->text());
-    row.set(QStringLiteral("Jurusan"), cbjurusan->currentText());
+    m_fields.insert(DM->Qtugasakhir, [] { ShowMessage(QStringLiteral("Nomor Induk Mahasiswa Sudah Terdaftar")); });
 }
 
 void Tfrmtugasakhir::DBGrid1CellClick()
@@ -286,20 +254,7 @@ void Tfrmtugasakhir::ShowProject()
         ShowMessage(QStringLiteral("Data Kosong,Tidak Bisa Ditampilkan"));
         return;
     }
-    const QString nim = q->asString(QStringLiteral("NIM"));
-    const QString name =
-        LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim).value(QStringLiteral("Nm_mhs")).toString();
-    edth1->setText(q->asString(QStringLiteral("Thn_akademik")).left(4));
-    cbnim->setEditText(nim + QStringLiteral("  ") + name);
-    edjudulta->setPlainText(q->asString(QStringLiteral("Judul_SK_TA")));
-    edjudulkp->setPlainText(q->asString(QStringLiteral("Judul_KP")));
-    ednilai->setText(q->asString(QStringLiteral("Nilai")));
-    const QDate graduated = q->asDate(QStringLiteral("Tgl_lulus"));
-    if (graduated.isValid())
-        edtanggal->setDate(graduated);
-    cbjurusan->setEditText(q->asString(QStringLiteral("Jurusan")));
-    m_pickedNim = nim;
-    m_shown.take(q, QStringLiteral("tugas_akhir"));
+    m_fields.show(q);
 }
 
 void Tfrmtugasakhir::xpBitBtn2Click()
@@ -317,14 +272,8 @@ void Tfrmtugasakhir::xpBitBtn2Click()
 // stale-row message, never overwritten. The grid then lists every record.
 void Tfrmtugasakhir::UpdateProject()
 {
-    KeyedRecord rec(DM->Qtugasakhir, QStringLiteral("tugas_akhir"), QStringLiteral("NIM"), m_pickedNim);
-    if (!rec.found())
+    if (!m_fields.update(DM->Qtugasakhir, {}, nullptr, RecordBinder::WithoutKey))
         return;
-    rec.write(m_shown, [&](Dataset* q) {
-        RowEdit row(q, RowEdit::Edit);
-        WriteProjectFields(row);
-        row.post();
-    });
     QueryTugasAkhir();
     fitColumns();
 }
@@ -347,8 +296,7 @@ void Tfrmtugasakhir::xpBitBtn4Click()
         if (!AskYesNo(QStringLiteral("Yakin Data Ini Mau Dihapus?")))
             return;
         // The record shown in the fields (a student has one record), as it was shown.
-        KeyedRecord rec(q, QStringLiteral("tugas_akhir"), QStringLiteral("NIM"), m_pickedNim);
-        rec.write(m_shown, [](Dataset* ds) { ds->remove(); });
+        m_fields.removeShown(q);
         ClearProjectFields();
         SetEntryButtons();
         cbnim->setFocus();

@@ -1,11 +1,10 @@
 #pragma once
 #include "RecordForm.h"
-#include "ShownRow.h"
+#include "RecordBinder.h"
 
 #include <QComboBox>
 
 class DBGrid;
-class RowEdit;
 class QDateEdit;
 class QPlainTextEdit;
 
@@ -43,15 +42,13 @@ public slots:
     void DBGrid1CellClick();
 
 private:
-    // False when the record was refused (the student already has one).
-    bool AppendProject();
+    void declareFields();
+    void AppendProject();
     void UpdateProject();
-    void WriteProjectFields(RowEdit& row);
     void ShowProject();
     void ClearProjectFields();
     void fitColumns();
     void SetEntryButtons() { SetNewState(); }
     void SetBrowseButtons() { SetSelectedState(); }
-    QString m_pickedNim;
-    ShownRow m_shown;   // the record in the fields, as it was shown
+    RecordBinder m_fields;   // the record's fields, and the record shown
 };

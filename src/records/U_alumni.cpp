@@ -25,12 +25,10 @@ void Tfrmalumni::setCurrentProgramme(const QString& programme) { g_programme = p
 Tfrmalumni::Tfrmalumni(QWidget* parent) : RecordForm(QStringLiteral("frmalumni"), QStringLiteral("Data ALUMNI"), parent)
 {
     QWidget* b = body();
-    auto* top = new QVBoxLayout(b);
-    auto* upper = new QHBoxLayout;
-    top->addLayout(upper);
-    auto* form = new QGridLayout;
-    upper->addLayout(form);
-    upper->addStretch(1);
+    const BodyLayout layout = makeBodyLayout();
+    QVBoxLayout* top = layout.top;
+    QGridLayout* form = layout.form;
+    QVBoxLayout* right = layout.right;
 
     ckti = makeCheck(QStringLiteral("ckti"), QStringLiteral("Teknik Informatika"), SLOT(cktiClick()));
     ckmi = makeCheck(QStringLiteral("ckmi"), QStringLiteral("Manajemen Informatika"), SLOT(ckmiClick()));
@@ -43,6 +41,7 @@ Tfrmalumni::Tfrmalumni(QWidget* parent) : RecordForm(QStringLiteral("frmalumni")
     edjabatan = makeEdit(QStringLiteral("edjabatan"));
     edinstansi = makeEdit(QStringLiteral("edinstansi"));
     edalamatinstansi = MakeMemo(b, QStringLiteral("edalamatinstansi"));
+    declareFields();
 
     auto* prog = new QHBoxLayout;
     prog->addWidget(ckti);
@@ -69,8 +68,6 @@ Tfrmalumni::Tfrmalumni(QWidget* parent) : RecordForm(QStringLiteral("frmalumni")
     form->addWidget(edalamatinstansi, r++, 1);
     form->setColumnMinimumWidth(1, 380);
 
-    auto* right = new QVBoxLayout;
-    upper->addLayout(right);
     right->addWidget(makeSearchGroup({{QStringLiteral("cknim"), QStringLiteral("Berdasarkan NIM")},
                                       {QStringLiteral("cknama"), QStringLiteral("Berdasarkan Nama Mahasiswa")}}));
     cknim = searchBox(QStringLiteral("cknim"));
@@ -79,16 +76,10 @@ Tfrmalumni::Tfrmalumni(QWidget* parent) : RecordForm(QStringLiteral("frmalumni")
 
     top->addWidget(makeButtons());
     xpBitBtn3->setEnabled(true);   // "Cancel" is always offered
-    DBGrid1 = new DBGrid(b);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setMinimumHeight(200);
-    top->addWidget(DBGrid1, 1);
+    DBGrid1 = addGrid(top, QStringLiteral("DBGrid1"), 200);
 
-    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmalumni::xpBitBtn1Click);
-    connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmalumni::xpBitBtn2Click);
-    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmalumni::xpBitBtn3Click);
-    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmalumni::xpBitBtn4Click);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmalumni::xpBitBtn5Click);
+    connectButtons<Tfrmalumni>(&Tfrmalumni::xpBitBtn1Click, &Tfrmalumni::xpBitBtn2Click, &Tfrmalumni::xpBitBtn3Click,
+                               &Tfrmalumni::xpBitBtn4Click, &Tfrmalumni::xpBitBtn5Click);
     connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmalumni::DBGrid1CellClick);
     connect(cknim, &QCheckBox::toggled, this, &Tfrmalumni::cknimClick);
     connect(cknama, &QCheckBox::toggled, this, &Tfrmalumni::cknamaClick);
@@ -121,63 +112,91 @@ QString Tfrmalumni::ReadStudentNumber() const
     return (bar < 0 ? t : t.left(bar)).trimmed();
 }
 
-void Tfrmalumni::WriteGraduate(RowEdit& row, const QString& nim)
+void Tfrmalumni::declareFields()
 {
-    row.set(QStringLiteral("NIM"), nim);
-    row.set(QStringLiteral("Tahun_lulus"), edtahun->text());
-    row.set(QStringLiteral("Pekerjaan"), edpekerjaan->text());
-    row.set(QStringLiteral("Jabatan"), edjabatan->text());
-    row.set(QStringLiteral("Instansi"), edinstansi->text());
-    row.set(QStringLiteral("Jurusan"), g_programme);
-    row.set(QStringLiteral("Alamat_instansi"), edalamatinstansi->toPlainText());
+    // The programme stored is the one of the run (set by ticking a programme box or showing a
+    // graduate); showing one ticks its box, which lists that programme's students.
+    const auto showProgramme = [this](Dataset* q) {
+        const QString jurusan = q->asString(QStringLiteral("Jurusan"));
+        g_programme = jurusan;
+        if (jurusan == QLatin1String("Teknik Informatika"))
+            ckti->setChecked(true);
+        else
+            ckmi->setChecked(true);
+    };
+    const auto untickProgramme = [this] {
+        ckti->setChecked(false);
+        ckmi->setChecked(false);
+    };
+    // The graduate's name and address come from the student table.
+    const auto showStudent = [this](Dataset* q) {
+        const QString nim = q->asString(QStringLiteral("NIM"));
+        const QVariantMap student = LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim);
+        if (student.isEmpty())
+            return;
+        ednama->setText(student.value(QStringLiteral("Nm_mhs")).toString().toUpper());
+        edalamatmhs->setPlainText(student.value(QStringLiteral("Alamat")).toString());
+        cbnim->setEditText(nim + QStringLiteral("| ") + student.value(QStringLiteral("Nm_mhs")).toString());
+    };
+    const auto clearStudent = [this] {
+        ClearList(cbnim);
+        ednama->clear();
+        edalamatmhs->clear();
+    };
+    m_fields.key([this] { return m_nim; }, QStringLiteral("alumni"), QStringLiteral("NIM"))
+        .text(edtahun, QStringLiteral("Tahun_lulus"))
+        .text(edpekerjaan, QStringLiteral("Pekerjaan"))
+        .text(edjabatan, QStringLiteral("Jabatan"))
+        .text(edinstansi, QStringLiteral("Instansi"))
+        .memo(edalamatinstansi, QStringLiteral("Alamat_instansi"))
+        .custom(
+            QStringLiteral("Jurusan"), showProgramme, [] { return QVariant(g_programme); }, untickProgramme)
+        .custom(
+            QStringLiteral("NIM"), showStudent, [] { return QVariant(); }, clearStudent);
+}
+
+// The student of the number typed, asked of the student table (not of the rows another window
+// left listed); false, with the message, when there is none.
+bool Tfrmalumni::FindTypedStudent()
+{
+    const QVariantMap student = LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), ReadStudentNumber());
+    if (student.isEmpty()) {
+        MessageDlg(QStringLiteral("MAAF,NIM TERSEBUT TIDAK TERDAFTAR DI DATA MAHASISWA"), Caption,
+                   QMessageBox::Information);
+        return false;
+    }
+    m_nim = student.value(QStringLiteral("NIM")).toString();
+    return true;
 }
 
 void Tfrmalumni::SaveNewGraduate()
 {
-    // Both checks ask the tables themselves, not the rows another window left listed.
-    const QVariantMap student = LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), ReadStudentNumber());
-    if (student.isEmpty()) {
-        MessageDlg(QStringLiteral("MAAF,NIM TERSEBUT TIDAK TERDAFTAR DI DATA MAHASISWA"), Caption,
-                   QMessageBox::Information);
+    if (!FindTypedStudent())
         return;
-    }
-    const QString nim = student.value(QStringLiteral("NIM")).toString();
-    KeyedRecord rec(nullptr, QStringLiteral("alumni"), QStringLiteral("NIM"), nim);
-    if (rec.found()) {
+    // The graduates are asked too: one row per student.
+    const auto refused = [] {
         MessageDlg(QStringLiteral("MAAF,DATA MAHASISWA SUDAH TERDAFTAR DI DATA ALUMNI"), Caption,
                    QMessageBox::Information);
-        return;
-    }
-    {
-        RowEdit row(rec.ownRows(), RowEdit::Append);
-        WriteGraduate(row, nim);
-        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
-            MessageDlg(QStringLiteral("MAAF,DATA MAHASISWA SUDAH TERDAFTAR DI DATA ALUMNI"), Caption,
-                       QMessageBox::Information);
-            return;
-        }
-    }
-    ClearGraduateFields();
+    };
+    if (m_fields.insert(nullptr, refused))
+        ClearGraduateFields();
 }
 
 void Tfrmalumni::SaveEditedGraduate()
 {
-    const QVariantMap student = LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), ReadStudentNumber());
-    if (student.isEmpty()) {
-        MessageDlg(QStringLiteral("MAAF,NIM TERSEBUT TIDAK TERDAFTAR DI DATA MAHASISWA"), Caption,
-                   QMessageBox::Information);
+    if (!FindTypedStudent())
         return;
-    }
-    const QString nim = student.value(QStringLiteral("NIM")).toString();
-    // Read on its own, and compared with the graduate as shown before anything is written.
-    KeyedRecord rec(nullptr, QStringLiteral("alumni"), QStringLiteral("NIM"), nim);
+    // The graduate of the number typed, read on its own, and compared with the graduate as
+    // shown before anything is written.
+    const RecordBinder::Values values = m_fields.values();
+    KeyedRecord rec(nullptr, QStringLiteral("alumni"), QStringLiteral("NIM"), m_nim);
     if (!rec.found())
         return;
     rec.write(
-        m_shown,
+        m_fields.shownRow(),
         [&](Dataset* ds) {
             RowEdit row(ds, RowEdit::Edit);
-            WriteGraduate(row, nim);
+            m_fields.write(values, row);
             row.post();
         },
         DM->Qalumni);
@@ -191,52 +210,15 @@ void Tfrmalumni::ShowGraduate()
         MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DITAMPILKAN"), Caption, QMessageBox::Information);
         return;
     }
-    const QString nim = q->asString(QStringLiteral("NIM"));
-    const QString tahun = q->asString(QStringLiteral("Tahun_lulus"));
-    const QString pekerjaan = q->asString(QStringLiteral("Pekerjaan"));
-    const QString jabatan = q->asString(QStringLiteral("Jabatan"));
-    const QString instansi = q->asString(QStringLiteral("Instansi"));
-    const QString alamatInstansi = q->asString(QStringLiteral("Alamat_instansi"));
-    const QString jurusan = q->asString(QStringLiteral("Jurusan"));
-    m_shownNim = nim;
-    m_shown.take(q, QStringLiteral("alumni"));
-
-    const QVariantMap student = LookupRow(QStringLiteral("mahasiswa"), QStringLiteral("NIM"), nim);
-    if (!student.isEmpty()) {
-        ednama->setText(student.value(QStringLiteral("Nm_mhs")).toString().toUpper());
-        edalamatmhs->setPlainText(student.value(QStringLiteral("Alamat")).toString());
-    }
-    edtahun->setText(tahun);
-    edpekerjaan->setText(pekerjaan);
-    edjabatan->setText(jabatan);
-    edinstansi->setText(instansi);
-    edalamatinstansi->setPlainText(alamatInstansi);
-    g_programme = jurusan;
-    if (jurusan == QLatin1String("Teknik Informatika"))
-        ckti->setChecked(true);
-    else
-        ckmi->setChecked(true);
-    if (!student.isEmpty())
-        cbnim->setEditText(nim + QStringLiteral("| ") + student.value(QStringLiteral("Nm_mhs")).toString());
-    xpBitBtn1->setEnabled(false);
-    xpBitBtn2->setEnabled(true);
-    xpBitBtn4->setEnabled(true);
+    m_fields.show(q);
+    SetRecordShownState();
 }
 
 void Tfrmalumni::ClearGraduateFields()
 {
-    ClearList(cbnim);
-    for (QLineEdit* e : {ednama, edtahun, edpekerjaan, edjabatan, edinstansi})
-        e->clear();
-    edalamatmhs->clear();
-    edalamatinstansi->clear();
-    ckti->setChecked(false);
-    ckmi->setChecked(false);
-    m_shownNim.clear();
-    m_shown.clear();
-    xpBitBtn1->setEnabled(true);
-    xpBitBtn2->setEnabled(false);
-    xpBitBtn4->setEnabled(false);
+    m_fields.clear();
+    m_nim.clear();
+    SetEntryState();
 }
 
 void Tfrmalumni::FillStudentNumbers(const QString& programme)
@@ -320,13 +302,10 @@ void Tfrmalumni::xpBitBtn3Click()
 void Tfrmalumni::xpBitBtn4Click()
 {
     Guarded([&] {
-        if (DM->Qalumni->isEmpty()) {
+        // The graduate shown is deleted, found by the student number.
+        m_fields.deleteShown(DM->Qalumni, [] {
             MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DIHAPUS"), Caption, QMessageBox::Information);
-        } else if (AskYesNo(QStringLiteral("YAKIN DATA INI AKAN DIHAPUS?"))) {
-            // The graduate shown is deleted, found by the student number.
-            KeyedRecord rec(DM->Qalumni, QStringLiteral("alumni"), QStringLiteral("NIM"), m_shownNim);
-            rec.write(m_shown, [](Dataset* ds) { ds->remove(); });
-        }
+        });
         ClearGraduateFields();
         QueryAlumni();
     });

@@ -1,12 +1,11 @@
 #pragma once
 #include "RecordForm.h"
-#include "ShownRow.h"
+#include "RecordBinder.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
 
 class DBGrid;
-class RowEdit;
 
 // The graduate window: keeps the table alumni, one row per graduated student.
 class Tfrmalumni : public RecordForm {
@@ -32,7 +31,7 @@ public:
     // showing a graduate; it lasts for the whole run, across openings.
     static QString currentProgramme();
     static void setCurrentProgramme(const QString& programme);
-    QString shownNim() const { return m_shownNim; }
+    QString shownNim() const { return m_fields.shownKey(); }
 
 public slots:
     void FormActivate() override;
@@ -57,7 +56,8 @@ private:
     void ShowGraduate();
     void ClearGraduateFields();
     void FillStudentNumbers(const QString& programme);
-    void WriteGraduate(RowEdit& row, const QString& nim);
-    QString m_shownNim;
-    ShownRow m_shown;   // the graduate in the fields, as shown
+    void declareFields();
+    bool FindTypedStudent();
+    QString m_nim;   // the student number written: the typed student's, as the student table holds it
+    RecordBinder m_fields;   // the graduate's fields, and the graduate shown
 };

@@ -59,6 +59,31 @@ QCheckBox* check(QWidget* parent, const QString& name, const QString& caption)
     return c;
 }
 
+// The rows of a column of the registration page: a caption and its box, two captioned boxes
+// side by side, or a caption and a row of boxes.
+struct CaptionedRows {
+    QWidget* page;
+    QGridLayout* g;
+    int r = 0;
+    void add(const QString& text, QWidget* w, int span = 3)
+    {
+        g->addWidget(label(page, text), r, 0);
+        g->addWidget(w, r++, 1, 1, span);
+    }
+    void addPair(const QString& t1, QWidget* w1, const QString& t2, QWidget* w2)
+    {
+        g->addWidget(label(page, t1), r, 0);
+        g->addWidget(w1, r, 1);
+        g->addWidget(label(page, t2), r, 2, Qt::AlignRight);
+        g->addWidget(w2, r++, 3);
+    }
+    void row(const QString& text, QLayout* l)
+    {
+        g->addWidget(label(page, text), r, 0);
+        g->addLayout(l, r++, 1, 1, 3);
+    }
+};
+
 // A solid light-blue picture shaped like the header it fills.
 QImage headerFill(const QSizeF& mm)
 {
@@ -197,6 +222,17 @@ void Tfrminputtamu::makeGuestPage(QWidget* page)
     cbinformasi =
         MakeEditableList(page, QStringLiteral("cbinformasi"), {"Teman", "Kunjungan", "Brosur", "Surat Kabar", "Radio"});
     edpenerima = edit(page, QStringLiteral("edpenerima"));
+    // Name and school are stored in capitals, whatever a paste left in the box.
+    const auto capitals = [](const QString& text) -> QVariant { return text.toUpper(); };
+    m_guest.list(cbtahun, QStringLiteral("Thn_akademik"), RecordBinder::Required)
+        .date(edtgl, QStringLiteral("Tanggal"))
+        .text(ednama, QStringLiteral("Nama"), RecordBinder::Required)
+        .as(capitals)
+        .text(edsekolah, QStringLiteral("Asal_sekolah"), RecordBinder::Required)
+        .as(capitals)
+        .text(edtelepon, QStringLiteral("Telepon"))
+        .list(cbinformasi, QStringLiteral("Informasi"))
+        .text(edpenerima, QStringLiteral("Penerima"));
     int r = 0;
     const std::pair<const char*, QWidget*> rows[] = {
         {"Tahun Akademik", cbtahun},  {"Tanggal", edtgl},     {"Nama", ednama},
@@ -227,9 +263,8 @@ void Tfrminputtamu::makeGuestPage(QWidget* page)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     v->addWidget(DBGrid1, 1);
 
-    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrminputtamu::xpBitBtn1Click);
-    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrminputtamu::xpBitBtn3Click);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrminputtamu::xpBitBtn5Click);
+    connectButtons<Tfrminputtamu>(&Tfrminputtamu::xpBitBtn1Click, nullptr, &Tfrminputtamu::xpBitBtn3Click, nullptr,
+                                  &Tfrminputtamu::xpBitBtn5Click);
     connect(xpBitBtn7, &QPushButton::clicked, this, &Tfrminputtamu::xpBitBtn7Click);
     connect(DBGrid1, &DBGrid::CellClick, this, &Tfrminputtamu::DBGrid1CellClick);
 }
@@ -244,24 +279,26 @@ void Tfrminputtamu::makeRegistrationPage(QWidget* page)
     cols->addLayout(left, 1);
     cols->addSpacing(16);
     cols->addLayout(right, 1);
+    makeApplicantColumn(page, left);
+    makeParentColumn(page, right);
+    left->setRowStretch(100, 1);
+    declareRegistration();
 
-    auto add = [&](QGridLayout* g, int& r, const QString& text, QWidget* w, int span = 3) {
-        g->addWidget(label(page, text), r, 0);
-        g->addWidget(w, r++, 1, 1, span);
-        m_registrationBoxes << w;
-    };
-    auto addPair = [&](QGridLayout* g, int& r, const QString& t1, QWidget* w1, const QString& t2, QWidget* w2) {
-        g->addWidget(label(page, t1), r, 0);
-        g->addWidget(w1, r, 1);
-        g->addWidget(label(page, t2), r, 2, Qt::AlignRight);
-        g->addWidget(w2, r++, 3);
-        m_registrationBoxes << w1 << w2;
-    };
-    auto row = [&](QGridLayout* g, int& r, const QString& text, QLayout* l) {
-        g->addWidget(label(page, text), r, 0);
-        g->addLayout(l, r++, 1, 1, 3);
-    };
+    auto* buttons = new QHBoxLayout;
+    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("Save"));
+    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("Close"));
+    BitBtn1->setParent(page);
+    BitBtn2->setParent(page);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch(1);
+    v->addLayout(buttons);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tfrminputtamu::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tfrminputtamu::BitBtn2Click);
+}
 
+void Tfrminputtamu::makeApplicantColumn(QWidget* page, QGridLayout* left)
+{
     edno = edit(page, QStringLiteral("edno"));
     ednmsiswa = edit(page, QStringLiteral("ednmsiswa"));
     edtempat = edit(page, QStringLiteral("edtempat"));
@@ -289,30 +326,32 @@ void Tfrminputtamu::makeRegistrationPage(QWidget* page)
         MakeEditableList(page, QStringLiteral("cbinformasidaftar"),
                          {"Teman", "Kunjungan STMIK KTZ", "Brosur", "Surat Kabar", "Radio", "Lain-lain"});
 
-    int r = 0;
-    add(left, r, QStringLiteral("Nomor Pendaftaran"), edno);
-    add(left, r, QStringLiteral("Nama Lengkap"), ednmsiswa);
-    addPair(left, r, QStringLiteral("Tempat/Tgl.Lahir"), edtempat, QStringLiteral("Tgl. Lahir"), edlahir);
-    add(left, r, QStringLiteral("Alamat Lengkap"), edalamatsiswa);
-    add(left, r, QStringLiteral("Desa"), eddesasiswa);
-    addPair(left, r, QStringLiteral("RT."), edrtsiswa, QStringLiteral("RW."), edrwsiswa);
-    add(left, r, QStringLiteral("Kecamatan"), edkecamatansiswa);
-    add(left, r, QStringLiteral("Kabupaten/Kodya"), edkabupatensiswa);
-    add(left, r, QStringLiteral("Telepon"), edteleponsiswa);
-    add(left, r, QStringLiteral("Alamat Sekarang"), edalamatsekarang);
+    CaptionedRows rows{page, left};
+    rows.add(QStringLiteral("Nomor Pendaftaran"), edno);
+    rows.add(QStringLiteral("Nama Lengkap"), ednmsiswa);
+    rows.addPair(QStringLiteral("Tempat/Tgl.Lahir"), edtempat, QStringLiteral("Tgl. Lahir"), edlahir);
+    rows.add(QStringLiteral("Alamat Lengkap"), edalamatsiswa);
+    rows.add(QStringLiteral("Desa"), eddesasiswa);
+    rows.addPair(QStringLiteral("RT."), edrtsiswa, QStringLiteral("RW."), edrwsiswa);
+    rows.add(QStringLiteral("Kecamatan"), edkecamatansiswa);
+    rows.add(QStringLiteral("Kabupaten/Kodya"), edkabupatensiswa);
+    rows.add(QStringLiteral("Telepon"), edteleponsiswa);
+    rows.add(QStringLiteral("Alamat Sekarang"), edalamatsekarang);
     auto* sex = new QHBoxLayout;
     sex->addWidget(cklaki);
     sex->addWidget(ckperempuan);
     sex->addStretch(1);
-    m_registrationBoxes << cklaki << ckperempuan;
-    row(left, r, QStringLiteral("Jenis Kelamin"), sex);
-    addPair(left, r, QStringLiteral("Agama"), edagama, QStringLiteral("Warga Negara"), edwarga);
-    add(left, r, QStringLiteral("Asal Sekolah/STTB"), edasal);
-    addPair(left, r, QStringLiteral("Jumlah Saudara"), edsaudara, QStringLiteral("Anak Ke :"), edanak);
-    add(left, r, QStringLiteral("Jumlah Saudara yang sudah bekerja :"), edsaudarabekerja);
-    add(left, r, QStringLiteral("Tinggal Bersama"), cbtinggal);
-    add(left, r, QStringLiteral("Informasi STMIK KTZ diperoleh dari :"), cbinformasidaftar);
+    rows.row(QStringLiteral("Jenis Kelamin"), sex);
+    rows.addPair(QStringLiteral("Agama"), edagama, QStringLiteral("Warga Negara"), edwarga);
+    rows.add(QStringLiteral("Asal Sekolah/STTB"), edasal);
+    rows.addPair(QStringLiteral("Jumlah Saudara"), edsaudara, QStringLiteral("Anak Ke :"), edanak);
+    rows.add(QStringLiteral("Jumlah Saudara yang sudah bekerja :"), edsaudarabekerja);
+    rows.add(QStringLiteral("Tinggal Bersama"), cbtinggal);
+    rows.add(QStringLiteral("Informasi STMIK KTZ diperoleh dari :"), cbinformasidaftar);
+}
 
+void Tfrminputtamu::makeParentColumn(QWidget* page, QGridLayout* right)
+{
     ednamatua = edit(page, QStringLiteral("ednamatua"));
     edalamattua = edit(page, QStringLiteral("edalamattua"));
     eddesatua = edit(page, QStringLiteral("eddesatua"));
@@ -338,50 +377,105 @@ void Tfrminputtamu::makeRegistrationPage(QWidget* page)
     eduang = edit(page, QStringLiteral("eduang"));
     edref = edit(page, QStringLiteral("edref"));
 
-    r = 0;
+    CaptionedRows rows{page, right};
     auto* parents = label(page, QStringLiteral("DATA ORANG TUA/WALI"));
     parents->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    right->addWidget(parents, r++, 0, 1, 4);
-    add(right, r, QStringLiteral("Nama"), ednamatua);
-    add(right, r, QStringLiteral("Alamat"), edalamattua);
-    add(right, r, QStringLiteral("Desa"), eddesatua);
-    addPair(right, r, QStringLiteral("RT."), edrttua, QStringLiteral("RW."), edrwtua);
-    add(right, r, QStringLiteral("Kode Pos"), edkodepos);
-    add(right, r, QStringLiteral("Kecamatan"), edkecamatantua);
-    add(right, r, QStringLiteral("Kabupaten/Kodya"), edkabupatentua);
-    add(right, r, QStringLiteral("Telepon"), edtelepontua);
-    add(right, r, QStringLiteral("Pekerjaan"), cbpekerjaan);
-    add(right, r, QStringLiteral("Penghasilan Orang Tua per Bulan :"), cbpenghasilan);
-    add(right, r, QStringLiteral("Jurusan yang dipilih"), cbjurusan);
+    right->addWidget(parents, rows.r++, 0, 1, 4);
+    rows.add(QStringLiteral("Nama"), ednamatua);
+    rows.add(QStringLiteral("Alamat"), edalamattua);
+    rows.add(QStringLiteral("Desa"), eddesatua);
+    rows.addPair(QStringLiteral("RT."), edrttua, QStringLiteral("RW."), edrwtua);
+    rows.add(QStringLiteral("Kode Pos"), edkodepos);
+    rows.add(QStringLiteral("Kecamatan"), edkecamatantua);
+    rows.add(QStringLiteral("Kabupaten/Kodya"), edkabupatentua);
+    rows.add(QStringLiteral("Telepon"), edtelepontua);
+    rows.add(QStringLiteral("Pekerjaan"), cbpekerjaan);
+    rows.add(QStringLiteral("Penghasilan Orang Tua per Bulan :"), cbpenghasilan);
+    rows.add(QStringLiteral("Jurusan yang dipilih"), cbjurusan);
     auto* kelas = new QHBoxLayout;
     kelas->addWidget(ckreguler);
     kelas->addWidget(cksore);
     kelas->addWidget(ckkaryawan);
     kelas->addStretch(1);
-    m_registrationBoxes << ckreguler << cksore << ckkaryawan;
-    row(right, r, QStringLiteral("Kelas :"), kelas);
+    rows.row(QStringLiteral("Kelas :"), kelas);
     auto* syarat = new QVBoxLayout;
     syarat->addWidget(cksttb);
     syarat->addWidget(ckphoto);
-    m_registrationBoxes << cksttb << ckphoto;
-    row(right, r, QStringLiteral("Persyaratan"), syarat);
-    add(right, r, QStringLiteral("Tgl. Pendaftaran"), edtgldaftar);
-    add(right, r, QStringLiteral("Uang Pendaftaran Rp."), eduang);
-    add(right, r, QStringLiteral("Ref. Penerima Pendaftaran"), edref);
-    right->setRowStretch(r, 1);
-    left->setRowStretch(100, 1);
+    rows.row(QStringLiteral("Persyaratan"), syarat);
+    rows.add(QStringLiteral("Tgl. Pendaftaran"), edtgldaftar);
+    rows.add(QStringLiteral("Uang Pendaftaran Rp."), eduang);
+    rows.add(QStringLiteral("Ref. Penerima Pendaftaran"), edref);
+    right->setRowStretch(rows.r, 1);
+}
 
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("Save"));
-    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("Close"));
-    BitBtn1->setParent(page);
-    BitBtn2->setParent(page);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch(1);
-    v->addLayout(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, &Tfrminputtamu::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &Tfrminputtamu::BitBtn2Click);
+void Tfrminputtamu::declareRegistration()
+{
+    // Sex: "P" when "Perempuan" is ticked, else "L" when "Laki-laki" is; neither writes nothing.
+    const auto sex = [this]() -> QVariant {
+        if (ckperempuan->isChecked())
+            return QStringLiteral("P");
+        if (cklaki->isChecked())
+            return QStringLiteral("L");
+        return QVariant();
+    };
+    // The class boxes in their order: the last one ticked wins; none writes nothing.
+    const auto kelas = [this]() -> QVariant {
+        QVariant chosen;
+        for (QCheckBox* c : std::initializer_list<QCheckBox*>{ckreguler, cksore, ckkaryawan})
+            if (c->isChecked())
+                chosen = c->text();
+        return chosen;
+    };
+    const auto syarat = [this]() -> QVariant {
+        return cksttb->isChecked() ? QStringLiteral("A")
+            : ckphoto->isChecked() ? QStringLiteral("B")
+                                   : QStringLiteral("FULL");
+    };
+    const auto untick = [](std::initializer_list<QCheckBox*> boxes) {
+        return [boxes = QVector<QCheckBox*>(boxes)] {
+            for (QCheckBox* c : boxes)
+                c->setChecked(false);
+        };
+    };
+    const auto unshown = [](Dataset*) {};   // the registration page writes, it never shows
+    m_registration.key(edno, QStringLiteral("tb_pendaftaran"), QStringLiteral("No_daftar"))
+        .text(ednmsiswa, QStringLiteral("Nama_siswa"))
+        .text(edtempat, QStringLiteral("Tempat_lahir"))
+        .date(edlahir, QStringLiteral("Tgl_lahir"))
+        .text(edalamatsiswa, QStringLiteral("Alamat_siswa"))
+        .text(eddesasiswa, QStringLiteral("Desa_siswa"))
+        .text(edrtsiswa, QStringLiteral("RT_siswa"))
+        .text(edrwsiswa, QStringLiteral("RW_siswa"))
+        .text(edkecamatansiswa, QStringLiteral("Kecamatan_siswa"))
+        .text(edkabupatensiswa, QStringLiteral("Kabupaten_siswa"))
+        .text(edteleponsiswa, QStringLiteral("Telepon_siswa"))
+        .memo(edalamatsekarang, QStringLiteral("Alamat_sekarang"))
+        .custom(QStringLiteral("Jenis_kelamin"), unshown, sex, untick({cklaki, ckperempuan}))
+        .text(edagama, QStringLiteral("Agama"))
+        .text(edwarga, QStringLiteral("Warga_negara"))
+        .text(edasal, QStringLiteral("Asal_sekolah"))
+        .text(edsaudara, QStringLiteral("Jml_saudara"))
+        .text(edanak, QStringLiteral("Anak_ke"))
+        .text(edsaudarabekerja, QStringLiteral("Jml_saudara_bekerja"))
+        .list(cbtinggal, QStringLiteral("Tinggal_bersama"))
+        .list(cbinformasidaftar, QStringLiteral("Informasi"))
+        .text(ednamatua, QStringLiteral("Nama_orang_tua"))
+        .text(edalamattua, QStringLiteral("Alamat_orang_tua"))
+        .text(eddesatua, QStringLiteral("Desa_orang_tua"))
+        .text(edrttua, QStringLiteral("RT_orang_tua"))
+        .text(edrwtua, QStringLiteral("RW_orang_tua"))
+        .text(edkodepos, QStringLiteral("Kode_pos"))
+        .text(edkecamatantua, QStringLiteral("Kecamatan_orang_tua"))
+        .text(edkabupatentua, QStringLiteral("Kabupaten_orang_tua"))
+        .text(edtelepontua, QStringLiteral("Telepon_orang_tua"))
+        .list(cbpekerjaan, QStringLiteral("Pekerjaan"))
+        .list(cbpenghasilan, QStringLiteral("Penghasilan"))
+        .list(cbjurusan, QStringLiteral("Jurusan"))
+        .custom(QStringLiteral("Kelas"), unshown, kelas, untick({ckreguler, cksore, ckkaryawan}))
+        .custom(QStringLiteral("Syarat"), unshown, syarat, untick({cksttb, ckphoto}))
+        .date(edtgldaftar, QStringLiteral("Tgl_daftar"))
+        .number(eduang, QStringLiteral("Uang_daftar"))
+        .text(edref, QStringLiteral("Ref_penerima"));
 }
 
 void Tfrminputtamu::makeTransferPage(QWidget* page)
@@ -544,30 +638,20 @@ void Tfrminputtamu::FillChairs()
 
 void Tfrminputtamu::ClearGuest()
 {
-    ClearList(cbtahun);
-    ednama->clear();
-    edsekolah->clear();
-    edtelepon->clear();
-    ClearList(cbinformasi);
-    edpenerima->clear();
+    m_guest.clear();
     cbtahun->setFocus();
 }
 
 void Tfrminputtamu::xpBitBtn1Click()
 {
     Guarded([&] {
-        if (cbtahun->currentText().isEmpty() || ednama->text().isEmpty() || edsekolah->text().isEmpty()) {
+        if (!m_guest.complete()) {
             MessageDlg(QStringLiteral("MAAF,DATA BELUM LENGKAP,SILAHKAN LENGKAPI"), Caption, QMessageBox::Warning);
             return;
         }
+        const RecordBinder::Values values = m_guest.values();
         RowEdit row(DM->Qtamu, RowEdit::Append);
-        row.set(QStringLiteral("Thn_akademik"), cbtahun->currentText());
-        row.set(QStringLiteral("Tanggal"), edtgl->date());
-        row.set(QStringLiteral("Nama"), ednama->text().toUpper());
-        row.set(QStringLiteral("Asal_sekolah"), edsekolah->text().toUpper());
-        row.set(QStringLiteral("Telepon"), edtelepon->text());
-        row.set(QStringLiteral("Informasi"), cbinformasi->currentText());
-        row.set(QStringLiteral("Penerima"), edpenerima->text());
+        m_guest.write(values, row);
         row.post();
         ClearGuest();
     });
@@ -612,15 +696,7 @@ void Tfrminputtamu::DBGrid1CellClick()
             MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DITAMPILKAN"), Caption, QMessageBox::Warning);
             return;
         }
-        cbtahun->setEditText(q->asString(QStringLiteral("Thn_akademik")));
-        const QDate d = q->asDate(QStringLiteral("Tanggal"));
-        if (d.isValid())
-            edtgl->setDate(d);
-        ednama->setText(q->asString(QStringLiteral("Nama")));
-        edsekolah->setText(q->asString(QStringLiteral("Asal_sekolah")));
-        edtelepon->setText(q->asString(QStringLiteral("Telepon")));
-        cbinformasi->setEditText(q->asString(QStringLiteral("Informasi")));
-        edpenerima->setText(q->asString(QStringLiteral("Penerima")));
+        m_guest.show(q);
     });
 }
 
@@ -628,16 +704,7 @@ void Tfrminputtamu::DBGrid1CellClick()
 
 void Tfrminputtamu::ClearRegistration()
 {
-    for (QWidget* w : m_registrationBoxes) {
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->clear();
-        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-            m->clear();
-        else if (auto* c = qobject_cast<QComboBox*>(w))
-            ClearList(c);
-        else if (auto* k = qobject_cast<QCheckBox*>(w))
-            k->setChecked(false);
-    }
+    m_registration.clear();
     edno->setFocus();
 }
 
@@ -650,73 +717,13 @@ void Tfrminputtamu::BitBtn1Click()
             edno->setFocus();
             return;
         }
-        if (KeyExists(QStringLiteral("tb_pendaftaran"), QStringLiteral("No_daftar"), edno->text())) {
-            MessageDlg(QStringLiteral("MAAF,NOMOR PENDAFTARAN SUDAH TERDAFTAR,SILAHKAN GANTI"), Caption,
-                       QMessageBox::Critical);
-            return;
-        }
         // The fee is converted before the row is opened: a non-number stores nothing.
-        const QVariant fee = WholeNumberOf(eduang, 0);
-        RowEdit row(DM->Qpendaftaran, RowEdit::Append);
-        row.set(QStringLiteral("No_daftar"), edno->text());
-        row.set(QStringLiteral("Nama_siswa"), ednmsiswa->text());
-        row.set(QStringLiteral("Tempat_lahir"), edtempat->text());
-        row.set(QStringLiteral("Tgl_lahir"), edlahir->date());
-        row.set(QStringLiteral("Alamat_siswa"), edalamatsiswa->text());
-        row.set(QStringLiteral("Desa_siswa"), eddesasiswa->text());
-        row.set(QStringLiteral("RT_siswa"), edrtsiswa->text());
-        row.set(QStringLiteral("RW_siswa"), edrwsiswa->text());
-        row.set(QStringLiteral("Kecamatan_siswa"), edkecamatansiswa->text());
-        row.set(QStringLiteral("Kabupaten_siswa"), edkabupatensiswa->text());
-        row.set(QStringLiteral("Telepon_siswa"), edteleponsiswa->text());
-        row.set(QStringLiteral("Alamat_sekarang"), edalamatsekarang->toPlainText());
-        if (ckperempuan->isChecked())
-            row.set(QStringLiteral("Jenis_kelamin"), QStringLiteral("P"));
-        else if (cklaki->isChecked())
-            row.set(QStringLiteral("Jenis_kelamin"), QStringLiteral("L"));
-        row.set(QStringLiteral("Agama"), edagama->text());
-        row.set(QStringLiteral("Warga_negara"), edwarga->text());
-        row.set(QStringLiteral("Asal_sekolah"), edasal->text());
-        row.set(QStringLiteral("Jml_saudara"), edsaudara->text());
-        row.set(QStringLiteral("Anak_ke"), edanak->text());
-        row.set(QStringLiteral("Jml_saudara_bekerja"), edsaudarabekerja->text());
-        row.set(QStringLiteral("Tinggal_bersama"), cbtinggal->currentText());
-        row.set(QStringLiteral("Informasi"), cbinformasidaftar->currentText());
-        row.set(QStringLiteral("Nama_orang_tua"), ednamatua->text());
-        row.set(QStringLiteral("Alamat_orang_tua"), edalamattua->text());
-        row.set(QStringLiteral("Desa_orang_tua"), eddesatua->text());
-        row.set(QStringLiteral("RT_orang_tua"), edrttua->text());
-        row.set(QStringLiteral("RW_orang_tua"), edrwtua->text());
-        row.set(QStringLiteral("Kode_pos"), edkodepos->text());
-        row.set(QStringLiteral("Kecamatan_orang_tua"), edkecamatantua->text());
-        row.set(QStringLiteral("Kabupaten_orang_tua"), edkabupatentua->text());
-        row.set(QStringLiteral("Telepon_orang_tua"), edtelepontua->text());
-        row.set(QStringLiteral("Pekerjaan"), cbpekerjaan->currentText());
-        row.set(QStringLiteral("Penghasilan"), cbpenghasilan->currentText());
-        row.set(QStringLiteral("Jurusan"), cbjurusan->currentText());
-        // The class boxes in their order: the last one ticked wins.
-        QString kelas;
-        if (ckreguler->isChecked())
-            kelas = QStringLiteral("Reguler");
-        if (cksore->isChecked())
-            kelas = QStringLiteral("Sore");
-        if (ckkaryawan->isChecked())
-            kelas = QStringLiteral("Karyawan");
-        if (!kelas.isEmpty())
-            row.set(QStringLiteral("Kelas"), kelas);
-        row.set(QStringLiteral("Syarat"),
-                cksttb->isChecked()        ? QStringLiteral("A")
-                    : ckphoto->isChecked() ? QStringLiteral("B")
-                                           : QStringLiteral("FULL"));
-        row.set(QStringLiteral("Tgl_daftar"), edtgldaftar->date());
-        row.set(QStringLiteral("Uang_daftar"), fee);
-        row.set(QStringLiteral("Ref_penerima"), edref->text());
-        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
+        const auto refused = [] {
             MessageDlg(QStringLiteral("MAAF,NOMOR PENDAFTARAN SUDAH TERDAFTAR,SILAHKAN GANTI"), Caption,
                        QMessageBox::Critical);
-            return;
-        }
-        ClearRegistration();
+        };
+        if (m_registration.insert(DM->Qpendaftaran, refused))
+            ClearRegistration();
     });
 }
 

@@ -2,6 +2,7 @@
 #include "EntranceCardService.h"
 #include "RecordForm.h"
 #include "OnDemand.h"
+#include "RecordBinder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -9,6 +10,7 @@
 #include <QSet>
 
 class DBGrid;
+class QGridLayout;
 class QAction;
 class QMenu;
 class QTabWidget;
@@ -153,6 +155,9 @@ public slots:
 private:
     void makeGuestPage(QWidget* page);
     void makeRegistrationPage(QWidget* page);
+    void makeApplicantColumn(QWidget* page, QGridLayout* left);
+    void makeParentColumn(QWidget* page, QGridLayout* right);
+    void declareRegistration();
     void makeTransferPage(QWidget* page);
     void makeCardPage(QWidget* page);
     void activatePage(int page);
@@ -162,7 +167,8 @@ private:
     void ListApplicants(const QString& nameStart);
     void FillChairs();
     void SizeShownGrid();
-    QList<QWidget*> m_registrationBoxes;
+    RecordBinder m_guest;   // the guest's fields of the guest book
+    RecordBinder m_registration;   // the applicant's fields of the registration page
     QSet<DBGrid*> m_sized;
     bool m_built[4] = {false, false, false, false};
     bool m_activated = false;   // FormActivate has run: a page built later is activated at once

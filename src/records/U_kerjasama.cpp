@@ -5,9 +5,7 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "KeyFilters.h"
-#include "Lookup.h"
 #include "MyUnit.h"
-#include "RecordRow.h"
 #include "RecordWidgets.h"
 #include "U_DM.h"
 
@@ -26,12 +24,10 @@ Tfrmkerjasama::Tfrmkerjasama(QWidget* parent)
     : RecordForm(QStringLiteral("frmkerjasama"), QStringLiteral("Data KERJASAMA"), parent)
 {
     QWidget* b = body();
-    auto* top = new QVBoxLayout(b);
-    auto* upper = new QHBoxLayout;
-    top->addLayout(upper);
-    auto* form = new QGridLayout;
-    upper->addLayout(form);
-    upper->addStretch(1);
+    const BodyLayout layout = makeBodyLayout();
+    QVBoxLayout* top = layout.top;
+    QGridLayout* form = layout.form;
+    QVBoxLayout* right = layout.right;
 
     edno = makeEdit(QStringLiteral("edno"));
     edinstansi = makeEdit(QStringLiteral("edinstansi"));
@@ -40,6 +36,13 @@ Tfrmkerjasama::Tfrmkerjasama(QWidget* parent)
     edmanfaat = MakeMemo(b, QStringLiteral("edmanfaat"), 56);
     ckdalam = makeCheck(QStringLiteral("ckdalam"), QStringLiteral("Dalam Negeri"), SLOT(ckdalamClick()));
     ckluar = makeCheck(QStringLiteral("ckluar"), QStringLiteral("Luar Negeri"), SLOT(ckluarClick()));
+    m_fields.key(edno, QStringLiteral("tb_kerjasama"), QStringLiteral("No_MOU"))
+        .text(edinstansi, QStringLiteral("Instansi"))
+        .memo(edkegiatan, QStringLiteral("Jenis_kegiatan"))
+        .date(tglwaku, QStringLiteral("Waktu_mulai"))
+        .memo(edmanfaat, QStringLiteral("Manfaat"))
+        .choice(ckdalam, QStringLiteral("Dalam Negeri"), ckluar, QStringLiteral("Luar Negeri"),
+                QStringLiteral("Lingkup_kerjasama"));
     int r = 0;
     form->addWidget(makeLabel(QStringLiteral("No MOU")), r, 0);
     form->addWidget(edno, r++, 1);
@@ -59,8 +62,6 @@ Tfrmkerjasama::Tfrmkerjasama(QWidget* parent)
     form->addLayout(scope, r++, 1);
     form->setColumnMinimumWidth(1, 380);
 
-    auto* right = new QVBoxLayout;
-    upper->addLayout(right);
     right->addWidget(makeSearchGroup({{QStringLiteral("cknama"), QStringLiteral("Berdasarkan Nama Instansi")}}));
     // The search by institution is not offered yet.
     cknama = searchBox(QStringLiteral("cknama"));
@@ -70,16 +71,11 @@ Tfrmkerjasama::Tfrmkerjasama(QWidget* parent)
     right->addStretch(1);
 
     top->addWidget(makeButtons());
-    DBGrid1 = new DBGrid(b);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setMinimumHeight(200);
-    top->addWidget(DBGrid1, 1);
+    DBGrid1 = addGrid(top, QStringLiteral("DBGrid1"), 200);
 
-    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmkerjasama::xpBitBtn1Click);
-    connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmkerjasama::xpBitBtn2Click);
-    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmkerjasama::xpBitBtn3Click);
-    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmkerjasama::xpBitBtn4Click);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmkerjasama::xpBitBtn5Click);
+    connectButtons<Tfrmkerjasama>(&Tfrmkerjasama::xpBitBtn1Click, &Tfrmkerjasama::xpBitBtn2Click,
+                                  &Tfrmkerjasama::xpBitBtn3Click, &Tfrmkerjasama::xpBitBtn4Click,
+                                  &Tfrmkerjasama::xpBitBtn5Click);
     connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmkerjasama::DBGrid1CellClick);
     xpBitBtn3->setEnabled(true);   // "Cancel" is always offered
 
@@ -97,85 +93,30 @@ void Tfrmkerjasama::FormActivate()
     });
 }
 
-void Tfrmkerjasama::Write(RowEdit& row)
-{
-    row.set(QStringLiteral("No_MOU"), edno->text());
-    row.set(QStringLiteral("Instansi"), edinstansi->text());
-    row.set(QStringLiteral("Jenis_kegiatan"), edkegiatan->toPlainText());
-    row.set(QStringLiteral("Waktu_mulai"), tglwaku->date());
-    row.set(QStringLiteral("Manfaat"), edmanfaat->toPlainText());
-    row.set(QStringLiteral("Lingkup_kerjasama"),
-            ckdalam->isChecked() ? QStringLiteral("Dalam Negeri") : QStringLiteral("Luar Negeri"));
-}
-
 void Tfrmkerjasama::Clear()
 {
-    edno->clear();
-    edinstansi->clear();
-    edkegiatan->clear();
-    edmanfaat->clear();
-    ckdalam->setChecked(false);
-    ckluar->setChecked(false);
-    m_shownKey.clear();
-    m_shown.clear();
-    xpBitBtn1->setEnabled(true);
-    xpBitBtn2->setEnabled(false);
-    xpBitBtn4->setEnabled(false);
+    m_fields.clear();
+    SetEntryState();
     edno->setFocus();
 }
 
-void Tfrmkerjasama::xpBitBtn1Click()
+void Tfrmkerjasama::Save(bool edited)
 {
     Guarded([&] {
         if (edno->text().isEmpty()) {
             MessageDlg(QStringLiteral("NOMOR MOU HARUS DIISI"), Caption, QMessageBox::Warning);
             return;
         }
-        if (KeyExists(QStringLiteral("tb_kerjasama"), QStringLiteral("No_MOU"), edno->text())) {
-            MessageDlg(MouDuplicate, Caption, QMessageBox::Warning);
-            return;
-        }
-        RowEdit row(DM->Qkerjasama, RowEdit::Append);
-        Write(row);
-        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
-            MessageDlg(MouDuplicate, Caption, QMessageBox::Warning);
-            return;
-        }
-        Clear();
+        // The register keeps one agreement per number; an edit may change the number.
+        const auto refused = [] { MessageDlg(MouDuplicate, Caption, QMessageBox::Warning); };
+        if (edited ? m_fields.update(DM->Qkerjasama, refused) : m_fields.insert(DM->Qkerjasama, refused))
+            Clear();
     });
 }
 
-void Tfrmkerjasama::xpBitBtn2Click()
-{
-    Guarded([&] {
-        if (edno->text().isEmpty()) {
-            MessageDlg(QStringLiteral("NOMOR MOU HARUS DIISI"), Caption, QMessageBox::Warning);
-            return;
-        }
-        if (m_shownKey.isEmpty())
-            return;
-        // The number may change, but the register keeps one agreement per number.
-        if (KeyTakenByOther(QStringLiteral("tb_kerjasama"), {{QStringLiteral("No_MOU"), edno->text()}},
-                            {{QStringLiteral("No_MOU"), m_shownKey}})) {
-            MessageDlg(MouDuplicate, Caption, QMessageBox::Warning);
-            return;
-        }
-        KeyedRecord rec(DM->Qkerjasama, QStringLiteral("tb_kerjasama"), QStringLiteral("No_MOU"), m_shownKey);
-        if (!rec.found())
-            return;
-        bool stored = true;
-        rec.write(m_shown, [&](Dataset* ds) {
-            RowEdit row(ds, RowEdit::Edit);
-            Write(row);
-            stored = StoreUnlessDuplicate([&] { row.post(); });   // the number taken meanwhile by another workstation
-        });
-        if (!stored) {
-            MessageDlg(MouDuplicate, Caption, QMessageBox::Warning);
-            return;
-        }
-        Clear();
-    });
-}
+void Tfrmkerjasama::xpBitBtn1Click() { Save(false); }
+
+void Tfrmkerjasama::xpBitBtn2Click() { Save(true); }
 
 void Tfrmkerjasama::xpBitBtn3Click()
 {
@@ -185,8 +126,7 @@ void Tfrmkerjasama::xpBitBtn3Click()
 void Tfrmkerjasama::xpBitBtn4Click()
 {
     Guarded([&] {
-        DeleteShownRegisterRow(DM->Qkerjasama, QStringLiteral("tb_kerjasama"), QStringLiteral("No_MOU"), m_shownKey,
-                               m_shown);
+        DeleteShownRegisterRow(DM->Qkerjasama, m_fields);
         Clear();
     });
 }
@@ -201,22 +141,8 @@ void Tfrmkerjasama::DBGrid1CellClick()
             MessageDlg(QStringLiteral("DATA KOSONG,TIDAK BISA DITAMPILKAN"), Caption, QMessageBox::Information);
             return;
         }
-        edno->setText(q->asString(QStringLiteral("No_MOU")));
-        m_shownKey = edno->text();
-        m_shown.take(q, QStringLiteral("tb_kerjasama"));
-        edinstansi->setText(q->asString(QStringLiteral("Instansi")));
-        edkegiatan->setPlainText(q->asString(QStringLiteral("Jenis_kegiatan")));
-        const QDate start = q->asDate(QStringLiteral("Waktu_mulai"));
-        if (start.isValid())
-            tglwaku->setDate(start);
-        edmanfaat->setPlainText(q->asString(QStringLiteral("Manfaat")));
-        if (q->asString(QStringLiteral("Lingkup_kerjasama")) == QLatin1String("Dalam Negeri"))
-            ckdalam->setChecked(true);
-        else
-            ckluar->setChecked(true);
-        xpBitBtn1->setEnabled(false);
-        xpBitBtn2->setEnabled(true);
-        xpBitBtn4->setEnabled(true);
+        m_fields.show(q);
+        SetRecordShownState();
         edno->setFocus();
     });
 }

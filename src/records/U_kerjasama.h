@@ -1,12 +1,11 @@
 #pragma once
 #include "RecordForm.h"
-#include "ShownRow.h"
+#include "RecordBinder.h"
 
 #include <QDateEdit>
 #include <QPlainTextEdit>
 
 class DBGrid;
-class RowEdit;
 
 // The partnership register: agreements of cooperation kept in tb_kerjasama.
 class Tfrmkerjasama : public RecordForm {
@@ -24,7 +23,7 @@ public:
     QCheckBox* cknama;
     DBGrid* DBGrid1;
 
-    QString shownKey() const { return m_shownKey; }
+    QString shownKey() const { return m_fields.shownKey(); }
 
 public slots:
     void FormActivate() override;
@@ -39,7 +38,6 @@ public slots:
 
 private:
     void Clear();
-    void Write(RowEdit& row);
-    QString m_shownKey;
-    ShownRow m_shown;   // the row in the fields, as shown
+    void Save(bool edited);
+    RecordBinder m_fields;   // the agreement's fields, and the agreement shown
 };

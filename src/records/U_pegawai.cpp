@@ -3,9 +3,7 @@
 #include "DBGrid.h"
 #include "Dialogs.h"
 #include "ErrorBox.h"
-#include "Lookup.h"
 #include "MyUnit.h"
-#include "RecordRow.h"
 #include "RecordWidgets.h"
 #include "U_DM.h"
 
@@ -22,12 +20,49 @@ const QStringList Education = {"S3", "S2", "S1", "D3", "D2", "D1", "SMU/Sederaja
 Tfrmpegawai::Tfrmpegawai(QWidget* parent)
     : RecordForm(QStringLiteral("frmpegawai"), QStringLiteral("Data PEGAWAI"), parent)
 {
-    QWidget* b = body();
-    auto* top = new QVBoxLayout(b);
+    auto* top = new QVBoxLayout(body());
     auto* upper = new QHBoxLayout;
     top->addLayout(upper);
+    upper->addWidget(makePersonalData(), 3);
+    upper->addWidget(makeEmploymentData(), 4);
+    upper->addWidget(makeSearchAndPhoto(), 2);
+    makeButtonsAndGrid(top);
 
-    // ---- personal data
+    m_fields.key(ednik, QStringLiteral("pegawai"), QStringLiteral("NIK"))
+        .text(ednama, QStringLiteral("Nama"), RecordBinder::Required)
+        .text(edtempat, QStringLiteral("Tempat_lahir"))
+        .date(edtgl, QStringLiteral("Tanggal_lahir"))
+        .choice(cklaki, QStringLiteral("L"), ckperempuan, QStringLiteral("P"), QStringLiteral("Jenis_kelamin"))
+        .memo(edalamat, QStringLiteral("Alamat"))
+        .text(edtelepon, QStringLiteral("Telepon"))
+        .list(edpendidikanawal, QStringLiteral("Pendidikan_awal"))
+        .list(edpendidikanakhir, QStringLiteral("Pendidikan_akhir"))
+        .list(edgolonganawal, QStringLiteral("Golongan_awal"))
+        .list(edgolonganakhir, QStringLiteral("Golongan_akhir"))
+        .text(edstrukawal, QStringLiteral("Jabatan_struk_awal"))
+        .text(edstrukakhir, QStringLiteral("Jabatan_struk_akhir"))
+        .text(edfungawal, QStringLiteral("Jabatan_fung_awal"))
+        .text(edfungakhir, QStringLiteral("Jabatan_fung_akhir"))
+        .date(edtmt, QStringLiteral("TMT"))
+        .text(ednosk, QStringLiteral("No_SK"))
+        .list(cbstatus, QStringLiteral("Status_pegawai"))
+        // A status that is none of the three shows no box ticked, so that an edit does
+        // not carry over a status left from an employee shown before.
+        .oneOf({ckaktif, cklulus, ckcuti}, QStringLiteral("Status_aktif"));
+
+    connectButtons<Tfrmpegawai>(&Tfrmpegawai::btnsaveClick, &Tfrmpegawai::btneditClick, &Tfrmpegawai::btncancelClick,
+                                &Tfrmpegawai::btndeleteClick, &Tfrmpegawai::btncloseClick);
+    connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmpegawai::DBGrid1CellClick);
+    connect(xpCheckBox1, &QCheckBox::toggled, this, &Tfrmpegawai::xpCheckBox1Click);
+    connect(xpCheckBox2, &QCheckBox::toggled, this, &Tfrmpegawai::xpCheckBox2Click);
+    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmpegawai::edcarinamaChange);
+
+    resize(1180, 700);
+}
+
+QWidget* Tfrmpegawai::makePersonalData()
+{
+    QWidget* b = body();
     auto* form = new QGridLayout;
     ednik = makeEdit(QStringLiteral("ednik"));
     ednama = makeEdit(QStringLiteral("ednama"));
@@ -57,12 +92,13 @@ Tfrmpegawai::Tfrmpegawai(QWidget* parent)
     form->addWidget(makeLabel(QStringLiteral("~ Telepon")), r, 0);
     form->addWidget(edtelepon, r++, 1, 1, 3);
     form->setRowStretch(r, 1);
-    upper->addWidget(makeColumn(form), 3);
+    return makeColumn(form);
+}
 
-    // ---- employment data
-    auto* staff = new QGroupBox(QStringLiteral("Data Kepegawaian"), b);
+QWidget* Tfrmpegawai::makeEmploymentData()
+{
+    auto* staff = new QGroupBox(QStringLiteral("Data Kepegawaian"), body());
     auto* sg = new QGridLayout(staff);
-    upper->addWidget(staff, 4);
     edpendidikanawal = MakeEditableList(staff, QStringLiteral("edpendidikanawal"), Education);
     edpendidikanakhir = MakeEditableList(staff, QStringLiteral("edpendidikanakhir"), Education);
     edgolonganawal = MakeEditableList(staff, QStringLiteral("edgolonganawal"), CivilServiceGrades());
@@ -77,7 +113,7 @@ Tfrmpegawai::Tfrmpegawai(QWidget* parent)
     ckaktif = makeCheck(QStringLiteral("ckaktif"), QStringLiteral("Aktif"), SLOT(ckaktifClick()));
     cklulus = makeCheck(QStringLiteral("cklulus"), QStringLiteral("Keluar"), SLOT(cklulusClick()));
     ckcuti = makeCheck(QStringLiteral("ckcuti"), QStringLiteral("Cuti"), SLOT(ckcutiClick()));
-    r = 0;
+    int r = 0;
     sg->addWidget(new QLabel(QStringLiteral("~ Pendidikan :"), staff), r, 0);
     sg->addWidget(new QLabel(QStringLiteral("Awal"), staff), r, 1, Qt::AlignCenter);
     sg->addWidget(new QLabel(QStringLiteral("Akhir"), staff), r++, 2, Qt::AlignCenter);
@@ -110,14 +146,17 @@ Tfrmpegawai::Tfrmpegawai(QWidget* parent)
          {static_cast<QWidget*>(edstrukawal), static_cast<QWidget*>(edstrukakhir), static_cast<QWidget*>(edfungawal),
           static_cast<QWidget*>(edfungakhir), static_cast<QWidget*>(ednosk)})
         w->setParent(staff);
+    return staff;
+}
 
-    // ---- search and photo
+QWidget* Tfrmpegawai::makeSearchAndPhoto()
+{
     auto* right = new QVBoxLayout;
     right->addWidget(makeSearchGroup({{QStringLiteral("xpCheckBox1"), QStringLiteral("Berdasarkan NIK")},
                                       {QStringLiteral("xpCheckBox2"), QStringLiteral("Berdasarkan Nama Pegawai")}}));
     xpCheckBox1 = searchBox(QStringLiteral("xpCheckBox1"));
     xpCheckBox2 = searchBox(QStringLiteral("xpCheckBox2"));
-    auto* photo = new QGroupBox(QStringLiteral("Photo"), b);
+    auto* photo = new QGroupBox(QStringLiteral("Photo"), body());
     photo->setObjectName(QStringLiteral("Photo"));
     photo->setMinimumHeight(110);
     right->addWidget(photo, 1);
@@ -128,9 +167,11 @@ Tfrmpegawai::Tfrmpegawai(QWidget* parent)
     xpBitBtn7->setEnabled(false);
     right->addWidget(xpBitBtn6);
     right->addWidget(xpBitBtn7);
-    upper->addWidget(makeColumn(right), 2);
+    return makeColumn(right);
+}
 
-    // ---- buttons and grid
+void Tfrmpegawai::makeButtonsAndGrid(QVBoxLayout* top)
+{
     top->addWidget(makeButtons());
     btnsave = xpBitBtn1;
     btnedit = xpBitBtn2;
@@ -144,10 +185,7 @@ Tfrmpegawai::Tfrmpegawai(QWidget* parent)
     btnclose->setObjectName(QStringLiteral("btnclose"));
     btncancel->setEnabled(true);   // "Cancel" is always offered in this window
 
-    DBGrid1 = new DBGrid(b);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setMinimumHeight(200);
-    top->addWidget(DBGrid1, 1);
+    DBGrid1 = addGrid(top, QStringLiteral("DBGrid1"), 200);
     DBGrid1->setRowColour([this](int row) {
         const QString s = DBGrid1->fieldValue(row, QStringLiteral("Status_aktif")).toString();
         if (s == QLatin1String("Aktif"))
@@ -156,18 +194,6 @@ Tfrmpegawai::Tfrmpegawai(QWidget* parent)
             return QColor(Qt::yellow);
         return QColor();
     });
-
-    connect(btnsave, &QPushButton::clicked, this, &Tfrmpegawai::btnsaveClick);
-    connect(btnedit, &QPushButton::clicked, this, &Tfrmpegawai::btneditClick);
-    connect(btncancel, &QPushButton::clicked, this, &Tfrmpegawai::btncancelClick);
-    connect(btndelete, &QPushButton::clicked, this, &Tfrmpegawai::btndeleteClick);
-    connect(btnclose, &QPushButton::clicked, this, &Tfrmpegawai::btncloseClick);
-    connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmpegawai::DBGrid1CellClick);
-    connect(xpCheckBox1, &QCheckBox::toggled, this, &Tfrmpegawai::xpCheckBox1Click);
-    connect(xpCheckBox2, &QCheckBox::toggled, this, &Tfrmpegawai::xpCheckBox2Click);
-    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmpegawai::edcarinamaChange);
-
-    resize(1180, 700);
 }
 
 void Tfrmpegawai::FormActivate()
@@ -181,81 +207,6 @@ void Tfrmpegawai::FormActivate()
     });
 }
 
-void Tfrmpegawai::WriteEmployee(RowEdit& row)
-{
-    row.set(QStringLiteral("NIK"), ednik->text());
-    row.set(QStringLiteral("Nama"), ednama->text());
-    row.set(QStringLiteral("Tempat_lahir"), edtempat->text());
-    row.set(QStringLiteral("Tanggal_lahir"), edtgl->date());
-    row.set(QStringLiteral("Jenis_kelamin"), cklaki->isChecked() ? QStringLiteral("L") : QStringLiteral("P"));
-    row.set(QStringLiteral("Alamat"), edalamat->toPlainText());
-    row.set(QStringLiteral("Telepon"), edtelepon->text());
-    row.set(QStringLiteral("Pendidikan_awal"), edpendidikanawal->currentText());
-    row.set(QStringLiteral("Pendidikan_akhir"), edpendidikanakhir->currentText());
-    row.set(QStringLiteral("Golongan_awal"), edgolonganawal->currentText());
-    row.set(QStringLiteral("Golongan_akhir"), edgolonganakhir->currentText());
-    row.set(QStringLiteral("Jabatan_struk_awal"), edstrukawal->text());
-    row.set(QStringLiteral("Jabatan_struk_akhir"), edstrukakhir->text());
-    row.set(QStringLiteral("Jabatan_fung_awal"), edfungawal->text());
-    row.set(QStringLiteral("Jabatan_fung_akhir"), edfungakhir->text());
-    row.set(QStringLiteral("TMT"), edtmt->date());
-    row.set(QStringLiteral("No_SK"), ednosk->text());
-    row.set(QStringLiteral("Status_pegawai"), cbstatus->currentText());
-    QString status;
-    if (ckaktif->isChecked())
-        status = ckaktif->text();
-    else if (cklulus->isChecked())
-        status = cklulus->text();
-    else if (ckcuti->isChecked())
-        status = ckcuti->text();
-    row.set(QStringLiteral("Status_aktif"), status);
-}
-
-void Tfrmpegawai::SaveNewEmployee()
-{
-    if (KeyExists(QStringLiteral("pegawai"), QStringLiteral("NIK"), ednik->text())) {
-        MessageDlg(QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"), Caption, QMessageBox::Warning);
-        return;
-    }
-    Dataset* q = DM->Qpegawai;
-    RowEdit row(q, RowEdit::Append);
-    WriteEmployee(row);
-    if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
-        MessageDlg(QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"), Caption, QMessageBox::Warning);
-        return;
-    }
-    ClearEmployeeFields();
-}
-
-void Tfrmpegawai::SaveEditedEmployee()
-{
-    const QString shown = m_shownNik;
-    if (shown.isEmpty())
-        return;
-    // The number may be changed, but not onto another employee's number.
-    if (KeyTakenByOther(QStringLiteral("pegawai"), {{QStringLiteral("NIK"), ednik->text()}},
-                        {{QStringLiteral("NIK"), shown}})) {
-        MessageDlg(QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"), Caption, QMessageBox::Warning);
-        return;
-    }
-    // Compared with the employee as shown before anything is written, also when
-    // a search has since left the employee out of the listing.
-    KeyedRecord rec(DM->Qpegawai, QStringLiteral("pegawai"), QStringLiteral("NIK"), shown);
-    if (!rec.found())
-        return;
-    bool stored = true;
-    rec.write(m_shown, [&](Dataset* ds) {
-        RowEdit row(ds, RowEdit::Edit);
-        WriteEmployee(row);
-        stored = StoreUnlessDuplicate([&] { row.post(); });   // the number taken meanwhile by another workstation
-    });
-    if (!stored) {
-        MessageDlg(QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"), Caption, QMessageBox::Warning);
-        return;
-    }
-    ClearEmployeeFields();
-}
-
 void Tfrmpegawai::ShowEmployee()
 {
     Dataset* q = DM->Qpegawai;
@@ -263,87 +214,38 @@ void Tfrmpegawai::ShowEmployee()
         MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DITAMPILKAN"), Caption, QMessageBox::Warning);
         return;
     }
-    ednik->setText(q->asString(QStringLiteral("NIK")));
-    m_shownNik = ednik->text();
-    m_shown.take(q, QStringLiteral("pegawai"));
-    ednama->setText(q->asString(QStringLiteral("Nama")));
-    edtempat->setText(q->asString(QStringLiteral("Tempat_lahir")));
-    const QDate born = q->asDate(QStringLiteral("Tanggal_lahir"));
-    if (born.isValid())
-        edtgl->setDate(born);
-    if (q->asString(QStringLiteral("Jenis_kelamin")) == QLatin1String("L")) {
-        cklaki->setChecked(true);
-        ckperempuan->setChecked(false);
-    } else {
-        ckperempuan->setChecked(true);
-        cklaki->setChecked(false);
-    }
-    edalamat->setPlainText(q->asString(QStringLiteral("Alamat")));
-    edtelepon->setText(q->asString(QStringLiteral("Telepon")));
-    edpendidikanawal->setEditText(q->asString(QStringLiteral("Pendidikan_awal")));
-    edpendidikanakhir->setEditText(q->asString(QStringLiteral("Pendidikan_akhir")));
-    edgolonganawal->setEditText(q->asString(QStringLiteral("Golongan_awal")));
-    edgolonganakhir->setEditText(q->asString(QStringLiteral("Golongan_akhir")));
-    edstrukawal->setText(q->asString(QStringLiteral("Jabatan_struk_awal")));
-    edstrukakhir->setText(q->asString(QStringLiteral("Jabatan_struk_akhir")));
-    edfungawal->setText(q->asString(QStringLiteral("Jabatan_fung_awal")));
-    edfungakhir->setText(q->asString(QStringLiteral("Jabatan_fung_akhir")));
-    const QDate tmt = q->asDate(QStringLiteral("TMT"));
-    if (tmt.isValid())
-        edtmt->setDate(tmt);
-    ednosk->setText(q->asString(QStringLiteral("No_SK")));
-    cbstatus->setEditText(q->asString(QStringLiteral("Status_pegawai")));
-    // The box of the stored status is ticked; a status that is none of the
-    // three shows no box ticked, so that an edit does not carry over a status
-    // left from an employee shown before.
-    const QString status = q->asString(QStringLiteral("Status_aktif"));
-    ckaktif->setChecked(status == ckaktif->text());
-    cklulus->setChecked(status == cklulus->text());
-    ckcuti->setChecked(status == ckcuti->text());
-    btnsave->setEnabled(false);
-    btnedit->setEnabled(true);
-    btndelete->setEnabled(true);
+    m_fields.show(q);
+    SetRecordShownState();
 }
 
 void Tfrmpegawai::ClearEmployeeFields()
 {
-    for (QLineEdit* e :
-         {ednik, ednama, edtempat, edtelepon, edstrukawal, edstrukakhir, edfungawal, edfungakhir, ednosk})
-        e->clear();
-    edalamat->clear();
-    for (QComboBox* c : {edpendidikanawal, edpendidikanakhir, edgolonganawal, edgolonganakhir, cbstatus})
-        ClearList(c);
-    for (QCheckBox* c : {cklaki, ckperempuan, ckaktif, cklulus, ckcuti})
-        c->setChecked(false);
-    m_shownNik.clear();
-    m_shown.clear();
+    m_fields.clear();
     ednik->setFocus();
-    btnsave->setEnabled(true);
-    btnedit->setEnabled(false);
-    btndelete->setEnabled(false);
+    SetEntryState();
 }
 
-void Tfrmpegawai::btnsaveClick()
+void Tfrmpegawai::SaveEmployee(bool edited)
 {
     Guarded([&] {
-        if (ednik->text().isEmpty() || ednama->text().isEmpty()) {
+        if (!m_fields.complete()) {
             MessageDlg(QStringLiteral("NIK dan Nama Pegawai Harus Diisi"), Caption, QMessageBox::Warning);
             return;
         }
-        SaveNewEmployee();
+        // The number may be changed by an edit, but not onto another employee's number; the
+        // employee is compared with the employee as shown before anything is written, also when
+        // a search has since left the employee out of the listing.
+        const auto refused = [] {
+            MessageDlg(QStringLiteral("MAAF,NOMOR INDUK KARYAWAN SUDAH TERDAFTAR"), Caption, QMessageBox::Warning);
+        };
+        if (edited ? m_fields.update(DM->Qpegawai, refused) : m_fields.insert(DM->Qpegawai, refused))
+            ClearEmployeeFields();
     });
 }
 
-void Tfrmpegawai::btneditClick()
-{
-    Guarded([&] {
-        if (ednik->text().isEmpty() || ednama->text().isEmpty()) {
-            MessageDlg(QStringLiteral("NIK dan Nama Pegawai Harus Diisi"), Caption, QMessageBox::Warning);
-            return;
-        }
-        SaveEditedEmployee();
-    });
-}
+void Tfrmpegawai::btnsaveClick() { SaveEmployee(false); }
+
+void Tfrmpegawai::btneditClick() { SaveEmployee(true); }
 
 void Tfrmpegawai::btncancelClick()
 {
@@ -353,13 +255,10 @@ void Tfrmpegawai::btncancelClick()
 void Tfrmpegawai::btndeleteClick()
 {
     Guarded([&] {
-        if (DM->Qpegawai->isEmpty()) {
+        // The employee shown is deleted, even when a search has since moved the listing.
+        m_fields.deleteShown(DM->Qpegawai, [] {
             MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DIHAPUS"), Caption, QMessageBox::Warning);
-        } else if (AskYesNo(QStringLiteral("YAKIN DATA INI AKAN DIHAPUS?"))) {
-            // The employee shown is deleted, even when a search has since moved the listing.
-            KeyedRecord rec(DM->Qpegawai, QStringLiteral("pegawai"), QStringLiteral("NIK"), m_shownNik);
-            rec.write(m_shown, [](Dataset* ds) { ds->remove(); });
-        }
+        });
         ClearEmployeeFields();
     });
 }

@@ -1,13 +1,13 @@
 #pragma once
 #include "RecordForm.h"
-#include "ShownRow.h"
+#include "RecordBinder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 
 class DBGrid;
-class RowEdit;
+class QVBoxLayout;
 
 // The staff window: keeps the table pegawai through the shared dataset Qpegawai.
 class Tfrmpegawai : public RecordForm {
@@ -49,7 +49,7 @@ public:
     QCheckBox* xpCheckBox2;
 
     // The staff number of the employee last shown (empty when none is).
-    QString shownNik() const { return m_shownNik; }
+    QString shownNik() const { return m_fields.shownKey(); }
 
 public slots:
     void FormActivate() override;
@@ -69,11 +69,12 @@ public slots:
     void edcarinamaChange();
 
 private:
-    void SaveNewEmployee();
-    void SaveEditedEmployee();
+    QWidget* makePersonalData();
+    QWidget* makeEmploymentData();
+    QWidget* makeSearchAndPhoto();
+    void makeButtonsAndGrid(QVBoxLayout* top);
+    void SaveEmployee(bool edited);
     void ShowEmployee();
     void ClearEmployeeFields();
-    void WriteEmployee(RowEdit& row);
-    QString m_shownNik;
-    ShownRow m_shown;   // the employee in the fields, as shown
+    RecordBinder m_fields;   // the employee's fields, and the employee shown
 };

@@ -37,6 +37,18 @@ Tfrmrekapmahasiswa::Tfrmrekapmahasiswa(QWidget* parent)
     cktransfer = makeCheck(QStringLiteral("cktransfer"), QStringLiteral("Transfer"), SLOT(cktransferClick()));
     cknontransfer =
         makeCheck(QStringLiteral("cknontransfer"), QStringLiteral("Non Transfer"), SLOT(cknontransferClick()));
+    // A count box left empty leaves its count without a value.
+    m_fields.years(edtahun1, edtahun2, QStringLiteral("Thn_akademik"))
+        .number(edawal, QStringLiteral("Awal"), QVariant())
+        .number(edaktif, QStringLiteral("Aktif"), QVariant())
+        .number(edcuti, QStringLiteral("Cuti"), QVariant())
+        .number(edkeluar, QStringLiteral("Keluar"), QVariant())
+        .number(edlulus, QStringLiteral("Lulus"), QVariant())
+        .choice(ckmi, QStringLiteral("MI"), ckti, QStringLiteral("TI"), QStringLiteral("Program_studi"))
+        .choice(ckreguler, QStringLiteral("Reguler"), cknonreguler, QStringLiteral("Non Reguler"),
+                QStringLiteral("Kelas"))
+        .choice(cktransfer, QStringLiteral("Transfer"), cknontransfer, QStringLiteral("Non Transfer"),
+                QStringLiteral("Status_mahasiswa"));
 
     int r = 0;
     auto* years = new QHBoxLayout;
@@ -99,9 +111,9 @@ Tfrmrekapmahasiswa::Tfrmrekapmahasiswa(QWidget* parent)
         QStringLiteral("QHeaderView::section { color: blue; font-weight: bold; }"));
     top->addWidget(DBGrid1, 1);
 
-    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmrekapmahasiswa::xpBitBtn1Click);
-    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmrekapmahasiswa::xpBitBtn3Click);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmrekapmahasiswa::xpBitBtn5Click);
+    connectButtons<Tfrmrekapmahasiswa>(&Tfrmrekapmahasiswa::xpBitBtn1Click, nullptr,
+                                       &Tfrmrekapmahasiswa::xpBitBtn3Click, nullptr,
+                                       &Tfrmrekapmahasiswa::xpBitBtn5Click);
     connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmrekapmahasiswa::DBGrid1CellClick);
     connect(edtahun1, &QLineEdit::textChanged, this, &Tfrmrekapmahasiswa::edtahun1Change);
 
@@ -170,24 +182,10 @@ void Tfrmrekapmahasiswa::xpBitBtn1Click()
 {
     Guarded([&] {
         // Every count is converted before the row is opened: a box that is not a
-        // number stores nothing; an empty box leaves its count without a value.
-        const QVariant awal = WholeNumberOf(edawal, QVariant());
-        const QVariant aktif = WholeNumberOf(edaktif, QVariant());
-        const QVariant cuti = WholeNumberOf(edcuti, QVariant());
-        const QVariant keluar = WholeNumberOf(edkeluar, QVariant());
-        const QVariant lulus = WholeNumberOf(edlulus, QVariant());
+        // number stores nothing.
+        const RecordBinder::Values values = m_fields.values();
         RowEdit row(DM->Qrekapmhs, RowEdit::Append);
-        row.set(QStringLiteral("Thn_akademik"), edtahun1->text() + QStringLiteral("/") + edtahun2->text());
-        row.set(QStringLiteral("Awal"), awal);
-        row.set(QStringLiteral("Aktif"), aktif);
-        row.set(QStringLiteral("Cuti"), cuti);
-        row.set(QStringLiteral("Keluar"), keluar);
-        row.set(QStringLiteral("Lulus"), lulus);
-        row.set(QStringLiteral("Program_studi"), ckmi->isChecked() ? QStringLiteral("MI") : QStringLiteral("TI"));
-        row.set(QStringLiteral("Kelas"),
-                ckreguler->isChecked() ? QStringLiteral("Reguler") : QStringLiteral("Non Reguler"));
-        row.set(QStringLiteral("Status_mahasiswa"),
-                cktransfer->isChecked() ? QStringLiteral("Transfer") : QStringLiteral("Non Transfer"));
+        m_fields.write(values, row);
         row.post();
         Clear();
     });
@@ -195,16 +193,11 @@ void Tfrmrekapmahasiswa::xpBitBtn1Click()
 
 void Tfrmrekapmahasiswa::Clear()
 {
-    edtahun1->clear();
-    edtahun2->clear();
+    m_fields.clear();
     for (QLineEdit* e : {edawal, edaktif, edcuti, edkeluar, edlulus})
         e->setText(QStringLiteral("0"));
-    for (QCheckBox* c : {ckmi, ckti, ckreguler, cknonreguler, cktransfer, cknontransfer})
-        c->setChecked(false);
     edtahun1->setFocus();
-    xpBitBtn1->setEnabled(true);
-    xpBitBtn2->setEnabled(false);
-    xpBitBtn4->setEnabled(false);
+    SetEntryState();
 }
 
 void Tfrmrekapmahasiswa::xpBitBtn3Click()
@@ -227,22 +220,7 @@ void Tfrmrekapmahasiswa::DBGrid1CellClick()
                        QMessageBox::Warning);
             return;
         }
-        const QString year = q->asString(QStringLiteral("Thn_akademik"));
-        const qint64 counts[] = {q->asInteger(QStringLiteral("Awal")), q->asInteger(QStringLiteral("Aktif")),
-                                 q->asInteger(QStringLiteral("Cuti")), q->asInteger(QStringLiteral("Keluar")),
-                                 q->asInteger(QStringLiteral("Lulus"))};
-        const QString prodi = q->asString(QStringLiteral("Program_studi"));
-        const QString kelas = q->asString(QStringLiteral("Kelas"));
-        const QString status = q->asString(QStringLiteral("Status_mahasiswa"));
-        edtahun1->setText(year.left(4));
-        int i = 0;
-        for (QLineEdit* e : {edawal, edaktif, edcuti, edkeluar, edlulus})
-            e->setText(QString::number(counts[i++]));
-        (prodi == QLatin1String("MI") ? ckmi : ckti)->setChecked(true);
-        (kelas == QLatin1String("Reguler") ? ckreguler : cknonreguler)->setChecked(true);
-        (status == QLatin1String("Transfer") ? cktransfer : cknontransfer)->setChecked(true);
-        xpBitBtn1->setEnabled(false);
-        xpBitBtn2->setEnabled(true);
-        xpBitBtn4->setEnabled(true);
+        m_fields.show(q);
+        SetRecordShownState();
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordBinder.h"
 #include "RecordForm.h"
 
 class DBGrid;
@@ -44,4 +45,5 @@ public slots:
 
 private:
     void Clear();
+    RecordBinder m_fields;   // the count's fields
 };

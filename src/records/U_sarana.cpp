@@ -4,9 +4,7 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "KeyFilters.h"
-#include "Lookup.h"
 #include "MyUnit.h"
-#include "RecordRow.h"
 #include "RecordWidgets.h"
 #include "U_DM.h"
 
@@ -24,12 +22,10 @@ Tfrmsarana::Tfrmsarana(QWidget* parent)
     : RecordForm(QStringLiteral("frmsarana"), QStringLiteral("Data SARANA DAN PRASARANA"), parent)
 {
     QWidget* b = body();
-    auto* top = new QVBoxLayout(b);
-    auto* upper = new QHBoxLayout;
-    top->addLayout(upper);
-    auto* form = new QGridLayout;
-    upper->addLayout(form);
-    upper->addStretch(1);
+    const BodyLayout layout = makeBodyLayout();
+    QVBoxLayout* top = layout.top;
+    QGridLayout* form = layout.form;
+    QVBoxLayout* right = layout.right;
 
     edkode = makeEdit(QStringLiteral("edkode"));
     ednama = makeEdit(QStringLiteral("ednama"));
@@ -54,7 +50,7 @@ Tfrmsarana::Tfrmsarana(QWidget* parent)
     const auto fourDigits = [this] {
         return QStringLiteral("%1").arg(tglbeli->date().year(), 4, 10, QLatin1Char('0'));
     };
-    m_fields.text(edkode, QStringLiteral("Kode_sarana"), RecordBinder::Required)
+    m_fields.key(edkode, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"))
         .text(ednama, QStringLiteral("Nama_sarana"), RecordBinder::Required)
         .choice(cksarana, QStringLiteral("Sarana"), ckprasarana, QStringLiteral("Prasarana"), QStringLiteral("Jenis"))
         .number(edjumlah, QStringLiteral("Jumlah"))
@@ -107,8 +103,6 @@ Tfrmsarana::Tfrmsarana(QWidget* parent)
     row(QStringLiteral("~ Keterangan"), edketerangan);
     form->setColumnMinimumWidth(1, 320);
 
-    auto* right = new QVBoxLayout;
-    upper->addLayout(right);
     right->addWidget(makeSearchGroup({{QStringLiteral("cknama"), QStringLiteral("Berdasarkan Nama Sarana")}}));
     cknama = searchBox(QStringLiteral("cknama"));
     cknama->setEnabled(false);
@@ -116,16 +110,10 @@ Tfrmsarana::Tfrmsarana(QWidget* parent)
     right->addStretch(1);
 
     top->addWidget(makeButtons());
-    DBGrid1 = new DBGrid(b);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setMinimumHeight(200);
-    top->addWidget(DBGrid1, 1);
+    DBGrid1 = addGrid(top, QStringLiteral("DBGrid1"), 200);
 
-    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmsarana::xpBitBtn1Click);
-    connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmsarana::xpBitBtn2Click);
-    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmsarana::xpBitBtn3Click);
-    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmsarana::xpBitBtn4Click);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmsarana::xpBitBtn5Click);
+    connectButtons<Tfrmsarana>(&Tfrmsarana::xpBitBtn1Click, &Tfrmsarana::xpBitBtn2Click, &Tfrmsarana::xpBitBtn3Click,
+                               &Tfrmsarana::xpBitBtn4Click, &Tfrmsarana::xpBitBtn5Click);
     connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmsarana::DBGrid1CellClick);
     connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmsarana::edcarinamaChange);
     OnKeyPress(edjumlah, [this](QChar& k) { edjumlahKeyPress(k); });
@@ -160,58 +148,28 @@ void Tfrmsarana::RefreshListing()
 
 void Tfrmsarana::SaveNewFacility()
 {
-    if (KeyExists(QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), edkode->text())) {
-        MessageDlg(Duplicate, Caption, QMessageBox::Information);
-        return;
-    }
-    const RecordBinder::Values values = m_fields.values();
+    const auto refused = [] { MessageDlg(Duplicate, Caption, QMessageBox::Information); };
     // Written through the window's own statement: the listing may hold only the search's columns.
-    KeyedRecord rec(nullptr, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), edkode->text());
-    {
-        RowEdit row(rec.ownRows(), RowEdit::Append);
-        m_fields.write(values, row);
-        if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
-            MessageDlg(Duplicate, Caption, QMessageBox::Information);
-            return;
-        }
-    }
+    if (!m_fields.insert(nullptr, refused))
+        return;
     RefreshListing();
     ClearFacilityFields();
 }
 
 void Tfrmsarana::SaveEditedFacility()
 {
-    if (m_shownCode.isEmpty())
+    if (m_fields.shownKey().isEmpty())
         return;
     // The code may be changed, but never emptied: no item is stored without one.
     if (edkode->text().trimmed().isEmpty()) {
         MessageDlg(Incomplete, Caption, QMessageBox::Information);
         return;
     }
-    if (KeyTakenByOther(QStringLiteral("sarana"), {{QStringLiteral("Kode_sarana"), edkode->text()}},
-                        {{QStringLiteral("Kode_sarana"), m_shownCode}})) {
-        MessageDlg(Duplicate, Caption, QMessageBox::Information);
-        return;
-    }
-    const RecordBinder::Values values = m_fields.values();
+    const auto refused = [] { MessageDlg(Duplicate, Caption, QMessageBox::Information); };
     // Read on its own (the listing may hold only the search's columns), and
     // compared with the item as it was shown before anything is written.
-    KeyedRecord rec(nullptr, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), m_shownCode);
-    if (!rec.found())
+    if (!m_fields.update(nullptr, refused, DM->Qsarana))
         return;
-    bool stored = true;
-    rec.write(
-        m_shown,
-        [&](Dataset* ds) {
-            RowEdit row(ds, RowEdit::Edit);
-            m_fields.write(values, row);
-            stored = StoreUnlessDuplicate([&] { row.post(); });   // the code taken meanwhile by another workstation
-        },
-        DM->Qsarana);
-    if (!stored) {
-        MessageDlg(Duplicate, Caption, QMessageBox::Information);
-        return;
-    }
     RefreshListing();
     ClearFacilityFields();
 }
@@ -223,20 +181,13 @@ void Tfrmsarana::ShowFacility()
         MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DITAMPILKAN"), Caption, QMessageBox::Information);
         return;
     }
-    m_shown.take(q, QStringLiteral("sarana"));
     m_fields.show(q);
-    m_shownCode = edkode->text();
-    xpBitBtn1->setEnabled(false);
-    xpBitBtn2->setEnabled(true);
-    xpBitBtn3->setEnabled(true);
-    xpBitBtn4->setEnabled(true);
+    SetSelectedState();
 }
 
 void Tfrmsarana::ClearFacilityFields()
 {
     m_fields.clear();
-    m_shownCode.clear();
-    m_shown.clear();
     edkode->setFocus();
     SetNewState();
 }
@@ -265,13 +216,10 @@ void Tfrmsarana::xpBitBtn3Click()
 void Tfrmsarana::xpBitBtn4Click()
 {
     Guarded([&] {
-        if (DM->Qsarana->isEmpty()) {
+        // The item shown is deleted, even when a search has since moved the listing.
+        m_fields.deleteShown(DM->Qsarana, [] {
             MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DIHAPUS"), Caption, QMessageBox::Warning);
-        } else if (AskYesNo(QStringLiteral("YAKIN DATA INI AKAN DIHAPUS?"))) {
-            // The item shown is deleted, even when a search has since moved the listing.
-            KeyedRecord rec(DM->Qsarana, QStringLiteral("sarana"), QStringLiteral("Kode_sarana"), m_shownCode);
-            rec.write(m_shown, [](Dataset* ds) { ds->remove(); });
-        }
+        });
         ClearFacilityFields();
     });
 }

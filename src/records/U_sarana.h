@@ -1,7 +1,6 @@
 #pragma once
 #include "RecordBinder.h"
 #include "RecordForm.h"
-#include "ShownRow.h"
 
 #include <QDateEdit>
 
@@ -31,7 +30,7 @@ public:
     QCheckBox* cknama;
     DBGrid* DBGrid1;
 
-    QString shownCode() const { return m_shownCode; }
+    QString shownCode() const { return m_fields.shownKey(); }
 
 public slots:
     void FormActivate() override;
@@ -60,7 +59,5 @@ private:
     void ShowFacility();
     void ClearFacilityFields();
     void RefreshListing();
-    QString m_shownCode;
-    ShownRow m_shown;   // the item in the fields, as it was shown
-    RecordBinder m_fields;
+    RecordBinder m_fields;   // the item's fields, and the item shown
 };

@@ -5,9 +5,7 @@
 #include "Dialogs.h"
 #include "ErrorBox.h"
 #include "KeyFilters.h"
-#include "Lookup.h"
 #include "MyUnit.h"
-#include "RecordRow.h"
 #include "RecordWidgets.h"
 #include "U_DM.h"
 
@@ -17,21 +15,22 @@
 
 namespace {
 const QString Caption = QStringLiteral("INFORMASI");
-const QString SkDuplicate = QStringLiteral("MAAF,NOMOR SK SUDAH TERDAFTAR");
+void Refused() { MessageDlg(QStringLiteral("MAAF,NOMOR SK SUDAH TERDAFTAR"), Caption, QMessageBox::Warning); }
 }   // namespace
 
 Tfrmsk::Tfrmsk(QWidget* parent) : RecordForm(QStringLiteral("frmsk"), QStringLiteral("Data SURAT KEPUTUSAN"), parent)
 {
     QWidget* b = body();
-    auto* top = new QVBoxLayout(b);
-    auto* upper = new QHBoxLayout;
-    top->addLayout(upper);
-    auto* form = new QGridLayout;
-    upper->addLayout(form);
-    upper->addStretch(1);
+    const BodyLayout layout = makeBodyLayout();
+    QVBoxLayout* top = layout.top;
+    QGridLayout* form = layout.form;
+    QVBoxLayout* right = layout.right;
     edno = makeEdit(QStringLiteral("edno"));
     edtentang = MakeMemo(b, QStringLiteral("edtentang"), 70);
     tglsk = MakeDatePicker(b, QStringLiteral("tglsk"));
+    m_fields.key(edno, QStringLiteral("tb_SK"), QStringLiteral("No_SK"))
+        .memo(edtentang, QStringLiteral("Tentang"), RecordBinder::Required)
+        .date(tglsk, QStringLiteral("Tgl_SK"));
     form->addWidget(makeLabel(QStringLiteral("No SK")), 0, 0);
     form->addWidget(edno, 0, 1);
     form->addWidget(makeLabel(QStringLiteral("Tentang")), 1, 0, Qt::AlignTop);
@@ -41,24 +40,16 @@ Tfrmsk::Tfrmsk(QWidget* parent) : RecordForm(QStringLiteral("frmsk"), QStringLit
     form->setColumnMinimumWidth(1, 380);
     form->setRowStretch(3, 1);
 
-    auto* right = new QVBoxLayout;
-    upper->addLayout(right);
     right->addWidget(makeSearchGroup({}));
     edcarinama->show();
     edcarinama->setPlaceholderText(QStringLiteral("Tentang"));
     right->addStretch(1);
 
     top->addWidget(makeButtons());
-    DBGrid1 = new DBGrid(b);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setMinimumHeight(220);
-    top->addWidget(DBGrid1, 1);
+    DBGrid1 = addGrid(top, QStringLiteral("DBGrid1"), 220);
 
-    connect(xpBitBtn1, &QPushButton::clicked, this, &Tfrmsk::xpBitBtn1Click);
-    connect(xpBitBtn2, &QPushButton::clicked, this, &Tfrmsk::xpBitBtn2Click);
-    connect(xpBitBtn3, &QPushButton::clicked, this, &Tfrmsk::xpBitBtn3Click);
-    connect(xpBitBtn4, &QPushButton::clicked, this, &Tfrmsk::xpBitBtn4Click);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmsk::xpBitBtn5Click);
+    connectButtons<Tfrmsk>(&Tfrmsk::xpBitBtn1Click, &Tfrmsk::xpBitBtn2Click, &Tfrmsk::xpBitBtn3Click,
+                           &Tfrmsk::xpBitBtn4Click, &Tfrmsk::xpBitBtn5Click);
     connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmsk::DBGrid1CellClick);
     connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmsk::edcarinamaChange);
     OnKeyPress(tglsk, [this](QChar& k) { tglskKeyPress(k); });
@@ -80,7 +71,7 @@ void Tfrmsk::FormActivate()
 
 bool Tfrmsk::Complete()
 {
-    if (edno->text().isEmpty() || edtentang->toPlainText().isEmpty()) {
+    if (!m_fields.complete()) {
         MessageDlg(QStringLiteral("MAAF,DATA NO SK DAN TENTANG HARUS DIISI"), Caption, QMessageBox::Information);
         return false;
     }
@@ -91,30 +82,14 @@ void Tfrmsk::SaveDecree()
 {
     if (!Complete())
         return;
-    if (KeyExists(QStringLiteral("tb_SK"), QStringLiteral("No_SK"), edno->text())) {
-        MessageDlg(SkDuplicate, Caption, QMessageBox::Warning);
-        return;
-    }
-    RowEdit row(DM->QSK, RowEdit::Append);
-    row.set(QStringLiteral("No_SK"), edno->text());
-    row.set(QStringLiteral("Tentang"), edtentang->toPlainText());
-    row.set(QStringLiteral("Tgl_SK"), tglsk->date());
-    if (!StoreUnlessDuplicate([&] { row.post(); })) {   // stored meanwhile by another workstation
-        MessageDlg(SkDuplicate, Caption, QMessageBox::Warning);
-        return;
-    }
-    Clear();
+    if (m_fields.insert(DM->QSK, Refused))
+        Clear();
 }
 
 void Tfrmsk::Clear()
 {
-    edno->clear();
-    edtentang->clear();
-    m_shownKey.clear();
-    m_shown.clear();
-    xpBitBtn1->setEnabled(true);
-    xpBitBtn2->setEnabled(false);
-    xpBitBtn4->setEnabled(false);
+    m_fields.clear();
+    SetEntryState();
     edno->setFocus();
 }
 
@@ -134,30 +109,9 @@ void Tfrmsk::tglskKeyPress(QChar& Key)
 void Tfrmsk::xpBitBtn2Click()
 {
     Guarded([&] {
-        if (!Complete() || m_shownKey.isEmpty())
-            return;
-        // The register keeps one decree per number.
-        if (KeyTakenByOther(QStringLiteral("tb_SK"), {{QStringLiteral("No_SK"), edno->text()}},
-                            {{QStringLiteral("No_SK"), m_shownKey}})) {
-            MessageDlg(SkDuplicate, Caption, QMessageBox::Warning);
-            return;
-        }
-        KeyedRecord rec(DM->QSK, QStringLiteral("tb_SK"), QStringLiteral("No_SK"), m_shownKey);
-        if (!rec.found())
-            return;
-        bool stored = true;
-        rec.write(m_shown, [&](Dataset* ds) {
-            RowEdit row(ds, RowEdit::Edit);
-            row.set(QStringLiteral("No_SK"), edno->text());
-            row.set(QStringLiteral("Tentang"), edtentang->toPlainText());
-            row.set(QStringLiteral("Tgl_SK"), tglsk->date());
-            stored = StoreUnlessDuplicate([&] { row.post(); });   // the number taken meanwhile by another workstation
-        });
-        if (!stored) {
-            MessageDlg(SkDuplicate, Caption, QMessageBox::Warning);
-            return;
-        }
-        Clear();
+        // The register keeps one decree per number; an edit may change the number.
+        if (Complete() && m_fields.update(DM->QSK, Refused))
+            Clear();
     });
 }
 
@@ -169,7 +123,7 @@ void Tfrmsk::xpBitBtn3Click()
 void Tfrmsk::xpBitBtn4Click()
 {
     Guarded([&] {
-        DeleteShownRegisterRow(DM->QSK, QStringLiteral("tb_SK"), QStringLiteral("No_SK"), m_shownKey, m_shown);
+        DeleteShownRegisterRow(DM->QSK, m_fields);
         Clear();
     });
 }
@@ -184,13 +138,7 @@ void Tfrmsk::DBGrid1CellClick()
             MessageDlg(QStringLiteral("MAAF,DATA KOSONG,TIDAK BISA DITAMPILKAN"), Caption, QMessageBox::Warning);
             return;
         }
-        edno->setText(q->asString(QStringLiteral("No_SK")));
-        m_shownKey = edno->text();
-        m_shown.take(q, QStringLiteral("tb_SK"));
-        edtentang->setPlainText(q->asString(QStringLiteral("Tentang")));
-        const QDate d = q->asDate(QStringLiteral("Tgl_SK"));
-        if (d.isValid())
-            tglsk->setDate(d);
+        m_fields.show(q);
         xpBitBtn2->setEnabled(true);
         xpBitBtn4->setEnabled(true);
     });

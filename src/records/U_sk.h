@@ -1,6 +1,6 @@
 #pragma once
 #include "RecordForm.h"
-#include "ShownRow.h"
+#include "RecordBinder.h"
 
 #include <QDateEdit>
 #include <QPlainTextEdit>
@@ -18,7 +18,7 @@ public:
     QDateEdit* tglsk;
     DBGrid* DBGrid1;
 
-    QString shownKey() const { return m_shownKey; }
+    QString shownKey() const { return m_fields.shownKey(); }
 
 public slots:
     void FormActivate() override;
@@ -35,6 +35,5 @@ private:
     bool Complete();
     void SaveDecree();
     void Clear();
-    QString m_shownKey;
-    ShownRow m_shown;   // the row in the fields, as shown
+    RecordBinder m_fields;   // the decree's fields, and the decree shown
 };

@@ -1,5 +1,7 @@
 #include "RecordForm.h"
 
+#include "DBGrid.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -76,6 +78,15 @@ void RecordForm::SetSelectedState()
     xpBitBtn2->setEnabled(true);
     xpBitBtn3->setEnabled(true);
     xpBitBtn4->setEnabled(true);
+}
+
+void RecordForm::SetSaveEditDelete(bool entry)
+{
+    if (!xpBitBtn1)
+        return;
+    xpBitBtn1->setEnabled(entry);
+    xpBitBtn2->setEnabled(!entry);
+    xpBitBtn4->setEnabled(!entry);
 }
 
 bool RecordForm::inNewState() const
@@ -155,4 +166,27 @@ void RecordForm::UntickOthers(QCheckBox* ticked, std::initializer_list<QCheckBox
     for (QCheckBox* c : group)
         if (c && c != ticked)
             c->setChecked(false);
+}
+
+RecordForm::BodyLayout RecordForm::makeBodyLayout()
+{
+    BodyLayout l;
+    l.top = new QVBoxLayout(m_body);
+    l.upper = new QHBoxLayout;
+    l.top->addLayout(l.upper);
+    l.form = new QGridLayout;
+    l.upper->addLayout(l.form);
+    l.upper->addStretch(1);
+    l.right = new QVBoxLayout;
+    l.upper->addLayout(l.right);
+    return l;
+}
+
+DBGrid* RecordForm::addGrid(QBoxLayout* into, const QString& name, int minimumHeight)
+{
+    auto* grid = new DBGrid(m_body);
+    grid->setObjectName(name);
+    grid->setMinimumHeight(minimumHeight);
+    into->addWidget(grid, 1);
+    return grid;
 }

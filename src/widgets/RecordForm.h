@@ -7,7 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <initializer_list>
+#include <utility>
 
+class DBGrid;
+class QBoxLayout;
+class QGridLayout;
 class QHBoxLayout;
 class QLayout;
 class QVBoxLayout;
@@ -28,6 +32,11 @@ public:
     // disabled. Selected: the reverse. "Close" is always enabled.
     void SetNewState();
     void SetSelectedState();
+
+    // The same two states for the windows whose "Cancel" is always offered: "Cancel" is left
+    // as it is. Entry: "Save" enabled, "Edit" and "Delete" disabled. A record shown: the reverse.
+    void SetEntryState() { SetSaveEditDelete(true); }
+    void SetRecordShownState() { SetSaveEditDelete(false); }
 
     // Whether each window's entry buttons read the new state.
     bool inNewState() const;
@@ -71,7 +80,35 @@ protected:
     // For boxes that exclude each other: when `ticked` is ticked, unticks the others.
     static void UntickOthers(QCheckBox* ticked, std::initializer_list<QCheckBox*> group);
 
+    // The body as most record windows lay it out: a row holding the grid of labelled fields,
+    // a stretch and a column on the right (for the search group), over what `top` gets next
+    // (the buttons and the listing).
+    struct BodyLayout {
+        QVBoxLayout* top;
+        QHBoxLayout* upper;
+        QGridLayout* form;
+        QVBoxLayout* right;
+    };
+    BodyLayout makeBodyLayout();
+    // The listing grid `name` at the bottom of `into`, at least `minimumHeight` high, taking the
+    // room left.
+    DBGrid* addGrid(QBoxLayout* into, const QString& name, int minimumHeight);
+    // Connects "Save", "Edit", "Cancel", "Delete" and "Close" to the window's handlers of those
+    // names (a null handler: the button is left unconnected).
+    template <class W>
+    void connectButtons(void (W::*save)(), void (W::*edit)(), void (W::*cancel)(), void (W::*erase)(),
+                        void (W::*closing)())
+    {
+        W* w = static_cast<W*>(this);
+        const std::pair<QPushButton*, void (W::*)()> handlers[] = {
+            {xpBitBtn1, save}, {xpBitBtn2, edit}, {xpBitBtn3, cancel}, {xpBitBtn4, erase}, {xpBitBtn5, closing}};
+        for (const auto& [button, handler] : handlers)
+            if (handler)
+                connect(button, &QPushButton::clicked, w, handler);
+    }
+
 private:
+    void SetSaveEditDelete(bool entry);
     QWidget* m_panel = nullptr;
     QLabel* m_title = nullptr;
     QWidget* m_body = nullptr;
