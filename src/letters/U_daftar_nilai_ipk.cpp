@@ -6,6 +6,7 @@
 #include "LetterCommon.h"
 #include "MyUnit.h"
 #include "Report.h"
+#include "ReportKit.h"
 #include "Transaction.h"
 #include "U_DM.h"
 #include "WeightPoints.h"
@@ -203,12 +204,8 @@ void Tfrmdaftarnilai::Button1Click()
 
 void Tfrmdaftarnilai::buildReport()
 {
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    QuickRep1 = NewReport(this, QStringLiteral("QuickRep1"), PageSetup::custom(215.9, 330).printedWhenEmpty());
     Report* r = QuickRep1;
-    r->setCustomPageSize(QSizeF(215.9, 330));
-    r->orientation = QPageLayout::Portrait;
-    r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
-    r->printIfEmpty = true;
     const double W = r->contentWidth();
     const ReportFont arial;
     TitleBand1 = r->addBand(ReportBand::Title, 12, QStringLiteral("TitleBand1"));
@@ -221,10 +218,8 @@ void Tfrmdaftarnilai::buildReport()
     const Col cols[] = {{0, 30}, {30, W - 80}, {W - 50, 25}, {W - 25, 25}};
     const char* heads[] = {"NPM", "NAMA", "JML SKS", "IPK"};
     for (int i = 0; i < 4; ++i) {
-        ReportElement* e =
-            ChildBand1->addLabel(QStringLiteral("QRLabel%1").arg(2 + i), QRectF(cols[i].x, 0, cols[i].w, 7),
-                                 QLatin1String(heads[i]), arial.withBold(), Qt::AlignCenter);
-        e->frame = Qt::Edges(0xF);
+        Framed(ChildBand1->addLabel(QStringLiteral("QRLabel%1").arg(2 + i), QRectF(cols[i].x, 0, cols[i].w, 7),
+                                    QLatin1String(heads[i]), arial.withBold(), Qt::AlignCenter));
     }
     DetailBand1 = r->addBand(ReportBand::Detail, 5, QStringLiteral("DetailBand1"));
     const char* fields[] = {"NIM", "Nm_mhs", "Jml_sks", "IPK"};
@@ -232,11 +227,10 @@ void Tfrmdaftarnilai::buildReport()
                                     Qt::AlignCenter};
     ReportElement** slots_[] = {&QRDBText1, &QRDBText2, &QRDBText3, &QRDBText4};
     for (int i = 0; i < 4; ++i) {
-        ReportElement* e =
-            DetailBand1->addField(QStringLiteral("QRDBText%1").arg(i + 1), QRectF(cols[i].x, 0, cols[i].w, 5),
-                                  QLatin1String(fields[i]), arial.withSize(9), aligns[i]);
-        e->frame = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
-        *slots_[i] = e;
+        *slots_[i] =
+            Framed(DetailBand1->addField(QStringLiteral("QRDBText%1").arg(i + 1), QRectF(cols[i].x, 0, cols[i].w, 5),
+                                         QLatin1String(fields[i]), arial.withSize(9), aligns[i]),
+                   RowCellEdges);
     }
     connect(QuickRep1, &Report::beforePrint, this, &Tfrmdaftarnilai::QuickRep1BeforePrint);
 }
