@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "ErrorBox.h"
+#include "GraduationStatementService.h"
 #include "Grades.h"
 #include "LetterCommon.h"
 #include "MyUnit.h"
@@ -122,47 +123,19 @@ void Tfrmketeranganlulus::xpBitBtn2Click()
                        QMessageBox::Information);
             return;
         }
-        QueryTugasAkhirMahasiswa(Condition().eq(QStringLiteral("t.NIM"), nim));
-        Dataset* t = DM->Qtugasakhir;
-        if (t->isEmpty()) {
+        // Programme by the boxes; with neither checked, by the student number.
+        using GraduationStatementService::Programme;
+        const Programme programme = ckmi->isChecked() ? Programme::Manajemen
+            : ckti->isChecked()                       ? Programme::Teknik
+                                                      : Programme::ByNim;
+        const std::optional<GraduationStatement> s = GraduationStatementService::Read(nim, programme);
+        if (!s) {
             MessageDlg(QStringLiteral("Data Mahasiswa Tidak Ditemukan"), QStringLiteral("INFORMASI"),
                        QMessageBox::Information);
             return;
         }
-        // Programme by the boxes; with neither checked, by the student number.
-        const QString jurusan = ckmi->isChecked() ? QStringLiteral("Manajemen Informatika")
-            : ckti->isChecked()                   ? QStringLiteral("Teknik Informatika")
-                                                  : ProgrammeOfNim(t->asString(QStringLiteral("NIM")));
-        values.nama = t->asString(QStringLiteral("Nm_mhs"));
-        values.nim = t->asString(QStringLiteral("NIM"));
-        values.jurusan = jurusan;
-        values.jenjang = jurusan == QLatin1String("Manajemen Informatika") ? QStringLiteral("Diploma III (D3)")
-                                                                           : QStringLiteral("Strata Satu (S1)");
-        const QDate lulus = t->asDate(QStringLiteral("Tgl_lulus"));
-        values.tanggal = lulus.isValid()
-            ? IndonesianDay(lulus.dayOfWeek()) + QStringLiteral(", ") + IndonesianDate(lulus)
-            : QString();
-        values.judul = t->asString(QStringLiteral("Judul_SK_TA"));
-        values.nomor = ednosurat->text();
-        values.tglcetak = IndonesianDate(edtglcetak->date());
-
-        // IPK and predicate over every grade of the student, as the
-        // transcript forms them; nothing is written.
-        Dataset* g = DM->Qpenilaian;
-        g->setQuery({QStringLiteral("select n.Nilai as Nilai, m.SKS as SKS"), QStringLiteral("from penilaian as n"),
-                     QStringLiteral("left outer join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
-                     QStringLiteral("where 1=1")},
-                    Condition().eq(QStringLiteral("n.NIM"), values.nim));
-        g->openDeferred();
-        GradeSums sums;
-        g->stream([&](const StreamRow& row) {
-            const QVariant sks = row.value(QStringLiteral("SKS"));
-            sums.add(row.asString(QStringLiteral("Nilai")), sks.isNull() ? 0.0 : sks.toDouble());
-            return true;
-        });
-        const qint64 ipk = sums.gpaHundredths();
-        values.ipk = GpaField(ipk).trimmed();
-        values.yudisium = GraduationPredicate(ipk);
+        values = {s->nama, s->nim,      s->jenjang, s->jurusan,        s->tanggal,
+                  s->ipk,  s->yudisium, s->judul,   ednosurat->text(), IndonesianDate(edtglcetak->date())};
         QuickRep1->preview(this);
     });
 }
