@@ -2,6 +2,7 @@
 
 #include "ListsShared.h"
 #include "Report.h"
+#include "ReportKit.h"
 #include "ReportPictures.h"
 
 using namespace Lists;
@@ -37,11 +38,8 @@ Report* Tfrmabsen::report(int number) const
 
 Report* Tfrmabsen::build(const QString& name, int meetings, bool keterangan, bool shortSemester, bool semesterShown)
 {
-    auto* r = new Report(this, name);
-    r->setPageSize(QPageSize::Legal);
-    r->orientation = QPageLayout::Landscape;
-    r->margins = QMarginsF(10, 35, 10, 10);
-    r->font = ReportFont();
+    Report* r =
+        NewReport(this, name, PageSetup::of(QPageSize::Legal, QPageLayout::Landscape).withMargins(10, 35, 10, 10));
 
     const double W = r->contentWidth();
     const ReportFont base;
@@ -66,25 +64,25 @@ Report* Tfrmabsen::build(const QString& name, int meetings, bool keterangan, boo
     title->addLabel(QStringLiteral("QRLabel4"), QRectF(0, 15 + shift, W, 6), QStringLiteral("STMIK KTZ CISARANI"), mid,
                     Qt::AlignHCenter);
 
-    int n = 5;
-    auto line = [&](double x, double y, const QString& caption, double capW) {
-        title->addLabel(QStringLiteral("QRLabel%1").arg(n++), QRectF(x, y, capW, 5), caption, info);
-        title->addLabel(QStringLiteral("QRLabel%1").arg(n++), QRectF(x + capW, y, 3, 5), QStringLiteral(":"), info);
-        return QRectF(x + capW + 4, y, 120, 5);
-    };
+    ElementNames names(5);
+    const IdentityColumns left = IdentityColumns::at(0, 25, 4, 120, 5, info, info);
+    const IdentityColumns right = IdentityColumns::at(W - 95, 27, 4, 60, 5, info, info);
     const double y0 = 26 + shift;
-    title->addField(QStringLiteral("QRDBText3"), line(0, y0, QStringLiteral("Mata Kuliah"), 25),
-                    QStringLiteral("Nm_matakuliah"), info);
-    title->addField(QStringLiteral("QRDBText4"), line(0, y0 + 6, QStringLiteral("Nama Dosen"), 25),
-                    QStringLiteral("Nm_dosen"), info);
-    line(0, y0 + 12, QStringLiteral("Waktu"), 25);
-    const double xr = W - 95;
-    line(xr, y0, QStringLiteral("Tingkat"), 27);
-    const QRectF sem = line(xr, y0 + 6, QStringLiteral("Semester"), 27);
-    if (semesterShown)
-        title->addField(QStringLiteral("QRDBText6"), QRectF(sem.x(), sem.y(), 60, 5), QStringLiteral("Semester"), info);
-    const QRectF th = line(xr, y0 + 12, QStringLiteral("Th. Akademik"), 27);
-    title->addField(QStringLiteral("QRDBText7"), QRectF(th.x(), th.y(), 60, 5), QStringLiteral("Thn_akademik"), info);
+    AddIdentityRows(
+        title, left, y0, 6,
+        {IdentityRow::ofField(QStringLiteral("Mata Kuliah"), QStringLiteral("QRDBText3"),
+                              QStringLiteral("Nm_matakuliah")),
+         IdentityRow::ofField(QStringLiteral("Nama Dosen"), QStringLiteral("QRDBText4"), QStringLiteral("Nm_dosen")),
+         IdentityRow::captionOnly(QStringLiteral("Waktu"))},
+        names);
+    AddIdentityRows(title, right, y0, 6,
+                    {IdentityRow::captionOnly(QStringLiteral("Tingkat")),
+                     semesterShown ? IdentityRow::ofField(QStringLiteral("Semester"), QStringLiteral("QRDBText6"),
+                                                          QStringLiteral("Semester"))
+                                   : IdentityRow::captionOnly(QStringLiteral("Semester")),
+                     IdentityRow::ofField(QStringLiteral("Th. Akademik"), QStringLiteral("QRDBText7"),
+                                          QStringLiteral("Thn_akademik"))},
+                    names);
 
     // ---- columns: No., NPM, name, meetings, remarks
     const double wNo = 10, wNim = 24, wNama = 72;
@@ -111,9 +109,8 @@ Report* Tfrmabsen::build(const QString& name, int meetings, bool keterangan, boo
 
     // ---- one row per student
     ReportBand* detail = r->addBand(ReportBand::Detail, 6, QStringLiteral("DetailBand1"));
-    ReportElement* no = detail->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(0, 0, wNo, 6),
-                                          QString(), cell, Qt::AlignCenter);
-    no->frame = Qt::Edges(0xF);
+    Framed(detail->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(0, 0, wNo, 6), QString(),
+                             cell, Qt::AlignCenter));
     BoxedField(detail, QStringLiteral("QRDBText1"), QRectF(xNim, 0, wNim, 6), QStringLiteral("NIM"), cell,
                Qt::AlignCenter);
     BoxedField(detail, QStringLiteral("QRDBText2"), QRectF(xNama, 0, wNama, 6), QStringLiteral("Nm_mhs"), cell);
@@ -126,19 +123,16 @@ Report* Tfrmabsen::build(const QString& name, int meetings, bool keterangan, boo
 
 void Tfrmabsen::QuickRep1BeforePrint()
 {
-    static const char* const bound[] = {"QRDBText1", "QRDBText2", "QRDBText3", "QRDBText4",
-                                        "QRDBText5", "QRDBText6", "QRDBText7"};
-    static const char* const fields[] = {"NIM",     "Nm_mhs",   "Nm_matakuliah", "Nm_dosen",
-                                         "Jurusan", "Semester", "Thn_akademik"};
     auto* r = qobject_cast<Report*>(sender());
     if (!r)
         return;
     r->setRows(m_students);
-    for (ReportBand* b : r->bands())
-        for (ReportElement* e : b->elements())
-            for (int i = 0; i < 7; ++i)
-                if (e->objectName() == QLatin1String(bound[i])) {
-                    e->dataset = nullptr;   // the students' rows
-                    e->field = QLatin1String(fields[i]);
-                }
+    BindNamedToRows(r,
+                    {{"QRDBText1", "NIM"},
+                     {"QRDBText2", "Nm_mhs"},
+                     {"QRDBText3", "Nm_matakuliah"},
+                     {"QRDBText4", "Nm_dosen"},
+                     {"QRDBText5", "Jurusan"},
+                     {"QRDBText6", "Semester"},
+                     {"QRDBText7", "Thn_akademik"}});
 }

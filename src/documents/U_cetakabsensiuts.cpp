@@ -2,7 +2,7 @@
 
 #include "ListsShared.h"
 #include "Report.h"
-#include "ReportPictures.h"
+#include "ReportKit.h"
 
 using namespace Lists;
 
@@ -10,47 +10,34 @@ Tfrmcetakabsensiuts::Tfrmcetakabsensiuts(QWidget* owner) : QWidget(owner, Qt::Wi
 {
     setObjectName(QStringLiteral("frmcetakabsensiuts"));
     setAttribute(Qt::WA_DontShowOnScreen);
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    QuickRep1 = NewReport(this, QStringLiteral("QuickRep1"), PageSetup::of(QPageSize::A4));
     Report* r = QuickRep1;
-    r->setPageSize(QPageSize::A4);
-    r->orientation = QPageLayout::Portrait;
-    r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
-    r->font = ReportFont();
 
     const double W = r->contentWidth();
     const ReportFont base;
-    const ReportFont bold = base.withBold();
     const ReportFont info = base.withSize(10);
     const ReportFont head = base.withSize(9).withBold();
     const ReportFont cell = base.withSize(9);
 
     // ---- page header (every page), a rule beneath
     ReportBand* ph = r->addBand(ReportBand::PageHeader, 28, QStringLiteral("PageHeaderBand1"));
-    ph->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, 22, 22), ReportPictures::emblem());
-    ph->addLabel(QStringLiteral("QRLabel1"), QRectF(0, 1, W, 6), QStringLiteral("DAFTAR KEHADIRAN & NILAI UTS"),
-                 base.withSize(12).withBold(), Qt::AlignHCenter);
-    ph->addLabel(QStringLiteral("QRLabel2"), QRectF(0, 8, W, 7), QStringLiteral("STMIK KTZ"),
-                 base.withSize(14).withBold(), Qt::AlignHCenter);
-    ph->addLabel(QStringLiteral("QRLabel3"), QRectF(0, 16, W, 5),
-                 QStringLiteral("Jl. Cempaka Raya No. 158A Telp. (0200) 512303 Fax. (0200) 512304 Cisarani"), bold,
-                 Qt::AlignHCenter);
-    ph->addLine(QStringLiteral("QRShape1"), QPointF(0, 25), QPointF(W, 25), 0.5);
+    ElementNames heading;
+    AddLetterhead(ph, Letterhead::examList(QStringLiteral("DAFTAR KEHADIRAN & NILAI UTS")), heading);
 
     // ---- column header (every page): the course, then the headings
     ReportBand* ch = r->addBand(ReportBand::ColumnHeader, 30, QStringLiteral("ColumnHeaderBand1"));
-    int n = 4;
-    auto pair = [&](double x, double y, const QString& caption, double capW, const char* name) {
-        ch->addLabel(QStringLiteral("QRLabel%1").arg(n++), QRectF(x, y, capW, 5), caption, info);
-        ch->addLabel(QStringLiteral("QRLabel%1").arg(n++), QRectF(x + capW, y, 3, 5), QStringLiteral(":"), info);
-        return ch->addLabel(QLatin1String(name), QRectF(x + capW + 4, y, x == 0 ? 90 : 40, 5), QString(), info);
+    ElementNames names(4);
+    const IdentityColumns left = IdentityColumns::at(0, 30, 4, 90, 5, info, info);
+    const IdentityColumns right = IdentityColumns::at(W - 68, 24, 4, 40, 5, info, info);
+    auto pair = [&](const IdentityColumns& cols, double y, const QString& caption, const char* name) {
+        return AddIdentityRow(ch, cols, y, IdentityRow::ofLabel(caption, QLatin1String(name)), names);
     };
-    const double xr = W - 68;
-    labelkode = pair(0, 1, QStringLiteral("Kode Matakuliah"), 30, "labelkode");
-    labeltahunakademik = pair(xr, 1, QStringLiteral("Th. Akademik"), 24, "labeltahunakademik");
-    labelmatakuliah = pair(0, 7, QStringLiteral("Mata Kuliah"), 30, "labelmatakuliah");
-    labelsemester = pair(xr, 7, QStringLiteral("Semester"), 24, "labelsemester");
-    labelnamadosen = pair(0, 13, QStringLiteral("Nama Dosen"), 30, "labelnamadosen");
-    labelsks = pair(xr, 13, QStringLiteral("SKS"), 24, "labelsks");
+    labelkode = pair(left, 1, QStringLiteral("Kode Matakuliah"), "labelkode");
+    labeltahunakademik = pair(right, 1, QStringLiteral("Th. Akademik"), "labeltahunakademik");
+    labelmatakuliah = pair(left, 7, QStringLiteral("Mata Kuliah"), "labelmatakuliah");
+    labelsemester = pair(right, 7, QStringLiteral("Semester"), "labelsemester");
+    labelnamadosen = pair(left, 13, QStringLiteral("Nama Dosen"), "labelnamadosen");
+    labelsks = pair(right, 13, QStringLiteral("SKS"), "labelsks");
 
     const double widths[] = {10, 24, 62, 36, 22, W - 154};
     double xs[6];
@@ -64,9 +51,8 @@ Tfrmcetakabsensiuts::Tfrmcetakabsensiuts(QWidget* owner) : QWidget(owner, Qt::Wi
 
     // ---- one row per student
     ReportBand* d = r->addBand(ReportBand::Detail, 7, QStringLiteral("DetailBand1"));
-    ReportElement* no = d->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"),
-                                     QRectF(xs[0], 0, widths[0], 7), QString(), cell, Qt::AlignCenter);
-    no->frame = Qt::Edges(0xF);
+    Framed(d->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(xs[0], 0, widths[0], 7),
+                        QString(), cell, Qt::AlignCenter));
     QRDBText1 = BoxedField(d, QStringLiteral("QRDBText1"), QRectF(xs[1], 0, widths[1], 7), QStringLiteral("NIM"), cell,
                            Qt::AlignCenter);
     QRDBText2 = BoxedField(d, QStringLiteral("QRDBText2"), QRectF(xs[2], 0, widths[2], 7),
@@ -87,16 +73,25 @@ Tfrmcetakabsensiuts::Tfrmcetakabsensiuts(QWidget* owner) : QWidget(owner, Qt::Wi
                        "Paraf : .........."),
         base.withSize(8));
     note->wordWrap = true;
-    s->addLabel(QStringLiteral("QRLabel32"), QRectF(W - 75, 40, 75, 5),
-                QStringLiteral("Cisarani,...................................."), info);
-    s->addLabel(QStringLiteral("QRLabel33"), QRectF(0, 46, W, 5), QStringLiteral("Mengetahui"), info, Qt::AlignHCenter);
-    s->addLabel(QStringLiteral("QRLabel34"), QRectF(0, 52, 75, 5), QStringLiteral("Ketua Jurusan,"), info,
-                Qt::AlignHCenter);
-    s->addLabel(QStringLiteral("QRLabel35"), QRectF(W - 75, 52, 75, 5), QStringLiteral("Dosen yang bersangkutan"), info,
-                Qt::AlignHCenter);
+    ElementNames signers(32);
+    AddSignature(s,
+                 {W - 75,
+                  75,
+                  5,
+                  Qt::AlignLeft,
+                  {{40, QStringLiteral("Cisarani,...................................."), {}, info}}},
+                 signers);
+    AddSignature(s, {0, W, 5, Qt::AlignHCenter, {{46, QStringLiteral("Mengetahui"), {}, info}}}, signers);
     const QString parens = QStringLiteral("(                                                   )");
-    s->addLabel(QStringLiteral("QRLabel36"), QRectF(0, 72, 75, 5), parens, info, Qt::AlignHCenter);
-    s->addLabel(QStringLiteral("QRLabel37"), QRectF(W - 75, 72, 75, 5), parens, info, Qt::AlignHCenter);
+    AddSignatures(
+        s,
+        {{0, 75, 5, Qt::AlignHCenter, {{52, QStringLiteral("Ketua Jurusan,"), {}, info}, {72, parens, {}, info}}},
+         {W - 75,
+          75,
+          5,
+          Qt::AlignHCenter,
+          {{52, QStringLiteral("Dosen yang bersangkutan"), {}, info}, {72, parens, {}, info}}}},
+        signers);
     labelnamadosen2 =
         s->addLabel(QStringLiteral("labelnamadosen2"), QRectF(W - 72, 72, 69, 5), QString(), info, Qt::AlignHCenter);
 
@@ -112,8 +107,7 @@ void Tfrmcetakabsensiuts::setList(const ExamListHeader& header, const ReportRows
 void Tfrmcetakabsensiuts::QuickRep1BeforePrint()
 {
     QuickRep1->setRows(m_students);
-    QRDBText1->field = QStringLiteral("NIM");
-    QRDBText2->field = QStringLiteral("Nm_mahasiswa");
+    BindToRows({{QRDBText1, "NIM"}, {QRDBText2, "Nm_mahasiswa"}});
     labelkode->setCaption(m_header.kode);
     labelmatakuliah->setCaption(m_header.matakuliah);
     labelnamadosen->setCaption(m_header.dosen);

@@ -1,7 +1,7 @@
 #include "U_cetakkhs.h"
 
 #include "Report.h"
-#include "ReportPictures.h"
+#include "ReportKit.h"
 
 namespace {
 // Column cells of the grade table: code, course name, credits, grade.
@@ -19,13 +19,8 @@ Tfrmcetakkhs::Tfrmcetakkhs(QWidget* owner) : QWidget(owner, Qt::Window)
     setObjectName(QStringLiteral("frmcetakkhs"));
     setAttribute(Qt::WA_DontShowOnScreen);
 
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    QuickRep1 = NewReport(this, QStringLiteral("QuickRep1"), PageSetup::of(QPageSize::A4).printedWhenEmpty());
     Report* r = QuickRep1;
-    r->setPageSize(QPageSize::A4);
-    r->orientation = QPageLayout::Portrait;
-    r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
-    r->printIfEmpty = true;
-    r->font = ReportFont();   // Arial
 
     const double W = r->contentWidth();
     const ReportFont base;
@@ -35,55 +30,51 @@ Tfrmcetakkhs::Tfrmcetakkhs(QWidget* owner) : QWidget(owner, Qt::Window)
     const ReportFont cellHead = base.withSize(8).withBold();
     const ReportFont cell = base.withSize(9);
 
-    // ---- title band
+    // ---- title band: the heading, the student at the left, the programme and the totals at the right
     TitleBand1 = r->addBand(ReportBand::Title, 66, QStringLiteral("TitleBand1"));
     TitleBand1->frame = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge;
-    TitleBand1->addPicture(QStringLiteral("QRImage1"), QRectF(4, 3, 24, 24), ReportPictures::emblem());
-    TitleBand1->addLabel(QStringLiteral("QRLabel1"), QRectF(0, 8, W, 6), QStringLiteral("KARTU HASIL STUDI"), heading,
-                         Qt::AlignHCenter);
-    TitleBand1->addLabel(QStringLiteral("QRLabel2"), QRectF(0, 15, W, 6), QStringLiteral("STMIK KTZ CISARANI"), heading,
-                         Qt::AlignHCenter);
-    TitleBand1->addLine(QStringLiteral("QRShape1"), QPointF(0, 30), QPointF(W, 30), 0.4);
+    Letterhead letterhead;
+    letterhead.emblem = QRectF(4, 3, 24, 24);
+    letterhead.lines = {{QStringLiteral("KARTU HASIL STUDI"), heading, 8, 6}, {College::NameAndTown(), heading, 15, 6}};
+    letterhead.ruleY = 30;
+    letterhead.ruleWidth = 0.4;
+    ElementNames names;
+    AddLetterhead(TitleBand1, letterhead, names);
 
-    const double top = 34, step = 6;
-    int n = 3;
-    auto pair = [&](double x, double capW, int line, const QString& text) {
-        const double y = top + line * step;
-        TitleBand1->addLabel(QStringLiteral("QRLabel%1").arg(n++), QRectF(x, y, capW, 5), text, caption);
-        TitleBand1->addLabel(QStringLiteral("QRLabel%1").arg(n++), QRectF(x + capW, y, 3, 5), QStringLiteral(":"),
-                             caption);
-        return QRectF(x + capW + 3, y, 0, 5);
-    };
-    auto leftValue = [&](int line, const QString& text, const char* name, const QString& field) {
-        QRectF v = pair(4, 32, line, text);
-        v.setWidth(60);
-        return TitleBand1->addField(QLatin1String(name), v, field, value);
-    };
-    QRDBText1 = leftValue(0, QStringLiteral("NIM"), "QRDBText1", QStringLiteral("NIM"));
-    QRDBText2 = leftValue(1, QStringLiteral("Nama"), "QRDBText2", QStringLiteral("Nm_mhs"));
-    QRDBText3 = leftValue(2, QStringLiteral("Jurusan"), "QRDBText3", QStringLiteral("Jurusan"));
-    QRDBText4 = leftValue(3, QStringLiteral("Tahun Akademik"), "QRDBText4", QStringLiteral("Thn_akademik"));
-    QRDBText5 = leftValue(4, QStringLiteral("Semester"), "QRDBText5", QStringLiteral("Semester"));
-
-    auto rightValue = [&](int line, const QString& text, const char* name, const QString& shown) {
-        QRectF v = pair(102, 22, line, text);
-        v.setWidth(W - v.x() - 2);
-        return TitleBand1->addLabel(QLatin1String(name), v, shown, value);
-    };
-    rightValue(0, QStringLiteral("Status"), "QRLabel20", QStringLiteral("Terakreditasi BAN-PT"));
-    rightValue(1, QStringLiteral("Nomor"), "QRLabel21", QStringLiteral("035/BAN-PT/Ak-IV/S1/IX/2007"));
-    lbtotalsks = rightValue(2, QStringLiteral("Total SKS"), "lbtotalsks", QString());
-    lbip2 = rightValue(3, QStringLiteral("IP"), "lbip2", QString());
-    lbipk = rightValue(4, QStringLiteral("IPK"), "lbipk", QString());
+    const QList<ReportElement*> student = AddIdentityRows(
+        TitleBand1, IdentityColumns::at(4, 32, 3, 60, 5, caption, value), 34, 6,
+        {IdentityRow::ofField(QStringLiteral("NIM"), QStringLiteral("QRDBText1"), QStringLiteral("NIM")),
+         IdentityRow::ofField(QStringLiteral("Nama"), QStringLiteral("QRDBText2"), QStringLiteral("Nm_mhs")),
+         IdentityRow::ofField(QStringLiteral("Jurusan"), QStringLiteral("QRDBText3"), QStringLiteral("Jurusan")),
+         IdentityRow::ofField(QStringLiteral("Tahun Akademik"), QStringLiteral("QRDBText4"),
+                              QStringLiteral("Thn_akademik")),
+         IdentityRow::ofField(QStringLiteral("Semester"), QStringLiteral("QRDBText5"), QStringLiteral("Semester"))},
+        names);
+    QRDBText1 = student[0];
+    QRDBText2 = student[1];
+    QRDBText3 = student[2];
+    QRDBText4 = student[3];
+    QRDBText5 = student[4];
+    const QList<ReportElement*> totals =
+        AddIdentityRows(TitleBand1, IdentityColumns::at(102, 22, 3, W - 129, 5, caption, value), 34, 6,
+                        {IdentityRow::ofLabel(QStringLiteral("Status"), QStringLiteral("QRLabel20"),
+                                              QStringLiteral("Terakreditasi BAN-PT")),
+                         IdentityRow::ofLabel(QStringLiteral("Nomor"), QStringLiteral("QRLabel21"),
+                                              QStringLiteral("035/BAN-PT/Ak-IV/S1/IX/2007")),
+                         IdentityRow::ofLabel(QStringLiteral("Total SKS"), QStringLiteral("lbtotalsks")),
+                         IdentityRow::ofLabel(QStringLiteral("IP"), QStringLiteral("lbip2")),
+                         IdentityRow::ofLabel(QStringLiteral("IPK"), QStringLiteral("lbipk"))},
+                        names);
+    lbtotalsks = totals[2];
+    lbip2 = totals[3];
+    lbipk = totals[4];
 
     // ---- column headings (child of the title, first page only)
     ChildBand1 = r->addChild(TitleBand1, 8, QStringLiteral("ChildBand1"));
     ChildBand1->frame = Qt::LeftEdge | Qt::RightEdge;
     auto head = [&](const char* name, const Cell& c, const QString& text) {
-        ReportElement* e =
-            ChildBand1->addLabel(QLatin1String(name), QRectF(c.x, 1, c.w, 7), text, cellHead, Qt::AlignCenter);
-        e->frame = Qt::Edges(0xF);
-        return e;
+        return Framed(
+            ChildBand1->addLabel(QLatin1String(name), QRectF(c.x, 1, c.w, 7), text, cellHead, Qt::AlignCenter));
     };
     head("QRLabel30", ColKode, QStringLiteral("Kode Matakuliah"));
     head("QRLabel31", ColNama, QStringLiteral("Nama Matakuliah"));
@@ -94,10 +85,9 @@ Tfrmcetakkhs::Tfrmcetakkhs(QWidget* owner) : QWidget(owner, Qt::Window)
     DetailBand1 = r->addBand(ReportBand::Detail, 6, QStringLiteral("DetailBand1"));
     DetailBand1->frame = Qt::LeftEdge | Qt::RightEdge;
     auto cellOf = [&](const char* name, const Cell& c, const QString& field, Qt::Alignment a) {
-        ReportElement* e =
-            DetailBand1->addField(QLatin1String(name), QRectF(c.x, 0, c.w, 6), field, cell, a | Qt::AlignVCenter);
-        e->frame = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
-        return e;
+        return Framed(
+            DetailBand1->addField(QLatin1String(name), QRectF(c.x, 0, c.w, 6), field, cell, a | Qt::AlignVCenter),
+            RowCellEdges);
     };
     QRDBText6 = cellOf("QRDBText6", ColKode, QStringLiteral("Kd_matakuliah"), Qt::AlignHCenter);
     QRDBText7 = cellOf("QRDBText7", ColNama, QStringLiteral("Nm_matakuliah"), Qt::AlignLeft);
@@ -124,14 +114,15 @@ Tfrmcetakkhs::Tfrmcetakkhs(QWidget* owner) : QWidget(owner, Qt::Window)
 void Tfrmcetakkhs::QuickRep1BeforePrint()
 {
     QuickRep1->setRows(m_card.rows);
-    const struct {
-        ReportElement* e;
-        const char* field;
-    } binds[] = {{QRDBText1, "NIM"},           {QRDBText2, "Nm_mhs"},   {QRDBText3, "Jurusan"},
-                 {QRDBText4, "Thn_akademik"},  {QRDBText5, "Semester"}, {QRDBText6, "Kd_matakuliah"},
-                 {QRDBText7, "Nm_matakuliah"}, {QRDBText8, "SKS"},      {QRDBText9, "Nilai"}};
-    for (const auto& b : binds)
-        b.e->field = QLatin1String(b.field);
+    BindToRows({{QRDBText1, "NIM"},
+                {QRDBText2, "Nm_mhs"},
+                {QRDBText3, "Jurusan"},
+                {QRDBText4, "Thn_akademik"},
+                {QRDBText5, "Semester"},
+                {QRDBText6, "Kd_matakuliah"},
+                {QRDBText7, "Nm_matakuliah"},
+                {QRDBText8, "SKS"},
+                {QRDBText9, "Nilai"}});
     lbip->setCaption(m_card.ip);
     lbtotalsks->setCaption(m_card.jmlsks);
     lbjmlmatakuliah->setCaption(m_card.jmlmatakuliah);

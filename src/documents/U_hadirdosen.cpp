@@ -1,6 +1,7 @@
 #include "U_hadirdosen.h"
 
 #include "Report.h"
+#include "ReportKit.h"
 #include "ReportPictures.h"
 
 #include <QFontMetricsF>
@@ -33,20 +34,15 @@ Tfrmhadirdosen::Tfrmhadirdosen(QWidget* owner) : QWidget(owner, Qt::Window)
     setObjectName(QStringLiteral("frmhadirdosen"));
     setAttribute(Qt::WA_DontShowOnScreen);
 
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    QuickRep1 = NewReport(this, QStringLiteral("QuickRep1"), PageSetup::of(QPageSize::Legal, QPageLayout::Landscape));
     Report* r = QuickRep1;
-    r->setPageSize(QPageSize::Legal);
-    r->orientation = QPageLayout::Landscape;
-    r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
-    r->printIfEmpty = false;
-    r->font = ReportFont();   // Arial
     const double W = r->contentWidth();   // 330.2 mm
     const ReportFont base;
     const ReportFont bold = base.withBold();
     const ReportFont cell = base.withSize(9);
     const ReportFont head = base.withSize(9).withBold();
-    int n = 0;
-    auto next = [&] { return QStringLiteral("QRLabel%1").arg(++n); };
+    ElementNames names = ElementNames::oneRun();
+    auto next = [&] { return names.label(); };
 
     // ---- title: emblem, title, academic year over its dots, the course
     ReportBand* title = r->addBand(ReportBand::Title, 31, QStringLiteral("TitleBand1"));
@@ -72,28 +68,26 @@ Tfrmhadirdosen::Tfrmhadirdosen(QWidget* owner) : QWidget(owner, Qt::Window)
     title->addLabel(next(), QRectF(x, y, wDots2 + 0.5, 5), dots2, bold);
     lbth2 = title->addLabel(QStringLiteral("lbth2"), QRectF(x, y - 1.2, wDots2, 5), QString(), bold, Qt::AlignHCenter);
 
-    auto pair = [&](double px, double capW, double valW, double py, const QString& caption, const char* name,
-                    const QString& field) {
-        title->addLabel(next(), QRectF(px, py, capW, 5), caption, bold);
-        title->addLabel(next(), QRectF(px + capW, py, 3, 5), QStringLiteral(":"), bold);
-        ReportElement* e = title->addField(QLatin1String(name), QRectF(px + capW + 3, py, valW, 5), field, base);
-        e->wordWrap = true;
-        e->maxLines = 1;
-        return e;
-    };
-    pair(0, 30, 150, 19, QStringLiteral("MATA KULIAH"), "QRDBText1", QStringLiteral("Nm_matakuliah"));
-    pair(0, 30, 150, 24.5, QStringLiteral("NAMA DOSEN"), "QRDBText2", QStringLiteral("Nm_dosen"));
-    pair(W - 110, 25, 82, 19, QStringLiteral("JURUSAN"), "QRDBText3", QStringLiteral("Jurusan"));
-    pair(W - 110, 25, 82, 24.5, QStringLiteral("SEMESTER"), "QRDBText4", QStringLiteral("Status"));
+    const QList<ReportElement*> course = AddIdentityRows(
+        title, IdentityColumns::at(0, 30, 3, 150, 5, bold, base), 19, 5.5,
+        {IdentityRow::ofField(QStringLiteral("MATA KULIAH"), QStringLiteral("QRDBText1"),
+                              QStringLiteral("Nm_matakuliah")),
+         IdentityRow::ofField(QStringLiteral("NAMA DOSEN"), QStringLiteral("QRDBText2"), QStringLiteral("Nm_dosen"))},
+        names);
+    const QList<ReportElement*> programme = AddIdentityRows(
+        title, IdentityColumns::at(W - 110, 25, 3, 82, 5, bold, base), 19, 5.5,
+        {IdentityRow::ofField(QStringLiteral("JURUSAN"), QStringLiteral("QRDBText3"), QStringLiteral("Jurusan")),
+         IdentityRow::ofField(QStringLiteral("SEMESTER"), QStringLiteral("QRDBText4"), QStringLiteral("Status"))},
+        names);
+    for (ReportElement* e : course + programme)
+        OneLine(e);
 
     // ---- one sheet per course: headings and fourteen meetings
     const double headH = 12, rowH = 10.4;
     ReportBand* detail = r->addBand(ReportBand::Detail, headH + Meetings * rowH + 1, QStringLiteral("DetailBand1"));
     const Cell kuliah{0, 18}, tgl{18, 26}, masuk{44, 20}, keluar{64, 20}, topik{84, 110}, dosen{194, 30}, mhs{224, 30},
         kendala{254, W - 254};
-    auto box = [&](const Cell& c, double top, double h) {
-        detail->addBox(QStringLiteral("QRShape%1").arg(++n), QRectF(c.x, top, c.w, h));
-    };
+    auto box = [&](const Cell& c, double top, double h) { detail->addBox(names.shape(), QRectF(c.x, top, c.w, h)); };
     auto headText = [&](const Cell& c, double top, double h, const QString& text) {
         box(c, top, h);
         ReportElement* e = detail->addLabel(next(), QRectF(c.x + 0.5, top, c.w - 1, h), text, head, Qt::AlignCenter);

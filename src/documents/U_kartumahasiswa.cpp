@@ -4,6 +4,7 @@
 #include "Dataset.h"
 #include "ListsShared.h"
 #include "Report.h"
+#include "ReportKit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -34,10 +35,7 @@ QImage SignaturePicture()
 
 ExamCardLayout BuildExamCard(Report* r, Dataset* ds, bool shortSemester)
 {
-    r->setPageSize(QPageSize::A4);
-    r->orientation = QPageLayout::Portrait;
-    r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
-    r->font = ReportFont();
+    PageSetup::of(QPageSize::A4).applyTo(r);
     r->dataset = ds;
     ExamCardLayout card;
 
@@ -54,24 +52,28 @@ ExamCardLayout BuildExamCard(Report* r, Dataset* ds, bool shortSemester)
     times.family = QStringLiteral("Times New Roman");
     t->addLabel(QStringLiteral("QRLabel1"), QRectF(0, 4, W, 7), QStringLiteral("KARTU TANDA PESERTA UJIAN"), times,
                 Qt::AlignHCenter);
-    int n = 2;
-    auto pair = [&](double x, double y, const QString& caption) {
-        t->addLabel(QStringLiteral("QRLabel%1").arg(n++), QRectF(x, y, 20, 5), caption, info);
-        t->addLabel(QStringLiteral("QRLabel%1").arg(n++), QRectF(x + 20, y, 3, 5), QStringLiteral(":"), info);
-        return QRectF(x + 24, y, 70, 5);
-    };
-    const double xr = W / 2 + 12;
-    card.fields << t->addField(QStringLiteral("QRDBText1"), pair(4, 15, QStringLiteral("Nama")),
-                               QStringLiteral("Nm_mhs"), info);
-    card.fields << t->addField(QStringLiteral("QRDBText2"), pair(4, 21, QStringLiteral("NIM")), QStringLiteral("NIM"),
-                               info);
-    card.fields << t->addField(QStringLiteral("QRDBText3"), pair(xr, 15, QStringLiteral("Jurusan")),
-                               QStringLiteral("Jurusan"), info);
-    const QRectF sem = pair(xr, 21, QStringLiteral("Semester"));
+    ElementNames names(2);
+    const IdentityColumns left = IdentityColumns::at(4, 20, 4, 70, 5, info, info);
+    const IdentityColumns right = IdentityColumns::at(W / 2 + 12, 20, 4, 70, 5, info, info);
+    card.fields << AddIdentityRow(
+        t, left, 15,
+        IdentityRow::ofField(QStringLiteral("Nama"), QStringLiteral("QRDBText1"), QStringLiteral("Nm_mhs")), names);
+    card.fields << AddIdentityRow(
+        t, left, 21, IdentityRow::ofField(QStringLiteral("NIM"), QStringLiteral("QRDBText2"), QStringLiteral("NIM")),
+        names);
+    card.fields << AddIdentityRow(
+        t, right, 15,
+        IdentityRow::ofField(QStringLiteral("Jurusan"), QStringLiteral("QRDBText3"), QStringLiteral("Jurusan")), names);
     if (shortSemester)
-        t->addLabel(QStringLiteral("QRLabel10"), sem, QStringLiteral("SP WAJIB"), info);
+        AddIdentityRow(
+            t, right, 21,
+            IdentityRow::ofLabel(QStringLiteral("Semester"), QStringLiteral("QRLabel10"), QStringLiteral("SP WAJIB")),
+            names);
     else
-        card.fields << t->addField(QStringLiteral("QRDBText4"), sem, QStringLiteral("Semester"), info);
+        card.fields << AddIdentityRow(
+            t, right, 21,
+            IdentityRow::ofField(QStringLiteral("Semester"), QStringLiteral("QRDBText4"), QStringLiteral("Semester")),
+            names);
 
     // ---- columns
     const double x0 = 4;
@@ -114,25 +116,26 @@ ExamCardLayout BuildExamCard(Report* r, Dataset* ds, bool shortSemester)
                 QStringLiteral("-  Kartu ini harus dibawa pada saat mengikuti ujian"), base.withSize(9));
     s->addLabel(QStringLiteral("QRLabel33"), QRectF(x0, 25, 100, 5),
                 QStringLiteral("-  Bila kartu ketinggalan/hilang harap menghubungi BAAK"), base.withSize(9));
+    // The signature of the deputy chair: the office, the signature, the name and the staff number.
     const double xs2 = W - 74, ws = 70;
-    double y = 12;
-    if (shortSemester) {
-        s->addLabel(QStringLiteral("QRLabel34"), QRectF(xs2, y, ws, 5), QStringLiteral("Wakil Ketua"), info,
-                    Qt::AlignHCenter);
-        y += 5;
-    } else {
-        s->addLabel(QStringLiteral("QRLabel34"), QRectF(xs2, y, ws, 5), QStringLiteral("Wakil Ketua I"), info,
-                    Qt::AlignHCenter);
-        s->addLabel(QStringLiteral("QRLabel35"), QRectF(xs2, y + 5, ws, 5),
-                    QStringLiteral("Bidang Akademik & Kemahasiswaan"), info, Qt::AlignHCenter);
-        y += 10;
-    }
+    Signature office{xs2, ws, 5, Qt::AlignHCenter, {}};
+    if (shortSemester)
+        office.lines = {{12, QStringLiteral("Wakil Ketua"), QStringLiteral("QRLabel34"), info}};
+    else
+        office.lines = {{12, QStringLiteral("Wakil Ketua I"), QStringLiteral("QRLabel34"), info},
+                        {17, QStringLiteral("Bidang Akademik & Kemahasiswaan"), QStringLiteral("QRLabel35"), info}};
+    AddSignature(s, office, names);
+    const double y = shortSemester ? 17 : 22;
     s->addPicture(QStringLiteral("QRImage1"), QRectF(xs2 + 15, y, 40, 16), SignaturePicture());
-    s->addLabel(QStringLiteral("QRLabel36"), QRectF(xs2, y + 17, ws, 5), QStringLiteral("Hendra Wiguna Saputra, MT."),
-                info.withBold().withUnderline(), Qt::AlignHCenter);
+    Signature signer{xs2,
+                     ws,
+                     5,
+                     Qt::AlignHCenter,
+                     {{y + 17, QStringLiteral("Hendra Wiguna Saputra, MT."), QStringLiteral("QRLabel36"),
+                       info.withBold().withUnderline()}}};
     if (!shortSemester)
-        s->addLabel(QStringLiteral("QRLabel37"), QRectF(xs2, y + 22, ws, 5), QStringLiteral("NIK. 120477105016"), info,
-                    Qt::AlignHCenter);
+        signer.lines << SignatureLine{y + 22, QStringLiteral("NIK. 120477105016"), QStringLiteral("QRLabel37"), info};
+    AddSignature(s, signer, names);
     return card;
 }
 

@@ -8,7 +8,7 @@
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
 #include "Report.h"
-#include "ReportPictures.h"
+#include "ReportKit.h"
 #include "U_DM.h"
 
 #include <QCheckBox>
@@ -109,89 +109,93 @@ Tfrmnilaiall::Tfrmnilaiall(QWidget* parent) : TForm(parent)
 
 void Tfrmnilaiall::buildReport()
 {
-    QuickRep2 = new Report(this, QStringLiteral("QuickRep2"));
+    QuickRep2 = NewReport(this, QStringLiteral("QuickRep2"),
+                          PageSetup::custom(215.9, 290).withMargins(12.7, 12.7, 12.7, 9.2).printedWhenEmpty());
     Report* r = QuickRep2;
-    r->setCustomPageSize(QSizeF(215.9, 290));
-    r->orientation = QPageLayout::Portrait;
-    r->margins = QMarginsF(12.7, 12.7, 12.7, 9.2);
-    r->printIfEmpty = true;
-    r->font = ReportFont();   // Arial
     const double W = r->contentWidth();
     const ReportFont base;
     const ReportFont val = base.withSize(9);
     const ReportFont cap = base.withSize(9).withBold();
-    int n = 0;
-    auto next = [&] { return QStringLiteral("QRLabel%1").arg(++n); };
+    ElementNames names;
 
     // ---- title: emblem, title, college, address, a thick rule
     ReportBand* title = r->addBand(ReportBand::Title, 28, QStringLiteral("TitleBand1"));
-    title->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, 22, 22), ReportPictures::emblem());
-    title->addLabel(next(), QRectF(24, 2, W - 48, 6), QStringLiteral("DAFTAR NILAI UAS"), base.withSize(12).withBold(),
-                    Qt::AlignHCenter);
-    title->addLabel(next(), QRectF(24, 9, W - 48, 7), QStringLiteral("STMIK KTZ"), base.withSize(14).withBold(),
-                    Qt::AlignHCenter);
-    title->addLabel(next(), QRectF(24, 16.5, W - 48, 5),
-                    QStringLiteral("Jl. Kenanga No. 22 Telp. (0200) 512301 Cisarani"), base.withBold(),
-                    Qt::AlignHCenter);
-    title->addLine(QStringLiteral("QRShape1"), QPointF(0, 24.5), QPointF(W, 24.5), 0.8);
+    Letterhead head;
+    head.emblem = QRectF(0, 0, 22, 22);
+    head.x = 24;
+    head.width = W - 48;
+    head.lines = {{QStringLiteral("DAFTAR NILAI UAS"), base.withSize(12).withBold(), 2, 6},
+                  {College::Name(), base.withSize(14).withBold(), 9, 7},
+                  {QStringLiteral("Jl. Kenanga No. 22 Telp. (0200) 512301 Cisarani"), base.withBold(), 16.5, 5}};
+    head.ruleY = 24.5;
+    head.ruleWidth = 0.8;
+    AddLetterhead(title, head, names);
 
     // ---- column header, every page: the course, then the headings
     ReportBand* heads = r->addBand(ReportBand::ColumnHeader, 25, QStringLiteral("ColumnHeaderBand1"));
-    auto pair = [&](double x, double capW, double valW, int line, const QString& text, const char* name) {
-        const double y = 1 + line * 5;
-        heads->addLabel(next(), QRectF(x, y, capW, 4.5), text, cap);
-        heads->addLabel(next(), QRectF(x + capW, y, 3, 4.5), QStringLiteral(":"), cap);
-        ReportElement* v = heads->addLabel(QLatin1String(name), QRectF(x + capW + 3, y, valW, 4.5), QString(), val);
-        v->wordWrap = true;
-        v->maxLines = 1;
-        return v;
-    };
-    lbkode = pair(0, 30, 80, 0, QStringLiteral("Kode Matakuliah"), "lbkode");
-    lbmatakuliah = pair(0, 30, 80, 1, QStringLiteral("Mata Kuliah"), "lbmatakuliah");
-    lbdosen = pair(0, 30, 80, 2, QStringLiteral("Nama Dosen"), "lbdosen");
-    lbtahun = pair(120, 25, W - 148, 0, QStringLiteral("Th. Akademik"), "lbtahun");
-    lbsemester = pair(120, 25, W - 148, 1, QStringLiteral("Semester"), "lbsemester");
-    lbsks = pair(120, 25, W - 148, 2, QStringLiteral("SKS"), "lbsks");
+    QList<ReportElement*> course =
+        AddIdentityRows(heads, IdentityColumns::at(0, 30, 3, 80, 4.5, cap, val), 1, 5,
+                        {IdentityRow::ofLabel(QStringLiteral("Kode Matakuliah"), QStringLiteral("lbkode")),
+                         IdentityRow::ofLabel(QStringLiteral("Mata Kuliah"), QStringLiteral("lbmatakuliah")),
+                         IdentityRow::ofLabel(QStringLiteral("Nama Dosen"), QStringLiteral("lbdosen"))},
+                        names);
+    course += AddIdentityRows(heads, IdentityColumns::at(120, 25, 3, W - 148, 4.5, cap, val), 1, 5,
+                              {IdentityRow::ofLabel(QStringLiteral("Th. Akademik"), QStringLiteral("lbtahun")),
+                               IdentityRow::ofLabel(QStringLiteral("Semester"), QStringLiteral("lbsemester")),
+                               IdentityRow::ofLabel(QStringLiteral("SKS"), QStringLiteral("lbsks"))},
+                              names);
+    for (ReportElement* e : course)
+        OneLine(e);
+    lbkode = course[0];
+    lbmatakuliah = course[1];
+    lbdosen = course[2];
+    lbtahun = course[3];
+    lbsemester = course[4];
+    lbsks = course[5];
     const struct {
         Cell c;
         const char* text;
     } headings[] = {{ColNo, "NO"}, {ColNpm, "NPM"}, {ColNama, "NAMA MAHASISWA"}, {ColNilai, "Nilai"}};
-    for (const auto& h : headings) {
-        ReportElement* e =
-            heads->addLabel(next(), QRectF(h.c.x, 18, h.c.w, 7), QString::fromLatin1(h.text), cap, Qt::AlignCenter);
-        e->frame = Qt::Edges(0xF);
-    }
+    for (const auto& h : headings)
+        Framed(heads->addLabel(names.label(), QRectF(h.c.x, 18, h.c.w, 7), QString::fromLatin1(h.text), cap,
+                               Qt::AlignCenter));
 
     // ---- one row per student
     ReportBand* detail = r->addBand(ReportBand::Detail, 6, QStringLiteral("DetailBand1"));
-    const Qt::Edges sides = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
-    auto cell = [&](ReportElement* e) {
-        e->frame = sides;
-        return e;
-    };
+    auto cell = [](ReportElement* e) { return Framed(e, RowCellEdges); };
     cell(detail->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(ColNo.x, 0, ColNo.w, 6),
                            QString(), val, Qt::AlignCenter));
     cell(detail->addField(QStringLiteral("QRDBText1"), QRectF(ColNpm.x, 0, ColNpm.w, 6), QStringLiteral("NIM"), val,
                           Qt::AlignCenter));
-    ReportElement* nama = cell(detail->addField(QStringLiteral("QRDBText2"), QRectF(ColNama.x, 0, ColNama.w, 6),
-                                                QStringLiteral("Nm_mhs"), val, Qt::AlignLeft | Qt::AlignVCenter));
-    nama->wordWrap = true;
-    nama->maxLines = 1;
+    OneLine(cell(detail->addField(QStringLiteral("QRDBText2"), QRectF(ColNama.x, 0, ColNama.w, 6),
+                                  QStringLiteral("Nm_mhs"), val, Qt::AlignLeft | Qt::AlignVCenter)));
     cell(detail->addField(QStringLiteral("QRDBText3"), QRectF(ColNilai.x, 0, ColNilai.w, 6), QStringLiteral("Nilai"),
                           val, Qt::AlignCenter));
 
     // ---- summary: place and date to fill in, the two signatures
     ReportBand* sum = r->addBand(ReportBand::Summary, 46, QStringLiteral("SummaryBand1"));
     const double rx = 120, rw = W - rx;
-    sum->addLabel(next(), QRectF(rx, 6, rw, 4.5), QStringLiteral("Cisarani, ....................................."),
-                  val);
-    sum->addLabel(next(), QRectF(0, 12, 60, 4.5), QStringLiteral("Mengetahui :"), val);
-    sum->addLabel(next(), QRectF(0, 17, 60, 4.5), QStringLiteral("Ketua Jurusan,"), val);
-    sum->addLabel(next(), QRectF(rx, 17, rw, 4.5), QStringLiteral("Dosen Yang Bersangkutan,"), val);
-    sum->addLabel(next(), QRectF(0, 38, 60, 4.5), QStringLiteral("(                                 )"), val);
-    lbdosen2 = sum->addLabel(QStringLiteral("lbdosen2"), QRectF(rx, 38, rw, 4.5), QString(), cap.withUnderline());
-    lbdosen2->wordWrap = true;
-    lbdosen2->maxLines = 1;
+    AddSignature(
+        sum,
+        {rx, rw, 4.5, Qt::AlignLeft, {{6, QStringLiteral("Cisarani, ....................................."), {}, val}}},
+        names);
+    AddSignature(sum, {0, 60, 4.5, Qt::AlignLeft, {{12, QStringLiteral("Mengetahui :"), {}, val}}}, names);
+    const QList<ReportElement*> signers =
+        AddSignatures(sum,
+                      {{0,
+                        60,
+                        4.5,
+                        Qt::AlignLeft,
+                        {{17, QStringLiteral("Ketua Jurusan,"), {}, val},
+                         {38, QStringLiteral("(                                 )"), {}, val}}},
+                       {rx,
+                        rw,
+                        4.5,
+                        Qt::AlignLeft,
+                        {{17, QStringLiteral("Dosen Yang Bersangkutan,"), {}, val},
+                         {38, QString(), QStringLiteral("lbdosen2"), cap.withUnderline()}}}},
+                      names);
+    lbdosen2 = OneLine(signers[3]);
 
     connect(QuickRep2, &Report::beforePrint, this, &Tfrmnilaiall::QuickRep2BeforePrint);
 }

@@ -2,7 +2,7 @@
 
 #include "ListsShared.h"
 #include "Report.h"
-#include "ReportPictures.h"
+#include "ReportKit.h"
 
 using namespace Lists;
 
@@ -11,13 +11,8 @@ Tfrmprintmahasiswa::Tfrmprintmahasiswa(QWidget* owner, const QString& title, con
 {
     setObjectName(QStringLiteral("frmprintmahasiswa"));
     setAttribute(Qt::WA_DontShowOnScreen);
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    QuickRep1 = NewReport(this, QStringLiteral("QuickRep1"), PageSetup::custom(215, 290).printedWhenEmpty());
     Report* r = QuickRep1;
-    r->setCustomPageSize(QSizeF(215, 290));
-    r->orientation = QPageLayout::Portrait;
-    r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
-    r->printIfEmpty = true;
-    r->font = ReportFont();
 
     const double W = r->contentWidth();
     const ReportFont base;
@@ -27,19 +22,11 @@ Tfrmprintmahasiswa::Tfrmprintmahasiswa(QWidget* owner, const QString& title, con
 
     // ---- title band: the letterhead, the title and the intake
     ReportBand* t = r->addBand(ReportBand::Title, 50, QStringLiteral("TitleBand1"));
-    t->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, 26, 26), ReportPictures::emblem());
-    t->addLabel(QStringLiteral("QRLabel1"), QRectF(0, 0, W, 6), QStringLiteral("YAYASAN NIRMALA CIPTA"),
-                base.withSize(12).withBold(), Qt::AlignHCenter);
-    t->addLabel(QStringLiteral("QRLabel2"), QRectF(0, 6, W, 5),
-                QStringLiteral("SEKOLAH TINGGI MANAJEMEN INFORMATIKA & KOMPUTER - KTZ"), bold, Qt::AlignHCenter);
-    t->addLabel(QStringLiteral("QRLabel3"), QRectF(0, 11, W, 8), QStringLiteral("STMIK - KTZ"),
-                base.withSize(16).withBold(), Qt::AlignHCenter);
-    t->addLabel(QStringLiteral("QRLabel4"), QRectF(0, 19, W, 5),
-                QStringLiteral("Jl. Kenanga No. 22 Telp. (0200) 512301 Fax.(0200) 512302 Cisarani"), bold,
-                Qt::AlignHCenter);
-    t->addLabel(QStringLiteral("QRLabel5"), QRectF(0, 24, W, 5), QStringLiteral("home page : www.stmik-ktz.ac.id"),
-                base.withSize(9), Qt::AlignHCenter);
-    t->addLine(QStringLiteral("QRShape1"), QPointF(0, 30), QPointF(W, 30), 0.6);
+    Letterhead letterhead = Letterhead::foundation();
+    letterhead.emblem = QRectF(0, 0, 26, 26);
+    letterhead.lines[4].font = base.withSize(9);
+    ElementNames names;
+    AddLetterhead(t, letterhead, names);
     lbtitle = t->addLabel(QStringLiteral("lbtitle"), QRectF(0, 33, W, 6), QStringLiteral("DATA MAHASISWA"),
                           base.withSize(11).withBold(), Qt::AlignHCenter);
     t->addLabel(QStringLiteral("QRLabel6"), QRectF(0, 41, 35, 5), QStringLiteral("Tahun Angkatan :"), bold);
@@ -58,9 +45,8 @@ Tfrmprintmahasiswa::Tfrmprintmahasiswa(QWidget* owner, const QString& title, con
                    head);
 
     ReportBand* d = r->addBand(ReportBand::Detail, 6, QStringLiteral("DetailBand1"));
-    ReportElement* no = d->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(xs[0], 0, ws[0], 6),
-                                     QString(), cell, Qt::AlignCenter);
-    no->frame = Qt::Edges(0xF);
+    Framed(d->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(xs[0], 0, ws[0], 6), QString(),
+                        cell, Qt::AlignCenter));
     m_fields << BoxedField(d, QStringLiteral("QRDBText1"), QRectF(xs[1], 0, ws[1], 6), QStringLiteral("NIM"), cell,
                            Qt::AlignCenter);
     m_fields << BoxedField(d, QStringLiteral("QRDBText2"), QRectF(xs[2], 0, ws[2], 6), QStringLiteral("Nama"), cell);

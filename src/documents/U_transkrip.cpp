@@ -3,6 +3,7 @@
 #include "Grades.h"
 #include "MyUnit.h"
 #include "Report.h"
+#include "ReportKit.h"
 #include "ReportPictures.h"
 
 namespace {
@@ -24,24 +25,13 @@ constexpr double NamaSplit = 54;
 constexpr double DetailHeight = 5.5;
 
 // Legal paper, portrait; 12.7 mm at the top and sides, 40 mm at the bottom.
-void setUpPage(Report* r)
+PageSetup transcriptPage(const ReportFont& base)
 {
-    r->setPageSize(QPageSize::Legal);
-    r->orientation = QPageLayout::Portrait;
-    r->margins = QMarginsF(12.7, 12.7, 12.7, 40);
-    r->printIfEmpty = true;
+    return PageSetup::of(QPageSize::Legal).withMargins(12.7, 12.7, 12.7, 40).printedWhenEmpty().withFont(base);
 }
 
-// Numbers the elements of one report: QRLabel1, QRLabel2, ...
-struct Names {
-    int label = 0;
-    int shape = 0;
-    QString nextLabel() { return QStringLiteral("QRLabel%1").arg(++label); }
-    QString nextShape() { return QStringLiteral("QRShape%1").arg(++shape); }
-};
-
 // The six two-line heading cells (bold Indonesian over italic English).
-void addHeadings(ReportBand* band, double y, const ReportFont& base, Names& n)
+void addHeadings(ReportBand* band, double y, const ReportFont& base, ElementNames& n)
 {
     const struct {
         Cell c;
@@ -50,16 +40,16 @@ void addHeadings(ReportBand* band, double y, const ReportFont& base, Names& n)
     } heads[] = {{ColNo, "No", "No"},           {ColKode, "Kode", "Code"}, {ColNama, "Nama Matakuliah", "Subject"},
                  {ColNilai, "Nilai", "Grades"}, {ColSks, "SKS", "Credit"}, {ColBobot, "Bobot", "Weight"}};
     for (const auto& h : heads) {
-        band->addBox(n.nextShape(), QRectF(h.c.x, y, h.c.w, 10));
-        band->addLabel(n.nextLabel(), QRectF(h.c.x, y + 0.8, h.c.w, 4.5), QString::fromLatin1(h.id), base.withBold(),
+        band->addBox(n.shape(), QRectF(h.c.x, y, h.c.w, 10));
+        band->addLabel(n.label(), QRectF(h.c.x, y + 0.8, h.c.w, 4.5), QString::fromLatin1(h.id), base.withBold(),
                        Qt::AlignHCenter);
-        band->addLabel(n.nextLabel(), QRectF(h.c.x, y + 5, h.c.w, 4.5), QString::fromLatin1(h.en), base.withItalic(),
+        band->addLabel(n.label(), QRectF(h.c.x, y + 5, h.c.w, 4.5), QString::fromLatin1(h.en), base.withItalic(),
                        Qt::AlignHCenter);
     }
 }
 
 // The six cells of one grade row.
-void addDetailCells(ReportBand* band, const ReportFont& base, const ReportFont& names, Names& n)
+void addDetailCells(ReportBand* band, const ReportFont& base, const ReportFont& names, ElementNames& n)
 {
     const double h = DetailHeight;
     const Qt::Edges sides = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
@@ -71,7 +61,7 @@ void addDetailCells(ReportBand* band, const ReportFont& base, const ReportFont& 
                          QString(), base, Qt::AlignCenter));
     cell(band->addField(QStringLiteral("QRDBText3"), QRectF(ColKode.x, 0, ColKode.w, h),
                         QStringLiteral("Kd_matakuliah"), base, Qt::AlignCenter));
-    band->addBox(n.nextShape(), QRectF(ColNama.x, 0, ColNama.w, h), sides);
+    band->addBox(n.shape(), QRectF(ColNama.x, 0, ColNama.w, h), sides);
     // A name longer than its half of the cell is cut at a word, never drawn over the next one.
     ReportElement* id = band->addField(QStringLiteral("QRDBText4"), QRectF(ColNama.x + 1, 0, NamaSplit - 2, h),
                                        QStringLiteral("Nm_matakuliah"), names, Qt::AlignLeft | Qt::AlignVCenter);
@@ -148,54 +138,46 @@ Tfrmtranskrip::Tfrmtranskrip(QWidget* owner) : QWidget(owner, Qt::Window)
 
 namespace {
 
-// The one-line value of a caption: cut at a word, never over the next line.
-ReportElement* oneLine(ReportElement* e)
-{
-    e->wordWrap = true;
-    e->maxLines = 1;
-    return e;
-}
-
 // Left column of the full title: caption pairs (Indonesian over English), ":", value.
-void addStudentColumn(Tfrmtranskrip& t, ReportBand* title, double y0, const ReportFont& base, Names& n)
+void addStudentColumn(Tfrmtranskrip& t, ReportBand* title, double y0, const ReportFont& base, ElementNames& n)
 {
     const ReportFont capId = base.withBold();
     const ReportFont capEn = base.withBold().withItalic();
     const double lCapW = 44, lValX = 47, lValW = 49;
     auto leftPair = [&](double y, const char* id, const char* en) {
-        title->addLabel(n.nextLabel(), QRectF(0, y, lCapW, 4.5), QString::fromLatin1(id), capId);
-        title->addLabel(n.nextLabel(), QRectF(0, y + 4, lCapW, 4.5), QString::fromLatin1(en), capEn);
-        title->addLabel(n.nextLabel(), QRectF(lCapW, y, 3, 4.5), QStringLiteral(":"), capId);
+        title->addLabel(n.label(), QRectF(0, y, lCapW, 4.5), QString::fromLatin1(id), capId);
+        title->addLabel(n.label(), QRectF(0, y + 4, lCapW, 4.5), QString::fromLatin1(en), capEn);
+        title->addLabel(n.label(), QRectF(lCapW, y, 3, 4.5), QStringLiteral(":"), capId);
     };
     leftPair(y0, "NAMA", "Name");
     t.lbnama = title->addLabel(QStringLiteral("lbnama"), QRectF(lValX, y0, lValW, 8.5), QString(), base.withBold());
     t.lbnama->wordWrap = true;   // a long name takes the second line
     leftPair(y0 + 9, "TEMPAT, TANGGAL LAHIR", "Place and Date of Birth");
-    t.lblahir = oneLine(title->addLabel(QStringLiteral("lblahir"), QRectF(lValX, y0 + 9, lValW, 4.5), QString(), base));
+    t.lblahir = OneLine(title->addLabel(QStringLiteral("lblahir"), QRectF(lValX, y0 + 9, lValW, 4.5), QString(), base));
     t.lblahirenglish =
-        oneLine(title->addLabel(QStringLiteral("lblahirenglish"), QRectF(lValX, y0 + 13, lValW, 4.5), QString(), base));
+        OneLine(title->addLabel(QStringLiteral("lblahirenglish"), QRectF(lValX, y0 + 13, lValW, 4.5), QString(), base));
     leftPair(y0 + 18, "NPM", "Registration Number");
     t.lbnpm = title->addLabel(QStringLiteral("lbnpm"), QRectF(lValX, y0 + 18, lValW, 4.5), QString(), base);
     leftPair(y0 + 27, "TANGGAL LULUS", "Date of Completion");
     t.lbtanggal =
-        oneLine(title->addLabel(QStringLiteral("lbtanggal"), QRectF(lValX, y0 + 27, lValW, 4.5), QString(), base));
-    t.lbtgllulusenglish = oneLine(
+        OneLine(title->addLabel(QStringLiteral("lbtanggal"), QRectF(lValX, y0 + 27, lValW, 4.5), QString(), base));
+    t.lbtgllulusenglish = OneLine(
         title->addLabel(QStringLiteral("lbtgllulusenglish"), QRectF(lValX, y0 + 31, lValW, 4.5), QString(), base));
 }
 
 // Right column of the full title: one caption a line, ":", value.
-void addProgrammeColumn(Tfrmtranskrip& t, ReportBand* title, double y0, double W, const ReportFont& base, Names& n)
+void addProgrammeColumn(Tfrmtranskrip& t, ReportBand* title, double y0, double W, const ReportFont& base,
+                        ElementNames& n)
 {
     const ReportFont capId = base.withBold();
     const ReportFont capEn = base.withBold().withItalic();
     const double rCapX = 98, rCapW = 31, rValX = rCapX + rCapW + 3, rValW = W - rValX;
     auto rightLine = [&](int line, const char* caption, bool english, const char* name, const QString& text) {
         const double y = y0 + line * 4.5;
-        title->addLabel(n.nextLabel(), QRectF(rCapX, y, rCapW, 4.5), QString::fromLatin1(caption),
-                        english ? capEn : capId);
-        title->addLabel(n.nextLabel(), QRectF(rCapX + rCapW, y, 3, 4.5), QStringLiteral(":"), capId);
-        return oneLine(title->addLabel(name ? QString::fromLatin1(name) : n.nextLabel(), QRectF(rValX, y, rValW, 4.5),
-                                       text, base));
+        title->addLabel(n.label(), QRectF(rCapX, y, rCapW, 4.5), QString::fromLatin1(caption), english ? capEn : capId);
+        title->addLabel(n.label(), QRectF(rCapX + rCapW, y, 3, 4.5), QStringLiteral(":"), capId);
+        return OneLine(
+            title->addLabel(name ? QString::fromLatin1(name) : n.label(), QRectF(rValX, y, rValW, 4.5), text, base));
     };
     t.lbprogramstudi = rightLine(0, "PROGRAM STUDI", false, "lbprogramstudi", QString());
     t.lbstudi = rightLine(1, "Field of Study", true, "lbstudi", QString());
@@ -206,18 +188,18 @@ void addProgrammeColumn(Tfrmtranskrip& t, ReportBand* title, double y0, double W
     rightLine(6, "STATUS", false, nullptr, QStringLiteral("Terakreditasi BAN-PT"));
     ReportElement* no = rightLine(7, "Status", true, nullptr, QStringLiteral("No :"));
     no->rect.setWidth(7);
-    t.lbnoban = oneLine(
+    t.lbnoban = OneLine(
         title->addLabel(QStringLiteral("lbnoban"), QRectF(rValX + 7, y0 + 7 * 4.5, rValW - 7, 4.5), QString(), base));
 }
 
 // Title: letterhead, title, student and programme.
-void addFullTitle(Tfrmtranskrip& t, Report* r, double W, const ReportFont& base, Names& n)
+void addFullTitle(Tfrmtranskrip& t, Report* r, double W, const ReportFont& base, ElementNames& n)
 {
     ReportBand* title = r->addBand(ReportBand::Title, 84, QStringLiteral("TitleBand1"));
     title->addPicture(QStringLiteral("QRImage1"), QRectF(0, 0, W, 28.5), ReportPictures::letterhead());
-    title->addLabel(n.nextLabel(), QRectF(0, 31, W, 7), QStringLiteral("TRANSKRIP NILAI"), base.withSize(14).withBold(),
+    title->addLabel(n.label(), QRectF(0, 31, W, 7), QStringLiteral("TRANSKRIP NILAI"), base.withSize(14).withBold(),
                     Qt::AlignHCenter);
-    title->addLabel(n.nextLabel(), QRectF(0, 38, W, 5.5), QStringLiteral("Academic Transcript"),
+    title->addLabel(n.label(), QRectF(0, 38, W, 5.5), QStringLiteral("Academic Transcript"),
                     base.withSize(11).withBold().withItalic(), Qt::AlignHCenter);
     const double y0 = 47;
     addStudentColumn(t, title, y0, base, n);
@@ -226,30 +208,30 @@ void addFullTitle(Tfrmtranskrip& t, Report* r, double W, const ReportFont& base,
 
 // Column headers, every page: who the sheet belongs to (from the second page
 // on), the table's title and its headings.
-void addFullColumnHeader(Tfrmtranskrip& t, Report* r, double W, const ReportFont& base, Names& n)
+void addFullColumnHeader(Tfrmtranskrip& t, Report* r, double W, const ReportFont& base, ElementNames& n)
 {
     ReportBand* heads = r->addBand(ReportBand::ColumnHeader, 24, QStringLiteral("ColumnHeaderBand1"));
     t.QRLblNim = heads->addLabel(QStringLiteral("QRLblNim"), QRectF(0, 0.5, 68, 9), QString(), base);
-    heads->addLabel(n.nextLabel(), QRectF(70, 1, W - 140, 5.5), QStringLiteral("DAFTAR NILAI"),
+    heads->addLabel(n.label(), QRectF(70, 1, W - 140, 5.5), QStringLiteral("DAFTAR NILAI"),
                     base.withSize(12).withBold(), Qt::AlignHCenter);
-    heads->addLabel(n.nextLabel(), QRectF(70, 6.5, W - 140, 5.5), QStringLiteral("List of Grades"),
+    heads->addLabel(n.label(), QRectF(70, 6.5, W - 140, 5.5), QStringLiteral("List of Grades"),
                     base.withSize(12).withBold().withItalic(), Qt::AlignHCenter);
     addHeadings(heads, 14, base, n);
 }
 
 // Summary, left: the titles of the projects and the totals.
-void addTitlesAndTotals(Tfrmtranskrip& t, ReportBand* sum, const ReportFont& base, Names& n)
+void addTitlesAndTotals(Tfrmtranskrip& t, ReportBand* sum, const ReportFont& base, ElementNames& n)
 {
     const ReportFont capId = base.withBold();
     const ReportFont capEn = base.withBold().withItalic();
     const double sCapW = 50, sValX = 53, sValW = 70;
     auto sumPair = [&](double y, const char* id, const char* en, const char* idName = nullptr,
                        const char* enName = nullptr) {
-        ReportElement* a = sum->addLabel(idName ? QString::fromLatin1(idName) : n.nextLabel(), QRectF(0, y, sCapW, 4.5),
+        ReportElement* a = sum->addLabel(idName ? QString::fromLatin1(idName) : n.label(), QRectF(0, y, sCapW, 4.5),
                                          QString::fromLatin1(id), capId);
-        ReportElement* b = sum->addLabel(enName ? QString::fromLatin1(enName) : n.nextLabel(),
-                                         QRectF(0, y + 4, sCapW, 4.5), QString::fromLatin1(en), capEn);
-        sum->addLabel(n.nextLabel(), QRectF(sCapW, y, 3, 4.5), QStringLiteral(":"), capId);
+        ReportElement* b = sum->addLabel(enName ? QString::fromLatin1(enName) : n.label(), QRectF(0, y + 4, sCapW, 4.5),
+                                         QString::fromLatin1(en), capEn);
+        sum->addLabel(n.label(), QRectF(sCapW, y, 3, 4.5), QStringLiteral(":"), capId);
         return qMakePair(a, b);
     };
     auto title3 = [&](const char* name, double y, const char* field) {
@@ -279,15 +261,15 @@ void addTitlesAndTotals(Tfrmtranskrip& t, ReportBand* sum, const ReportFont& bas
 }
 
 // Summary, right: the chairman's signature under the place and date of the decree.
-void addChairmanSignature(Tfrmtranskrip& t, ReportBand* sum, double W, const ReportFont& base, Names& n)
+void addChairmanSignature(Tfrmtranskrip& t, ReportBand* sum, double W, const ReportFont& base, ElementNames& n)
 {
     const double sigX = 128, sigW = W - sigX;
-    sum->addLabel(n.nextLabel(), QRectF(sigX, 4, 15, 4.5), QStringLiteral("Cisarani,"), base);
+    sum->addLabel(n.label(), QRectF(sigX, 4, 15, 4.5), QStringLiteral("Cisarani,"), base);
     t.lbtglsk = sum->addLabel(QStringLiteral("lbtglsk"), QRectF(sigX + 15, 4, sigW - 15, 4.5), QString(), base);
     t.lbtglskenglish = sum->addLabel(QStringLiteral("lbtglskenglish"), QRectF(sigX + 15, 8.5, sigW - 15, 4.5),
                                      QString(), base.withItalic());
-    sum->addLabel(n.nextLabel(), QRectF(sigX, 15, sigW, 4.5), QStringLiteral("Ketua STMIK KTZ"), base.withBold());
-    sum->addLabel(n.nextLabel(), QRectF(sigX, 19.5, sigW, 4.5), QStringLiteral("(Chairman of STMIK KTZ)"),
+    sum->addLabel(n.label(), QRectF(sigX, 15, sigW, 4.5), QStringLiteral("Ketua STMIK KTZ"), base.withBold());
+    sum->addLabel(n.label(), QRectF(sigX, 19.5, sigW, 4.5), QStringLiteral("(Chairman of STMIK KTZ)"),
                   base.withItalic());
     t.lbpk =
         sum->addLabel(QStringLiteral("lbpk"), QRectF(sigX, 48, sigW, 9), QString(), base.withBold().withUnderline());
@@ -295,15 +277,15 @@ void addChairmanSignature(Tfrmtranskrip& t, ReportBand* sum, double W, const Rep
 }
 
 // Page footer: a rule and the page number in both languages.
-void addFullFooter(Report* r, double W, const ReportFont& base, Names& n)
+void addFullFooter(Report* r, double W, const ReportFont& base, ElementNames& n)
 {
     ReportBand* foot = r->addBand(ReportBand::PageFooter, 8, QStringLiteral("PageFooterBand1"));
-    foot->addLine(n.nextShape(), QPointF(0, 1), QPointF(W, 1), 0.3);
-    foot->addLabel(n.nextLabel(), QRectF(W - 52, 2.5, 14, 4.5), QStringLiteral("Halaman"), base, Qt::AlignRight);
+    foot->addLine(n.shape(), QPointF(0, 1), QPointF(W, 1), 0.3);
+    foot->addLabel(n.label(), QRectF(W - 52, 2.5, 14, 4.5), QStringLiteral("Halaman"), base, Qt::AlignRight);
     foot->addSystem(ReportElement::PageNumber, QStringLiteral("QRSysData2"), QRectF(W - 37, 2.5, 8, 4.5), QString(),
                     base);
-    foot->addLine(n.nextShape(), QPointF(W - 28, 2.5), QPointF(W - 28, 6.5), 0.3);
-    foot->addLabel(n.nextLabel(), QRectF(W - 26, 2.5, 9, 4.5), QStringLiteral("Page"), base.withItalic());
+    foot->addLine(n.shape(), QPointF(W - 28, 2.5), QPointF(W - 28, 6.5), 0.3);
+    foot->addLabel(n.label(), QRectF(W - 26, 2.5, 9, 4.5), QStringLiteral("Page"), base.withItalic());
     foot->addSystem(ReportElement::PageNumber, QStringLiteral("QRSysData3"), QRectF(W - 16, 2.5, 8, 4.5), QString(),
                     base.withItalic());
 }
@@ -312,13 +294,11 @@ void addFullFooter(Report* r, double W, const ReportFont& base, Names& n)
 
 void Tfrmtranskrip::buildFull()
 {
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
-    Report* r = QuickRep1;
-    setUpPage(r);
     const ReportFont base = ReportFont{QStringLiteral("Times New Roman"), 9};
-    r->font = base;
+    QuickRep1 = NewReport(this, QStringLiteral("QuickRep1"), transcriptPage(base));
+    Report* r = QuickRep1;
     const double W = r->contentWidth();
-    Names n;
+    ElementNames n;
 
     addFullTitle(*this, r, W, base, n);
     addFullColumnHeader(*this, r, W, base, n);
@@ -336,45 +316,37 @@ void Tfrmtranskrip::buildFull()
 
 void Tfrmtranskrip::buildTemporary()
 {
-    QuickRep2 = new Report(this, QStringLiteral("QuickRep2"));
-    Report* r = QuickRep2;
-    setUpPage(r);
     const ReportFont base;   // Arial
-    r->font = base;
+    QuickRep2 = NewReport(this, QStringLiteral("QuickRep2"), transcriptPage(base));
+    Report* r = QuickRep2;
     const ReportFont val = base.withSize(9);
     const ReportFont cap = base.withSize(9).withBold();
     const double W = r->contentWidth();
-    Names n;
+    ElementNames n;
 
     // ---- title: emblem, college, address, title, student
     ReportBand* title = r->addBand(ReportBand::Title, 66, QStringLiteral("TitleBand1"));
-    title->addPicture(QStringLiteral("QRImage1"), QRectF(W / 2 - 11, 0, 22, 22), ReportPictures::emblem());
-    title->addLabel(n.nextLabel(), QRectF(0, 23, W, 8), QStringLiteral("STMIK KTZ CISARANI"),
-                    base.withSize(18).withBold(), Qt::AlignHCenter);
-    title->addLabel(n.nextLabel(), QRectF(0, 31.5, W, 5),
-                    QStringLiteral("Jl. Cempaka Raya No. 158A Telp. (0200) 512303 Fax. (0200) 512304 Cisarani"),
-                    val.withUnderline(), Qt::AlignHCenter);
-    title->addLabel(n.nextLabel(), QRectF(0, 39, W, 6), QStringLiteral("TRANSKRIP NILAI SEMENTARA"),
-                    base.withSize(12).withBold(), Qt::AlignHCenter);
+    Letterhead head;
+    head.emblem = QRectF(W / 2 - 11, 0, 22, 22);
+    head.lines = {{College::NameAndTown(), base.withSize(18).withBold(), 23, 8},
+                  {College::CampusAddress(), val.withUnderline(), 31.5, 5},
+                  {QStringLiteral("TRANSKRIP NILAI SEMENTARA"), base.withSize(12).withBold(), 39, 6}};
+    AddLetterhead(title, head, n);
 
     const double y0 = 49;
-    auto line = [&](double x, double capW, double y, const char* caption) {
-        title->addLabel(n.nextLabel(), QRectF(x, y, capW, 4.5), QString::fromLatin1(caption), cap);
-        title->addLabel(n.nextLabel(), QRectF(x + capW, y, 3, 4.5), QStringLiteral(":"), cap);
-    };
-    line(0, 42, y0, "Nama");
-    lbnama2 = title->addLabel(QStringLiteral("lbnama"), QRectF(45, y0, 53, 4.5), QString(), val);
-    lbnama2->wordWrap = true;
-    lbnama2->maxLines = 1;
-    line(0, 42, y0 + 5, "Nomor Pokok Mahasiswa");
-    lbnpm2 = title->addLabel(QStringLiteral("lbnpm"), QRectF(45, y0 + 5, 53, 4.5), QString(), val);
-    const double rx = 100, rCapW = 34, rValX = rx + rCapW + 3;
-    line(rx, rCapW, y0, "Program Pendidikan");
-    lbprogram = title->addLabel(QStringLiteral("lbprogram"), QRectF(rValX, y0, W - rValX, 4.5), QString(), val);
-    line(rx, rCapW, y0 + 5, "Status");
-    title->addLabel(n.nextLabel(), QRectF(rValX, y0 + 5, W - rValX, 4.5), QStringLiteral("Terakreditasi BAN - PT"),
-                    val);
-    title->addLabel(n.nextLabel(), QRectF(rValX, y0 + 10, 13, 4.5), QStringLiteral("Nomor :"), val);
+    const IdentityColumns student = IdentityColumns::at(0, 42, 3, 53, 4.5, cap, val);
+    lbnama2 = OneLine(
+        AddIdentityRow(title, student, y0, IdentityRow::ofLabel(QStringLiteral("Nama"), QStringLiteral("lbnama")), n));
+    lbnpm2 = AddIdentityRow(title, student, y0 + 5,
+                            IdentityRow::ofLabel(QStringLiteral("Nomor Pokok Mahasiswa"), QStringLiteral("lbnpm")), n);
+    const double rValX = 137;
+    const IdentityColumns programme = IdentityColumns::at(100, 34, 3, W - rValX, 4.5, cap, val);
+    lbprogram =
+        AddIdentityRow(title, programme, y0,
+                       IdentityRow::ofLabel(QStringLiteral("Program Pendidikan"), QStringLiteral("lbprogram")), n);
+    AddIdentityRow(title, programme, y0 + 5, IdentityRow::captionOnly(QStringLiteral("Status")), n);
+    title->addLabel(n.label(), QRectF(rValX, y0 + 5, W - rValX, 4.5), QStringLiteral("Terakreditasi BAN - PT"), val);
+    title->addLabel(n.label(), QRectF(rValX, y0 + 10, 13, 4.5), QStringLiteral("Nomor :"), val);
     lbnomor = title->addLabel(QStringLiteral("lbnomor"), QRectF(rValX + 13, y0 + 10, W - rValX - 13, 4.5), QString(),
                               val.withSize(8.5));
 
@@ -393,7 +365,7 @@ void Tfrmtranskrip::buildTemporary()
         e->frame = edges;
         return e;
     };
-    boxed(sum->addLabel(n.nextLabel(), QRectF(ColNilai.x, 0, ColNilai.w, DetailHeight), QStringLiteral("Jumlah"), cap,
+    boxed(sum->addLabel(n.label(), QRectF(ColNilai.x, 0, ColNilai.w, DetailHeight), QStringLiteral("Jumlah"), cap,
                         Qt::AlignCenter),
           sides);
     lbsks = boxed(sum->addLabel(QStringLiteral("lbsks"), QRectF(ColSks.x, 0, ColSks.w, DetailHeight), QString(), cap,
@@ -403,7 +375,7 @@ void Tfrmtranskrip::buildTemporary()
                                   cap, Qt::AlignCenter),
                     sides);
     const double ipX = ColNilai.x - 26;
-    boxed(sum->addLabel(n.nextLabel(), QRectF(ipX, DetailHeight, ColBobot.x - ipX, DetailHeight),
+    boxed(sum->addLabel(n.label(), QRectF(ipX, DetailHeight, ColBobot.x - ipX, DetailHeight),
                         QStringLiteral("Indeks Prestasi        :"), cap, Qt::AlignRight | Qt::AlignVCenter),
           Qt::Edges(0xF));
     lbprestasi =
@@ -413,21 +385,21 @@ void Tfrmtranskrip::buildTemporary()
 
     const double tCapW = 42, tValX = 45, tValW = 75;
     auto titleLine = [&](double y, const char* caption, const char* name, const char* field) {
-        sum->addLabel(n.nextLabel(), QRectF(0, y, tCapW, 4.5), QString::fromLatin1(caption), cap);
-        sum->addLabel(n.nextLabel(), QRectF(tCapW, y, 3, 4.5), QStringLiteral(":"), cap);
+        sum->addLabel(n.label(), QRectF(0, y, tCapW, 4.5), QString::fromLatin1(caption), cap);
+        sum->addLabel(n.label(), QRectF(tCapW, y, 3, 4.5), QStringLiteral(":"), cap);
         ReportElement* e = sum->addField(QLatin1String(name), QRectF(tValX, y, tValW, 8.5), QLatin1String(field), val);
         e->wordWrap = true;   // up to two lines
     };
     titleLine(16, "JUDUL TUGAS AKHIR", "QRDBText10", "Judul_SK_TA");
     titleLine(26, "JUDUL KERJA PRAKTEK", "QRDBText9", "Judul_KP");
-    sum->addLabel(n.nextLabel(), QRectF(0, 37, 40, 4.5), QStringLiteral("Keterangan"), cap.withUnderline());
+    sum->addLabel(n.label(), QRectF(0, 37, 40, 4.5), QStringLiteral("Keterangan"), cap.withUnderline());
     const char* legend[] = {"A = 4 = Memuaskan", "B = 3 = Baik", "C = 2 = Cukup", "D = 1 = Kurang",
                             "E = 0 = Tidak Lulus"};
     for (int i = 0; i < 5; ++i)
-        sum->addLabel(n.nextLabel(), QRectF(0, 42 + i * 4.2, 50, 4.2), QString::fromLatin1(legend[i]), val);
+        sum->addLabel(n.label(), QRectF(0, 42 + i * 4.2, 50, 4.2), QString::fromLatin1(legend[i]), val);
 
     const double sigX = 128, sigW = W - sigX;
-    sum->addLabel(n.nextLabel(), QRectF(sigX, 16, 16, 4.5), QStringLiteral("Cisarani,"), val);
+    sum->addLabel(n.label(), QRectF(sigX, 16, 16, 4.5), QStringLiteral("Cisarani,"), val);
     sum->addSystem(ReportElement::PrintDate, QStringLiteral("QRSysData2"), QRectF(sigX + 16, 16, sigW - 16, 4.5),
                    QStringLiteral("dd/MM/yyyy"), val);
     lbti = sum->addLabel(QStringLiteral("lbti"), QRectF(sigX, 21, sigW, 4.5), QString(), val);
@@ -438,8 +410,8 @@ void Tfrmtranskrip::buildTemporary()
 
     // ---- page footer: the sheet number in a box
     ReportBand* foot = r->addBand(ReportBand::PageFooter, 8, QStringLiteral("PageFooterBand1"));
-    foot->addBox(n.nextShape(), QRectF(W - 36, 1, 36, 6));
-    foot->addLabel(n.nextLabel(), QRectF(W - 34, 1.8, 18, 4.5), QStringLiteral("Lembar  :"), val);
+    foot->addBox(n.shape(), QRectF(W - 36, 1, 36, 6));
+    foot->addLabel(n.label(), QRectF(W - 34, 1.8, 18, 4.5), QStringLiteral("Lembar  :"), val);
     foot->addSystem(ReportElement::PageNumber, QStringLiteral("QRSysData3"), QRectF(W - 16, 1.8, 14, 4.5), QString(),
                     val);
 }

@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "LetterCommon.h"
 #include "Report.h"
+#include "ReportKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -107,21 +108,17 @@ void Tfrmberitaacaraijazah::CETAKBERITAACARA1Click()
 
 void Tfrmberitaacaraijazah::buildRecord()
 {
-    QuickRep2 = new Report(this, QStringLiteral("QuickRep2"));
-    Report* r = QuickRep2;
-    r->setCustomPageSize(QSizeF(215.9, 165));
-    r->orientation = QPageLayout::Portrait;
-    r->margins = QMarginsF(10, 10, 10, 10);
-    r->printIfEmpty = true;
     const ReportFont f{QStringLiteral("Times New Roman"), 10};
-    r->font = f;
+    QuickRep2 = NewReport(this, QStringLiteral("QuickRep2"),
+                          PageSetup::custom(215.9, 165).withMargins(10, 10, 10, 10).printedWhenEmpty().withFont(f));
+    Report* r = QuickRep2;
     const double W = r->contentWidth();
     DetailBand1 = r->addBand(ReportBand::Detail, 140, QStringLiteral("DetailBand1"));
     ReportBand* b = DetailBand1;
-    int n = 0;
+    ElementNames names;
     auto label = [&](double x, double y, double w, const QString& text, const ReportFont& font,
                      Qt::Alignment a = Qt::AlignLeft) {
-        return b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(x, y, w, 4.5), text, font, a);
+        return b->addLabel(names.label(), QRectF(x, y, w, 4.5), text, font, a);
     };
     const ReportFont bold = f.withBold();
 
@@ -132,30 +129,36 @@ void Tfrmberitaacaraijazah::buildRecord()
     label(0, 11.5, W, QStringLiteral("STMIK KTZ CISARANI"), bold, Qt::AlignHCenter);
 
     ReportElement* intro = b->addLabel(
-        QStringLiteral("QRLabel%1").arg(++n), QRectF(0, 21, W, 9),
+        names.label(), QRectF(0, 21, W, 9),
         QStringLiteral("Pada hari ini tanggal ........ bulan ..............................tahun..........., yang "
                        "bertanda tangan dibawah ini :"),
         f);
     intro->wordWrap = true;
 
-    const double cx = 8, colon = 38, vx = 41;
-    double y = 31;
-    auto line = [&](const QString& caption) {
-        label(cx, y, colon - cx, caption, f);
-        label(colon, y, 3, QStringLiteral(":"), f);
-        y += 5;
-        return QRectF(vx, y - 5, W - vx, 4.5);
-    };
-    QRDBText1 = b->addField(QStringLiteral("QRDBText1"), line(QStringLiteral("Nama")), QStringLiteral("Nm_mhs"), f);
-    QRDBText2 = b->addField(QStringLiteral("QRDBText2"), line(QStringLiteral("N.I.M")), QStringLiteral("NIM"), f);
+    // The student: name and number from the record, the rest to fill in.
     const QString dots = QStringLiteral("..........................................................................");
-    for (const QString& c : {QStringLiteral("Alamat"), QStringLiteral("No. Handphone"), QStringLiteral("Email")}) {
-        const QRectF v = line(c);
-        label(v.x(), v.y(), v.width(), dots, f);
-    }
+    IdentityColumns cols;
+    cols.x = 8;
+    cols.colonX = 38;
+    cols.valueX = 41;
+    cols.valueWidth = W - 41;
+    cols.height = 4.5;
+    cols.captionFont = f;
+    cols.valueFont = f;
+    const QList<ReportElement*> student = AddIdentityRows(
+        b, cols, 31, 5,
+        {IdentityRow::ofField(QStringLiteral("Nama"), QStringLiteral("QRDBText1"), QStringLiteral("Nm_mhs")),
+         IdentityRow::ofField(QStringLiteral("N.I.M"), QStringLiteral("QRDBText2"), QStringLiteral("NIM")),
+         IdentityRow::ofText(QStringLiteral("Alamat"), dots),
+         IdentityRow::ofText(QStringLiteral("No. Handphone"), dots),
+         IdentityRow::ofText(QStringLiteral("Email"), dots)},
+        names);
+    QRDBText1 = student[0];
+    QRDBText2 = student[1];
+    double y = 31 + 5 * 5;
 
     ReportElement* received = b->addLabel(
-        QStringLiteral("QRLabel%1").arg(++n), QRectF(0, y + 2, W, 9),
+        names.label(), QRectF(0, y + 2, W, 9),
         QStringLiteral(
             "Telah menerima dari Sekolah Tinggi Manajemen Informatika dan Komputer KTZ Cisarani dalam keadaan "
             "baik berkas-berkas :"),
@@ -194,14 +197,7 @@ void Tfrmberitaacaraijazah::buildRecord()
 void Tfrmberitaacaraijazah::QuickRep2BeforePrint()
 {
     QuickRep2->setRows(m_student);
-    const struct {
-        ReportElement* e;
-        const char* field;
-    } binds[] = {{QRDBText1, "Nm_mhs"}, {QRDBText2, "NIM"}, {QRDBText3, "Nm_mhs"}};
-    for (const auto& bd : binds) {
-        bd.e->dataset = nullptr;   // the student's row
-        bd.e->field = QLatin1String(bd.field);
-    }
+    BindToRows({{QRDBText1, "Nm_mhs"}, {QRDBText2, "NIM"}, {QRDBText3, "Nm_mhs"}});   // the student's row
     lbjurusan->setCaption(m_diplomaProgramme ? QStringLiteral("JURUSAN MANAJEMEN INFORMATIKA (DIPLOMA-III)")
                                              : QStringLiteral("JURUSAN TEKNIK INFORMATIKA (STRATA-I)"));
 }

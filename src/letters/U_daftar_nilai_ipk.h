@@ -1,16 +1,14 @@
 #pragma once
 #include "Form.h"
+#include "Report.h"
 
 class QLabel;
 class QPushButton;
-class Report;
-class ReportBand;
-class ReportElement;
 
 // Grade-point list for the ministry: for every student the credits of the
 // graded courses, the weight points and the IPK, stored in the working table
 // temp_nilai_dikti (one row per student and run); on the way every grade
-// row's weight points (Bobot) are brought up to date.
+// row's weight points (Bobot) are brought up to date (GradePointListService).
 class Tfrmdaftarnilai : public TForm {
     Q_OBJECT
 public:
@@ -43,4 +41,5 @@ public slots:
 
 private:
     void buildReport();
+    ReportRows m_rows;   // the lines of the run being printed (GradePointListService::Rows)
 };

@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "LetterCommon.h"
 #include "Report.h"
+#include "ReportKit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,35 +83,29 @@ void Tfrmsyaratijazah::CetakFormulir1Click()
 
 void Tfrmsyaratijazah::buildForm()
 {
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
-    Report* r = QuickRep1;
-    r->setCustomPageSize(QSizeF(215.9, 165));
-    r->orientation = QPageLayout::Portrait;
-    r->margins = QMarginsF(10, 10, 10, 10);
-    r->printIfEmpty = true;
     const ReportFont f{QStringLiteral("Times New Roman"), 11};
-    r->font = f;
+    QuickRep1 = NewReport(this, QStringLiteral("QuickRep1"),
+                          PageSetup::custom(215.9, 165).withMargins(10, 10, 10, 10).printedWhenEmpty().withFont(f));
+    Report* r = QuickRep1;
     const double W = r->contentWidth();
     DetailBand1 = r->addBand(ReportBand::Detail, 140, QStringLiteral("DetailBand1"));
     ReportBand* b = DetailBand1;
-    int n = 0;
-    auto label = [&](double x, double y, double w, const QString& text, const ReportFont& font = ReportFont(),
-                     Qt::Alignment a = Qt::AlignLeft) {
-        return b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(x, y, w, 4.8), text,
-                           font.family == QLatin1String("Arial") && font.size == 10 && !font.bold
-                               ? ReportFont{QStringLiteral("Times New Roman"), 11}
-                               : font,
-                           a);
-    };
 
-    label(0, 0, 34, QStringLiteral("Nama Mahasiswa"));
-    label(34, 0, 3, QStringLiteral(":"));
-    QRDBText1 =
-        b->addField(QStringLiteral("QRDBText1"), QRectF(38, 0, W - 38, 4.8), QStringLiteral("Nm_mhs"), f.withBold());
-    label(0, 5.5, 34, QStringLiteral("NPM"));
-    label(34, 5.5, 3, QStringLiteral(":"));
-    QRDBText2 =
-        b->addField(QStringLiteral("QRDBText2"), QRectF(38, 5.5, W - 38, 4.8), QStringLiteral("NIM"), f.withBold());
+    // The student, from the record.
+    ElementNames names;
+    const QList<ReportElement*> student = AddIdentityRows(
+        b, IdentityColumns::at(0, 34, 4, W - 38, 4.8, f, f.withBold()), 0, 5.5,
+        {IdentityRow::ofField(QStringLiteral("Nama Mahasiswa"), QStringLiteral("QRDBText1"), QStringLiteral("Nm_mhs")),
+         IdentityRow::ofField(QStringLiteral("NPM"), QStringLiteral("QRDBText2"), QStringLiteral("NIM"))},
+        names);
+    QRDBText1 = student[0];
+    QRDBText2 = student[1];
+
+    int n = names.nextLabel() - 1;   // the labels below go on from there
+    auto label = [&](double x, double y, double w, const QString& text, const ReportFont& font,
+                     Qt::Alignment a = Qt::AlignLeft) {
+        return b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(x, y, w, 4.8), text, font, a);
+    };
     b->addLine(QStringLiteral("QRShape1"), QPointF(0, 12), QPointF(W, 12), 0.3);
     b->addLine(QStringLiteral("QRShape2"), QPointF(0, 12.8), QPointF(W, 12.8), 0.3);
     label(0, 15, W, QStringLiteral("B. PERSYARATAN WISUDA DAN PENGAMBILAN IJAZAH"), f.withSize(12).withBold());
@@ -196,8 +191,5 @@ void Tfrmsyaratijazah::buildForm()
 void Tfrmsyaratijazah::QuickRep1BeforePrint()
 {
     QuickRep1->setRows(m_student);
-    QRDBText1->dataset = nullptr;   // the student's row
-    QRDBText1->field = QStringLiteral("Nm_mhs");
-    QRDBText2->dataset = nullptr;
-    QRDBText2->field = QStringLiteral("NIM");
+    BindToRows({{QRDBText1, "Nm_mhs"}, {QRDBText2, "NIM"}});   // the student's row
 }

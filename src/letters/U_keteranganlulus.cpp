@@ -2,10 +2,12 @@
 
 #include "Dialogs.h"
 #include "ErrorBox.h"
+#include "GraduationStatementService.h"
 #include "Grades.h"
 #include "LetterCommon.h"
 #include "MyUnit.h"
 #include "Report.h"
+#include "ReportKit.h"
 #include "U_DM.h"
 
 #include <QCheckBox>
@@ -121,47 +123,19 @@ void Tfrmketeranganlulus::xpBitBtn2Click()
                        QMessageBox::Information);
             return;
         }
-        QueryTugasAkhirMahasiswa(Condition().eq(QStringLiteral("t.NIM"), nim));
-        Dataset* t = DM->Qtugasakhir;
-        if (t->isEmpty()) {
+        // Programme by the boxes; with neither checked, by the student number.
+        using GraduationStatementService::Programme;
+        const Programme programme = ckmi->isChecked() ? Programme::Manajemen
+            : ckti->isChecked()                       ? Programme::Teknik
+                                                      : Programme::ByNim;
+        const std::optional<GraduationStatement> s = GraduationStatementService::Read(nim, programme);
+        if (!s) {
             MessageDlg(QStringLiteral("Data Mahasiswa Tidak Ditemukan"), QStringLiteral("INFORMASI"),
                        QMessageBox::Information);
             return;
         }
-        // Programme by the boxes; with neither checked, by the student number.
-        const QString jurusan = ckmi->isChecked() ? QStringLiteral("Manajemen Informatika")
-            : ckti->isChecked()                   ? QStringLiteral("Teknik Informatika")
-                                                  : ProgrammeOfNim(t->asString(QStringLiteral("NIM")));
-        values.nama = t->asString(QStringLiteral("Nm_mhs"));
-        values.nim = t->asString(QStringLiteral("NIM"));
-        values.jurusan = jurusan;
-        values.jenjang = jurusan == QLatin1String("Manajemen Informatika") ? QStringLiteral("Diploma III (D3)")
-                                                                           : QStringLiteral("Strata Satu (S1)");
-        const QDate lulus = t->asDate(QStringLiteral("Tgl_lulus"));
-        values.tanggal = lulus.isValid()
-            ? IndonesianDay(lulus.dayOfWeek()) + QStringLiteral(", ") + IndonesianDate(lulus)
-            : QString();
-        values.judul = t->asString(QStringLiteral("Judul_SK_TA"));
-        values.nomor = ednosurat->text();
-        values.tglcetak = IndonesianDate(edtglcetak->date());
-
-        // IPK and predicate over every grade of the student, as the
-        // transcript forms them; nothing is written.
-        Dataset* g = DM->Qpenilaian;
-        g->setQuery({QStringLiteral("select n.Nilai as Nilai, m.SKS as SKS"), QStringLiteral("from penilaian as n"),
-                     QStringLiteral("left outer join mata_kuliah as m on(n.Kd_matakuliah=m.Kd_matakuliah)"),
-                     QStringLiteral("where 1=1")},
-                    Condition().eq(QStringLiteral("n.NIM"), values.nim));
-        g->openDeferred();
-        GradeSums sums;
-        g->stream([&](const StreamRow& row) {
-            const QVariant sks = row.value(QStringLiteral("SKS"));
-            sums.add(row.asString(QStringLiteral("Nilai")), sks.isNull() ? 0.0 : sks.toDouble());
-            return true;
-        });
-        const qint64 ipk = sums.gpaHundredths();
-        values.ipk = GpaField(ipk).trimmed();
-        values.yudisium = GraduationPredicate(ipk);
+        values = {s->nama, s->nim,      s->jenjang, s->jurusan,        s->tanggal,
+                  s->ipk,  s->yudisium, s->judul,   ednosurat->text(), IndonesianDate(edtglcetak->date())};
         QuickRep1->preview(this);
     });
 }
@@ -172,20 +146,17 @@ void Tfrmketeranganlulus::xpBitBtn3Click() { close(); }
 
 void Tfrmketeranganlulus::buildLetter()
 {
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
-    QuickRep1->setCustomPageSize(QSizeF(215.9, 330));
-    QuickRep1->orientation = QPageLayout::Portrait;
-    QuickRep1->margins = QMarginsF(40.7, 30.7, 30.7, 30);
-    QuickRep1->printIfEmpty = true;
     const ReportFont f{QStringLiteral("Times New Roman"), 12};
-    QuickRep1->font = f;
+    QuickRep1 =
+        NewReport(this, QStringLiteral("QuickRep1"),
+                  PageSetup::custom(215.9, 330).withMargins(40.7, 30.7, 30.7, 30).printedWhenEmpty().withFont(f));
     const double W = QuickRep1->contentWidth();
     DetailBand1 = QuickRep1->addBand(ReportBand::Detail, 255, QStringLiteral("DetailBand1"));
     ReportBand* b = DetailBand1;
-    int n = 0;
+    ElementNames names;
     auto label = [&](double x, double y, double w, const QString& text, const ReportFont& font,
                      Qt::Alignment a = Qt::AlignLeft) {
-        return b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(x, y, w, 6.5), text, font, a);
+        return b->addLabel(names.label(), QRectF(x, y, w, 6.5), text, font, a);
     };
     label(0, 0, W, QStringLiteral("SURAT KETERANGAN LULUS"), f.withSize(16).withUnderline(), Qt::AlignHCenter);
     label(0, 9, W, QStringLiteral("Nomor"), f, Qt::AlignHCenter);
@@ -206,10 +177,18 @@ void Tfrmketeranganlulus::buildLetter()
     y += 4;
     label(0, y, W, QStringLiteral("menyatakan dengan sesungguhnya bahwa  :"), f);
     y += 8;
+    IdentityColumns cols;
+    cols.x = capX;
+    cols.colonX = valX;
+    cols.colonWidth = 4;
+    cols.valueX = valX + 4;
+    cols.valueWidth = W - valX - 4;
+    cols.height = 6.5;
+    cols.captionFont = f;
+    cols.valueFont = f;
     auto value = [&](const QString& cap, const char* name, double height = 6.5) {
-        label(capX, y, valX - capX, cap, f);
-        label(valX, y, 4, QStringLiteral(":"), f);
-        ReportElement* e = b->addLabel(QLatin1String(name), QRectF(valX + 4, y, W - valX - 4, height), QString(), f);
+        ReportElement* e = AddIdentityRow(b, cols, y, IdentityRow::ofLabel(cap, QLatin1String(name)), names);
+        e->rect.setHeight(height);
         y += height + 0.5;
         return e;
     };
@@ -219,36 +198,38 @@ void Tfrmketeranganlulus::buildLetter()
     lbjurusan = value(QStringLiteral("Program Studi"), "lbjurusan");
 
     y += 4;
-    ReportElement* lulus = b->addLabel(
-        QStringLiteral("QRLabel%1").arg(++n), QRectF(0, y, W, 13),
-        QStringLiteral("yang bersangkutan adalah benar telah LULUS dari Sekolah Tinggi Manajemen Informatika dan "
-                       "Komputer, STMIK KTZ Cisarani."),
-        f);
-    lulus->wordWrap = true;
-    lulus->maxLines = 2;
+    OneLine(b->addLabel(names.label(), QRectF(0, y, W, 13),
+                        QStringLiteral("yang bersangkutan adalah benar telah LULUS dari Sekolah Tinggi Manajemen "
+                                       "Informatika dan Komputer, STMIK KTZ Cisarani."),
+                        f),
+            2);
     y += 17;
     label(0, y, W, QStringLiteral("Adapun mata kuliah Tugas Akhir telah disidangkan pada :"), f);
     y += 8;
     lbtanggal = value(QStringLiteral("Hari / Tanggal"), "lbtanggal");
     lbipk = value(QStringLiteral("IPK"), "lbipk");
     lbyudisium = value(QStringLiteral("Yudisium"), "lbyudisium");
-    lbjudul = value(QStringLiteral("Judul Tugas Akhir"), "lbjudul", 19.5);
-    lbjudul->wordWrap = true;
-    lbjudul->maxLines = 3;
+    lbjudul = OneLine(value(QStringLiteral("Judul Tugas Akhir"), "lbjudul", 19.5), 3);
 
     y += 4;
     label(0, y, W, QStringLiteral("Transkrip Nilai dan Ijazah Asli masih dalam proses pembuatan."), f);
     y += 8;
-    ReportElement* demikian =
-        b->addLabel(QStringLiteral("QRLabel%1").arg(++n), QRectF(0, y, W, 13),
-                    QStringLiteral("Demikian surat keterangan ini dibuat untuk dipergunakan sebagaimana mestinya."), f);
-    demikian->wordWrap = true;
+    b->addLabel(names.label(), QRectF(0, y, W, 13),
+                QStringLiteral("Demikian surat keterangan ini dibuat untuk dipergunakan sebagaimana mestinya."), f)
+        ->wordWrap = true;
     y += 20;
-    const double sx = W / 2 - 10, sw = W / 2 + 10;
-    lbtglcetak = b->addLabel(QStringLiteral("lbtglcetak"), QRectF(sx, y, sw, 6.5), QStringLiteral("Cisarani,..."), f,
-                             Qt::AlignHCenter);
-    label(sx, y + 7, sw, QStringLiteral("Wakil Ketua,"), f, Qt::AlignHCenter);
-    label(sx, y + 32, sw, QLatin1String(Signatory), f.withBold(), Qt::AlignHCenter);
+    // The deputy chair signs under the place and date of printing.
+    const QList<ReportElement*> signature =
+        AddSignature(b,
+                     {W / 2 - 10,
+                      W / 2 + 10,
+                      6.5,
+                      Qt::AlignHCenter,
+                      {{y, QStringLiteral("Cisarani,..."), QStringLiteral("lbtglcetak"), f},
+                       {y + 7, QStringLiteral("Wakil Ketua,"), {}, f},
+                       {y + 32, QLatin1String(Signatory), {}, f.withBold()}}},
+                     names);
+    lbtglcetak = signature[0];
 
     connect(QuickRep1, &Report::beforePrint, this, &Tfrmketeranganlulus::QuickRep1BeforePrint);
 }

@@ -2,6 +2,7 @@
 
 #include "LetterCommon.h"
 #include "Report.h"
+#include "ReportKit.h"
 
 namespace {
 struct Cell {
@@ -13,12 +14,10 @@ TfrmlapTA::TfrmlapTA(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmlapTA"));
     setAttribute(Qt::WA_DontShowOnScreen);
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    QuickRep1 = NewReport(
+        this, QStringLiteral("QuickRep1"),
+        PageSetup::of(QPageSize::Legal, QPageLayout::Landscape).withMargins(12.7, 50, 12.7, 12.7).printedWhenEmpty());
     Report* r = QuickRep1;
-    r->setPageSize(QPageSize::Legal);
-    r->orientation = QPageLayout::Landscape;
-    r->margins = QMarginsF(12.7, 50, 12.7, 12.7);
-    r->printIfEmpty = true;
     const double W = r->contentWidth();
     const ReportFont arial;
     const ReportFont head = arial.withSize(12).withBold();
@@ -34,17 +33,12 @@ TfrmlapTA::TfrmlapTA(QWidget* owner) : QWidget(owner, Qt::Window)
     ChildBand1->addPicture(QStringLiteral("QRShape1"), QRectF(0, 0, W, 8), Letters::SilverFill(QSizeF(W, 8)));
     const char* heads[] = {"NO", "NIM", "NAMA", "JUDUL TUGAS AKHIR", "TGL SIDANG", "NILAI"};
     for (int i = 0; i < 6; ++i) {
-        ReportElement* e =
-            ChildBand1->addLabel(QStringLiteral("QRLabel%1").arg(3 + i), QRectF(cols[i].x, 0, cols[i].w, 8),
-                                 QLatin1String(heads[i]), arial.withBold(), Qt::AlignCenter);
-        e->frame = Qt::Edges(0xF);
+        Framed(ChildBand1->addLabel(QStringLiteral("QRLabel%1").arg(3 + i), QRectF(cols[i].x, 0, cols[i].w, 8),
+                                    QLatin1String(heads[i]), arial.withBold(), Qt::AlignCenter));
     }
 
     DetailBand1 = r->addBand(ReportBand::Detail, 10, QStringLiteral("DetailBand1"));
-    auto cell = [&](ReportElement* e) {
-        e->frame = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
-        return e;
-    };
+    auto cell = [](ReportElement* e) { return Framed(e, RowCellEdges); };
     const Qt::Alignment mid = Qt::AlignCenter;
     cell(DetailBand1->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"),
                                 QRectF(cols[0].x, 0, cols[0].w, 10), QString(), arial, mid));
@@ -54,8 +48,7 @@ TfrmlapTA::TfrmlapTA(QWidget* owner) : QWidget(owner, Qt::Window)
                                            QStringLiteral("Nm_mhs"), arial, Qt::AlignLeft | Qt::AlignVCenter));
     QRDBText3 = cell(DetailBand1->addField(QStringLiteral("QRDBText3"), QRectF(cols[3].x, 0, cols[3].w, 10),
                                            QStringLiteral("Judul_SK_TA"), arial, Qt::AlignLeft | Qt::AlignVCenter));
-    QRDBText3->wordWrap = true;
-    QRDBText3->maxLines = 2;
+    OneLine(QRDBText3, 2);
     QRDBText4 = cell(DetailBand1->addField(QStringLiteral("QRDBText4"), QRectF(cols[4].x, 0, cols[4].w, 10),
                                            QStringLiteral("Tgl_lulus"), arial, mid));
     QRDBText5 = cell(DetailBand1->addField(QStringLiteral("QRDBText5"), QRectF(cols[5].x, 0, cols[5].w, 10),
@@ -72,17 +65,10 @@ TfrmlapTA::TfrmlapTA(QWidget* owner) : QWidget(owner, Qt::Window)
 void TfrmlapTA::QuickRep1BeforePrint()
 {
     QuickRep1->setRows(m_rows);
-    const struct {
-        ReportElement* e;
-        const char* field;
-    } binds[] = {{QRDBText1, "NIM"},
-                 {QRDBText2, "Nm_mhs"},
-                 {QRDBText3, "Judul_SK_TA"},
-                 {QRDBText4, "Tgl_lulus"},
-                 {QRDBText5, "Nilai"}};
-    for (const auto& b : binds) {
-        b.e->dataset = nullptr;   // the rows given
-        b.e->field = QLatin1String(b.field);
-    }
+    BindToRows({{QRDBText1, "NIM"},
+                {QRDBText2, "Nm_mhs"},
+                {QRDBText3, "Judul_SK_TA"},
+                {QRDBText4, "Tgl_lulus"},
+                {QRDBText5, "Nilai"}});
     lbjumlah->setCaption(QString::number(m_rows.size()));   // the number of rows printed
 }

@@ -2,6 +2,7 @@
 
 #include "Dataset.h"
 #include "Report.h"
+#include "ReportKit.h"
 #include "U_DM.h"
 #include "StudentListService.h"
 
@@ -23,48 +24,35 @@ Tfrmprintdikti::Tfrmprintdikti(QWidget* owner) : QWidget(owner, Qt::Window)
     setObjectName(QStringLiteral("frmprintdikti"));
     setAttribute(Qt::WA_DontShowOnScreen);
 
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    QuickRep1 = NewReport(this, QStringLiteral("QuickRep1"), PageSetup::custom(215, 290).printedWhenEmpty());
     Report* r = QuickRep1;
-    r->setCustomPageSize(QSizeF(215, 290));
-    r->orientation = QPageLayout::Portrait;
-    r->margins = QMarginsF(12.7, 12.7, 12.7, 12.7);
-    r->printIfEmpty = true;
     const double W = r->contentWidth();
     const ReportFont arial;
 
     TitleBand1 = r->addBand(ReportBand::Title, 62, QStringLiteral("TitleBand1"));
     ReportBand* t = TitleBand1;
-    t->addLabel(QStringLiteral("QRLabel1"), QRectF(0, 0, W, 6), QStringLiteral("YAYASAN NIRMALA CIPTA"),
-                arial.withSize(12).withBold(), Qt::AlignHCenter);
-    t->addLabel(QStringLiteral("QRLabel2"), QRectF(0, 6, W, 5),
-                QStringLiteral("SEKOLAH TINGGI MANAJEMEN INFORMATIKA & KOMPUTER - KTZ"), arial.withSize(10).withBold(),
-                Qt::AlignHCenter);
-    t->addLabel(QStringLiteral("QRLabel3"), QRectF(0, 11, W, 8), QStringLiteral("STMIK - KTZ"),
-                arial.withSize(16).withBold(), Qt::AlignHCenter);
-    t->addLabel(QStringLiteral("QRLabel4"), QRectF(0, 19, W, 5),
-                QStringLiteral("Jl. Kenanga No. 22 Telp. (0200) 512301 Fax.(0200) 512302 Cisarani"),
-                arial.withSize(10).withBold(), Qt::AlignHCenter);
-    t->addLabel(QStringLiteral("QRLabel5"), QRectF(0, 24, W, 5), QStringLiteral("home page : www.stmik-ktz.ac.id"),
-                arial.withSize(10), Qt::AlignHCenter);
-    t->addLine(QStringLiteral("QRShape1"), QPointF(0, 30.5), QPointF(W, 30.5), 0.6);
+    Letterhead letterhead = Letterhead::foundation();
+    letterhead.ruleY = 30.5;
+    ElementNames names;
+    AddLetterhead(t, letterhead, names);
     lbjudul = t->addLabel(QStringLiteral("lbjudul"), QRectF(0, 33, W, 6), QStringLiteral("DATA MAHASISWA"),
                           arial.withSize(11).withBold(), Qt::AlignHCenter);
-    auto line = [&](int i, const QString& caption, const char* name) {
-        const double y = 42 + i * 5.5;
-        t->addLabel(QStringLiteral("QRLabel%1").arg(6 + i * 2), QRectF(0, y, 32, 5), caption, arial);
-        t->addLabel(QStringLiteral("QRLabel%1").arg(7 + i * 2), QRectF(32, y, 3, 5), QStringLiteral(":"), arial);
-        return t->addLabel(QLatin1String(name), QRectF(35, y, W - 35, 5), QString(), arial);
-    };
-    lbjurusan = line(0, QStringLiteral("Jurusan"), "lbjurusan");
-    lbtahun = line(1, QStringLiteral("Tahun Akademik"), "lbtahun");
-    lbsemester = line(2, QStringLiteral("Semester"), "lbsemester");
+    ElementNames rowNames(6);
+    const QList<ReportElement*> heading =
+        AddIdentityRows(t, IdentityColumns::at(0, 32, 3, W - 35, 5, arial, arial), 42, 5.5,
+                        {IdentityRow::ofLabel(QStringLiteral("Jurusan"), QStringLiteral("lbjurusan")),
+                         IdentityRow::ofLabel(QStringLiteral("Tahun Akademik"), QStringLiteral("lbtahun")),
+                         IdentityRow::ofLabel(QStringLiteral("Semester"), QStringLiteral("lbsemester"))},
+                        rowNames);
+    lbjurusan = heading[0];
+    lbtahun = heading[1];
+    lbsemester = heading[2];
 
     ColumnHeaderBand1 = r->addBand(ReportBand::ColumnHeader, 7, QStringLiteral("ColumnHeaderBand1"));
-    int n = 20;
+    ElementNames headNames(20);
     auto head = [&](const Cell& c, const QString& text) {
-        ReportElement* e = ColumnHeaderBand1->addLabel(QStringLiteral("QRLabel%1").arg(n++), QRectF(c.x, 0, c.w, 7),
-                                                       text, arial.withBold(), Qt::AlignCenter);
-        e->frame = Qt::Edges(0xF);
+        Framed(ColumnHeaderBand1->addLabel(headNames.label(), QRectF(c.x, 0, c.w, 7), text, arial.withBold(),
+                                           Qt::AlignCenter));
     };
     head(ColNo, QStringLiteral("No"));
     head(ColNim, QStringLiteral("NIM"));
@@ -74,10 +62,7 @@ Tfrmprintdikti::Tfrmprintdikti(QWidget* owner) : QWidget(owner, Qt::Window)
 
     DetailBand1 = r->addBand(ReportBand::Detail, 5, QStringLiteral("DetailBand1"));
     const ReportFont small = arial.withSize(8);
-    auto cell = [&](ReportElement* e) {
-        e->frame = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
-        return e;
-    };
+    auto cell = [](ReportElement* e) { return Framed(e, RowCellEdges); };
     cell(DetailBand1->addSystem(ReportElement::RowNumber, QStringLiteral("QRSysData1"), QRectF(ColNo.x, 0, ColNo.w, 5),
                                 QString(), small, Qt::AlignCenter));
     QRDBText1 = cell(DetailBand1->addField(QStringLiteral("QRDBText1"), QRectF(ColNim.x, 0, ColNim.w, 5),
@@ -91,16 +76,16 @@ Tfrmprintdikti::Tfrmprintdikti(QWidget* owner) : QWidget(owner, Qt::Window)
 
     SummaryBand1 = r->addBand(ReportBand::Summary, 34, QStringLiteral("SummaryBand1"));
     const ReportFont it = arial.withSize(9).withItalic();
-    auto sum = [&](int i, const QString& caption, const char* name) {
-        const double y = 3 + i * 5;
-        SummaryBand1->addLabel(QStringLiteral("QRLabel%1").arg(30 + i * 2), QRectF(0, y, 36, 5), caption, it);
-        SummaryBand1->addLabel(QStringLiteral("QRLabel%1").arg(31 + i * 2), QRectF(36, y, 3, 5), QStringLiteral(":"),
-                               it);
-        return SummaryBand1->addLabel(QLatin1String(name), QRectF(39, y, 30, 5), QString(), it);
-    };
-    lbjumlah = sum(0, QStringLiteral("Jumlah Mahasiswa"), "lbjumlah");
-    lblaki = sum(1, QStringLiteral("Jumlah Laki - Laki"), "lblaki");
-    lbperempuan = sum(2, QStringLiteral("Jumlah Perempuan"), "lbperempuan");
+    ElementNames sumNames(30);
+    const QList<ReportElement*> counts =
+        AddIdentityRows(SummaryBand1, IdentityColumns::at(0, 36, 3, 30, 5, it, it), 3, 5,
+                        {IdentityRow::ofLabel(QStringLiteral("Jumlah Mahasiswa"), QStringLiteral("lbjumlah")),
+                         IdentityRow::ofLabel(QStringLiteral("Jumlah Laki - Laki"), QStringLiteral("lblaki")),
+                         IdentityRow::ofLabel(QStringLiteral("Jumlah Perempuan"), QStringLiteral("lbperempuan"))},
+                        sumNames);
+    lbjumlah = counts[0];
+    lblaki = counts[1];
+    lbperempuan = counts[2];
     SummaryBand1->addLabel(QStringLiteral("QRLabel40"), QRectF(W - 70, 20, 70, 5), QStringLiteral("STMIK KTZ"), it,
                            Qt::AlignRight);
     SummaryBand1->addLabel(QStringLiteral("QRLabel41"), QRectF(W - 110, 26, 42, 5),
@@ -120,12 +105,7 @@ void Tfrmprintdikti::setList(const MinistryReportHeader& header, const ReportRow
 void Tfrmprintdikti::QuickRep1BeforePrint()
 {
     QuickRep1->setRows(m_rows);
-    const struct {
-        ReportElement* e;
-        const char* field;
-    } binds[] = {{QRDBText1, "NIM"}, {QRDBText2, "Nama"}, {QRDBText3, "Status"}, {QRDBText4, "Jenis_kelamin"}};
-    for (const auto& b : binds)
-        b.e->field = QLatin1String(b.field);
+    BindToRows({{QRDBText1, "NIM"}, {QRDBText2, "Nama"}, {QRDBText3, "Status"}, {QRDBText4, "Jenis_kelamin"}});
     if (!m_header.judul.isEmpty())
         lbjudul->setCaption(m_header.judul);
     lbjurusan->setCaption(m_header.jurusan);

@@ -8,6 +8,7 @@
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
 #include "Report.h"
+#include "ReportKit.h"
 #include "U_DM.h"
 
 #include <QCheckBox>
@@ -215,11 +216,8 @@ void Tfrmsuratijin::xpBitBtn3Click() { close(); }
 
 void Tfrmsuratijin::buildLetter()
 {
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
-    QuickRep1->setPageSize(QPageSize::Legal);
-    QuickRep1->orientation = QPageLayout::Portrait;
-    QuickRep1->margins = QMarginsF(10, 10, 10, 12.7);
-    QuickRep1->printIfEmpty = false;
+    QuickRep1 =
+        NewReport(this, QStringLiteral("QuickRep1"), PageSetup::of(QPageSize::Legal).withMargins(10, 10, 10, 12.7));
     DetailBand1 = QuickRep1->addBand(ReportBand::Detail, 150, QStringLiteral("DetailBand1"));
     const double W = QuickRep1->contentWidth();
     const double gap = 6;
@@ -287,10 +285,9 @@ void Tfrmsuratijin::buildCopy(int index, double x0, double w)
     c.signPosition = b->addLabel(name("lbttdjabatan"), QRectF(x0 + sx, 110, sw, 5.5), QString(), arial);
     c.signName = b->addLabel(name("lbttdnama"), QRectF(x0 + sx, 128, sw, 5.5), QString(), arial.withUnderline());
 
-    ReportElement* mark = b->addLabel(name("lbuntuk"), QRectF(x0 + 4, 136, 40, 7),
-                                      index == 0 ? QStringLiteral("Untuk Mahasiswa") : QStringLiteral("Untuk Jurusan"),
-                                      arial.withBold(), Qt::AlignCenter);
-    mark->frame = Qt::Edges(0xF);
+    Framed(b->addLabel(name("lbuntuk"), QRectF(x0 + 4, 136, 40, 7),
+                       index == 0 ? QStringLiteral("Untuk Mahasiswa") : QStringLiteral("Untuk Jurusan"),
+                       arial.withBold(), Qt::AlignCenter));
 }
 
 void Tfrmsuratijin::QuickRep1BeforePrint()
@@ -299,15 +296,12 @@ void Tfrmsuratijin::QuickRep1BeforePrint()
     const bool ti = m_choice.teknik;
     const QString& periode = m_choice.periode;
     for (Copy& c : copies) {
-        const struct {
-            ReportElement* e;
-            const char* field;
-        } binds[] = {{c.nama, "Nm_mhs"},       {c.nim, "NIM"},         {c.tingkat, "Tingkat"},
-                     {c.semester, "Semester"}, {c.jurusan, "Jurusan"}, {c.ujian, "Ujian"}};
-        for (const auto& bd : binds) {
-            bd.e->dataset = nullptr;   // the letter's row
-            bd.e->field = QLatin1String(bd.field);
-        }
+        BindToRows({{c.nama, "Nm_mhs"},
+                    {c.nim, "NIM"},
+                    {c.tingkat, "Tingkat"},
+                    {c.semester, "Semester"},
+                    {c.jurusan, "Jurusan"},
+                    {c.ujian, "Ujian"}});   // the letter's row
         c.periode->setCaption(periode);
         c.issuerName->setCaption(ti ? QStringLiteral(": Hendra Wiguna Saputra, MT.")
                                     : QStringLiteral(": Yudi Permana Putra, ST."));

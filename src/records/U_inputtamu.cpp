@@ -11,6 +11,7 @@
 #include "RecordRow.h"
 #include "RecordWidgets.h"
 #include "Report.h"
+#include "ReportKit.h"
 #include "ReportPictures.h"
 #include "U_DM.h"
 
@@ -851,13 +852,11 @@ void Tfrminputtamu::CetakKartuUSM1Click()
 
 void Tfrminputtamu::makeCard()
 {
-    QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
+    ReportFont times = ReportFont().withSize(9);
+    times.family = QStringLiteral("Times New Roman");
+    QuickRep1 = NewReport(this, QStringLiteral("QuickRep1"),
+                          PageSetup::custom(215.9, 150).withMargins(2, 5, 5, 2).withFont(times));
     Report* r = QuickRep1;
-    r->setCustomPageSize(QSizeF(215.9, 150));
-    r->orientation = QPageLayout::Portrait;
-    r->margins = QMarginsF(2, 5, 5, 2);   // left, top, right, bottom
-    r->font = ReportFont().withSize(9);
-    r->font.family = QStringLiteral("Times New Roman");
 
     const double W = r->contentWidth();
     const double H = 140;
@@ -884,20 +883,16 @@ void Tfrminputtamu::makeCard()
     // 2. Left: wave, day, time and place of the test.
     lbgelombang = d->addLabel(QStringLiteral("lbgelombang"), QRectF(6, 28, 62, 7), QString(), heading, Qt::AlignCenter);
     lbgelombang->frame = Qt::Edges(0xF);
-    auto line = [&](const char* capName, const char* colonName, double y, const QString& cap) {
-        d->addLabel(QLatin1String(capName), QRectF(6, y, 16, 4.5), cap, text);
-        d->addLabel(QLatin1String(colonName), QRectF(22, y, 3, 4.5), QStringLiteral(":"), text);
-    };
-    line("QRLabel3", "QRLabel4", 38, QStringLiteral("Hari"));
-    lbhari = d->addLabel(QStringLiteral("lbhari"), QRectF(25, 38, 75, 4.5), QString(), text);
-    line("QRLabel5", "QRLabel6", 43, QStringLiteral("Waktu"));
-    lbwaktu = d->addLabel(QStringLiteral("lbwaktu"), QRectF(25, 43, 75, 4.5), QString(), text);
-    line("QRLabel7", "QRLabel8", 48, QStringLiteral("Tempat"));
+    const IdentityColumns when = IdentityColumns::at(6, 16, 3, 75, 4.5, text, text);
+    ElementNames names(3);
+    lbhari = AddIdentityRow(d, when, 38, IdentityRow::ofLabel(QStringLiteral("Hari"), QStringLiteral("lbhari")), names);
+    lbwaktu =
+        AddIdentityRow(d, when, 43, IdentityRow::ofLabel(QStringLiteral("Waktu"), QStringLiteral("lbwaktu")), names);
+    AddIdentityRow(d, when, 48, IdentityRow::captionOnly(QStringLiteral("Tempat")), names);
     const char* place[] = {"Lab. Komputer", "Kampus STMIK KTZ", "Jl. Cempaka Raya No. 158 A.",
                            "Cisarani ( 0200 ) 512303"};
     for (int i = 0; i < 4; ++i)
-        d->addLabel(QStringLiteral("QRLabel%1").arg(9 + i), QRectF(25, 48 + i * 4.5, 75, 4.5), QLatin1String(place[i]),
-                    text);
+        d->addLabel(names.label(), QRectF(25, 48 + i * 4.5, 75, 4.5), QLatin1String(place[i]), text);
 
     // 3. Right: the participant's frame and the photo box.
     const double fx = 106, fw = W - fx - 4;
@@ -938,19 +933,30 @@ void Tfrminputtamu::makeCard()
     ReportElement* annHead = d->addLabel(QStringLiteral("QRLabel28"), QRectF(6, ay, 50, 5.5),
                                          QStringLiteral("PENGUMUMAN TEST"), heading, Qt::AlignCenter);
     annHead->frame = Qt::Edges(0xF);
-    line("QRLabel29", "QRLabel30", ay + 6.5, QStringLiteral("Hari"));
-    lbhariumum = d->addLabel(QStringLiteral("lbhariumum"), QRectF(25, ay + 6.5, 60, 4.5), QString(), text);
-    line("QRLabel31", "QRLabel32", ay + 10.5, QStringLiteral("Waktu"));
-    d->addLabel(QStringLiteral("QRLabel33"), QRectF(25, ay + 10.5, 60, 4.5), QStringLiteral("09.00 WIB"), text);
-    line("QRLabel34", "QRLabel35", ay + 14.5, QStringLiteral("Tempat"));
-    d->addLabel(QStringLiteral("QRLabel36"), QRectF(25, ay + 14.5, 60, 4.5), QStringLiteral("Kampus STMIK KTZ"), text);
+    IdentityColumns announced = when;
+    announced.valueWidth = 60;
+    ElementNames announcement(29);
+    lbhariumum =
+        AddIdentityRow(d, announced, ay + 6.5,
+                       IdentityRow::ofLabel(QStringLiteral("Hari"), QStringLiteral("lbhariumum")), announcement);
+    AddIdentityRow(d, announced, ay + 10.5, IdentityRow::ofText(QStringLiteral("Waktu"), QStringLiteral("09.00 WIB")),
+                   announcement);
+    AddIdentityRow(d, announced, ay + 14.5,
+                   IdentityRow::ofText(QStringLiteral("Tempat"), QStringLiteral("Kampus STMIK KTZ")), announcement);
 
     // 6. Place, date and the chair's signature.
-    const double sx = W - 70;
-    lbtanggal = d->addLabel(QStringLiteral("lbtanggal"), QRectF(sx, ay, 64, 4.5), QString(), text, Qt::AlignHCenter);
-    d->addLabel(QStringLiteral("QRLabel37"), QRectF(sx, ay + 4.5, 64, 4.5), QStringLiteral("Ketua PMB"), text,
-                Qt::AlignHCenter);
-    lbketua = d->addLabel(QStringLiteral("lbketua"), QRectF(sx, ay + 15, 64, 5), QString(), heading, Qt::AlignHCenter);
+    const QList<ReportElement*> chair =
+        AddSignature(d,
+                     {W - 70,
+                      64,
+                      4.5,
+                      Qt::AlignHCenter,
+                      {{ay, QString(), QStringLiteral("lbtanggal"), text},
+                       {ay + 4.5, QStringLiteral("Ketua PMB"), QStringLiteral("QRLabel37"), text},
+                       {ay + 15, QString(), QStringLiteral("lbketua"), heading, 5}}},
+                     announcement);
+    lbtanggal = chair[0];
+    lbketua = chair[2];
 
     connect(QuickRep1, &Report::beforePrint, this, &Tfrminputtamu::QuickRep1BeforePrint);
 }
@@ -958,10 +964,7 @@ void Tfrminputtamu::makeCard()
 void Tfrminputtamu::QuickRep1BeforePrint()
 {
     QuickRep1->setRows(m_applicant);
-    QRDBText1->dataset = nullptr;   // the applicant's row
-    QRDBText1->field = QStringLiteral("Nama_siswa");
-    QRDBText2->dataset = nullptr;
-    QRDBText2->field = QStringLiteral("No_daftar");
+    BindToRows({{QRDBText1, "Nama_siswa"}, {QRDBText2, "No_daftar"}});   // the applicant's row
     const QDate test = m_card.tanggal;
     lbtahun->setCaption(QStringLiteral("TAHUN AKADEMIK ") + m_card.tahun);
     lbgelombang->setCaption(QStringLiteral("GELOMBANG ") + m_card.gelombang);

@@ -76,37 +76,35 @@ ReportElement* ReportBand::add(ReportElement* e)
     return e;
 }
 
-ReportElement* ReportBand::addLabel(const QString& name, const QRectF& rect, const QString& text,
-                                    const ReportFont& font, Qt::Alignment align)
+ReportElement* ReportBand::addText(ReportElement::Kind kind, const QString& name, const QRectF& rect,
+                                   const QString& caption, const QString& field, const ReportFont& font,
+                                   Qt::Alignment align)
 {
-    auto* e = new ReportElement(ReportElement::Label, this, name);
+    auto* e = new ReportElement(kind, this, name);
     e->rect = rect;
-    e->caption = text;
-    e->font = font;
-    e->alignment = align;
-    return add(e);
-}
-
-ReportElement* ReportBand::addField(const QString& name, const QRectF& rect, const QString& field,
-                                    const ReportFont& font, Qt::Alignment align)
-{
-    auto* e = new ReportElement(ReportElement::DBText, this, name);
-    e->rect = rect;
+    e->caption = caption;
     e->field = field;
     e->font = font;
     e->alignment = align;
     return add(e);
 }
 
+ReportElement* ReportBand::addLabel(const QString& name, const QRectF& rect, const QString& text,
+                                    const ReportFont& font, Qt::Alignment align)
+{
+    return addText(ReportElement::Label, name, rect, text, QString(), font, align);
+}
+
+ReportElement* ReportBand::addField(const QString& name, const QRectF& rect, const QString& field,
+                                    const ReportFont& font, Qt::Alignment align)
+{
+    return addText(ReportElement::DBText, name, rect, QString(), field, font, align);
+}
+
 ReportElement* ReportBand::addSystem(ReportElement::Kind kind, const QString& name, const QRectF& rect,
                                      const QString& pattern, const ReportFont& font, Qt::Alignment align)
 {
-    auto* e = new ReportElement(kind, this, name);
-    e->rect = rect;
-    e->caption = pattern;
-    e->font = font;
-    e->alignment = align;
-    return add(e);
+    return addText(kind, name, rect, pattern, QString(), font, align);
 }
 
 ReportElement* ReportBand::addBox(const QString& name, const QRectF& rect, Qt::Edges edges)

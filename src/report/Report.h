@@ -118,6 +118,9 @@ public:
 private:
     friend class ReportElement;
     ReportElement* add(ReportElement* e);
+    // A text element: its caption (a label's text, a system value's pattern) or its field.
+    ReportElement* addText(ReportElement::Kind kind, const QString& name, const QRectF& rect, const QString& caption,
+                           const QString& field, const ReportFont& font, Qt::Alignment align);
     Type m_type;
     QList<ReportElement*> m_elements;
 };

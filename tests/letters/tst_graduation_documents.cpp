@@ -1,6 +1,7 @@
 // Graduation statement, final-project report and diploma collection forms.
 #include "DBGrid.h"
 #include "DialogDriver.h"
+#include "GraduationStatementService.h"
 #include "LetterTestSupport.h"
 #include "MyUnit.h"
 #include "Report.h"
@@ -140,6 +141,58 @@ private slots:
         QCOMPARE(ReportCapture::count(), 0);
         w.xpBitBtn3Click();
         QVERIFY(!w.isVisible());
+    }
+
+    // The statement's service: the right student whatever the shared datasets hold, the programme as chosen,
+    // nothing for a number without a final-project record.
+    void statementService_data()
+    {
+        using P = GraduationStatementService::Programme;
+        QTest::addColumn<QString>("nim");
+        QTest::addColumn<int>("programme");
+        QTest::addColumn<QString>("expected");   // nama|nim|jenjang|jurusan|tanggal|ipk|yudisium|judul; empty: none
+        QTest::newRow("MI by NIM") << "32100001" << int(P::ByNim)
+                                   << "SITI AMINAH|32100001|Diploma III (D3)|Manajemen Informatika|Senin, 5 Maret 2012"
+                                      "|3.60|Sangat Memuaskan|JUDUL SITI";
+        QTest::newRow("TI by NIM") << "11100001" << int(P::ByNim)
+                                   << "ANI LESTARI|11100001|Strata Satu (S1)|Teknik Informatika||0.00|-|JUDUL ANI";
+        QTest::newRow("box over NIM") << "32100001" << int(P::Teknik)
+                                      << "SITI AMINAH|32100001|Strata Satu (S1)|Teknik Informatika|Senin, 5 Maret 2012"
+                                         "|3.60|Sangat Memuaskan|JUDUL SITI";
+        QTest::newRow("MI box") << "11100001" << int(P::Manajemen)
+                                << "ANI LESTARI|11100001|Diploma III (D3)|Manajemen Informatika||0.00|-|JUDUL ANI";
+        QTest::newRow("no final-project record") << "32100002" << int(P::ByNim) << "";
+        QTest::newRow("not registered") << "99999999" << int(P::ByNim) << "";
+        QTest::newRow("empty") << "" << int(P::ByNim) << "";
+    }
+    void statementService()
+    {
+        QFETCH(QString, nim);
+        QFETCH(int, programme);
+        QFETCH(QString, expected);
+        addProject("32100001", "JUDUL SITI", QDate(2012, 3, 5), "2011/2012", "A", "Manajemen Informatika");
+        TestDb::exec("INSERT INTO tugas_akhir (NIM, Judul_SK_TA) VALUES ('11100001', 'JUDUL ANI')");   // no date
+        TestDb::exec("INSERT INTO mata_kuliah (Kd_matakuliah, SKS) VALUES ('MK1', 3), ('MK2', 2), ('MK3', 4)");
+        // SITI: A (3 credits) and B (2): 3.60. BUDI's grades are his own.
+        TestDb::exec("INSERT INTO penilaian (NIM, Kd_matakuliah, Nilai) VALUES ('32100001','MK1','A'), "
+                     "('32100001','MK2','B'), ('32100002','MK3','E'), ('32100002','MK1','E')");
+        DM->ConnectDatabase();
+        // Another window left the shared datasets on another student.
+        QueryTugasAkhirMahasiswa(Condition().eq("t.NIM", "11100001"));
+        QueryPenilaian(Condition().eq("n.NIM", "32100002"));
+        const std::optional<GraduationStatement> s =
+            GraduationStatementService::Read(nim, GraduationStatementService::Programme(programme));
+        if (expected.isEmpty()) {
+            QVERIFY(!s);
+            return;
+        }
+        QVERIFY(s);
+        QCOMPARE(QStringList({s->nama, s->nim, s->jenjang, s->jurusan, s->tanggal, s->ipk, s->yudisium, s->judul})
+                     .join('|'),
+                 expected);
+        // Nothing is written; the shared datasets stay where the other window left them.
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM penilaian WHERE Bobot IS NOT NULL").toInt(), 0);
+        QCOMPARE(DM->Qtugasakhir->asString("NIM"), QString("11100001"));
     }
 
     // ---------------------------------------------------------- final-project report

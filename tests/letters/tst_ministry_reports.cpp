@@ -1,5 +1,6 @@
 // The ministry's student report and grade-point list.
 #include "DialogDriver.h"
+#include "GradePointListService.h"
 #include "LetterTestSupport.h"
 #include "MyUnit.h"
 #include "Report.h"
@@ -296,6 +297,36 @@ private slots:
         QVERIFY(doc.pages[0].texts().contains("DAFTAR NILAI IPK"));
         for (const char* h : {"NPM", "NAMA", "JML SKS", "IPK"})
             QVERIFY(doc.pages[0].texts().contains(h));
+    }
+
+    // The list's service: the lines of the last run only (NIM order, with the names), though every run stays in
+    // temp_nilai_dikti; an empty college makes an empty run.
+    void gradePointService()
+    {
+        addStudent("32100002", "BUDI");
+        addStudent("32100001", "SITI");
+        TestDb::exec("INSERT INTO mata_kuliah (Kd_matakuliah, SKS) VALUES ('MK001', 3), ('MK002', 2)");
+        TestDb::exec("INSERT INTO penilaian (NIM, Kd_matakuliah, Nilai) VALUES ('32100001','MK001','A'), "
+                     "('32100001','MK002','C'), ('32100002','MK002','B')");
+        DM->ConnectDatabase();
+        QCOMPARE(GradePointListService::Compute(), 2);
+        TestDb::exec("UPDATE penilaian SET Nilai='A' WHERE NIM='32100002'");
+        QCOMPARE(GradePointListService::Compute(), 2);
+        const ReportRows rows = GradePointListService::Rows();
+        QStringList lines;
+        for (int i = 0; i < rows.size(); ++i) {
+            QStringList line;
+            for (const char* f : {"NIM", "Nm_mhs", "Jml_sks", "Total_nilai", "IPK"})
+                line << rows.value(i, f).toString();
+            lines << line.join('|');
+        }
+        QCOMPARE(lines, QStringList({"32100001|SITI|5|16| 3.20", "32100002|BUDI|2|8| 4.00"}));
+        QCOMPARE(workScalar("SELECT COUNT(*) FROM temp_nilai_dikti").toInt(), 4);
+        QCOMPARE(TestDb::scalar("SELECT Bobot FROM penilaian WHERE NIM='32100002'").toString(), QString("8"));
+
+        TestDb::clear({"mahasiswa", "penilaian"});
+        QCOMPARE(GradePointListService::Compute(), 0);
+        QVERIFY(GradePointListService::Rows().isEmpty());
     }
 
     // Credits that are not a whole number stop the run with nothing written.
