@@ -1,7 +1,8 @@
 #pragma once
 // Small pieces shared by the attendance lists, the exam lists, the exam
-// cards and the student list printouts: the look of their selection
-// windows, the year pair, the course catalogues and boxed report cells.
+// cards and the student list printouts: the year pair, the course
+// catalogues, the student lists and boxed report cells. (Their selection
+// windows are laid out by SelectionPanel.)
 #include "Condition.h"
 
 #include <QRectF>
@@ -10,24 +11,13 @@
 #include <functional>
 
 class Dataset;
-class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QWidget;
 class ReportBand;
 class ReportElement;
 struct ReportFont;
 
 namespace Lists {
-
-// The titled panel at the top of a selection window.
-QLabel* PanelTitle(QWidget* parent, const QString& text, const char* name = "xpPanel1");
-// A hidden edit that holds a value handed to a report.
-QLineEdit* HiddenEdit(QWidget* parent, const char* name);
-QCheckBox* Check(QWidget* parent, const char* name, const QString& caption);
-QLineEdit* Edit(QWidget* parent, const char* name, int maxLength = 0);
-QLabel* Caption(QWidget* parent, const char* name, const QString& text);
 
 // The three course catalogues.
 enum class Catalogue { Regular, Employee, Evening };

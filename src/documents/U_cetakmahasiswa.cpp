@@ -4,10 +4,10 @@
 #include "Connection.h"
 #include "Dataset.h"
 #include "ErrorBox.h"
-#include "ListsShared.h"
 #include "StudentListService.h"
 #include "MyUnit.h"
 #include "Report.h"
+#include "SelectionPanel.h"
 #include "Transaction.h"
 #include "U_DM.h"
 #include "U_printmahasiswa.h"
@@ -15,16 +15,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-using namespace Lists;
 
 namespace {
 const QString TI = QStringLiteral("Teknik Informatika");
@@ -34,55 +29,29 @@ const QString Insert = QStringLiteral("insert into tempmahasiswa (NIM, Nama, Sta
 
 Tfrmcetakmahasiswa::Tfrmcetakmahasiswa(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmcetakmahasiswa"));
-    setWindowTitle(QStringLiteral("Menu Cetak Mahasiswa"));
-    xpPanel1 = PanelTitle(this, QStringLiteral("Menu Cetak Mahasiswa"));
-    ckreguler = Check(this, "ckreguler", QStringLiteral("Reguler"));
-    ckkaryawan = Check(this, "ckkaryawan", QStringLiteral("Karyawan"));
-    edjurusan = new QComboBox(this);
-    edjurusan->setObjectName(QStringLiteral("edjurusan"));
-    edjurusan->addItems({TI, MI});
-    edjurusan->setCurrentIndex(-1);
-    edtahun = Edit(this, "edtahun", 4);
-    auto radio = [this](const char* name, const QString& text) {
-        auto* r = new QRadioButton(text, this);
-        r->setObjectName(QLatin1String(name));
-        return r;
-    };
-    rbaktif = radio("rbaktif", QStringLiteral("Mahasiswa Aktif"));
-    rbnon = radio("rbnon", QStringLiteral("Mahasiswa Non Aktif"));
-    rbcuti = radio("rbcuti", QStringLiteral("Mahasiswa Cuti"));
-    rbdo = radio("rbdo", QStringLiteral("Mahasiswa Drop Out"));
-    xpButton1 = new QPushButton(QStringLiteral("Close"), this);
-    xpButton1->setObjectName(QStringLiteral("xpButton1"));
-    tglsistem = HiddenEdit(this, "tglsistem");
-    edtitle = HiddenEdit(this, "edtitle");
-
-    auto* g = new QGridLayout;
-    g->addWidget(Caption(this, "Label1", QStringLiteral("Kelas")), 0, 0);
-    auto* kelas = new QHBoxLayout;
-    kelas->addWidget(ckreguler);
-    kelas->addWidget(ckkaryawan);
-    kelas->addStretch();
-    g->addLayout(kelas, 0, 1);
-    g->addWidget(Caption(this, "Label2", QStringLiteral("Jurusan")), 1, 0);
-    g->addWidget(edjurusan, 1, 1);
-    g->addWidget(Caption(this, "Label3", QStringLiteral("Tahun Angkatan")), 2, 0);
-    g->addWidget(edtahun, 2, 1);
+    SelectionPanel p(this, "frmcetakmahasiswa", QStringLiteral("Menu Cetak Mahasiswa"));
+    xpPanel1 = p.banner();
+    ckreguler = p.check("ckreguler", QStringLiteral("Reguler"));
+    ckkaryawan = p.check("ckkaryawan", QStringLiteral("Karyawan"));
+    edjurusan = p.combo("edjurusan", {TI, MI});
+    edtahun = p.edit("edtahun", 4);
+    p.row("Label1", QStringLiteral("Kelas"), {ckreguler, ckkaryawan});
+    p.row("Label2", QStringLiteral("Jurusan"), edjurusan);
+    p.row("Label3", QStringLiteral("Tahun Angkatan"), edtahun);
     auto* box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("GroupBox1"));
-    auto* rb = new QVBoxLayout(box);
+    rbaktif = p.radio("rbaktif", QStringLiteral("Mahasiswa Aktif"));
+    rbnon = p.radio("rbnon", QStringLiteral("Mahasiswa Non Aktif"));
+    rbcuti = p.radio("rbcuti", QStringLiteral("Mahasiswa Cuti"));
+    rbdo = p.radio("rbdo", QStringLiteral("Mahasiswa Drop Out"));
+    auto* lists = new QVBoxLayout(box);
     for (QRadioButton* r : {rbaktif, rbnon, rbcuti, rbdo})
-        rb->addWidget(r);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(xpButton1);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(g);
-    lay->addWidget(box);
-    lay->addStretch();
-    lay->addLayout(buttons);
+        lists->addWidget(r);
+    p.column()->addWidget(box);
+    xpButton1 = p.button("xpButton1", QStringLiteral("Close"));
+    p.buttons({xpButton1});
+    tglsistem = p.hiddenEdit("tglsistem");
+    edtitle = p.hiddenEdit("edtitle");
 
     connect(ckreguler, &QCheckBox::toggled, this, [this](bool) { ckregulerClick(); });
     connect(ckkaryawan, &QCheckBox::toggled, this, [this](bool) { ckkaryawanClick(); });

@@ -9,72 +9,39 @@
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
 #include "Report.h"
+#include "SelectionPanel.h"
 #include "ShortExamCardService.h"
 #include "U_DM.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Lists;
 
 Tfrmkartusp::Tfrmkartusp(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmkartusp"));
-    setWindowTitle(QStringLiteral("Menu Cetak Kartu Ujian SP"));
-    xpPanel1 = PanelTitle(this, QStringLiteral("Menu Cetak Kartu Ujian SP"));
-    ckteknik = Check(this, "ckteknik", QStringLiteral("Teknik Informatika"));
-    ckmanajemen = Check(this, "ckmanajemen", QStringLiteral("Manajemen Informatika"));
-    ednim = new QComboBox(this);
-    ednim->setObjectName(QStringLiteral("ednim"));
-    ednim->setEditable(true);
-    ednim->setInsertPolicy(QComboBox::NoInsert);
-    ednim->setMinimumWidth(320);
-    // Sized by a fixed length, not by measuring every student of the college.
-    ednim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ednim->setMinimumContentsLength(40);
-    edtahun1 = Edit(this, "edtahun1", 4);
-    edtahun2 = Edit(this, "edtahun2", 4);
+    SelectionPanel p(this, "frmkartusp", QStringLiteral("Menu Cetak Kartu Ujian SP"));
+    xpPanel1 = p.banner();
+    ckteknik = p.check("ckteknik", QStringLiteral("Teknik Informatika"));
+    ckmanajemen = p.check("ckmanajemen", QStringLiteral("Manajemen Informatika"));
+    ednim = p.students("ednim");
+    edtahun1 = p.edit("edtahun1", 4);
+    edtahun2 = p.edit("edtahun2", 4);
     edtahun2->setReadOnly(true);
-    xpBitBtn1 = new QPushButton(QStringLiteral("&Preview"), this);
-    xpBitBtn1->setObjectName(QStringLiteral("xpBitBtn1"));
-    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
-    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
+    p.row("Label1", QStringLiteral("Jurusan            :"), {ckteknik, ckmanajemen});
+    p.row("Label2", QStringLiteral("NPM                 :"), ednim);
+    p.years("Label4", QStringLiteral("Tahun Akademik :"), edtahun1, "Label5", edtahun2);
+    xpBitBtn1 = p.button("xpBitBtn1", QStringLiteral("&Preview"));
+    xpBitBtn3 = p.button("xpBitBtn3", QStringLiteral("Close"));
+    p.buttons({xpBitBtn1, xpBitBtn3});
     Qdaftarmhs = new Dataset(QStringLiteral("Qdaftarmhs"), DM->Baseakademik, this);
 
     QuickRep1 = new Report(this, QStringLiteral("QuickRep1"));
     m_card = BuildExamCard(QuickRep1, nullptr, true);
     lbsks = m_card.lbsks;
     connect(QuickRep1, &Report::beforePrint, this, &Tfrmkartusp::QuickRep1BeforePrint);
-
-    auto* g = new QGridLayout;
-    QLabel* captions[] = {Caption(this, "Label1", QStringLiteral("Jurusan            :")),
-                          Caption(this, "Label2", QStringLiteral("NPM                 :")),
-                          Caption(this, "Label4", QStringLiteral("Tahun Akademik :"))};
-    AlignColons({std::begin(captions), std::end(captions)});
-    for (int row = 0; row < 3; ++row)
-        g->addWidget(captions[row], row, 0);
-    auto* jur = new QHBoxLayout;
-    jur->addWidget(ckteknik);
-    jur->addWidget(ckmanajemen);
-    jur->addStretch();
-    g->addLayout(jur, 0, 1);
-    g->addWidget(ednim, 1, 1);
-    g->addLayout(YearPair(edtahun1, Caption(this, "Label5", QStringLiteral("/")), edtahun2), 2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(xpBitBtn1);
-    buttons->addWidget(xpBitBtn3);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(g);
-    lay->addStretch();
-    lay->addLayout(buttons);
 
     connect(ckteknik, &QCheckBox::toggled, this, [this](bool) { ckteknikClick(); });
     connect(ckmanajemen, &QCheckBox::toggled, this, [this](bool) { ckmanajemenClick(); });

@@ -9,12 +9,12 @@
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
 #include "Report.h"
+#include "SelectionPanel.h"
 #include "U_DM.h"
 #include "U_absensi2.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,137 +38,85 @@ QString codeAndName(const QString& code, const QString& name) { return code + QS
 
 Tfrmmenuabsensi::Tfrmmenuabsensi(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmmenuabsensi"));
-    setWindowTitle(QStringLiteral("Menu Cetak Absensi"));
-    xpPanel1 = PanelTitle(this, QStringLiteral("Menu Cetak Absensi"));
+    SelectionPanel p(this, "frmmenuabsensi", QStringLiteral("Menu Cetak Absensi"));
+    xpPanel1 = p.banner();
+    ckabnormal = p.check("ckabnormal", QStringLiteral("Absen Normal"));
+    ckabsp = p.check("ckabsp", QStringLiteral("Absen SP"));
+    p.row(nullptr, QString(), {ckabnormal, ckabsp});
+    p.column()->addWidget(boxnormal = MakeNormalBox());
+    p.column()->addWidget(boxsp = MakeSpBox());
+    xpButton1 = p.button("xpButton1", QStringLiteral("Preview"));
+    xpButton2 = p.button("xpButton2", QStringLiteral("Close"));
+    p.buttons({xpButton1, xpButton2});
+    ConnectHandlers();
+    // As wide as a box it shows, as high as what it shows (a box shown later fits it again).
+    resize(560, 0);
+}
 
-    ckabnormal = Check(this, "ckabnormal", QStringLiteral("Absen Normal"));
-    ckabsp = Check(this, "ckabsp", QStringLiteral("Absen SP"));
-    xpButton1 = new QPushButton(QStringLiteral("Preview"), this);
-    xpButton1->setObjectName(QStringLiteral("xpButton1"));
-    xpButton2 = new QPushButton(QStringLiteral("Close"), this);
-    xpButton2->setObjectName(QStringLiteral("xpButton2"));
-
-    // ---- regular semester
-    boxnormal = new QGroupBox(QStringLiteral("Absensi Normal"), this);
-    boxnormal->setObjectName(QStringLiteral("boxnormal"));
-    ckreguler = Check(boxnormal, "ckreguler", QStringLiteral("Reguler"));
-    ckkaryawan = Check(boxnormal, "ckkaryawan", QStringLiteral("Karyawan"));
-    ckmalam = Check(boxnormal, "ckmalam", QStringLiteral("Sore/Malam"));
-    ckkhusus = Check(boxnormal, "ckkhusus", QStringLiteral("Kelas Khusus"));
-    ckmanejemen = Check(boxnormal, "ckmanejemen", MI);
-    ckteknik = Check(boxnormal, "ckteknik", TI);
-    cknormal = Check(boxnormal, "cknormal", QStringLiteral("Normal"));
-    cktransisi = Check(boxnormal, "cktransisi", QStringLiteral("Transisi"));
-    boxsemester = new QGroupBox(boxnormal);
+// The group "Absensi Normal": class, programme, class status (a transition
+// class picks its semester), academic year and course; hidden at first.
+QGroupBox* Tfrmmenuabsensi::MakeNormalBox()
+{
+    auto* box = new QGroupBox(QStringLiteral("Absensi Normal"), this);
+    box->setObjectName(QStringLiteral("boxnormal"));
+    SelectionRows rows(box);
+    ckreguler = rows.check("ckreguler", QStringLiteral("Reguler"));
+    ckkaryawan = rows.check("ckkaryawan", QStringLiteral("Karyawan"));
+    ckmalam = rows.check("ckmalam", QStringLiteral("Sore/Malam"));
+    ckkhusus = rows.check("ckkhusus", QStringLiteral("Kelas Khusus"));
+    ckmanejemen = rows.check("ckmanejemen", MI);
+    ckteknik = rows.check("ckteknik", TI);
+    cknormal = rows.check("cknormal", QStringLiteral("Normal"));
+    cktransisi = rows.check("cktransisi", QStringLiteral("Transisi"));
+    boxsemester = new QGroupBox(box);
     boxsemester->setObjectName(QStringLiteral("boxsemester"));
-    cbsemester = new QComboBox(boxsemester);
-    cbsemester->setObjectName(QStringLiteral("cbsemester"));
-    for (int i = 1; i <= 7; ++i)
-        cbsemester->addItem(QString::number(i));
-    cbsemester->setCurrentIndex(-1);
-    {
-        auto* l = new QHBoxLayout(boxsemester);
-        l->addWidget(Caption(boxsemester, "Label10", QStringLiteral("Semester :")));
-        l->addWidget(cbsemester);
-        l->addStretch();
-    }
+    cbsemester = rows.combo("cbsemester", {"1", "2", "3", "4", "5", "6", "7"});
+    auto* semester = new QHBoxLayout(boxsemester);
+    semester->addWidget(rows.caption("Label10", QStringLiteral("Semester :")));
+    semester->addWidget(cbsemester);
+    semester->addStretch();
     boxsemester->hide();
-    edth1 = Edit(boxnormal, "edth1", 4);
-    edth2 = Edit(boxnormal, "edth2");
+    edth1 = rows.edit("edth1", 4);
+    edth2 = rows.edit("edth2");
     edth2->setReadOnly(true);
-    cbmatakuliah = new QComboBox(boxnormal);
-    cbmatakuliah->setObjectName(QStringLiteral("cbmatakuliah"));
+    cbmatakuliah = rows.combo("cbmatakuliah");
     cbmatakuliah->setMinimumWidth(320);
-    {
-        auto* g = new QGridLayout(boxnormal);
-        QLabel* kelasCaption = Caption(boxnormal, "Label1", QStringLiteral("Kelas :"));
-        QLabel* jurusanCaption = Caption(boxnormal, "Label2", QStringLiteral("Jurusan :"));
-        QLabel* statusCaption = Caption(boxnormal, "Label3", QStringLiteral("Status Kelas :"));
-        QLabel* courseCaption = Caption(boxnormal, "Label6", QStringLiteral("Matakuliah :"));
-        AlignColons({kelasCaption, jurusanCaption, statusCaption, courseCaption});
-        g->addWidget(kelasCaption, 0, 0);
-        auto* kelasRow = new QHBoxLayout;
-        for (QCheckBox* c : {ckreguler, ckkaryawan, ckmalam, ckkhusus})
-            kelasRow->addWidget(c);
-        kelasRow->addStretch();
-        g->addLayout(kelasRow, 0, 1, 1, 3);
-        g->addWidget(jurusanCaption, 1, 0);
-        auto* jurRow = new QHBoxLayout;
-        jurRow->addWidget(ckmanejemen);
-        jurRow->addWidget(ckteknik);
-        jurRow->addStretch();
-        g->addLayout(jurRow, 1, 1, 1, 3);
-        g->addWidget(statusCaption, 2, 0);
-        auto* stRow = new QHBoxLayout;
-        stRow->addWidget(cknormal);
-        stRow->addWidget(cktransisi);
-        stRow->addWidget(boxsemester);
-        stRow->addStretch();
-        g->addLayout(stRow, 2, 1, 1, 3);
-        g->addWidget(Caption(boxnormal, "Label4", QStringLiteral("Tahun Akademik")), 3, 0);
-        g->addLayout(YearPair(edth1, Caption(boxnormal, "Label5", QStringLiteral("/")), edth2), 3, 1, 1, 3);
-        g->addWidget(courseCaption, 4, 0);
-        g->addWidget(cbmatakuliah, 4, 1, 1, 3);
-    }
-    boxnormal->hide();
+    rows.row("Label1", QStringLiteral("Kelas :"), {ckreguler, ckkaryawan, ckmalam, ckkhusus});
+    rows.row("Label2", QStringLiteral("Jurusan :"), {ckmanejemen, ckteknik});
+    rows.row("Label3", QStringLiteral("Status Kelas :"), {cknormal, cktransisi, boxsemester});
+    rows.years("Label4", QStringLiteral("Tahun Akademik"), edth1, "Label5", edth2);
+    rows.row("Label6", QStringLiteral("Matakuliah :"), cbmatakuliah);
+    box->hide();
+    return box;
+}
 
-    // ---- short semester
-    boxsp = new QGroupBox(QStringLiteral("Absensi Semester Pendek (SP)"), this);
-    boxsp->setObjectName(QStringLiteral("boxsp"));
-    ckmi = Check(boxsp, "ckmi", MI);
-    ckti = Check(boxsp, "ckti", TI);
-    ckreg = Check(boxsp, "ckreg", QStringLiteral("Reguler"));
-    ckkar = Check(boxsp, "ckkar", QStringLiteral("Karyawan"));
-    cksore = Check(boxsp, "cksore", QStringLiteral("Sore/Malam"));
-    edtahun1 = Edit(boxsp, "edtahun1", 4);
-    edtahun2 = Edit(boxsp, "edtahun2");
+// The group "Absensi Semester Pendek (SP)": programme, class, academic year
+// and course; hidden at first.
+QGroupBox* Tfrmmenuabsensi::MakeSpBox()
+{
+    auto* box = new QGroupBox(QStringLiteral("Absensi Semester Pendek (SP)"), this);
+    box->setObjectName(QStringLiteral("boxsp"));
+    SelectionRows rows(box);
+    ckmi = rows.check("ckmi", MI);
+    ckti = rows.check("ckti", TI);
+    ckreg = rows.check("ckreg", QStringLiteral("Reguler"));
+    ckkar = rows.check("ckkar", QStringLiteral("Karyawan"));
+    cksore = rows.check("cksore", QStringLiteral("Sore/Malam"));
+    edtahun1 = rows.edit("edtahun1", 4);
+    edtahun2 = rows.edit("edtahun2");
     edtahun2->setReadOnly(true);
-    cbmtkuliah = new QComboBox(boxsp);
-    cbmtkuliah->setObjectName(QStringLiteral("cbmtkuliah"));
+    cbmtkuliah = rows.combo("cbmtkuliah");
     cbmtkuliah->setMinimumWidth(320);
-    {
-        auto* g = new QGridLayout(boxsp);
-        QLabel* jurusanCaption = Caption(boxsp, "Label11", QStringLiteral("Jurusan :"));
-        QLabel* kelasCaption = Caption(boxsp, "Label12", QStringLiteral("Kelas :"));
-        QLabel* tahunCaption = Caption(boxsp, "Label13", QStringLiteral("Tahun Akademik :"));
-        QLabel* courseCaption = Caption(boxsp, "Label15", QStringLiteral("Matakuliah :"));
-        AlignColons({jurusanCaption, kelasCaption, tahunCaption, courseCaption});
-        g->addWidget(jurusanCaption, 0, 0);
-        auto* jurRow = new QHBoxLayout;
-        jurRow->addWidget(ckmi);
-        jurRow->addWidget(ckti);
-        jurRow->addStretch();
-        g->addLayout(jurRow, 0, 1, 1, 3);
-        g->addWidget(kelasCaption, 1, 0);
-        auto* kelasRow = new QHBoxLayout;
-        for (QCheckBox* c : {ckreg, ckkar, cksore})
-            kelasRow->addWidget(c);
-        kelasRow->addStretch();
-        g->addLayout(kelasRow, 1, 1, 1, 3);
-        g->addWidget(tahunCaption, 2, 0);
-        g->addLayout(YearPair(edtahun1, Caption(boxsp, "Label14", QStringLiteral("/")), edtahun2), 2, 1, 1, 3);
-        g->addWidget(courseCaption, 3, 0);
-        g->addWidget(cbmtkuliah, 3, 1, 1, 3);
-    }
-    boxsp->hide();
+    rows.row("Label11", QStringLiteral("Jurusan :"), {ckmi, ckti});
+    rows.row("Label12", QStringLiteral("Kelas :"), {ckreg, ckkar, cksore});
+    rows.years("Label13", QStringLiteral("Tahun Akademik :"), edtahun1, "Label14", edtahun2);
+    rows.row("Label15", QStringLiteral("Matakuliah :"), cbmtkuliah);
+    box->hide();
+    return box;
+}
 
-    auto* modes = new QHBoxLayout;
-    modes->addWidget(ckabnormal);
-    modes->addWidget(ckabsp);
-    modes->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(xpButton1);
-    buttons->addWidget(xpButton2);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(modes);
-    lay->addWidget(boxnormal);
-    lay->addWidget(boxsp);
-    lay->addStretch();
-    lay->addLayout(buttons);
-
+void Tfrmmenuabsensi::ConnectHandlers()
+{
     auto onTick = [this](QCheckBox* box, void (Tfrmmenuabsensi::*slot)()) {
         connect(box, &QCheckBox::toggled, this, [this, slot](bool) { (this->*slot)(); });
     };
@@ -194,8 +142,6 @@ Tfrmmenuabsensi::Tfrmmenuabsensi(QWidget* parent) : TForm(parent)
     // The years take digits only (a pasted text is reported when converted).
     OnKeyPress(edth1, DigitsKey);
     OnKeyPress(edtahun1, DigitsKey);
-    // As wide as a box it shows, as high as what it shows (a box shown later fits it again).
-    resize(560, 0);
 }
 
 void Tfrmmenuabsensi::FormActivate()

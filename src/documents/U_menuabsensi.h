@@ -88,6 +88,9 @@ public slots:
     void xpButton2Click();
 
 private:
+    QGroupBox* MakeNormalBox();
+    QGroupBox* MakeSpBox();
+    void ConnectHandlers();
     void tickOnly(QCheckBox* box, std::initializer_list<QCheckBox*> others);
     void refillNormalCourses();
     void refillSpCourses(int catalogue, const QString& programme);

@@ -10,18 +10,16 @@
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
 #include "Report.h"
+#include "SelectionPanel.h"
 #include "U_DM.h"
 #include "U_cetakabsensiuts.h"
 #include "U_cetakuas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Lists;
 
@@ -38,63 +36,39 @@ QString WordOfExamKind(ExamKind kind) { return kind == ExamKind::Midterm ? Uts :
 
 Tfrmmenuabsensiuts::Tfrmmenuabsensiuts(QWidget* parent, ExamKind kind) : TForm(parent), m_kind(kind)
 {
-    setObjectName(QStringLiteral("frmmenuabsensiuts"));
-    xpPanel1 = PanelTitle(this, QStringLiteral("Menu Cetak Absensi UAS"));
-    Edit1 = HiddenEdit(this, "Edit1");
+    SelectionPanel p(this, "frmmenuabsensiuts", QStringLiteral("Menu Cetak Absensi UAS"));
+    xpPanel1 = p.banner();
+    Edit1 = p.hiddenEdit("Edit1");
     Edit1->setText(WordOfExamKind(kind));
-    ckuas = Check(this, "ckuas", QStringLiteral("Absen UAS/UTS"));
-    cksp = Check(this, "cksp", QStringLiteral("Absen SP"));
-    ckmanejemen = Check(this, "ckmanejemen", MI);
-    ckteknik = Check(this, "ckteknik", TI);
-    ckreguler = Check(this, "ckreguler", QStringLiteral("Reguler"));
-    ckkaryawan = Check(this, "ckkaryawan", QStringLiteral("Karyawan"));
-    ckmalam = Check(this, "ckmalam", QStringLiteral("Kelas Malam"));
-    edth1 = Edit(this, "edth1", 4);
-    edth2 = Edit(this, "edth2");
+    ckuas = p.check("ckuas", QStringLiteral("Absen UAS/UTS"));
+    cksp = p.check("cksp", QStringLiteral("Absen SP"));
+    ckmanejemen = p.check("ckmanejemen", MI);
+    ckteknik = p.check("ckteknik", TI);
+    ckreguler = p.check("ckreguler", QStringLiteral("Reguler"));
+    ckkaryawan = p.check("ckkaryawan", QStringLiteral("Karyawan"));
+    ckmalam = p.check("ckmalam", QStringLiteral("Kelas Malam"));
+    edth1 = p.edit("edth1", 4);
+    edth2 = p.edit("edth2");
     edth2->setReadOnly(true);
-    cbmatakuliah = new QComboBox(this);
-    cbmatakuliah->setObjectName(QStringLiteral("cbmatakuliah"));
+    cbmatakuliah = p.combo("cbmatakuliah");
     cbmatakuliah->setMinimumWidth(340);
-    ednamadosen = Edit(this, "ednamadosen");
-    edsemester = Edit(this, "edsemester");
-    edsks = Edit(this, "edsks");
+    ednamadosen = p.edit("ednamadosen");
+    edsemester = p.edit("edsemester");
+    edsks = p.edit("edsks");
     for (QLineEdit* e : {ednamadosen, edsemester, edsks})
         e->setReadOnly(true);
-    xpBitBtn1 = new QPushButton(QStringLiteral("&Preview"), this);
-    xpBitBtn1->setObjectName(QStringLiteral("xpBitBtn1"));
-    xpBitBtn2 = new QPushButton(QStringLiteral("Cetak"), this);
-    xpBitBtn2->setObjectName(QStringLiteral("xpBitBtn2"));
-    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
-    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
-
-    auto* g = new QGridLayout;
-    auto row = [&](int r, const char* name, const QString& text, std::initializer_list<QWidget*> ws) {
-        g->addWidget(Caption(this, name, text), r, 0);
-        auto* h = new QHBoxLayout;
-        for (QWidget* w : ws)
-            h->addWidget(w);
-        h->addStretch();
-        g->addLayout(h, r, 1);
-    };
-    row(0, "Label1", QString(), {ckuas, cksp});
-    row(1, "Label2", QStringLiteral("Jurusan "), {ckmanejemen, ckteknik});
-    row(2, "Label3", QStringLiteral("Kelas    "), {ckreguler, ckkaryawan, ckmalam});
-    g->addWidget(Caption(this, "Label4", QStringLiteral("Tahun Akademik")), 3, 0);
-    g->addLayout(YearPair(edth1, Caption(this, "Label5", QStringLiteral("/")), edth2), 3, 1);
-    row(4, "Label6", QStringLiteral("Mata Kuliah "), {cbmatakuliah});
-    row(5, "Label7", QStringLiteral("Nama Dosen"), {ednamadosen});
-    row(6, "Label8", QStringLiteral("Semester"), {edsemester});
-    row(7, "Label9", QStringLiteral("SKS"), {edsks});
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(xpBitBtn1);
-    buttons->addWidget(xpBitBtn2);
-    buttons->addWidget(xpBitBtn3);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(g);
-    lay->addStretch();
-    lay->addLayout(buttons);
+    p.row("Label1", QString(), {ckuas, cksp});
+    p.row("Label2", QStringLiteral("Jurusan "), {ckmanejemen, ckteknik});
+    p.row("Label3", QStringLiteral("Kelas    "), {ckreguler, ckkaryawan, ckmalam});
+    p.years("Label4", QStringLiteral("Tahun Akademik"), edth1, "Label5", edth2);
+    p.row("Label6", QStringLiteral("Mata Kuliah "), {cbmatakuliah});
+    p.row("Label7", QStringLiteral("Nama Dosen"), {ednamadosen});
+    p.row("Label8", QStringLiteral("Semester"), {edsemester});
+    p.row("Label9", QStringLiteral("SKS"), {edsks});
+    xpBitBtn1 = p.button("xpBitBtn1", QStringLiteral("&Preview"));
+    xpBitBtn2 = p.button("xpBitBtn2", QStringLiteral("Cetak"));
+    xpBitBtn3 = p.button("xpBitBtn3", QStringLiteral("Close"));
+    p.buttons({xpBitBtn1, xpBitBtn2, xpBitBtn3});
 
     auto onTick = [this](QCheckBox* box, void (Tfrmmenuabsensiuts::*slot)()) {
         connect(box, &QCheckBox::toggled, this, [this, slot](bool) { (this->*slot)(); });

@@ -11,79 +11,39 @@
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
 #include "Report.h"
+#include "SelectionPanel.h"
 #include "U_DM.h"
 #include "U_kartumahasiswa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Lists;
 
 Tfrmmenucetakkartu::Tfrmmenucetakkartu(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmmenucetakkartu"));
-    setWindowTitle(QStringLiteral("Menu Cetak Kartu Ujian"));
-    xpPanel1 = PanelTitle(this, QStringLiteral("Menu Cetak Kartu Ujian"));
-    ckteknik = Check(this, "ckteknik", QStringLiteral("Teknik Informatika"));
-    ckmanajemen = Check(this, "ckmanajemen", QStringLiteral("Manajemen Informatika"));
-    ednim = new QComboBox(this);
-    ednim->setObjectName(QStringLiteral("ednim"));
-    ednim->setEditable(true);
-    ednim->setInsertPolicy(QComboBox::NoInsert);
-    ednim->setMinimumWidth(320);
-    // Sized by a fixed length, not by measuring every student of the college.
-    ednim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ednim->setMinimumContentsLength(40);
-    cbsemester2 = new QComboBox(this);
-    cbsemester2->setObjectName(QStringLiteral("cbsemester2"));
-    for (int i = 1; i <= 7; ++i)
-        cbsemester2->addItem(QString::number(i));
-    cbsemester2->setCurrentIndex(-1);
-    edtahun1 = Edit(this, "edtahun1", 4);
-    edtahun2 = Edit(this, "edtahun2", 4);
-    edtahun2->setReadOnly(true);
-    xpBitBtn1 = new QPushButton(QStringLiteral("&Preview"), this);
-    xpBitBtn1->setObjectName(QStringLiteral("xpBitBtn1"));
-    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
-    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
-    btncetakmassal = new QPushButton(QStringLiteral("Cetak &Massal"), this);
-    btncetakmassal->setObjectName(QStringLiteral("btncetakmassal"));
-    edsks = HiddenEdit(this, "edsks");
-    Qdaftarmhs = new Dataset(QStringLiteral("Qdaftarmhs"), DM->Baseakademik, this);
-
-    auto* g = new QGridLayout;
-    QLabel* captions[] = {Caption(this, "Label1", QStringLiteral("Jurusan            :")),
-                          Caption(this, "Label2", QStringLiteral("NPM                 :")),
-                          Caption(this, "Label3", QStringLiteral("Semester           :")),
-                          Caption(this, "Label4", QStringLiteral("Tahun Akademik :"))};
-    AlignColons({std::begin(captions), std::end(captions)});
-    for (int row = 0; row < 4; ++row)
-        g->addWidget(captions[row], row, 0);
-    auto* jur = new QHBoxLayout;
-    jur->addWidget(ckteknik);
-    jur->addWidget(ckmanajemen);
-    jur->addStretch();
-    g->addLayout(jur, 0, 1);
-    g->addWidget(ednim, 1, 1);
+    SelectionPanel p(this, "frmmenucetakkartu", QStringLiteral("Menu Cetak Kartu Ujian"));
+    xpPanel1 = p.banner();
+    ckteknik = p.check("ckteknik", QStringLiteral("Teknik Informatika"));
+    ckmanajemen = p.check("ckmanajemen", QStringLiteral("Manajemen Informatika"));
+    ednim = p.students("ednim");
+    cbsemester2 = p.combo("cbsemester2", {"1", "2", "3", "4", "5", "6", "7"});
     cbsemester2->setFixedWidth(70);
-    g->addWidget(cbsemester2, 2, 1, Qt::AlignLeft);
-    g->addLayout(YearPair(edtahun1, Caption(this, "Label5", QStringLiteral("/")), edtahun2), 3, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(xpBitBtn1);
-    buttons->addWidget(btncetakmassal);
-    buttons->addWidget(xpBitBtn3);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(g);
-    lay->addStretch();
-    lay->addLayout(buttons);
+    edtahun1 = p.edit("edtahun1", 4);
+    edtahun2 = p.edit("edtahun2", 4);
+    edtahun2->setReadOnly(true);
+    p.row("Label1", QStringLiteral("Jurusan            :"), {ckteknik, ckmanajemen});
+    p.row("Label2", QStringLiteral("NPM                 :"), ednim);
+    p.row("Label3", QStringLiteral("Semester           :"), {cbsemester2});
+    p.years("Label4", QStringLiteral("Tahun Akademik :"), edtahun1, "Label5", edtahun2);
+    xpBitBtn1 = p.button("xpBitBtn1", QStringLiteral("&Preview"));
+    btncetakmassal = p.button("btncetakmassal", QStringLiteral("Cetak &Massal"));
+    xpBitBtn3 = p.button("xpBitBtn3", QStringLiteral("Close"));
+    p.buttons({xpBitBtn1, btncetakmassal, xpBitBtn3});
+    edsks = p.hiddenEdit("edsks");
+    Qdaftarmhs = new Dataset(QStringLiteral("Qdaftarmhs"), DM->Baseakademik, this);
 
     connect(ckteknik, &QCheckBox::toggled, this, [this](bool) { ckteknikClick(); });
     connect(ckmanajemen, &QCheckBox::toggled, this, [this](bool) { ckmanajemenClick(); });

@@ -8,81 +8,32 @@
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
 #include "Report.h"
+#include "SelectionPanel.h"
 #include "U_DM.h"
 #include "U_hadirdosen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 Tfrmmenuhadirdosen::Tfrmmenuhadirdosen(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmmenuhadirdosen"));
-    setWindowTitle(QStringLiteral("Menu Cetak Form Kehadiran Dosen"));
-
-    xpPanel1 = new QLabel(QStringLiteral("Menu Cetak Form Kehadiran Dosen"), this);
-    xpPanel1->setObjectName(QStringLiteral("xpPanel1"));
-    QFont tf = xpPanel1->font();
-    tf.setBold(true);
-    tf.setPointSizeF(tf.pointSizeF() + 2);
-    xpPanel1->setFont(tf);
-    xpPanel1->setAlignment(Qt::AlignCenter);
-    xpPanel1->setStyleSheet(QStringLiteral("background:#2f5597;color:white;padding:6px;"));
-
-    ckmanejemen = new QCheckBox(QStringLiteral("Manajemen Informatika"), this);
-    ckmanejemen->setObjectName(QStringLiteral("ckmanejemen"));
-    ckteknik = new QCheckBox(QStringLiteral("Teknik Informatika"), this);
-    ckteknik->setObjectName(QStringLiteral("ckteknik"));
-    edth1 = new QLineEdit(this);
-    edth1->setObjectName(QStringLiteral("edth1"));
-    edth1->setMaxLength(4);
-    edth1->setMaximumWidth(80);
-    edth2 = new QLineEdit(this);
-    edth2->setObjectName(QStringLiteral("edth2"));
+    SelectionPanel p(this, "frmmenuhadirdosen", QStringLiteral("Menu Cetak Form Kehadiran Dosen"));
+    xpPanel1 = p.banner();
+    ckmanejemen = p.check("ckmanejemen", QStringLiteral("Manajemen Informatika"));
+    ckteknik = p.check("ckteknik", QStringLiteral("Teknik Informatika"));
+    edth1 = p.edit("edth1", 4);
+    edth2 = p.edit("edth2");
     edth2->setReadOnly(true);
-    edth2->setMaximumWidth(80);
-    cbmatakuliah = new QComboBox(this);
-    cbmatakuliah->setObjectName(QStringLiteral("cbmatakuliah"));
+    cbmatakuliah = p.combo("cbmatakuliah");
     cbmatakuliah->setMinimumContentsLength(36);
-    xpBitBtn1 = new QPushButton(QStringLiteral("&Preview"), this);
-    xpBitBtn1->setObjectName(QStringLiteral("xpBitBtn1"));
-    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
-    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
-
-    auto* grid = new QGridLayout;
-    auto caption = [&](const QString& text, const char* name, int row) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        grid->addWidget(l, row, 0);
-    };
-    caption(QStringLiteral("Jurusan"), "Label1", 0);
-    auto* programmes = new QHBoxLayout;
-    programmes->addWidget(ckmanejemen);
-    programmes->addWidget(ckteknik);
-    programmes->addStretch();
-    grid->addLayout(programmes, 0, 1);
-    caption(QStringLiteral("Tahun Akademik"), "Label2", 1);
-    auto* slash = new QLabel(QStringLiteral("/"), this);
-    slash->setObjectName(QStringLiteral("Label3"));
-    grid->addLayout(YearPair(edth1, slash, edth2), 1, 1);
-    caption(QStringLiteral("Mata Kuliah "), "Label4", 2);
-    grid->addWidget(cbmatakuliah, 2, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(xpBitBtn1);
-    buttons->addWidget(xpBitBtn3);
-
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(grid);
-    lay->addStretch();
-    lay->addLayout(buttons);
+    p.row("Label1", QStringLiteral("Jurusan"), {ckmanejemen, ckteknik});
+    p.years("Label2", QStringLiteral("Tahun Akademik"), edth1, "Label3", edth2);
+    p.row("Label4", QStringLiteral("Mata Kuliah "), cbmatakuliah);
+    xpBitBtn1 = p.button("xpBitBtn1", QStringLiteral("&Preview"));
+    xpBitBtn3 = p.button("xpBitBtn3", QStringLiteral("Close"));
+    p.buttons({xpBitBtn1, xpBitBtn3});
 
     OnKeyPress(edth1, [this](QChar& k) { edth1KeyPress(k); });
     connect(ckmanejemen, &QCheckBox::clicked, this, &Tfrmmenuhadirdosen::ckmanejemenClick);

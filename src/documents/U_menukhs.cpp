@@ -9,108 +9,42 @@
 #include "Report.h"
 #include "StudyCardService.h"
 #include "U_DM.h"
+#include "SelectionPanel.h"
 #include "U_cetakkhs.h"
 #include "KeyFilters.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 // ---------------------------------------------------------------- window
 
-namespace {
-QLineEdit* hiddenEdit(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(-500, -500, 40, 20);
-    e->hide();
-    return e;
-}
-}   // namespace
-
 Tfrmmenukhs::Tfrmmenukhs(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmmenukhs"));
-    setWindowTitle(QStringLiteral("Menu Cetak Kartu Hasil Studi"));
+    SelectionPanel p(this, "frmmenukhs", QStringLiteral("Menu Cetak Kartu Hasil Studi"));
     setWindowFlag(Qt::FramelessWindowHint, false);
-
-    xpPanel1 = new QLabel(QStringLiteral("Menu Cetak Kartu Hasil Studi"), this);
-    xpPanel1->setObjectName(QStringLiteral("xpPanel1"));
-    QFont tf = xpPanel1->font();
-    tf.setBold(true);
-    tf.setPointSizeF(tf.pointSizeF() + 2);
-    xpPanel1->setFont(tf);
-    xpPanel1->setAlignment(Qt::AlignCenter);
-    xpPanel1->setStyleSheet(QStringLiteral("background:#2f5597;color:white;padding:6px;"));
-
-    ednim = new QLineEdit(this);
-    ednim->setObjectName(QStringLiteral("ednim"));
-    ednim->setMaxLength(8);
-
-    cbsemester2 = new QComboBox(this);
-    cbsemester2->setObjectName(QStringLiteral("cbsemester2"));
-    cbsemester2->setEditable(true);
-    cbsemester2->setInsertPolicy(QComboBox::NoInsert);
-    for (int i = 1; i <= 7; ++i)
-        cbsemester2->addItem(QString::number(i));
-    cbsemester2->setCurrentIndex(-1);
-    cbsemester2->lineEdit()->setMaxLength(1);
-    cbsemester2->setEditText(QString());
-
-    edtahun1 = new QLineEdit(this);
-    edtahun1->setObjectName(QStringLiteral("edtahun1"));
-    edtahun1->setMaxLength(4);
-    edtahun2 = new QLineEdit(this);
-    edtahun2->setObjectName(QStringLiteral("edtahun2"));
-    edtahun2->setReadOnly(true);
-
-    xpBitBtn1 = new QPushButton(QStringLiteral("&Preview"), this);
-    xpBitBtn1->setObjectName(QStringLiteral("xpBitBtn1"));
-    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
-    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
-    btncetakmassal = new QPushButton(QStringLiteral("Cetak &Massal"), this);
-    btncetakmassal->setObjectName(QStringLiteral("btncetakmassal"));
-
-    edip = hiddenEdit(this, "edip");
-    edipk = hiddenEdit(this, "edipk");
-    edjmlsks = hiddenEdit(this, "edjmlsks");
-    edjmlmatakuliah = hiddenEdit(this, "edjmlmatakuliah");
-    edsks = hiddenEdit(this, "edsks");
-
-    auto* grid = new QGridLayout;
-    auto caption = [&](const QString& text, const char* name, int row) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        grid->addWidget(l, row, 0);
-        return l;
-    };
-    caption(QStringLiteral("NIM"), "Label1", 0);
-    grid->addWidget(ednim, 0, 1);
-    QLabel* semester = caption(QStringLiteral("Semester           :"), "Label2", 1);
+    xpPanel1 = p.banner();
+    ednim = p.edit("ednim", 8);
+    cbsemester2 = p.combo("cbsemester2", {"1", "2", "3", "4", "5", "6", "7"}, SelectionPanel::Typed, 1);
     cbsemester2->setFixedWidth(70);
-    grid->addWidget(cbsemester2, 1, 1, Qt::AlignLeft);
-    AlignColons({semester, caption(QStringLiteral("Tahun Akademik :"), "Label3", 2)});
-    auto* slash = new QLabel(QStringLiteral("/"), this);
-    slash->setObjectName(QStringLiteral("Label4"));
-    grid->addLayout(YearPair(edtahun1, slash, edtahun2), 2, 1);
+    edtahun1 = p.edit("edtahun1", 4);
+    edtahun2 = p.edit("edtahun2");
+    edtahun2->setReadOnly(true);
+    p.row("Label1", QStringLiteral("NIM"), ednim);
+    p.row("Label2", QStringLiteral("Semester           :"), {cbsemester2});
+    p.years("Label3", QStringLiteral("Tahun Akademik :"), edtahun1, "Label4", edtahun2);
+    xpBitBtn1 = p.button("xpBitBtn1", QStringLiteral("&Preview"));
+    btncetakmassal = p.button("btncetakmassal", QStringLiteral("Cetak &Massal"));
+    xpBitBtn3 = p.button("xpBitBtn3", QStringLiteral("Close"));
+    p.buttons({xpBitBtn1, btncetakmassal, xpBitBtn3});
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(xpBitBtn1);
-    buttons->addWidget(btncetakmassal);
-    buttons->addWidget(xpBitBtn3);
-
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(grid);
-    lay->addLayout(buttons);
+    edip = p.hiddenEdit("edip");
+    edipk = p.hiddenEdit("edipk");
+    edjmlsks = p.hiddenEdit("edjmlsks");
+    edjmlmatakuliah = p.hiddenEdit("edjmlmatakuliah");
+    edsks = p.hiddenEdit("edsks");
 
     OnKeyPress(ednim, [this](QChar& k) { ednimKeyPress(k); });
     OnKeyPress(cbsemester2, [this](QChar& k) { cbsemester2KeyPress(k); });

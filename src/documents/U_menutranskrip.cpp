@@ -9,6 +9,7 @@
 #include "ErrorBox.h"
 #include "MyUnit.h"
 #include "Report.h"
+#include "SelectionPanel.h"
 #include "TranscriptService.h"
 #include "U_DM.h"
 #include "U_transkrip.h"
@@ -17,14 +18,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStringListModel>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,129 +31,59 @@ namespace {
 const char* const DefaultSigner = "Dr. Rahmat Santika, SE., M.Si.Ak., CA.";
 const char* const DefaultDecreeS1 = "027/BAN-PT/Ak-IX/S1/III/2011";
 
-QLineEdit* hiddenEdit(QWidget* parent, const char* name)
+// The button "Edit" beside a number kept in note.ini.
+QToolButton* editButton(QWidget* parent, const char* name)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(-500, -500, 40, 20);
-    e->hide();
-    return e;
-}
-
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text)
-{
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(QStringLiteral("Edit"));
+    return b;
 }
 
 }   // namespace
 
 Tfrmmenutranskrip::Tfrmmenutranskrip(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmmenutranskrip"));
-    setWindowTitle(QStringLiteral("Menu Cetak Transkrip"));
-
-    xpPanel1 = new QLabel(QStringLiteral("Menu Cetak Transkrip"), this);
-    xpPanel1->setObjectName(QStringLiteral("xpPanel1"));
-    QFont tf = xpPanel1->font();
-    tf.setBold(true);
-    tf.setPointSizeF(tf.pointSizeF() + 2);
-    xpPanel1->setFont(tf);
-    xpPanel1->setAlignment(Qt::AlignCenter);
-    xpPanel1->setStyleSheet(QStringLiteral("background:#2f5597;color:white;padding:6px;"));
-
-    cksementara = checkBox(this, "cksementara", QStringLiteral("Transkrip Sementara"));
-    ckpenuh = checkBox(this, "ckpenuh", QStringLiteral("Transkrip Penuh"));
-    ckteknik = checkBox(this, "ckteknik", QStringLiteral("Informatika"));
-    cbmi = checkBox(this, "cbmi", QStringLiteral("Sistem Informasi"));
-
-    cbnim = new QComboBox(this);
-    cbnim->setObjectName(QStringLiteral("cbnim"));
-    cbnim->setEditable(true);
-    cbnim->setInsertPolicy(QComboBox::NoInsert);
+    SelectionPanel p(this, "frmmenutranskrip", QStringLiteral("Menu Cetak Transkrip"));
+    xpPanel1 = p.banner();
+    cksementara = p.check("cksementara", QStringLiteral("Transkrip Sementara"));
+    ckpenuh = p.check("ckpenuh", QStringLiteral("Transkrip Penuh"));
+    ckteknik = p.check("ckteknik", QStringLiteral("Informatika"));
+    cbmi = p.check("cbmi", QStringLiteral("Sistem Informasi"));
+    cbnim = p.students("cbnim");
     cbnim->setMaxVisibleItems(20);
     m_students = new QStringListModel(cbnim);
     cbnim->setModel(m_students);
-    cbnim->setMinimumContentsLength(36);
-
-    datetgl = new QDateEdit(QDate::currentDate(), this);
-    datetgl->setObjectName(QStringLiteral("datetgl"));
-    datetgl->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    datetgl->setCalendarPopup(true);
-
-    edbanpt = new QLineEdit(this);
-    edbanpt->setObjectName(QStringLiteral("edbanpt"));
+    datetgl = p.date("datetgl");
+    edbanpt = p.edit("edbanpt");
     edbanpt->setReadOnly(true);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("Edit"));
-    edpk = new QLineEdit(this);
-    edpk->setObjectName(QStringLiteral("edpk"));
+    SpeedButton1 = editButton(this, "SpeedButton1");
+    edpk = p.edit("edpk");
     edpk->setReadOnly(true);
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setText(QStringLiteral("Edit"));
+    SpeedButton2 = editButton(this, "SpeedButton2");
 
-    xpBitBtn2 = new QPushButton(QStringLiteral("Cetak"), this);
-    xpBitBtn2->setObjectName(QStringLiteral("xpBitBtn2"));
-    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
-    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
-    btncetakmassal = new QPushButton(QStringLiteral("Cetak &Massal"), this);
-    btncetakmassal->setObjectName(QStringLiteral("btncetakmassal"));
+    p.row(nullptr, QString(), {cksementara, ckpenuh});
+    p.row("Label1", QStringLiteral("Jurusan"), {ckteknik, cbmi});
+    p.row("Label2", QStringLiteral("NIM"), cbnim);
+    p.columns("Label3", QStringLiteral("Tanggal SK Lulus"), {datetgl});
+    p.columns("Label4", QStringLiteral("Nomor BAN-PT"), {edbanpt, SpeedButton1});
+    p.columns("Label5", QStringLiteral("PK Bidang Akademik"), {edpk, SpeedButton2});
+    p.grid()->setColumnStretch(1, 1);
+    xpBitBtn2 = p.button("xpBitBtn2", QStringLiteral("Cetak"));
+    btncetakmassal = p.button("btncetakmassal", QStringLiteral("Cetak &Massal"));
+    xpBitBtn3 = p.button("xpBitBtn3", QStringLiteral("Close"));
+    p.buttons({xpBitBtn2, btncetakmassal, xpBitBtn3});
 
-    edprogram = hiddenEdit(this, "edprogram");
-    edtgllahir = hiddenEdit(this, "edtgllahir");
-    tgllulus = hiddenEdit(this, "tgllulus");
-    edipk = hiddenEdit(this, "edipk");
-    edsks = hiddenEdit(this, "edsks");
-    edbobot = hiddenEdit(this, "edbobot");
-    edyudisium = hiddenEdit(this, "edyudisium");
-    edketua = hiddenEdit(this, "edketua");
-    edjurusan = hiddenEdit(this, "edjurusan");
-    edjenjang = hiddenEdit(this, "edjenjang");
-
-    auto* grid = new QGridLayout;
-    int row = 0;
-    auto caption = [&](const QString& text, const char* name) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        grid->addWidget(l, row, 0);
-    };
-    auto* kinds = new QHBoxLayout;
-    kinds->addWidget(cksementara);
-    kinds->addWidget(ckpenuh);
-    kinds->addStretch();
-    grid->addLayout(kinds, row++, 1, 1, 2);
-    caption(QStringLiteral("Jurusan"), "Label1");
-    auto* programmes = new QHBoxLayout;
-    programmes->addWidget(ckteknik);
-    programmes->addWidget(cbmi);
-    programmes->addStretch();
-    grid->addLayout(programmes, row++, 1, 1, 2);
-    caption(QStringLiteral("NIM"), "Label2");
-    grid->addWidget(cbnim, row++, 1, 1, 2);
-    caption(QStringLiteral("Tanggal SK Lulus"), "Label3");
-    grid->addWidget(datetgl, row++, 1);
-    caption(QStringLiteral("Nomor BAN-PT"), "Label4");
-    grid->addWidget(edbanpt, row, 1);
-    grid->addWidget(SpeedButton1, row++, 2);
-    caption(QStringLiteral("PK Bidang Akademik"), "Label5");
-    grid->addWidget(edpk, row, 1);
-    grid->addWidget(SpeedButton2, row++, 2);
-    grid->setColumnStretch(1, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(xpBitBtn2);
-    buttons->addWidget(btncetakmassal);
-    buttons->addWidget(xpBitBtn3);
-
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(grid);
-    lay->addStretch();
-    lay->addLayout(buttons);
+    edprogram = p.hiddenEdit("edprogram");
+    edtgllahir = p.hiddenEdit("edtgllahir");
+    tgllulus = p.hiddenEdit("tgllulus");
+    edipk = p.hiddenEdit("edipk");
+    edsks = p.hiddenEdit("edsks");
+    edbobot = p.hiddenEdit("edbobot");
+    edyudisium = p.hiddenEdit("edyudisium");
+    edketua = p.hiddenEdit("edketua");
+    edjurusan = p.hiddenEdit("edjurusan");
+    edjenjang = p.hiddenEdit("edjenjang");
     resize(520, 0);   // as high as its contents
 
     OnKeyPress(cbnim, [this](QChar& k) { cbnimKeyPress(k); });

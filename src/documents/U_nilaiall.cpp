@@ -9,16 +9,14 @@
 #include "MyUnitWidgets.h"
 #include "Report.h"
 #include "ReportKit.h"
+#include "ReportPictures.h"
+#include "SelectionPanel.h"
 #include "U_DM.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -34,67 +32,21 @@ constexpr Cell ColNilai{160.5, 30};
 
 Tfrmnilaiall::Tfrmnilaiall(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmnilaiall"));
-    setWindowTitle(QStringLiteral("Cetak Nilai Per Matakuliah"));
-
-    xpPanel1 = new QLabel(QStringLiteral("Cetak Nilai Per Matakuliah"), this);
-    xpPanel1->setObjectName(QStringLiteral("xpPanel1"));
-    QFont tf = xpPanel1->font();
-    tf.setBold(true);
-    tf.setPointSizeF(tf.pointSizeF() + 2);
-    xpPanel1->setFont(tf);
-    xpPanel1->setAlignment(Qt::AlignCenter);
-    xpPanel1->setStyleSheet(QStringLiteral("background:#2f5597;color:white;padding:6px;"));
-
-    ckteknik = new QCheckBox(QStringLiteral("Teknik Informatika"), this);
-    ckteknik->setObjectName(QStringLiteral("ckteknik"));
-    ckmanajemen = new QCheckBox(QStringLiteral("Manajemen Informatika"), this);
-    ckmanajemen->setObjectName(QStringLiteral("ckmanajemen"));
-    cbmatakuliah = new QComboBox(this);
-    cbmatakuliah->setObjectName(QStringLiteral("cbmatakuliah"));
+    SelectionPanel p(this, "frmnilaiall", QStringLiteral("Cetak Nilai Per Matakuliah"));
+    xpPanel1 = p.banner();
+    ckteknik = p.check("ckteknik", QStringLiteral("Teknik Informatika"));
+    ckmanajemen = p.check("ckmanajemen", QStringLiteral("Manajemen Informatika"));
+    cbmatakuliah = p.combo("cbmatakuliah");
     cbmatakuliah->setMinimumContentsLength(36);
-    edth1 = new QLineEdit(this);
-    edth1->setObjectName(QStringLiteral("edth1"));
-    edth1->setMaxLength(4);
-    edth1->setMaximumWidth(80);
-    edth2 = new QLineEdit(this);
-    edth2->setObjectName(QStringLiteral("edth2"));
+    edth1 = p.edit("edth1", 4);
+    edth2 = p.edit("edth2");
     edth2->setReadOnly(true);
-    edth2->setMaximumWidth(80);
-    xpButton1 = new QPushButton(QStringLiteral("Cetak"), this);
-    xpButton1->setObjectName(QStringLiteral("xpButton1"));
-    xpButton2 = new QPushButton(QStringLiteral("Close"), this);
-    xpButton2->setObjectName(QStringLiteral("xpButton2"));
-
-    auto* grid = new QGridLayout;
-    auto caption = [&](const QString& text, const char* name, int row) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        grid->addWidget(l, row, 0);
-    };
-    caption(QStringLiteral("Jurusan"), "Label1", 0);
-    auto* programmes = new QHBoxLayout;
-    programmes->addWidget(ckteknik);
-    programmes->addWidget(ckmanajemen);
-    programmes->addStretch();
-    grid->addLayout(programmes, 0, 1);
-    caption(QStringLiteral("Matakuliah"), "Label2", 1);
-    grid->addWidget(cbmatakuliah, 1, 1);
-    caption(QStringLiteral("Tahun Akademik"), "Label3", 2);
-    auto* slash = new QLabel(QStringLiteral("/"), this);
-    slash->setObjectName(QStringLiteral("Label4"));
-    grid->addLayout(YearPair(edth1, slash, edth2), 2, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(xpButton1);
-    buttons->addWidget(xpButton2);
-
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(grid);
-    lay->addStretch();
-    lay->addLayout(buttons);
+    p.row("Label1", QStringLiteral("Jurusan"), {ckteknik, ckmanajemen});
+    p.row("Label2", QStringLiteral("Matakuliah"), cbmatakuliah);
+    p.years("Label3", QStringLiteral("Tahun Akademik"), edth1, "Label4", edth2);
+    xpButton1 = p.button("xpButton1", QStringLiteral("Cetak"));
+    xpButton2 = p.button("xpButton2", QStringLiteral("Close"));
+    p.buttons({xpButton1, xpButton2});
 
     buildReport();
 

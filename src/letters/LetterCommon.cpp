@@ -1,5 +1,6 @@
 #include "LetterCommon.h"
 
+#include "Banner.h"
 #include "DBGrid.h"
 #include "DataError.h"
 #include "Dataset.h"
@@ -9,38 +10,41 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalBlocker>
 
 namespace Letters {
 
-QLabel* PanelTitle(QWidget* parent, const QString& text)
+QLabel* PanelTitle(QWidget* parent, const QString& text) { return Banner(parent, text); }
+
+QGroupBox* SearchGroup(QWidget* parent, std::initializer_list<QCheckBox*> searches, QLineEdit* text)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QStringLiteral("xpPanel1"));
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() + 2);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(QStringLiteral("background:#2f5597;color:white;padding:6px;"));
-    return l;
+    auto* g = new QGroupBox(QStringLiteral("Pencarian Data"), parent);
+    g->setObjectName(QStringLiteral("GroupBox1"));
+    auto* line = new QHBoxLayout(g);
+    for (QCheckBox* c : searches)
+        line->addWidget(c);
+    line->addWidget(text, 1);
+    return g;
 }
 
-QCheckBox* Check(QWidget* parent, const char* name, const QString& caption)
+DBGrid* ListingGrid(QWidget* parent, const char* name, int minimumHeight)
 {
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
+    auto* grid = new DBGrid(parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->setMinimumHeight(minimumHeight);
+    return grid;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const QString& text)
+void ShowMenuOnGrid(DBGrid* grid, QMenu* menu)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
+                     [grid, menu](const QPoint& p) { menu->popup(grid->viewport()->mapToGlobal(p)); });
 }
 
 int WholeNumber(const QString& text)

@@ -5,23 +5,30 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class DBGrid;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 // Pieces the letter and ministry-report windows share.
 namespace Letters {
 
-// The titled panel at the top of a window (object name xpPanel1).
+// The banner xpPanel1 of a letter window that has no selection panel (Banner).
 QLabel* PanelTitle(QWidget* parent, const QString& text);
-// A named check box.
-QCheckBox* Check(QWidget* parent, const char* name, const QString& caption);
-// A named label.
-QLabel* Caption(QWidget* parent, const char* name, const QString& text);
+
+// The group "Pencarian Data" (GroupBox1) of a window listing students or
+// entries: its search boxes side by side, the search text filling the rest.
+QGroupBox* SearchGroup(QWidget* parent, std::initializer_list<QCheckBox*> searches, QLineEdit* text);
+// The read-only grid of a window's listing, at least `minimumHeight` high.
+DBGrid* ListingGrid(QWidget* parent, const char* name, int minimumHeight);
+// The grid's pop-up menu: shown where the grid is right-clicked.
+void ShowMenuOnGrid(DBGrid* grid, QMenu* menu);
 
 // The whole number of a text, or a DataError naming the text.
 int WholeNumber(const QString& text);

@@ -6,12 +6,11 @@
 #include "LetterCommon.h"
 #include "Report.h"
 #include "ReportKit.h"
+#include "SelectionPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -21,46 +20,22 @@ using namespace Letters;
 
 Tfrmberitaacaraijazah::Tfrmberitaacaraijazah(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmberitaacaraijazah"));
-    setWindowTitle(QStringLiteral("Berita Acara Pengambilan Ijazah"));
-    xpPanel1 = PanelTitle(this, QStringLiteral("Berita Acara Pengambilan Ijazah"));
-    ckmi = Check(this, "ckmi", QStringLiteral("Manajemen Informatika"));
-    ckti = Check(this, "ckti", QStringLiteral("Teknik Informatika"));
-    GroupBox1 = new QGroupBox(QStringLiteral("Pencarian Data"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    cknama = Check(GroupBox1, "cknama", QStringLiteral("Nama Mahasiswa"));
-    edcarinama = new QLineEdit(GroupBox1);
-    edcarinama->setObjectName(QStringLiteral("edcarinama"));
-    auto* gl = new QHBoxLayout(GroupBox1);
-    gl->addWidget(cknama);
-    gl->addWidget(edcarinama, 1);
-    DBGrid2 = new DBGrid(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setMinimumHeight(300);
-    xpBitBtn5 = new QPushButton(QStringLiteral("Close"), this);
-    xpBitBtn5->setObjectName(QStringLiteral("xpBitBtn5"));
+    SelectionPanel p(this, "frmberitaacaraijazah", QStringLiteral("Berita Acara Pengambilan Ijazah"));
+    xpPanel1 = p.banner();
+    ckmi = p.check("ckmi", QStringLiteral("Manajemen Informatika"));
+    ckti = p.check("ckti", QStringLiteral("Teknik Informatika"));
+    p.row("Label1", QStringLiteral("Jurusan"), {ckmi, ckti});
+    cknama = p.check("cknama", QStringLiteral("Nama Mahasiswa"));
+    edcarinama = p.edit("edcarinama");
+    p.column()->addWidget(GroupBox1 = SearchGroup(this, {cknama}, edcarinama));
+    p.column()->addWidget(DBGrid2 = ListingGrid(this, "DBGrid2", 300), 1);
+    xpBitBtn5 = p.button("xpBitBtn5", QStringLiteral("Close"));
+    p.buttons({xpBitBtn5});
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     CETAKBERITAACARA1 = PopupMenu1->addAction(QStringLiteral("CETAK BERITA ACARA"));
     CETAKBERITAACARA1->setObjectName(QStringLiteral("CETAKBERITAACARA1"));
-    DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(p)); });
-
-    auto* jur = new QHBoxLayout;
-    jur->addWidget(Caption(this, "Label1", QStringLiteral("Jurusan")));
-    jur->addWidget(ckmi);
-    jur->addWidget(ckti);
-    jur->addStretch();
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(jur);
-    lay->addWidget(GroupBox1);
-    lay->addWidget(DBGrid2, 1);
-    auto* b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(xpBitBtn5);
-    lay->addLayout(b);
+    ShowMenuOnGrid(DBGrid2, PopupMenu1);
 
     connect(ckmi, &QCheckBox::toggled, this, &Tfrmberitaacaraijazah::ckmiClick);
     connect(ckti, &QCheckBox::toggled, this, &Tfrmberitaacaraijazah::cktiClick);

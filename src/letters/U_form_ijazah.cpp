@@ -6,13 +6,12 @@
 #include "LetterCommon.h"
 #include "Report.h"
 #include "ReportKit.h"
+#include "SelectionPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -22,40 +21,21 @@ using namespace Letters;
 
 Tfrmsyaratijazah::Tfrmsyaratijazah(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmsyaratijazah"));
-    setWindowTitle(QStringLiteral("Formulir Pengambilan Ijazah"));
-    xpPanel1 = PanelTitle(this, QStringLiteral("Formulir Pengambilan Ijazah"));
-    GroupBox1 = new QGroupBox(QStringLiteral("Pencarian Data"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    cknama = Check(GroupBox1, "cknama", QStringLiteral("Berdasarkan Nama Mahasiswa"));
-    edcarinama = new QLineEdit(GroupBox1);
-    edcarinama->setObjectName(QStringLiteral("edcarinama"));
-    auto* gl = new QHBoxLayout(GroupBox1);
-    gl->addWidget(cknama);
-    gl->addWidget(edcarinama, 1);
-    DBGrid2 = new DBGrid(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setMinimumHeight(300);
-    xpBitBtn5 = new QPushButton(QStringLiteral("Close"), this);
-    xpBitBtn5->setObjectName(QStringLiteral("xpBitBtn5"));
+    SelectionPanel p(this, "frmsyaratijazah", QStringLiteral("Formulir Pengambilan Ijazah"));
+    xpPanel1 = p.banner();
+    cknama = p.check("cknama", QStringLiteral("Berdasarkan Nama Mahasiswa"));
+    edcarinama = p.edit("edcarinama");
+    p.column()->addWidget(GroupBox1 = SearchGroup(this, {cknama}, edcarinama));
+    p.column()->addWidget(DBGrid2 = ListingGrid(this, "DBGrid2", 300), 1);
+    xpBitBtn5 = p.button("xpBitBtn5", QStringLiteral("Close"));
+    p.buttons({xpBitBtn5});
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     CetakFormulir1 = PopupMenu1->addAction(QStringLiteral("Cetak Formulir"));
     CetakFormulir1->setObjectName(QStringLiteral("CetakFormulir1"));
     CetakFormulir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     addAction(CetakFormulir1);
-    DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(p)); });
-
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addWidget(GroupBox1);
-    lay->addWidget(DBGrid2, 1);
-    auto* b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(xpBitBtn5);
-    lay->addLayout(b);
+    ShowMenuOnGrid(DBGrid2, PopupMenu1);
 
     connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmsyaratijazah::edcarinamaChange);
     connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmsyaratijazah::xpBitBtn5Click);

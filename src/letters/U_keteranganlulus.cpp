@@ -8,17 +8,14 @@
 #include "MyUnit.h"
 #include "Report.h"
 #include "ReportKit.h"
+#include "SelectionPanel.h"
 #include "U_DM.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Letters;
 
@@ -28,51 +25,23 @@ const char* const Signatory = "Dr. Rahmat Santika, SE., M.Si.Ak.";
 
 Tfrmketeranganlulus::Tfrmketeranganlulus(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmketeranganlulus"));
-    setWindowTitle(QStringLiteral("Menu Surat Keterangan Lulus"));
-    xpPanel1 = PanelTitle(this, QStringLiteral("Menu Surat Keterangan Lulus"));
-    ckmi = Check(this, "ckmi", QStringLiteral("Manajemen Informatika"));
-    ckti = Check(this, "ckti", QStringLiteral("Teknik Informatika"));
-    ednosurat = new QLineEdit(this);
-    ednosurat->setObjectName(QStringLiteral("ednosurat"));
-    BitBtn1 = new QPushButton(QStringLiteral("Browse"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    SelectionPanel p(this, "frmketeranganlulus", QStringLiteral("Menu Surat Keterangan Lulus"));
+    xpPanel1 = p.banner();
+    ckmi = p.check("ckmi", QStringLiteral("Manajemen Informatika"));
+    ckti = p.check("ckti", QStringLiteral("Teknik Informatika"));
+    ednosurat = p.edit("ednosurat");
+    ednosurat->setMinimumWidth(280);   // a letter number: "123/STMIK-KTZ/SKL/X/2025"
+    BitBtn1 = p.button("BitBtn1", QStringLiteral("Browse"));
     BitBtn1->setEnabled(false);   // nothing to browse for: the letter number is typed
-    cbnim = new QComboBox(this);
-    cbnim->setObjectName(QStringLiteral("cbnim"));
-    cbnim->setEditable(true);
-    cbnim->setInsertPolicy(QComboBox::NoInsert);
-    cbnim->setMinimumWidth(320);
-    edtglcetak = new QDateEdit(QDate::currentDate(), this);
-    edtglcetak->setObjectName(QStringLiteral("edtglcetak"));
-    edtglcetak->setCalendarPopup(true);
-    edtglcetak->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    xpBitBtn2 = new QPushButton(QStringLiteral("Cetak"), this);
-    xpBitBtn2->setObjectName(QStringLiteral("xpBitBtn2"));
-    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
-    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
-
-    auto* grid = new QGridLayout;
-    int r = 0;
-    grid->addWidget(Caption(this, "Label1", QStringLiteral("Jurusan")), r, 0);
-    grid->addWidget(ckmi, r, 1);
-    grid->addWidget(ckti, r++, 2);
-    grid->addWidget(Caption(this, "Label2", QStringLiteral("No Surat")), r, 0);
-    grid->addWidget(ednosurat, r, 1, 1, 2);
-    grid->addWidget(BitBtn1, r++, 3);
-    grid->addWidget(Caption(this, "Label3", QStringLiteral("NIM")), r, 0);
-    grid->addWidget(cbnim, r++, 1, 1, 3);
-    grid->addWidget(Caption(this, "Label4", QStringLiteral("Tanggal Cetak")), r, 0);
-    grid->addWidget(edtglcetak, r++, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(xpBitBtn2);
-    buttons->addWidget(xpBitBtn3);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(grid);
-    lay->addStretch();
-    lay->addLayout(buttons);
+    cbnim = p.students("cbnim");
+    edtglcetak = p.date("edtglcetak");
+    p.row("Label1", QStringLiteral("Jurusan"), {ckmi, ckti});
+    p.row("Label2", QStringLiteral("No Surat"), {ednosurat, BitBtn1});
+    p.row("Label3", QStringLiteral("NIM"), cbnim);
+    p.row("Label4", QStringLiteral("Tanggal Cetak"), {edtglcetak});
+    xpBitBtn2 = p.button("xpBitBtn2", QStringLiteral("Cetak"));
+    xpBitBtn3 = p.button("xpBitBtn3", QStringLiteral("Close"));
+    p.buttons({xpBitBtn2, xpBitBtn3});
 
     connect(ckmi, &QCheckBox::toggled, this, &Tfrmketeranganlulus::ckmiClick);
     connect(ckti, &QCheckBox::toggled, this, &Tfrmketeranganlulus::cktiClick);

@@ -7,6 +7,7 @@
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
 #include "Report.h"
+#include "SelectionPanel.h"
 #include "Transaction.h"
 #include "U_DM.h"
 #include "U_printdikti.h"
@@ -15,9 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,76 +82,37 @@ QSet<QString> WorkNims()
 
 Tfrmlapdikti::Tfrmlapdikti(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmlapdikti"));
-    setWindowTitle(QStringLiteral("Menu Laporan DIKTI"));
-    xpPanel1 = PanelTitle(this, QStringLiteral("Menu Laporan DIKTI"));
-    ckgenap = Check(this, "ckgenap", QStringLiteral("Genap"));
-    ckganjil = Check(this, "ckganjil", QStringLiteral("Ganjil"));
-    edjurusan = new QComboBox(this);
-    edjurusan->setObjectName(QStringLiteral("edjurusan"));
-    edjurusan->setEditable(true);
-    edjurusan->setInsertPolicy(QComboBox::NoInsert);
-    edjurusan->addItems({QStringLiteral("Teknik Informatika"), QStringLiteral("Manajemen Informatika")});
-    edjurusan->setCurrentIndex(-1);
-    edjurusan->setEditText(QString());
+    SelectionPanel p(this, "frmlapdikti", QStringLiteral("Menu Laporan DIKTI"));
+    xpPanel1 = p.banner();
+    ckgenap = p.check("ckgenap", QStringLiteral("Genap"));
+    ckganjil = p.check("ckganjil", QStringLiteral("Ganjil"));
+    edjurusan = p.combo("edjurusan", {QStringLiteral("Teknik Informatika"), QStringLiteral("Manajemen Informatika")},
+                        SelectionPanel::Typed);
     edjurusan->setMinimumWidth(220);
-    auto edit = [&](const char* name, int maxLength) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        if (maxLength)
-            e->setMaxLength(maxLength);
-        return e;
-    };
-    edth1 = edit("edth1", 4);
-    edth2 = edit("edth2", 4);
+    edth1 = p.edit("edth1", 4);
+    edth2 = p.edit("edth2", 4);
     edth2->setReadOnly(true);
-    edangkatan = edit("edangkatan", 4);
-    edangkatan2 = edit("edangkatan2", 4);
-    Button1 = new QPushButton(QStringLiteral("Proses"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Klik"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    auto radio = [&](const char* name, const QString& text) {
-        auto* r = new QRadioButton(text, this);
-        r->setObjectName(QLatin1String(name));
-        return r;
-    };
-    rbaktif = radio("rbaktif", QStringLiteral("Mahasiswa Aktif"));
-    rbnon = radio("rbnon", QStringLiteral("Mahasiswa Non Aktif"));
-    rbcuti = radio("rbcuti", QStringLiteral("Mahasiswa Cuti"));
-    rbdo = radio("rbdo", QStringLiteral("Mahasiswa Drop Out"));
-    DBGrid1 = new DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setMinimumHeight(240);
-    xpButton1 = new QPushButton(QStringLiteral("Close"), this);
-    xpButton1->setObjectName(QStringLiteral("xpButton1"));
-
-    auto* grid = new QGridLayout;
-    int r = 0;
-    grid->addWidget(Caption(this, "Label1", QStringLiteral("Semester")), r, 0);
-    grid->addWidget(ckgenap, r, 1);
-    grid->addWidget(ckganjil, r++, 2);
-    grid->addWidget(Caption(this, "Label2", QStringLiteral("Jurusan")), r, 0);
-    grid->addWidget(edjurusan, r++, 1, 1, 3);
-    grid->addWidget(Caption(this, "Label3", QStringLiteral("Tahun Akademik")), r, 0);
-    grid->addLayout(YearPair(edth1, Caption(this, "Label4", QStringLiteral("/")), edth2), r++, 1, 1, 3);
-    grid->addWidget(Caption(this, "Label5", QStringLiteral("Tahun Angkatan")), r, 0);
-    grid->addLayout(YearPair(edangkatan, Caption(this, "Label6", QStringLiteral("s/d")), edangkatan2), r, 1, 1, 3);
-    grid->addWidget(Button1, r, 4);
-    grid->addWidget(Button2, r++, 5);
-    auto* radios = new QHBoxLayout;
-    for (QRadioButton* b : {rbaktif, rbnon, rbcuti, rbdo})
-        radios->addWidget(b);
-    radios->addStretch();
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(xpButton1);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(grid);
-    lay->addLayout(radios);
-    lay->addWidget(DBGrid1, 1);
-    lay->addLayout(bottom);
+    edangkatan = p.edit("edangkatan", 4);
+    edangkatan2 = p.edit("edangkatan2", 4);
+    Button1 = p.button("Button1", QStringLiteral("Proses"));
+    Button2 = p.button("Button2", QStringLiteral("Klik"));
+    rbaktif = p.radio("rbaktif", QStringLiteral("Mahasiswa Aktif"));
+    rbnon = p.radio("rbnon", QStringLiteral("Mahasiswa Non Aktif"));
+    rbcuti = p.radio("rbcuti", QStringLiteral("Mahasiswa Cuti"));
+    rbdo = p.radio("rbdo", QStringLiteral("Mahasiswa Drop Out"));
+    p.row("Label1", QStringLiteral("Semester"), {ckgenap, ckganjil});
+    p.row("Label2", QStringLiteral("Jurusan"), {edjurusan});
+    p.years("Label3", QStringLiteral("Tahun Akademik"), edth1, "Label4", edth2);
+    p.years("Label5", QStringLiteral("Tahun Angkatan"), edangkatan, "Label6", edangkatan2, QStringLiteral("s/d"),
+            {Button1, Button2});
+    auto* lists = new QHBoxLayout;
+    for (QRadioButton* r : {rbaktif, rbnon, rbcuti, rbdo})
+        lists->addWidget(r);
+    lists->addStretch();
+    p.column()->addLayout(lists);
+    p.column()->addWidget(DBGrid1 = ListingGrid(this, "DBGrid1", 240), 1);
+    xpButton1 = p.button("xpButton1", QStringLiteral("Close"));
+    p.buttons({xpButton1});
 
     connect(ckgenap, &QCheckBox::clicked, this, &Tfrmlapdikti::ckgenapClick);
     connect(ckganjil, &QCheckBox::clicked, this, &Tfrmlapdikti::ckganjilClick);

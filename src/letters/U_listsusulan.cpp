@@ -7,6 +7,7 @@
 #include "Lookup.h"
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
+#include "SelectionPanel.h"
 #include "Transaction.h"
 #include "U_DM.h"
 
@@ -20,135 +21,80 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <tuple>
-
 using namespace Letters;
-
-namespace {
-QComboBox* combo(QWidget* parent, const char* name)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(320);
-    return c;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-}   // namespace
 
 Tfrmlistsusulan::Tfrmlistsusulan(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmlistsusulan"));
-    setWindowTitle(QStringLiteral("Data LIST UJIAN"));
-    xpPanel1 = PanelTitle(this, QStringLiteral("Data LIST UJIAN"));
-    lbketerangan = Caption(this, "Label1",
-                           QStringLiteral("Form ini digunakan untuk mendata atau menginputkan mahasiswa yang tidak "
-                                          "mengikuti Ujian UTS atau UAS"));
+    // Below the title, the contents scroll where the screen is too small for them.
+    SelectionPanel p(this, "frmlistsusulan", QStringLiteral("Data LIST UJIAN"), SelectionPanel::Scrolled);
+    xpPanel1 = p.banner();
+    lbketerangan = p.caption("Label1",
+                             QStringLiteral("Form ini digunakan untuk mendata atau menginputkan mahasiswa "
+                                            "yang tidak mengikuti Ujian UTS atau UAS"));
     QFont f = lbketerangan->font();
     f.setBold(true);
     f.setUnderline(true);
     lbketerangan->setFont(f);
     lbketerangan->setWordWrap(true);
+    p.column()->insertWidget(0, lbketerangan);
 
-    edthn1 = new QLineEdit(this);
-    edthn1->setObjectName(QStringLiteral("edthn1"));
-    edthn1->setMaxLength(4);
-    edthn1->setFixedWidth(70);
-    edthn2 = new QLineEdit(this);
-    edthn2->setObjectName(QStringLiteral("edthn2"));
+    edthn1 = p.edit("edthn1", 4);
+    edthn2 = p.edit("edthn2");
     edthn2->setReadOnly(true);
-    edthn2->setFixedWidth(70);
-    ckti = Check(this, "ckti", QStringLiteral("TI"));
-    ckmi = Check(this, "ckmi", QStringLiteral("MI"));
-    ckuts = Check(this, "ckuts", QStringLiteral("UTS"));
-    ckuas = Check(this, "ckuas", QStringLiteral("UAS"));
-    ckganjil = Check(this, "ckganjil", QStringLiteral("Ganjil"));
-    ckgenap = Check(this, "ckgenap", QStringLiteral("Genap"));
-    ckreguler = Check(this, "ckreguler", QStringLiteral("Reguler"));
-    ckkaryawan = Check(this, "ckkaryawan", QStringLiteral("Karyawan"));
-    cbmatakuliah = combo(this, "cbmatakuliah");
-    cbnim = combo(this, "cbnim");
-    xpBitBtn1 = button(this, "xpBitBtn1", QStringLiteral("Save"));
-    xpBitBtn3 = button(this, "xpBitBtn3", QStringLiteral("Cancel"));
-    xpBitBtn4 = button(this, "xpBitBtn4", QStringLiteral("Delete"));
-    xpBitBtn5 = button(this, "xpBitBtn5", QStringLiteral("Close"));
+    ckti = p.check("ckti", QStringLiteral("TI"));
+    ckmi = p.check("ckmi", QStringLiteral("MI"));
+    ckuts = p.check("ckuts", QStringLiteral("UTS"));
+    ckuas = p.check("ckuas", QStringLiteral("UAS"));
+    ckganjil = p.check("ckganjil", QStringLiteral("Ganjil"));
+    ckgenap = p.check("ckgenap", QStringLiteral("Genap"));
+    ckreguler = p.check("ckreguler", QStringLiteral("Reguler"));
+    ckkaryawan = p.check("ckkaryawan", QStringLiteral("Karyawan"));
+    cbmatakuliah = p.combo("cbmatakuliah", {}, SelectionPanel::Typed);
+    cbmatakuliah->setMinimumWidth(320);
+    cbnim = p.students("cbnim");
+    // The two boxes of each pair in a column each, as the year's two halves are.
+    p.years("Label2", QStringLiteral("Tahun akademik"), edthn1, "Label3", edthn2);
+    p.columns("Label4", QStringLiteral("Jurusan"), {ckti, ckmi});
+    p.columns("Label5", QStringLiteral("Ujian"), {ckuts, ckuas});
+    p.columns("Label6", QStringLiteral("Semester"), {ckganjil, ckgenap});
+    p.columns("Label7", QStringLiteral("Kelas"), {ckreguler, ckkaryawan});
+    p.row("Label8", QStringLiteral("Mata Kuliah"), cbmatakuliah);
+    p.row("Label9", QStringLiteral("NIM"), cbnim);
+    p.grid()->setColumnStretch(3, 1);
+
+    // The entry's commands below its boxes, as a record window has them.
+    xpBitBtn1 = p.button("xpBitBtn1", QStringLiteral("Save"));
+    xpBitBtn3 = p.button("xpBitBtn3", QStringLiteral("Cancel"));
+    xpBitBtn4 = p.button("xpBitBtn4", QStringLiteral("Delete"));
+    xpBitBtn5 = p.button("xpBitBtn5", QStringLiteral("Close"));
     // Nothing is shown yet: there is nothing to delete.
     xpBitBtn4->setEnabled(false);
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* b : {xpBitBtn1, xpBitBtn3, xpBitBtn4, xpBitBtn5})
+        commands->addWidget(b);
+    commands->addStretch();
+    p.column()->addLayout(commands);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Pencarian Data"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    ckno = Check(GroupBox1, "ckno", QStringLiteral("Berdasarkan NIM"));
-    cknama = Check(GroupBox1, "cknama", QStringLiteral("Berdasarkan Nama"));
-    edcarinama = new QLineEdit(GroupBox1);
-    edcarinama->setObjectName(QStringLiteral("edcarinama"));
+    ckno = p.check("ckno", QStringLiteral("Berdasarkan NIM"));
+    cknama = p.check("cknama", QStringLiteral("Berdasarkan Nama"));
+    edcarinama = p.edit("edcarinama");
     edcarinama->setVisible(false);
-    auto* sl = new QHBoxLayout(GroupBox1);
-    sl->addWidget(ckno);
-    sl->addWidget(cknama);
-    sl->addWidget(edcarinama, 1);
-
-    DBGrid2 = new DBGrid(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setMinimumHeight(150);
+    p.column()->addWidget(GroupBox1 = SearchGroup(this, {ckno, cknama}, edcarinama));
+    p.column()->addWidget(DBGrid2 = ListingGrid(this, "DBGrid2", 150), 1);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     HapusData1 = PopupMenu1->addAction(QStringLiteral("Hapus Data"));
     HapusData1->setObjectName(QStringLiteral("HapusData1"));
-    DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(DBGrid2->viewport()->mapToGlobal(p)); });
-
-    // The two boxes of each pair side by side, as the year's two halves are.
-    auto* grid = new QGridLayout;
-    int r = 0;
-    auto* years = new QHBoxLayout;
-    years->addWidget(edthn1);
-    years->addWidget(Caption(this, "Label3", QStringLiteral("/")));
-    years->addWidget(edthn2);
-    years->addStretch(1);
-    grid->addWidget(Caption(this, "Label2", QStringLiteral("Tahun akademik")), r, 0);
-    grid->addLayout(years, r++, 1, 1, 2);
-    for (const auto& [label, text, first, second] :
-         {std::tuple{"Label4", "Jurusan", ckti, ckmi}, std::tuple{"Label5", "Ujian", ckuts, ckuas},
-          std::tuple{"Label6", "Semester", ckganjil, ckgenap}, std::tuple{"Label7", "Kelas", ckreguler, ckkaryawan}}) {
-        grid->addWidget(Caption(this, label, QString::fromLatin1(text)), r, 0);
-        grid->addWidget(first, r, 1);
-        grid->addWidget(second, r++, 2);
-    }
-    grid->addWidget(Caption(this, "Label8", QStringLiteral("Mata Kuliah")), r, 0);
-    grid->addWidget(cbmatakuliah, r++, 1, 1, 3);
-    grid->addWidget(Caption(this, "Label9", QStringLiteral("NIM")), r, 0);
-    grid->addWidget(cbnim, r++, 1, 1, 3);
-    grid->setColumnStretch(3, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {xpBitBtn1, xpBitBtn3, xpBitBtn4, xpBitBtn5})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    // Below the title, the contents scroll where the screen is too small for them.
-    auto* contents = new QWidget;
-    auto* cl = new QVBoxLayout(contents);
-    cl->setContentsMargins(0, 0, 0, 0);
-    cl->addWidget(lbketerangan);
-    cl->addLayout(grid);
-    cl->addLayout(buttons);
-    cl->addWidget(GroupBox1);
-    cl->addWidget(DBGrid2, 1);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addWidget(Scrolled(contents, this), 1);
+    ShowMenuOnGrid(DBGrid2, PopupMenu1);
     resize(600, 600);
+    ConnectHandlers();
+}
 
+void Tfrmlistsusulan::ConnectHandlers()
+{
     connect(edthn1, &QLineEdit::textChanged, this, &Tfrmlistsusulan::edthn1Change);
     connect(ckti, &QCheckBox::clicked, this, &Tfrmlistsusulan::cktiClick);
     connect(ckmi, &QCheckBox::clicked, this, &Tfrmlistsusulan::ckmiClick);

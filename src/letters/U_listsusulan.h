@@ -70,6 +70,7 @@ public slots:
     void HapusData1Click();
 
 private:
+    void ConnectHandlers();
     // Lists the entries; the entry last shown is forgotten, so "Delete" is off.
     void ListEntries(const class Condition& c);
     void ListCourses(const QString& jurusan);

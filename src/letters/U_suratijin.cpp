@@ -9,94 +9,43 @@
 #include "MyUnitWidgets.h"
 #include "Report.h"
 #include "ReportKit.h"
+#include "SelectionPanel.h"
 #include "U_DM.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 using namespace Letters;
 
-namespace {
-QComboBox* editableCombo(QWidget* parent, const char* name, const QStringList& items, int maxLength)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    if (maxLength > 0)
-        c->lineEdit()->setMaxLength(maxLength);
-    c->setEditText(QString());
-    return c;
-}
-}   // namespace
-
 Tfrmsuratijin::Tfrmsuratijin(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmsuratijin"));
-    setWindowTitle(QStringLiteral("Menu Cetak Surat Izin"));
-    xpPanel1 = PanelTitle(this, QStringLiteral("Menu Cetak Surat Izin"));
-
-    ckuts = Check(this, "ckuts", QStringLiteral("UTS"));
-    ckuas = Check(this, "ckuas", QStringLiteral("UAS"));
-    cbsem = editableCombo(this, "cbsem", {QStringLiteral("Ganjil"), QStringLiteral("Genap")}, 0);
-    ckteknik = Check(this, "ckteknik", QStringLiteral("Teknik Informatika"));
-    ckmanajemen = Check(this, "ckmanajemen", QStringLiteral("Manajemen Informatika"));
-    cbnim = editableCombo(this, "cbnim", {}, 0);
-    cbnim->setMinimumWidth(320);
+    SelectionPanel p(this, "frmsuratijin", QStringLiteral("Menu Cetak Surat Izin"));
+    xpPanel1 = p.banner();
+    ckuts = p.check("ckuts", QStringLiteral("UTS"));
+    ckuas = p.check("ckuas", QStringLiteral("UAS"));
+    cbsem = p.combo("cbsem", {QStringLiteral("Ganjil"), QStringLiteral("Genap")}, SelectionPanel::Typed);
+    ckteknik = p.check("ckteknik", QStringLiteral("Teknik Informatika"));
+    ckmanajemen = p.check("ckmanajemen", QStringLiteral("Manajemen Informatika"));
+    cbnim = p.students("cbnim");
     // "IV" is a level too: the box takes two characters so that it is not cut.
-    cbtingkat = editableCombo(
-        this, "cbtingkat", {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")}, 3);
-    cbsemester = editableCombo(this, "cbsemester",
-                               {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                                QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")},
-                               1);
-    edtahun1 = new QLineEdit(this);
-    edtahun1->setObjectName(QStringLiteral("edtahun1"));
-    edtahun1->setMaxLength(4);
-    edtahun2 = new QLineEdit(this);
-    edtahun2->setObjectName(QStringLiteral("edtahun2"));
+    cbtingkat = p.combo("cbtingkat", {"I", "II", "III", "IV"}, SelectionPanel::Typed, 3);
+    cbsemester = p.combo("cbsemester", {"1", "2", "3", "4", "5", "6", "7"}, SelectionPanel::Typed, 1);
+    edtahun1 = p.edit("edtahun1", 4);
+    edtahun2 = p.edit("edtahun2");
     edtahun2->setReadOnly(true);
-    xpBitBtn1 = new QPushButton(QStringLiteral("&Preview"), this);
-    xpBitBtn1->setObjectName(QStringLiteral("xpBitBtn1"));
-    xpBitBtn3 = new QPushButton(QStringLiteral("Close"), this);
-    xpBitBtn3->setObjectName(QStringLiteral("xpBitBtn3"));
-
-    auto* grid = new QGridLayout;
-    int row = 0;
-    grid->addWidget(Caption(this, "Label1", QStringLiteral("Ujian")), row, 0);
-    grid->addWidget(ckuts, row, 1);
-    grid->addWidget(ckuas, row++, 2);
-    grid->addWidget(Caption(this, "Label2", QStringLiteral("Semester")), row, 0);
-    grid->addWidget(cbsem, row++, 1, 1, 2);
-    grid->addWidget(Caption(this, "Label3", QStringLiteral("Jurusan")), row, 0);
-    grid->addWidget(ckteknik, row, 1);
-    grid->addWidget(ckmanajemen, row++, 2);
-    grid->addWidget(Caption(this, "Label4", QStringLiteral("NPM")), row, 0);
-    grid->addWidget(cbnim, row++, 1, 1, 3);
-    grid->addWidget(Caption(this, "Label5", QStringLiteral("Tingkat")), row, 0);
-    grid->addWidget(cbtingkat, row++, 1);
-    grid->addWidget(Caption(this, "Label6", QStringLiteral("Semester")), row, 0);
-    grid->addWidget(cbsemester, row++, 1);
-    grid->addWidget(Caption(this, "Label7", QStringLiteral("Tahun Akademik")), row, 0);
-    grid->addLayout(YearPair(edtahun1, Caption(this, "Label8", QStringLiteral("/")), edtahun2), row++, 1, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(xpBitBtn1);
-    buttons->addWidget(xpBitBtn3);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addLayout(grid);
-    lay->addStretch();
-    lay->addLayout(buttons);
+    p.row("Label1", QStringLiteral("Ujian"), {ckuts, ckuas});
+    p.row("Label2", QStringLiteral("Semester"), {cbsem});
+    p.row("Label3", QStringLiteral("Jurusan"), {ckteknik, ckmanajemen});
+    p.row("Label4", QStringLiteral("NPM"), cbnim);
+    p.row("Label5", QStringLiteral("Tingkat"), {cbtingkat});
+    p.row("Label6", QStringLiteral("Semester"), {cbsemester});
+    p.years("Label7", QStringLiteral("Tahun Akademik"), edtahun1, "Label8", edtahun2);
+    xpBitBtn1 = p.button("xpBitBtn1", QStringLiteral("&Preview"));
+    xpBitBtn3 = p.button("xpBitBtn3", QStringLiteral("Close"));
+    p.buttons({xpBitBtn1, xpBitBtn3});
 
     connect(ckuts, &QCheckBox::toggled, this, &Tfrmsuratijin::ckutsClick);
     connect(ckuas, &QCheckBox::toggled, this, &Tfrmsuratijin::ckuasClick);

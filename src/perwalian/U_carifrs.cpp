@@ -6,6 +6,7 @@
 #include "ErrorBox.h"
 #include "MyUnit.h"
 #include "MyUnitWidgets.h"
+#include "SelectionPanel.h"
 #include "U_DM.h"
 
 #include <QCheckBox>
@@ -36,52 +37,34 @@ const QStringList SearchLines = {
 
 Tfrmcarifrs::Tfrmcarifrs(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmcarifrs"));
-    setWindowTitle(QStringLiteral("Data FRS MAHASISWA"));
-
-    xpPanel1 = new QLabel(QStringLiteral("Data FRS MAHASISWA"), this);
-    xpPanel1->setObjectName(QStringLiteral("xpPanel1"));
-    xpPanel1->setStyleSheet(
-        QStringLiteral("QLabel { color: white; font-weight: bold; padding: 6px 8px;"
-                       " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
+    SelectionPanel p(this, "frmcarifrs", QStringLiteral("Data FRS MAHASISWA"));
+    xpPanel1 = p.banner();
 
     gbpencarian = new QGroupBox(QStringLiteral("Pencarian Data"), this);
     gbpencarian->setObjectName(QStringLiteral("gbpencarian"));
-    ednpm = new QLineEdit(gbpencarian);
-    ednpm->setObjectName(QStringLiteral("ednpm"));
-    ednpm->setMaxLength(8);
+    SelectionRows rows(gbpencarian, new QGridLayout);
+    ednpm = rows.edit("ednpm", 8);
     ednpm->setFixedWidth(110);
-    cbsemester = new QComboBox(gbpencarian);
-    cbsemester->setObjectName(QStringLiteral("cbsemester"));
-    cbsemester->setEditable(true);
-    cbsemester->setInsertPolicy(QComboBox::NoInsert);
-    cbsemester->addItems({"1", "2", "3", "4", "5", "6", "7"});
-    cbsemester->setCurrentIndex(-1);
-    cbsemester->setEditText(QString());
+    cbsemester = rows.combo("cbsemester", {"1", "2", "3", "4", "5", "6", "7"}, SelectionRows::Typed);
     cbsemester->setFixedWidth(70);
-    edtahun1 = new QLineEdit(gbpencarian);
-    edtahun1->setObjectName(QStringLiteral("edtahun1"));
-    edtahun1->setMaxLength(4);
-    edtahun1->setFixedWidth(70);
-    edtahun2 = new QLineEdit(gbpencarian);
-    edtahun2->setObjectName(QStringLiteral("edtahun2"));
+    edtahun1 = rows.edit("edtahun1", 4);
+    edtahun2 = rows.edit("edtahun2");
     edtahun2->setReadOnly(true);
-    edtahun2->setFixedWidth(70);
     QPalette grey = edtahun2->palette();
     grey.setColor(QPalette::Base, QColor(0xe8, 0xe8, 0xe8));
     edtahun2->setPalette(grey);
-    ckmanajemen = new QCheckBox(QStringLiteral("Manajemen Informatika"), gbpencarian);
-    ckmanajemen->setObjectName(QStringLiteral("ckmanajemen"));
-    ckteknik = new QCheckBox(QStringLiteral("Teknik Informatika"), gbpencarian);
-    ckteknik->setObjectName(QStringLiteral("ckteknik"));
-    xpButton1 = new QPushButton(QStringLiteral("Cari"), gbpencarian);
-    xpButton1->setObjectName(QStringLiteral("xpButton1"));
-    xpButton2 = new QPushButton(QStringLiteral("Close"), gbpencarian);
-    xpButton2->setObjectName(QStringLiteral("xpButton2"));
-    for (QPushButton* b : {xpButton1, xpButton2}) {
+    ckmanajemen = rows.check("ckmanajemen", QStringLiteral("Manajemen Informatika"));
+    ckteknik = rows.check("ckteknik", QStringLiteral("Teknik Informatika"));
+    xpButton1 = rows.button("xpButton1", QStringLiteral("Cari"));
+    xpButton2 = rows.button("xpButton2", QStringLiteral("Close"));
+    for (QPushButton* b : {xpButton1, xpButton2})
         b->setAutoDefault(false);
-        b->setMinimumWidth(80);
-    }
+    rows.row(nullptr, QStringLiteral("NPM"), {ednpm});
+    rows.row(nullptr, QStringLiteral("Semester"), {cbsemester});
+    rows.years(nullptr, QStringLiteral("Tahun Akademik"), edtahun1, nullptr, edtahun2);
+    rows.row(nullptr, QString(), {ckmanajemen, ckteknik});
+    rows.row(nullptr, QString(), {xpButton1, xpButton2});
+
     gbmatakuliah = new QGroupBox(QStringLiteral("Berdasarkan Nama Matakuliah"), gbpencarian);
     gbmatakuliah->setObjectName(QStringLiteral("gbmatakuliah"));
     cbmatakuliah = new QComboBox(gbmatakuliah);
@@ -91,45 +74,19 @@ Tfrmcarifrs::Tfrmcarifrs(QWidget* parent) : TForm(parent)
     auto* ml = new QHBoxLayout(gbmatakuliah);
     ml->addWidget(cbmatakuliah, 1);
 
-    auto* g = new QGridLayout;
-    int r = 0;
-    g->addWidget(new QLabel(QStringLiteral("NPM"), gbpencarian), r, 0);
-    g->addWidget(ednpm, r++, 1);
-    g->addWidget(new QLabel(QStringLiteral("Semester"), gbpencarian), r, 0);
-    g->addWidget(cbsemester, r++, 1);
-    auto* years = new QHBoxLayout;
-    years->addWidget(edtahun1);
-    years->addWidget(new QLabel(QStringLiteral("/"), gbpencarian));
-    years->addWidget(edtahun2);
-    years->addStretch(1);
-    g->addWidget(new QLabel(QStringLiteral("Tahun Akademik"), gbpencarian), r, 0);
-    g->addLayout(years, r++, 1);
-    auto* progs = new QHBoxLayout;
-    progs->addWidget(ckmanajemen);
-    progs->addWidget(ckteknik);
-    progs->addStretch(1);
-    g->addLayout(progs, r++, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(xpButton1);
-    buttons->addWidget(xpButton2);
-    buttons->addStretch(1);
-    g->addLayout(buttons, r++, 0, 1, 2);
     auto* sl = new QHBoxLayout(gbpencarian);
-    sl->addLayout(g);
+    sl->addLayout(rows.grid());
     sl->addSpacing(20);
     auto* right = new QVBoxLayout;
     right->addWidget(gbmatakuliah);
     right->addStretch(1);
     sl->addLayout(right, 1);
+    p.column()->addWidget(gbpencarian);
 
     DBGrid2 = new DBGrid(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setMinimumHeight(200);
-
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(xpPanel1);
-    lay->addWidget(gbpencarian);
-    lay->addWidget(DBGrid2, 1);
+    p.column()->addWidget(DBGrid2, 1);
 
     connect(ckmanajemen, &QCheckBox::toggled, this, &Tfrmcarifrs::ckmanajemenClick);
     connect(ckteknik, &QCheckBox::toggled, this, &Tfrmcarifrs::ckteknikClick);

@@ -7,91 +7,40 @@
 #include "Lookup.h"
 #include "Transaction.h"
 #include "MyUnit.h"
+#include "SelectionPanel.h"
 #include "WindowFactories.h"
 #include "U_DM.h"
 #include "U_nilai.h"
 #include "KeyFilters.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 Tfrminputdatanilai::Tfrminputdatanilai(QWidget* parent) : TForm(parent)
 {
-    setObjectName(QStringLiteral("frminputdatanilai"));
-    setWindowTitle(QStringLiteral("Input Data Nilai"));
-
-    auto* outer = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Input Data Nilai"), this);
-    title->setObjectName(QStringLiteral("xpPanel1"));
-    title->setStyleSheet(
-        QStringLiteral("QLabel { color: white; font-weight: bold; padding: 5px 8px;"
-                       " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
-    outer->addWidget(title);
-
-    auto* form = new QGridLayout;
-    outer->addLayout(form);
-    edth1 = new QLineEdit(this);
-    edth1->setObjectName(QStringLiteral("edth1"));
-    edth1->setMaxLength(4);
-    edth1->setFixedWidth(60);
-    edth2 = new QLineEdit(this);
-    edth2->setObjectName(QStringLiteral("edth2"));
+    SelectionPanel p(this, "frminputdatanilai", QStringLiteral("Input Data Nilai"));
+    edth1 = p.edit("edth1", 4);
+    edth2 = p.edit("edth2");
     edth2->setReadOnly(true);
-    edth2->setFixedWidth(60);
-    cbnim = new QComboBox(this);
-    cbnim->setObjectName(QStringLiteral("cbnim"));
-    cbnim->setEditable(true);
-    cbnim->setInsertPolicy(QComboBox::NoInsert);
-    cbnim->setMinimumWidth(340);
-    // Long lists (every student): the box is not sized by measuring every item.
-    cbnim->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbnim->setMinimumContentsLength(30);
-    cbmatakuliah = new QComboBox(this);
-    cbmatakuliah->setObjectName(QStringLiteral("cbmatakuliah"));
-    cbmatakuliah->setEditable(true);
-    cbmatakuliah->setInsertPolicy(QComboBox::NoInsert);
+    cbnim = p.students("cbnim");
+    cbmatakuliah = p.combo("cbmatakuliah", {}, SelectionPanel::Typed);
     cbmatakuliah->setMinimumWidth(340);
-    // Long lists (every student): the box is not sized by measuring every item.
+    // A long list: the box is not sized by measuring every item.
     cbmatakuliah->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbmatakuliah->setMinimumContentsLength(30);
-    ednilai = new QLineEdit(this);
-    ednilai->setObjectName(QStringLiteral("ednilai"));
-    ednilai->setMaxLength(1);
+    ednilai = p.edit("ednilai", 1);
     ednilai->setFixedWidth(40);
-
-    auto* years = new QHBoxLayout;
-    years->addWidget(edth1);
-    years->addWidget(new QLabel(QStringLiteral("/"), this));
-    years->addWidget(edth2);
-    years->addStretch(1);
-    int r = 0;
-    form->addWidget(new QLabel(QStringLiteral("Tahun Akademik"), this), r, 0);
-    form->addLayout(years, r++, 1);
-    form->addWidget(new QLabel(QStringLiteral("NIM"), this), r, 0);
-    form->addWidget(cbnim, r++, 1);
-    form->addWidget(new QLabel(QStringLiteral("Mata kuliah"), this), r, 0);
-    form->addWidget(cbmatakuliah, r++, 1);
-    form->addWidget(new QLabel(QStringLiteral("Nilai"), this), r, 0);
-    form->addWidget(ednilai, r++, 1);
-
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
-    BitBtn2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    outer->addLayout(buttons);
-    outer->addStretch(1);
+    p.years(nullptr, QStringLiteral("Tahun Akademik"), edth1, nullptr, edth2);
+    p.row(nullptr, QStringLiteral("NIM"), cbnim);
+    p.row(nullptr, QStringLiteral("Mata kuliah"), cbmatakuliah);
+    p.row(nullptr, QStringLiteral("Nilai"), {ednilai});
+    BitBtn1 = p.button("BitBtn1", QStringLiteral("&OK"));
+    BitBtn2 = p.button("BitBtn2", QStringLiteral("&Cancel"));
+    for (QPushButton* b : {BitBtn1, BitBtn2})
+        b->setAutoDefault(false);
+    p.buttons({BitBtn1, BitBtn2});
 
     connect(edth1, &QLineEdit::textChanged, this, &Tfrminputdatanilai::edth1Change);
     connect(cbnim, &QComboBox::currentTextChanged, this, &Tfrminputdatanilai::cbnimChange);

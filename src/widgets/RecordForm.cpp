@@ -1,5 +1,6 @@
 #include "RecordForm.h"
 
+#include "Banner.h"
 #include "DBGrid.h"
 
 #include <QGridLayout>
@@ -27,11 +28,7 @@ RecordForm::RecordForm(const QString& name, const QString& title, QWidget* paren
     pl->setContentsMargins(1, 1, 1, 1);
     pl->setSpacing(0);
 
-    m_title = new QLabel(title, panel);
-    m_title->setObjectName(QStringLiteral("xpPanel1Title"));
-    m_title->setStyleSheet(
-        QStringLiteral("QLabel { color: white; font-weight: bold; padding: 5px 8px;"
-                       " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #7fa7d9); }"));
+    m_title = Banner(panel, title, QStringLiteral("xpPanel1Title"));
     pl->addWidget(m_title);
 
     // The window's controls, scrolled where the screen is too small for them.
