@@ -9,10 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include "WidgetsFwd.h"
 
 class Dataset;
-class QComboBox;
-class QLineEdit;
 class ReportBand;
 class ReportElement;
 struct ReportFont;

@@ -2,12 +2,6 @@
 #include "Condition.h"
 #include "Form.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class Tfrmprintmahasiswa;
 
 // Selection window of the student lists: for one programme and intake year

@@ -4,11 +4,6 @@
 #include "U_kartumahasiswa.h"
 
 class Dataset;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class Report;
 class ReportElement;
 

@@ -5,12 +5,6 @@
 #include <QString>
 
 class Dataset;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class Report;
 struct ReportRows;
 class Tfrmabsen;

@@ -3,11 +3,6 @@
 
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class Tfrmcetakabsensiuts;
 class Tfrmcetakuas;
 struct ExamListHeader;

@@ -3,11 +3,6 @@
 #include "Form.h"
 
 class Dataset;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class Tfrmkartumahasiswa;
 
 // Selection window of the semester exam card: programme, student,

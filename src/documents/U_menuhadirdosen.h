@@ -3,11 +3,6 @@
 
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class Tfrmhadirdosen;
 
 // Selection window of the lecturer teaching-attendance form: programme,

@@ -6,10 +6,6 @@
 
 #include <QString>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class Tfrmcetakkhs;
 
 // Selection window of the study result card (KHS): student number, semester

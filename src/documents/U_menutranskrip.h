@@ -5,14 +5,6 @@
 #include <QString>
 #include <QVariantMap>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStringListModel;
-class QToolButton;
 class Report;
 class Tfrmtranskrip;
 

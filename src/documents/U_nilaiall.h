@@ -2,11 +2,6 @@
 #include "Form.h"
 #include "GradeListService.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class Report;
 class ReportElement;
 

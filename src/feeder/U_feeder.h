@@ -6,14 +6,6 @@
 class DBGrid;
 class Dataset;
 class SheetGrid;
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace Feeder {
 struct StoredSettings;

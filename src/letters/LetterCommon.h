@@ -6,15 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include "WidgetsFwd.h"
 
 class DBGrid;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QWidget;
 
 // Pieces the letter and ministry-report windows share.
 namespace Letters {

@@ -3,13 +3,6 @@
 #include "Report.h"
 
 class DBGrid;
-class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
 class ReportBand;
 class ReportElement;
 

@@ -2,9 +2,6 @@
 #include "Form.h"
 #include "Report.h"
 
-class QLabel;
-class QPushButton;
-
 // Grade-point list for the ministry: for every student the credits of the
 // graded courses, the weight points and the IPK, stored in the working table
 // temp_nilai_dikti (one row per student and run); on the way every grade

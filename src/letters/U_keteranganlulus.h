@@ -3,12 +3,6 @@
 
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class Report;
 class ReportBand;
 class ReportElement;

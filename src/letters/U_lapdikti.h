@@ -5,12 +5,6 @@
 #include <QString>
 
 class DBGrid;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class Tfrmprintdikti;
 
 // Student report for the ministry: the active and non-active students of a

@@ -4,14 +4,6 @@
 #include <QString>
 
 class DBGrid;
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
 
 // The make-up exam list: per course, the students who missed a midterm or
 // final exam (tb_list_susulan). Lists, searches, adds and deletes entries;

@@ -3,10 +3,6 @@
 
 #include <QString>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class TfrmlapTA;
 
 // Selection window of the final-project report: programme and academic year.

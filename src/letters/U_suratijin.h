@@ -4,11 +4,6 @@
 
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class ReportBand;
 class ReportElement;
 

@@ -2,9 +2,7 @@
 #include "FolderList.h"
 
 #include <QDialog>
-
-class QLabel;
-class QPushButton;
+#include "WidgetsFwd.h"
 
 // The folder window of the student window: picks the folder that holds the
 // students' photographs and writes it into "DirPhoto.txt" beside the program.

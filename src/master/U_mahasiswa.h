@@ -5,9 +5,6 @@
 #include <QColor>
 
 class DBGrid;
-class QDateEdit;
-class QPlainTextEdit;
-class QVBoxLayout;
 
 // The student window: keeps the table mahasiswa through the shared dataset
 // Qmahasiswa, colours the list by study status and shows the students'

@@ -6,11 +6,7 @@
 #include <QString>
 
 class Dataset;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 class DBGrid;
-class QWidget;
 
 // The course catalogue window: one course per row of its table, entered in
 // the boxes above the grid. The regular catalogue (Tfrmmatakuliah), the

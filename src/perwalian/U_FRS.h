@@ -6,13 +6,6 @@
 #include <QString>
 
 class DBGrid;
-class QComboBox;
-class QDateEdit;
-class QFrame;
-class QGroupBox;
-class QHBoxLayout;
-class QListWidget;
-class QListWidgetItem;
 
 // The study plan window (FRS): a student's courses for one semester of one
 // academic year, ticked in four package lists built from the regular

@@ -5,10 +5,6 @@
 #include <QString>
 
 class DBGrid;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QListWidget;
 
 // Short-semester registration (SP): the short-semester courses of the
 // student's programme ticked for one academic year, one sp row per course.

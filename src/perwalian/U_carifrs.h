@@ -5,12 +5,6 @@
 #include <QString>
 
 class DBGrid;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // The study plan search: stored plan rows with the student's and the
 // course's names, by student, semester, academic year and programme, or by

@@ -3,10 +3,6 @@
 
 #include <QString>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
 // The single grade entry: one student, one course, one letter, appended as
 // a new grade row of the academic year typed.
 class Tfrminputdatanilai : public TForm {

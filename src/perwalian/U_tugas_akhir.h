@@ -5,8 +5,6 @@
 #include <QComboBox>
 
 class DBGrid;
-class QDateEdit;
-class QPlainTextEdit;
 
 // Final project records: one record per student in tugas_akhir (titles of
 // the final project and of the internship report, grade, graduation date,

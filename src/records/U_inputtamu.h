@@ -10,10 +10,6 @@
 #include <QSet>
 
 class DBGrid;
-class QGridLayout;
-class QAction;
-class QMenu;
-class QTabWidget;
 class ReportBand;
 class ReportElement;
 

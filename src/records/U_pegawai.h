@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 
 class DBGrid;
-class QVBoxLayout;
 
 // The staff window: keeps the table pegawai through the shared dataset Qpegawai.
 class Tfrmpegawai : public RecordForm {

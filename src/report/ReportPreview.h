@@ -4,11 +4,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include "WidgetsFwd.h"
 
-class QComboBox;
-class QLabel;
-class QScrollArea;
-class QToolButton;
 class ReportJob;
 class TForm;
 

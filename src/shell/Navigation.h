@@ -3,8 +3,7 @@
 
 #include <QString>
 #include <vector>
-
-class QWidget;
+#include "WidgetsFwd.h"
 
 // Where each menu item, button and link label of the main window leads.
 //

@@ -2,15 +2,9 @@
 #include <QMainWindow>
 
 #include "Session.h"
+#include "WidgetsFwd.h"
 
-class QAction;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
 class QMenuBar;
-class QPushButton;
-class QScrollArea;
 class QStackedLayout;
 class QStatusBar;
 class QTextEdit;

@@ -3,11 +3,6 @@
 
 #include <functional>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 // Adds a user account: a row of the login table with the user name, the
 // password hash and the access right. With the server's accounts it makes or
 // changes the person's account on the server through the server's procedure

@@ -3,9 +3,6 @@
 
 #include "FolderList.h"
 
-class QLabel;
-class QPushButton;
-
 // Chooses the folder meant for database backups and records it in
 // Backup.txt beside the program. The folder list starts at the folder
 // recorded there, else at the user's home folder. "Backup Sekarang" dumps the

@@ -1,11 +1,6 @@
 #pragma once
 #include "Form.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 // The logged-in user changes his own password. The user name and the
 // password of the log-in come from the session (Session); the box of the old
 // password shows only as many stars. With the server's accounts the server

@@ -1,10 +1,6 @@
 #pragma once
 #include "Form.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 // Connection settings: the host, user and password written to akademik.ini.
 class Tfrmconnect : public TForm {
     Q_OBJECT

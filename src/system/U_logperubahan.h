@@ -3,10 +3,6 @@
 
 class DBGrid;
 class Dataset;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
 
 // The change log of grades, midterm grades, students, plans and
 // short-semester registrations, for the administrator: read only, filtered

@@ -1,9 +1,6 @@
 #pragma once
 #include "Form.h"
 
-class QLabel;
-class QPushButton;
-
 // The about box of the program.
 class Tfrmprofil : public TForm {
     Q_OBJECT
@@ -22,5 +19,4 @@ public slots:
 };
 
 // The college's emblem drawn at the given size (the main window's logo and the about box).
-class QPixmap;
 QPixmap CollegeEmblem(int size);

@@ -1,9 +1,6 @@
 #pragma once
 #include <QString>
-
-class QLabel;
-class QPushButton;
-class QWidget;
+#include "WidgetsFwd.h"
 
 // The look the selection windows and the record windows share: one banner
 // over their controls and one width of command button. Both lay out their

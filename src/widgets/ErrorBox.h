@@ -3,8 +3,7 @@
 
 #include <QString>
 #include <exception>
-
-class QWidget;
+#include "WidgetsFwd.h"
 
 // The standard error box: critical icon, the layer's message, an OK button;
 // a driver text behind our own message is shown under "Detail".

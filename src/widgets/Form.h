@@ -1,10 +1,6 @@
 #pragma once
 #include <QDialog>
-
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QScrollArea;
+#include "WidgetsFwd.h"
 
 // Base of every window that the main window opens modally.
 //

@@ -3,10 +3,10 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include "WidgetsFwd.h"
 
 class Dataset;
 class DBGrid;
-class QWidget;
 
 // Export of a grid's rows to a spreadsheet file: an Excel workbook (.xlsx)
 // or a CSV file (UTF-8 with a byte order mark, CRLF lines, fields separated

@@ -3,8 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-
-class QWidget;
+#include "WidgetsFwd.h"
 
 // Key-press handlers in the manner of the record windows: the handler gets the
 // typed character (Enter as '\r', Backspace as '\b'); setting it to QChar()

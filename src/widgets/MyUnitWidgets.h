@@ -2,8 +2,7 @@
 #include "MyUnit.h"
 
 #include <QString>
-
-class QLineEdit;
+#include "WidgetsFwd.h"
 
 // The shared routines that show a message or work on a window's boxes; the
 // others, which touch no widget, are in MyUnit.h.

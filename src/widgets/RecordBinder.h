@@ -8,13 +8,9 @@
 
 #include <functional>
 #include <initializer_list>
+#include "WidgetsFwd.h"
 
 class Dataset;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QPlainTextEdit;
 class RowEdit;
 
 // The fields of a record window, each declared once with its column: the

@@ -10,11 +10,6 @@
 #include <utility>
 
 class DBGrid;
-class QBoxLayout;
-class QGridLayout;
-class QHBoxLayout;
-class QLayout;
-class QVBoxLayout;
 
 // Base of the record windows (students, courses, lecturers, staff...): a
 // borderless modal window filled by a titled panel, the five command buttons

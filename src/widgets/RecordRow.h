@@ -5,9 +5,9 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include "WidgetsFwd.h"
 
 class Dataset;
-class QLineEdit;
 
 // Finds one record by its key for an edit or a delete, so that the record
 // changed is always the one the window showed, whatever a search has since

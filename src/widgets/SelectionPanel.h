@@ -2,18 +2,8 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include "WidgetsFwd.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGridLayout;
-class QLabel;
-class QLayout;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
-class QWidget;
 class TForm;
 
 // Rows of captions and controls in a grid, as the selection windows lay

@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#include "WidgetsFwd.h"
 
 class QDialog;
-class QWidget;
 
 // The windows the program can open by class name. Each subsystem registers
 // its own windows here (its Register...Windows function); the main window's
