@@ -298,6 +298,17 @@ Result run(QWidget* parent, const QStringList& nims, const Prepare& prepare, Mod
     return r;
 }
 
+std::optional<Term> ChosenTerm(const QComboBox* semester, const QLineEdit* firstYear, const QLineEdit* secondYear)
+{
+    const QString s = semester->currentText().trimmed();
+    if (s.isEmpty() || firstYear->text().trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("Isi semester dan tahun akademik lebih dulu"), QStringLiteral("Peringatan"),
+                   QMessageBox::Warning);
+        return std::nullopt;
+    }
+    return Term{s, firstYear->text().trimmed() + QLatin1Char('-') + secondYear->text().trimmed()};
+}
+
 void runForWindow(QWidget* parent, const QString& kind, const QString& defaultFile, const Prepare& prepare)
 {
     Selection s;

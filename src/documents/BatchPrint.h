@@ -5,8 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-class QWidget;
+#include "WidgetsFwd.h"
 
 // Printing one document for every student of a selection: the study result
 // cards, transcripts or exam cards of an intake or a programme, into one PDF
@@ -65,6 +64,15 @@ Result run(QWidget* parent, const QStringList& nims, const Prepare& prepare, Mod
 // `kind` names the documents in the messages ("KHS", "transkrip", ...);
 // `defaultFile` is the file name proposed for one PDF.
 void runForWindow(QWidget* parent, const QString& kind, const QString& defaultFile, const Prepare& prepare);
+
+// The semester and academic year a batch of one term prints ("5" and
+// "2012-2013", as the default file name writes them), or nothing after the
+// warning "Isi semester dan tahun akademik lebih dulu" when either is empty.
+struct Term {
+    QString semester;
+    QString year;
+};
+std::optional<Term> ChosenTerm(const QComboBox* semester, const QLineEdit* firstYear, const QLineEdit* secondYear);
 
 // Asks the selection in a small dialog; false when cancelled. Replaceable,
 // so that tests give the choices without a dialog.

@@ -138,13 +138,11 @@ void Tfrmmenucetakkartu::xpBitBtn1Click()
 void Tfrmmenucetakkartu::btncetakmassalClick()
 {
     Guarded([&] {
-        const QString semester = cbsemester2->currentText().trimmed();
-        if (semester.isEmpty() || edtahun1->text().trimmed().isEmpty()) {
-            MessageDlg(QStringLiteral("Isi semester dan tahun akademik lebih dulu"), QStringLiteral("Peringatan"),
-                       QMessageBox::Warning);
+        const auto term = BatchPrint::ChosenTerm(cbsemester2, edtahun1, edtahun2);
+        if (!term)
             return;
-        }
-        const QString year = edtahun1->text().trimmed() + QLatin1Char('-') + edtahun2->text().trimmed();
+        const QString& semester = term->semester;
+        const QString& year = term->year;
         // Read through a plan query of its own: the window's student, holder
         // and plan query stay as they are.
         const QString chosenSemester = cbsemester2->currentText();

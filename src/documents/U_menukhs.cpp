@@ -133,16 +133,14 @@ void Tfrmmenukhs::xpBitBtn1Click()
 void Tfrmmenukhs::btncetakmassalClick()
 {
     Guarded([&] {
-        const QString semester = cbsemester2->currentText().trimmed();
-        if (semester.isEmpty() || edtahun1->text().trimmed().isEmpty()) {
-            MessageDlg(QStringLiteral("Isi semester dan tahun akademik lebih dulu"), QStringLiteral("Peringatan"),
-                       QMessageBox::Warning);
+        const auto term = BatchPrint::ChosenTerm(cbsemester2, edtahun1, edtahun2);
+        if (!term)
             return;
-        }
+        const QString& semester = term->semester;
+        const QString& year = term->year;
         // Every card is made as a preview makes it (the counter counted), read
         // through a grade query of its own: the window's typed student, its
         // holders and its grade query stay as they are.
-        const QString year = edtahun1->text().trimmed() + QLatin1Char('-') + edtahun2->text().trimmed();
         const QString firstYear = edtahun1->text();
         const QString secondYear = edtahun2->text();
         const QString chosenSemester = cbsemester2->currentText();
