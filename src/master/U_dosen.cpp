@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-
 Tfrmdosen::Tfrmdosen(QWidget* parent) : RecordForm(QStringLiteral("frmdosen"), QStringLiteral("Data DOSEN"), parent)
 {
     QWidget* b = body();
@@ -174,8 +173,6 @@ void Tfrmdosen::xpBitBtn4Click()
         }
     });
 }
-
-void Tfrmdosen::xpBitBtn5Click() { close(); }
 
 void Tfrmdosen::DBGrid2CellClick()
 {

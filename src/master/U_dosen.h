@@ -31,7 +31,6 @@ public slots:
     void xpBitBtn2Click();
     void xpBitBtn3Click();
     void xpBitBtn4Click();
-    void xpBitBtn5Click();
     void DBGrid2CellClick();
     void cknoClick();
     void cknamaClick();

@@ -28,7 +28,6 @@ const char* const SelectAliased =
     "       m.Jurusan as Jurusan,       m.matakuliah_english as matakuliah_english,"
     "       m.Keterangan as Keterangan,       m.Kelas as Kelas";
 
-
 }   // namespace
 
 // ------------------------------------------------------------ common window
@@ -447,8 +446,6 @@ void TCourseCatalogueForm::xpBitBtn4Click()
         }
     });
 }
-
-void TCourseCatalogueForm::xpBitBtn5Click() { close(); }
 
 void TCourseCatalogueForm::xpCheckBox1Click()
 {

@@ -52,7 +52,6 @@ public slots:
     void xpBitBtn2Click();
     void xpBitBtn3Click();
     void xpBitBtn4Click();
-    void xpBitBtn5Click();
     void xpCheckBox1Click();
     void xpCheckBox2Click();
     void edcarinamaChange();

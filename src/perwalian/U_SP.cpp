@@ -624,5 +624,3 @@ void Tfrmsp::xpBitBtn3Click()
         DBGrid2->resizeColumnsToContents();
     });
 }
-
-void Tfrmsp::xpBitBtn5Click() { close(); }

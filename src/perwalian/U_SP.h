@@ -58,7 +58,6 @@ public slots:
     void xpBitBtn1Click();   // Save / Save Kembali
     void xpBitBtn2Click();   // Edit
     void xpBitBtn3Click();   // List All Data SP
-    void xpBitBtn5Click();   // Close
     void ednim2KeyDown();
     void xpBitBtn7Click();   // panel OK
     void xpBitBtn8Click();   // panel Cancel

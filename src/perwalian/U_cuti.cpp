@@ -336,8 +336,6 @@ void Tfrmcuti::xpBitBtn4Click()
     });
 }
 
-void Tfrmcuti::xpBitBtn5Click() { close(); }
-
 void Tfrmcuti::ClearLeaveFields()
 {
     {

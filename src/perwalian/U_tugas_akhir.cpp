@@ -303,8 +303,6 @@ void Tfrmtugasakhir::xpBitBtn4Click()
     });
 }
 
-void Tfrmtugasakhir::xpBitBtn5Click() { close(); }
-
 void Tfrmtugasakhir::edcariChange()
 {
     Guarded([&] {

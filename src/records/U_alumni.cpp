@@ -311,8 +311,6 @@ void Tfrmalumni::xpBitBtn4Click()
     });
 }
 
-void Tfrmalumni::xpBitBtn5Click() { close(); }
-
 void Tfrmalumni::DBGrid1CellClick()
 {
     Guarded([&] { ShowGraduate(); });

@@ -663,8 +663,6 @@ void Tfrminputtamu::xpBitBtn3Click()
     Guarded([&] { ClearGuest(); });
 }
 
-void Tfrminputtamu::xpBitBtn5Click() { close(); }
-
 void Tfrminputtamu::xpBitBtn7Click()
 {
     Guarded([&] {

@@ -129,7 +129,6 @@ public slots:
     void FormActivate() override;
     void xpBitBtn1Click();
     void xpBitBtn3Click();
-    void xpBitBtn5Click();
     void xpBitBtn7Click();
     void edcarinamaChange();
     void DBGrid1CellClick();

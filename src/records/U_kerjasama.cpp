@@ -131,8 +131,6 @@ void Tfrmkerjasama::xpBitBtn4Click()
     });
 }
 
-void Tfrmkerjasama::xpBitBtn5Click() { close(); }
-
 void Tfrmkerjasama::DBGrid1CellClick()
 {
     Guarded([&] {

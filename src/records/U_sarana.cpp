@@ -224,8 +224,6 @@ void Tfrmsarana::xpBitBtn4Click()
     });
 }
 
-void Tfrmsarana::xpBitBtn5Click() { close(); }
-
 void Tfrmsarana::DBGrid1CellClick()
 {
     Guarded([&] { ShowFacility(); });

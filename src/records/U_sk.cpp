@@ -128,8 +128,6 @@ void Tfrmsk::xpBitBtn4Click()
     });
 }
 
-void Tfrmsk::xpBitBtn5Click() { close(); }
-
 void Tfrmsk::DBGrid1CellClick()
 {
     Guarded([&] {

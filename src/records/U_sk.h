@@ -26,7 +26,6 @@ public slots:
     void xpBitBtn2Click();
     void xpBitBtn3Click();
     void xpBitBtn4Click();
-    void xpBitBtn5Click();
     void tglskKeyPress(QChar& Key);
     void edcarinamaChange();
     void DBGrid1CellClick();

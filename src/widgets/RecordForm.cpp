@@ -187,3 +187,5 @@ DBGrid* RecordForm::addGrid(QBoxLayout* into, const QString& name, int minimumHe
     into->addWidget(grid, 1);
     return grid;
 }
+
+void RecordForm::xpBitBtn5Click() { close(); }

@@ -23,6 +23,11 @@ public:
     // name: the window's objectName (frmdosen); title: the panel's title ("Data DOSEN").
     RecordForm(const QString& name, const QString& title, QWidget* parent = nullptr);
 
+public slots:
+    // "Close": the same in every record window.
+    void xpBitBtn5Click();
+
+public:
     // The two button states. New: "Save" enabled; "Edit", "Cancel", "Delete"
     // disabled. Selected: the reverse. "Close" is always enabled.
     void SetNewState();
