@@ -44,21 +44,15 @@ GradeSheetForm::GradeSheetForm(const QString& name, const QString& title, QWidge
     ckteknik = makeCheck(QStringLiteral("ckteknik"), TI, SLOT(ckteknikClick()));
     ckmanajemen = makeCheck(QStringLiteral("ckmanajemen"), MI, SLOT(ckmanajemenClick()));
     edth1 = makeEdit(QStringLiteral("edth1"), 4);
-    edth1->setFixedWidth(60);
     edth2 = makeEdit(QStringLiteral("edth2"), 4);
     edth2->setReadOnly(true);
-    edth2->setFixedWidth(60);
     cbmatakuliah = pickCombo(b, QStringLiteral("cbmatakuliah"));
 
     auto* programmes = new QHBoxLayout;
     programmes->addWidget(ckteknik);
     programmes->addWidget(ckmanajemen);
     programmes->addStretch(1);
-    auto* years = new QHBoxLayout;
-    years->addWidget(edth1);
-    years->addWidget(makeLabel(QStringLiteral("/")));
-    years->addWidget(edth2);
-    years->addStretch(1);
+    QHBoxLayout* years = YearPair(edth1, makeLabel(QStringLiteral("/")), edth2);
     form->addLayout(programmes, 0, 0, 1, 2);
     form->addWidget(makeLabel(QStringLiteral("Tahun Akademik")), 1, 0);
     form->addLayout(years, 1, 1);

@@ -123,13 +123,7 @@ QGroupBox* TfrmFRS::makePlanBox(QWidget* b)
     classes->addWidget(ckreguler);
     classes->addWidget(ckkaryawan);
     classes->addStretch(1);
-    auto* years = new QHBoxLayout;
-    years->addWidget(edth1);
-    years->addWidget(new QLabel(QStringLiteral("/"), plan));
-    years->addWidget(edth2);
-    edth1->setFixedWidth(70);
-    edth2->setFixedWidth(70);
-    years->addStretch(1);
+    QHBoxLayout* years = YearPair(edth1, new QLabel(QStringLiteral("/"), plan), edth2);
     int r = 0;
     pg->addWidget(new QLabel(QStringLiteral("Kelas"), plan), r, 0);
     pg->addLayout(classes, r++, 1);
@@ -264,11 +258,9 @@ void TfrmFRS::makeEditPanel()
     edtahun1 = new QLineEdit(paneledit);
     edtahun1->setObjectName(QStringLiteral("edtahun1"));
     edtahun1->setMaxLength(4);
-    edtahun1->setFixedWidth(70);
     edtahun2 = new QLineEdit(paneledit);
     edtahun2->setObjectName(QStringLiteral("edtahun2"));
     setReadOnlyLook(edtahun2, true);
-    edtahun2->setFixedWidth(70);
     auto panelCheck = [&](const char* name, const QString& caption) {
         auto* ck = new QCheckBox(caption, paneledit);
         ck->setObjectName(QLatin1String(name));
@@ -286,11 +278,7 @@ void TfrmFRS::makeEditPanel()
     xpBitBtn8->setObjectName(QStringLiteral("xpBitBtn8"));
     for (QPushButton* pb : {xpBitBtn7, xpBitBtn8})
         pb->setAutoDefault(false);
-    auto* py = new QHBoxLayout;
-    py->addWidget(edtahun1);
-    py->addWidget(new QLabel(QStringLiteral("/"), paneledit));
-    py->addWidget(edtahun2);
-    py->addStretch(1);
+    QHBoxLayout* py = YearPair(edtahun1, new QLabel(QStringLiteral("/"), paneledit), edtahun2);
     auto* pp = new QHBoxLayout;
     pp->addWidget(ckganjil);
     pp->addWidget(ckgenap);

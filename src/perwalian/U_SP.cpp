@@ -102,10 +102,8 @@ QGroupBox* Tfrmsp::makeEntryBox(QWidget* b)
     ednama = makeEdit(QStringLiteral("ednama"));
     ednama->setReadOnly(true);
     edth1 = makeEdit(QStringLiteral("edth1"), 4);
-    edth1->setFixedWidth(70);
     edth2 = makeEdit(QStringLiteral("edth2"));
     edth2->setReadOnly(true);
-    edth2->setFixedWidth(70);
     for (QWidget* w : std::initializer_list<QWidget*>{ckreguler, ckkaryawan, edkdjurusan, ednim, ednama, edth1, edth2})
         w->setParent(entry);
     auto* classes = new QHBoxLayout;
@@ -116,11 +114,7 @@ QGroupBox* Tfrmsp::makeEntryBox(QWidget* b)
     nimRow->addWidget(edkdjurusan);
     nimRow->addWidget(ednim);
     nimRow->addStretch(1);
-    auto* years = new QHBoxLayout;
-    years->addWidget(edth1);
-    years->addWidget(new QLabel(QStringLiteral("/"), entry));
-    years->addWidget(edth2);
-    years->addStretch(1);
+    QHBoxLayout* years = YearPair(edth1, new QLabel(QStringLiteral("/"), entry), edth2);
     int r = 0;
     eg->addWidget(new QLabel(QStringLiteral("Kelas"), entry), r, 0);
     eg->addLayout(classes, r++, 1);
@@ -209,22 +203,16 @@ void Tfrmsp::makeEditPanel()
     edtahun1 = new QLineEdit(pnedit);
     edtahun1->setObjectName(QStringLiteral("edtahun1"));
     edtahun1->setMaxLength(4);
-    edtahun1->setFixedWidth(70);
     edtahun2 = new QLineEdit(pnedit);
     edtahun2->setObjectName(QStringLiteral("edtahun2"));
     readOnlyLook(edtahun2);
-    edtahun2->setFixedWidth(70);
     xpBitBtn7 = new QPushButton(QStringLiteral("OK"), pnedit);
     xpBitBtn7->setObjectName(QStringLiteral("xpBitBtn7"));
     xpBitBtn8 = new QPushButton(QStringLiteral("Cancel"), pnedit);
     xpBitBtn8->setObjectName(QStringLiteral("xpBitBtn8"));
     xpBitBtn7->setAutoDefault(false);
     xpBitBtn8->setAutoDefault(false);
-    auto* py = new QHBoxLayout;
-    py->addWidget(edtahun1);
-    py->addWidget(new QLabel(QStringLiteral("/"), pnedit));
-    py->addWidget(edtahun2);
-    py->addStretch(1);
+    QHBoxLayout* py = YearPair(edtahun1, new QLabel(QStringLiteral("/"), pnedit), edtahun2);
     auto* pb = new QHBoxLayout;
     pb->addStretch(1);
     pb->addWidget(xpBitBtn7);

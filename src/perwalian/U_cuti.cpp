@@ -57,19 +57,13 @@ Tfrmcuti::Tfrmcuti(QWidget* parent) : RecordForm(QStringLiteral("frmcuti"), QStr
     cbsemester->lineEdit()->setMaxLength(1);
     cbsemester->setFixedWidth(60);
     edth1 = makeEdit(QStringLiteral("edth1"), 4);
-    edth1->setFixedWidth(60);
     edth2 = makeEdit(QStringLiteral("edth2"), 4);
     edth2->setReadOnly(true);
-    edth2->setFixedWidth(60);
     edangkatan = makeEdit(QStringLiteral("edangkatan"), 4);
     edangkatan->setReadOnly(true);
     edangkatan->setFixedWidth(60);
 
-    auto* years = new QHBoxLayout;
-    years->addWidget(edth1);
-    years->addWidget(makeLabel(QStringLiteral("/")));
-    years->addWidget(edth2);
-    years->addStretch(1);
+    QHBoxLayout* years = YearPair(edth1, makeLabel(QStringLiteral("/")), edth2);
     int r = 0;
     form->addWidget(makeLabel(QStringLiteral("Nomor Induk Mahasiswa")), r, 0);
     form->addWidget(cbnim, r++, 1);

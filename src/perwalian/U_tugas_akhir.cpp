@@ -66,10 +66,8 @@ Tfrmtugasakhir::Tfrmtugasakhir(QWidget* parent)
     upper->addLayout(form, 1);
 
     edth1 = makeEdit(QStringLiteral("edth1"), 4);
-    edth1->setFixedWidth(60);
     edth2 = makeEdit(QStringLiteral("edth2"), 4);
     edth2->setReadOnly(true);
-    edth2->setFixedWidth(60);
     cbjurusan = MakeEditableList(b, QStringLiteral("cbjurusan"),
                                  {QStringLiteral("Teknik Informatika"), QStringLiteral("Manajemen Informatika")});
     cbnim = new QComboBox(b);
@@ -93,11 +91,7 @@ Tfrmtugasakhir::Tfrmtugasakhir(QWidget* parent)
     edtanggal->setDate(QDate::currentDate());
     edtanggal->setMinimumWidth(180);
 
-    auto* years = new QHBoxLayout;
-    years->addWidget(edth1);
-    years->addWidget(makeLabel(QStringLiteral("/")));
-    years->addWidget(edth2);
-    years->addStretch(1);
+    QHBoxLayout* years = YearPair(edth1, makeLabel(QStringLiteral("/")), edth2);
     int r = 0;
     form->addWidget(makeLabel(QStringLiteral("Tahun Akademik")), r, 0);
     form->addLayout(years, r++, 1);

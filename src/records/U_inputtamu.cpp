@@ -521,11 +521,7 @@ void Tfrminputtamu::makeCardPage(QWidget* page)
     edtanggal = MakeDatePicker(page, QStringLiteral("edtanggal"));
     edjam = edit(page, QStringLiteral("edjam"));
     cbketuapmb = MakeEditableList(page, QStringLiteral("cbketuapmb"), {});
-    auto* years = new QHBoxLayout;
-    years->addWidget(edth1);
-    years->addWidget(label(page, QStringLiteral("/")));
-    years->addWidget(edth2);
-    years->addStretch(1);
+    QHBoxLayout* years = YearPair(edth1, label(page, QStringLiteral("/")), edth2);
     int r = 0;
     form->addWidget(label(page, QStringLiteral("Tahun Akademik")), r, 0);
     form->addLayout(years, r++, 1);

@@ -51,11 +51,7 @@ Tfrmrekapmahasiswa::Tfrmrekapmahasiswa(QWidget* parent)
                 QStringLiteral("Status_mahasiswa"));
 
     int r = 0;
-    auto* years = new QHBoxLayout;
-    years->addWidget(edtahun1);
-    years->addWidget(makeLabel(QStringLiteral("/")));
-    years->addWidget(edtahun2);
-    years->addStretch(1);
+    QHBoxLayout* years = YearPair(edtahun1, makeLabel(QStringLiteral("/")), edtahun2);
     form->addWidget(makeLabel(QStringLiteral("Tahun Akademik")), r, 0);
     form->addLayout(years, r++, 1);
     auto* counts = new QGridLayout;
