@@ -157,20 +157,15 @@ void Tfrmdosen::xpBitBtn4Click()
 {
     Guarded([&] {
         Dataset* q = DM->Qdosen;
-        if (q->isEmpty()) {
-            ShowMessage(QStringLiteral("Data Kosong, Tidak Bisa Dihapus"));
+        const DeleteAnswer answer = AskDelete(q, QStringLiteral("Data Kosong, Tidak Bisa Dihapus"),
+                                              QStringLiteral("Yakin Data Ini Akan Dihapus?"));
+        if (answer == DeleteAnswer::Empty)
             return;
-        }
-        if (AskYesNo(QStringLiteral("Yakin Data Ini Akan Dihapus?"))) {
+        if (answer == DeleteAnswer::Yes)
             q->remove();
-            ClearLecturerFields();
-            SetNewState();
-            edkode->setFocus();
-        } else {
-            SetNewState();
-            ClearLecturerFields();
-            edkode->setFocus();
-        }
+        ClearLecturerFields();
+        SetNewState();
+        edkode->setFocus();
     });
 }
 

@@ -364,21 +364,18 @@ void Tfrmmahasiswa::xpBitBtn4Click()
 {
     Guarded([&] {
         Dataset* q = DM->Qmahasiswa;
-        if (q->isEmpty()) {
-            ShowMessage(QStringLiteral("Data Kosong Tidak Bisa Dihapus"));
+        const DeleteAnswer answer = AskDelete(q, QStringLiteral("Data Kosong Tidak Bisa Dihapus"),
+                                              QStringLiteral("Yakin Data Ini Akan Dihapus?"));
+        if (answer == DeleteAnswer::Empty)
             return;
-        }
-        if (AskYesNo(QStringLiteral("Yakin Data Ini Akan Dihapus?"))) {
+        if (answer == DeleteAnswer::Yes) {
             // The student last shown or found, as shown, even when the listing was read again since.
             const QString shown = m_fields.shownKey();
             if (shown.isEmpty() || q->locate(QStringLiteral("NIM"), shown))
                 m_fields.shownRow().write(q, [&] { q->remove(); });
-            SetNewState();
-            ClearStudentFields();
-        } else {
-            ClearStudentFields();
-            SetNewState();
         }
+        SetNewState();
+        ClearStudentFields();
         ednim->setFocus();
     });
 }

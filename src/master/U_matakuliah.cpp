@@ -430,11 +430,11 @@ void TCourseCatalogueForm::xpBitBtn3Click()
 void TCourseCatalogueForm::xpBitBtn4Click()
 {
     Guarded([&] {
-        if (m_ds->isEmpty()) {
-            ShowMessage(QStringLiteral("Data Kosong, Tidak Bisa Dihapus"));
+        const DeleteAnswer answer =
+            AskDelete(m_ds, QStringLiteral("Data Kosong, Tidak Bisa Dihapus"), QStringLiteral("Yakin Akan Dihapus ?"));
+        if (answer == DeleteAnswer::Empty)
             return;
-        }
-        if (AskYesNo(QStringLiteral("Yakin Akan Dihapus ?"))) {
+        if (answer == DeleteAnswer::Yes) {
             m_ds->remove();
             SetNewState();
             ClearEntry();

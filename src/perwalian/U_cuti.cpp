@@ -317,9 +317,9 @@ void Tfrmcuti::xpBitBtn4Click()
 {
     Guarded([&] {
         Dataset* q = DM->Qcuti;
-        if (q->isEmpty()) {
-            ShowMessage(QStringLiteral("Data Kosong, Tidak Bisa Dihapus"));
-        } else if (AskYesNo(QStringLiteral("Yakin Data Ini Akan Dihapus?"))) {
+        if (AskDelete(q, QStringLiteral("Data Kosong, Tidak Bisa Dihapus"),
+                      QStringLiteral("Yakin Data Ini Akan Dihapus?"))
+            == DeleteAnswer::Yes) {
             if (backOnPickedRow())
                 q->remove();
             m_picked = -1;

@@ -283,11 +283,9 @@ void Tfrmtugasakhir::xpBitBtn4Click()
 {
     Guarded([&] {
         Dataset* q = DM->Qtugasakhir;
-        if (q->isEmpty()) {
-            ShowMessage(QStringLiteral("Data Kosong,Tidak Bisa Dihapus"));
-            return;
-        }
-        if (!AskYesNo(QStringLiteral("Yakin Data Ini Mau Dihapus?")))
+        if (AskDelete(q, QStringLiteral("Data Kosong,Tidak Bisa Dihapus"),
+                      QStringLiteral("Yakin Data Ini Mau Dihapus?"))
+            != DeleteAnswer::Yes)
             return;
         // The record shown in the fields (a student has one record), as it was shown.
         m_fields.removeShown(q);

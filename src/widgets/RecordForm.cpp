@@ -2,6 +2,8 @@
 
 #include "Banner.h"
 #include "DBGrid.h"
+#include "Dataset.h"
+#include "Dialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -189,3 +191,12 @@ DBGrid* RecordForm::addGrid(QBoxLayout* into, const QString& name, int minimumHe
 }
 
 void RecordForm::xpBitBtn5Click() { close(); }
+
+RecordForm::DeleteAnswer RecordForm::AskDelete(Dataset* listing, const QString& empty, const QString& question)
+{
+    if (listing->isEmpty()) {
+        ShowMessage(empty);
+        return DeleteAnswer::Empty;
+    }
+    return AskYesNo(question) ? DeleteAnswer::Yes : DeleteAnswer::No;
+}

@@ -10,6 +10,7 @@
 #include <utility>
 
 class DBGrid;
+class Dataset;
 
 // Base of the record windows (students, courses, lecturers, staff...): a
 // borderless modal window filled by a titled panel, the five command buttons
@@ -37,6 +38,11 @@ public:
     // as it is. Entry: "Save" enabled, "Edit" and "Delete" disabled. A record shown: the reverse.
     void SetEntryState() { SetSaveEditDelete(true); }
     void SetRecordShownState() { SetSaveEditDelete(false); }
+
+    // The question before "Delete": Empty after the message `empty` when the listing holds
+    // no row, else the user's answer to `question` (Yes or No).
+    enum class DeleteAnswer { Empty, No, Yes };
+    static DeleteAnswer AskDelete(Dataset* listing, const QString& empty, const QString& question);
 
     // Whether each window's entry buttons read the new state.
     bool inNewState() const;
