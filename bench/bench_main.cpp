@@ -26,18 +26,8 @@
 #include "U_carifrs.h"
 #include <QListWidget>
 
-#if __has_include("master/U_mahasiswa.h")
-#include "U_mahasiswa.h"
-#define AKD_HAVE_STUDENT_WINDOW 1
-#else
-#define AKD_HAVE_STUDENT_WINDOW 0
-#endif
-#if __has_include("master/U_dosen.h")
 #include "U_dosen.h"
-#define AKD_HAVE_LECTURER_WINDOW 1
-#else
-#define AKD_HAVE_LECTURER_WINDOW 0
-#endif
+#include "U_mahasiswa.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -728,9 +718,7 @@ void run(const QString& source)
     activation(QStringLiteral("records: partnership window activation"), [] { return new Tfrmkerjasama; });
     activation(QStringLiteral("records: decree window activation"), [] { return new Tfrmsk; });
     activation(QStringLiteral("records: admissions desk activation"), [] { return new Tfrminputtamu; });
-#if AKD_HAVE_STUDENT_WINDOW
     activation(QStringLiteral("records: (student window, for comparison)"), [] { return new Tfrmmahasiswa; });
-#endif
 
     const auto ok = [](DialogDriver& d) { d.press(QMessageBox::Ok); };
     auto edit = [](TForm* w, const char* name, const QString& text) {
@@ -2813,18 +2801,10 @@ int main(int argc, char** argv)
     memory("1 (shared datasets)");
 
     // 2. Window activation until the grid shows its first rows.
-#if AKD_HAVE_STUDENT_WINDOW
     if (wanted("student"))
         benchActivation(QStringLiteral("student window activation"), [] { return new Tfrmmahasiswa; });
-#else
-    std::printf("%-44s %s\n", "student window activation", "NOT MEASURED: Tfrmmahasiswa has not landed");
-#endif
-#if AKD_HAVE_LECTURER_WINDOW
     if (wanted("lecturer"))
         benchActivation(QStringLiteral("lecturer window activation"), [] { return new Tfrmdosen; });
-#else
-    std::printf("%-44s %s\n", "lecturer window activation", "NOT MEASURED: Tfrmdosen has not landed");
-#endif
     const auto courseWindow = [] {
         auto* w = new Tfrmmatakuliah;
         w->Edit1->setText(QStringLiteral("Reguler"));   // regular semesters, as the menu opens it
@@ -2835,14 +2815,10 @@ int main(int argc, char** argv)
     memory("2 (window activation)");
 
     // 3. A name typed into the search box.
-#if AKD_HAVE_STUDENT_WINDOW
     if (wanted("student-search"))
         benchNameSearch(
             QStringLiteral("student name search"), [] { return new Tfrmmahasiswa; }, QStringLiteral("xpCheckBox2"),
             QStringLiteral("SANTOSO"));
-#else
-    std::printf("%-44s %s\n", "student name search", "NOT MEASURED: Tfrmmahasiswa has not landed");
-#endif
     if (wanted("course-search"))
         benchNameSearch(QStringLiteral("course name search"), courseWindow, QStringLiteral("xpCheckBox2"),
                         QStringLiteral("Basis"));
