@@ -26,8 +26,8 @@ public:
     QLineEdit* edit(const char* name, int maxLength = 0) const;
     // A box that only holds a value for a report: never shown.
     QLineEdit* hiddenEdit(const char* name) const;
-    QCheckBox* check(const char* name, const QString& caption) const;
-    QRadioButton* radio(const char* name, const QString& caption) const;
+    QCheckBox* check(const char* objectName, const QString& text) const;
+    QRadioButton* radio(const char* objectName, const QString& text) const;
     QLabel* caption(const char* name, const QString& text) const;
     // A command button, as wide as the record windows' (CommandButton).
     QPushButton* button(const char* name, const QString& text) const;
@@ -59,7 +59,7 @@ public:
 
 private:
     QLabel* startRow(const char* name, const QString& text);
-    QLabel* endRow(QLabel* caption);
+    QLabel* endRow(QLabel* label);
 
     QWidget* m_owner;
     QGridLayout* m_grid;
