@@ -340,29 +340,26 @@ void Dataset::openDeferred()
         m_connection->ensureAlive();
     if (!m_connection || !m_connection->connected())
         throw DataError(QStringLiteral("%1: Not connected to the database server.").arg(m_name));
-    m_active = true;
-    m_executed = false;
-    m_complete = false;
-    m_state = Browse;
-    m_rows.clear();
-    m_flags.clear();
     m_fields.clear();
-    m_cur = -1;
-    m_eof = m_bof = true;
-    emit reset();
+    startEmpty(true);
 }
 
 void Dataset::close()
 {
     if (!m_active)
         return;
-    m_active = false;
+    m_buffer.clear();
+    startEmpty(false);
+}
+
+void Dataset::startEmpty(bool active)
+{
+    m_active = active;
     m_executed = false;
     m_complete = false;
-    m_state = Inactive;
+    m_state = active ? Browse : Inactive;
     m_rows.clear();
     m_flags.clear();
-    m_buffer.clear();
     m_cur = -1;
     m_eof = m_bof = true;
     emit reset();

@@ -160,6 +160,8 @@ private:
     };
     void ensureActive();
     void ensureExecuted();
+    // Opened (Browse) or closed (Inactive) with no row read, not yet run; views are told to reset.
+    void startEmpty(bool active);
     void execute();
     // Reads on from where the server's result stood: at most `want` more rows
     // (every row when 0), stopping after the row `until` accepts.
