@@ -66,6 +66,26 @@ void InsertWorkRows(const QVector<WorkRow>& rows)
     }
 }
 
+// Adds the rows to the working table in one transaction; hands the rows back for counting.
+const QVector<WorkRow>& StoreWorkRows(const QVector<WorkRow>& rows)
+{
+    Transaction t(DM->Baseakademik);
+    InsertWorkRows(rows);
+    t.commit();
+    return rows;
+}
+
+// Adds the men ("L") and the women (any other gender) of `rows` to the counts.
+void CountGenders(const QVector<WorkRow>& rows, int& men, int& women)
+{
+    for (const WorkRow& r : rows) {
+        if (r.gender == QLatin1String("L"))
+            ++men;
+        else
+            ++women;
+    }
+}
+
 // NIMs already in the working table, letter case ignored.
 QSet<QString> WorkNims()
 {
@@ -199,15 +219,7 @@ void Tfrmlapdikti::AddActive(const QString& prefix)
              }
              return true;
          });
-    Transaction t(DM->Baseakademik);
-    InsertWorkRows(rows);
-    t.commit();
-    for (const WorkRow& r : rows) {
-        if (r.gender == QLatin1String("L"))
-            ++jmlLaki;
-        else
-            ++jmlPerempuan;
-    }
+    CountGenders(StoreWorkRows(rows), jmlLaki, jmlPerempuan);
 }
 
 void Tfrmlapdikti::Preview(const QString& title)
@@ -272,15 +284,7 @@ void Tfrmlapdikti::rbnonClick()
                              r.asString(QStringLiteral("Jenis_kelamin")), QString()});
             return true;
         });
-        Transaction t(DM->Baseakademik);
-        InsertWorkRows(rows);
-        t.commit();
-        for (const WorkRow& r : rows) {
-            if (r.gender == QLatin1String("L"))
-                ++jmlLaki;
-            else
-                ++jmlPerempuan;
-        }
+        CountGenders(StoreWorkRows(rows), jmlLaki, jmlPerempuan);
         Preview(QStringLiteral("MAHASISWA NON AKTIF"));
     });
 }
