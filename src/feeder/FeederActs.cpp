@@ -33,20 +33,9 @@ const QStringList BiodataRecord = {"nama_mahasiswa",
                                    "nama_ayah",
                                    "handphone",
                                    "email"};
-const QStringList BiodataRequired = {"nama_mahasiswa",
-                                     "jenis_kelamin",
-                                     "tempat_lahir",
-                                     "tanggal_lahir",
-                                     "id_agama",
-                                     "nik",
-                                     "kewarganegaraan",
-                                     "kelurahan",
-                                     "id_wilayah",
-                                     "penerima_kps",
-                                     "id_kebutuhan_khusus_mahasiswa",
-                                     "id_kebutuhan_khusus_ayah",
-                                     "id_kebutuhan_khusus_ibu",
-                                     "nama_ibu_kandung"};
+// All of the record but the number of the national school register, the post code, the
+// father's name and the contacts.
+const QStringList BiodataRequired = without(BiodataRecord, {"nisn", "kode_pos", "nama_ayah", "handphone", "email"});
 // Both spellings that clients use for the parents' education and the KPS number.
 const QStringList BiodataLeftOut = {"jalan",
                                     "dusun",
