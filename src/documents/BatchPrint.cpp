@@ -306,7 +306,13 @@ std::optional<Term> ChosenTerm(const QComboBox* semester, const QLineEdit* first
                    QMessageBox::Warning);
         return std::nullopt;
     }
-    return Term{s, firstYear->text().trimmed() + QLatin1Char('-') + secondYear->text().trimmed()};
+    return Term{s, firstYear->text().trimmed() + QLatin1Char('-') + secondYear->text().trimmed(),
+                semester->currentText(), firstYear->text(), secondYear->text()};
+}
+
+QString Term::fileName(const QString& stem) const
+{
+    return QStringLiteral("%1_smt%2_%3.pdf").arg(stem, semester, year);
 }
 
 void runForWindow(QWidget* parent, const QString& kind, const QString& defaultFile, const Prepare& prepare)

@@ -71,6 +71,11 @@ void runForWindow(QWidget* parent, const QString& kind, const QString& defaultFi
 struct Term {
     QString semester;
     QString year;
+    QString chosen;   // the semester box's text as it stands, for the services
+    QString firstYear;   // the two year boxes' texts as they stand
+    QString secondYear;
+    // "<stem>_smt5_2012-2013.pdf"
+    QString fileName(const QString& stem) const;
 };
 std::optional<Term> ChosenTerm(const QComboBox* semester, const QLineEdit* firstYear, const QLineEdit* secondYear);
 

@@ -141,25 +141,22 @@ void Tfrmmenucetakkartu::btncetakmassalClick()
         const auto term = BatchPrint::ChosenTerm(cbsemester2, edtahun1, edtahun2);
         if (!term)
             return;
-        const QString& semester = term->semester;
-        const QString& year = term->year;
         // Read through a plan query of its own: the window's student, holder
         // and plan query stay as they are.
-        const QString chosenSemester = cbsemester2->currentText();
         const QString academicYear = YearText(edtahun1, edtahun2);
         Dataset plans(QStringLiteral("QExamCard"), DM->Baseakademik);
-        BatchPrint::runForWindow(
-            this, QStringLiteral("kartu ujian"), QStringLiteral("Kartu_Ujian_smt%1_%2.pdf").arg(semester, year),
-            [&](const QString& nim) -> std::optional<ReportDocument> {
-                const std::optional<ExamCard> card = ExamCardService::Read(&plans, nim, chosenSemester, academicYear);
-                if (!card)
-                    return std::nullopt;
-                Tfrmkartumahasiswa form(this);
-                form.setCard(*card);
-                ReportDocument doc = form.QuickRep1->layout();
-                doc.suggestedFileName = QStringLiteral("Kartu_Ujian_%1_smt%2_%3.pdf").arg(nim, semester, year);
-                return doc;
-            });
+        BatchPrint::runForWindow(this, QStringLiteral("kartu ujian"), term->fileName(QStringLiteral("Kartu_Ujian")),
+                                 [&](const QString& nim) -> std::optional<ReportDocument> {
+                                     const std::optional<ExamCard> card =
+                                         ExamCardService::Read(&plans, nim, term->chosen, academicYear);
+                                     if (!card)
+                                         return std::nullopt;
+                                     Tfrmkartumahasiswa form(this);
+                                     form.setCard(*card);
+                                     ReportDocument doc = form.QuickRep1->layout();
+                                     doc.suggestedFileName = term->fileName(QStringLiteral("Kartu_Ujian_") + nim);
+                                     return doc;
+                                 });
     });
 }
 

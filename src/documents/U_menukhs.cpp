@@ -136,22 +136,17 @@ void Tfrmmenukhs::btncetakmassalClick()
         const auto term = BatchPrint::ChosenTerm(cbsemester2, edtahun1, edtahun2);
         if (!term)
             return;
-        const QString& semester = term->semester;
-        const QString& year = term->year;
         // Every card is made as a preview makes it (the counter counted), read
         // through a grade query of its own: the window's typed student, its
         // holders and its grade query stay as they are.
-        const QString firstYear = edtahun1->text();
-        const QString secondYear = edtahun2->text();
-        const QString chosenSemester = cbsemester2->currentText();
         Dataset grades(QStringLiteral("QStudyCard"), DM->Baseakademik);
-        BatchPrint::runForWindow(this, QStringLiteral("KHS"), QStringLiteral("KHS_smt%1_%2.pdf").arg(semester, year),
+        BatchPrint::runForWindow(this, QStringLiteral("KHS"), term->fileName(QStringLiteral("KHS")),
                                  [&](const QString& nim) -> std::optional<ReportDocument> {
-                                     const std::optional<StudyCard> card =
-                                         StudyCardService::Read(&grades, nim, chosenSemester, firstYear, secondYear);
+                                     const std::optional<StudyCard> card = StudyCardService::Read(
+                                         &grades, nim, term->chosen, term->firstYear, term->secondYear);
                                      if (!card)
                                          return std::nullopt;
-                                     StudyCardService::CountRequest(nim, chosenSemester);
+                                     StudyCardService::CountRequest(nim, term->chosen);
                                      Tfrmcetakkhs form(this);
                                      form.setCard(*card);
                                      return form.QuickRep1->layout();
