@@ -3,6 +3,7 @@
 #include "Dataset.h"
 #include "RecordBinder.h"
 #include "DataError.h"
+#include "Dialogs.h"
 #include "ErrorBox.h"
 #include "Lookup.h"
 #include "MyUnit.h"
@@ -197,6 +198,34 @@ void GradeSheetForm::cbmatakuliahKeyPress(QChar& Key) { PickOnlyKey(Key); }
 void GradeSheetForm::cbcarimatakuliahKeyPress(QChar& Key) { PickOnlyKey(Key); }
 
 QString GradeSheetForm::chosenCode() const { return KeyOfItem(cbmatakuliah->currentText()); }
+
+KeyValues GradeSheetForm::Sheet::key() const
+{
+    return {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}};
+}
+
+Condition GradeSheetForm::Sheet::rows() const
+{
+    return Condition()
+        .eq(QStringLiteral("n.Kd_matakuliah"), code)
+        .eq(QStringLiteral("n.Thn_akademik"), year)
+        .orderBy(QStringLiteral("n.NIM"));
+}
+
+GradeSheetForm::Sheet GradeSheetForm::chooseSheet()
+{
+    takeProgrammeFromBoxes();
+    return {chosenCode(), academicYearText()};
+}
+
+QString GradeSheetForm::listAskedStudent()
+{
+    const QString code = chosenCode();
+    const QString nim =
+        InputBox(QStringLiteral("PENCARIAN DATA NILAI MAHASISWA"), QStringLiteral("Masukkan NIM Mahasiswa : "));
+    querySheet(Condition().eq(QStringLiteral("n.NIM"), nim).eq(QStringLiteral("n.Kd_matakuliah"), code));
+    return nim;
+}
 
 QString GradeSheetForm::academicYearText() const { return edth1->text() + QLatin1Char('/') + edth2->text(); }
 

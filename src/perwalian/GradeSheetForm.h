@@ -1,5 +1,6 @@
 #pragma once
 #include "Condition.h"
+#include "Lookup.h"
 #include "RecordForm.h"
 
 #include <QComboBox>
@@ -49,6 +50,18 @@ protected:
 
     // The course code of the chosen course item (the text before " | ").
     QString chosenCode() const;
+    // The sheet of the chosen course in the academic year typed.
+    struct Sheet {
+        QString code;
+        QString year;
+        KeyValues key() const;   // Kd_matakuliah and Thn_akademik
+        Condition rows() const;   // its rows (alias n), in NIM order
+    };
+    // The sheet chosen, once the programme is taken from the boxes.
+    Sheet chooseSheet();
+    // Asks a NIM ("PENCARIAN DATA NILAI MAHASISWA") and lists that student's rows of the chosen
+    // course; returns the NIM typed (empty when the box was cancelled).
+    QString listAskedStudent();
     // First year "/" second year, as typed.
     QString academicYearText() const;
     // The programme of the ticked box: Teknik Informatika when ckteknik is

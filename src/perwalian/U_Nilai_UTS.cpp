@@ -43,41 +43,27 @@ void Tfrmnilaiuts::QueryMidtermSheet(const Condition& c)
 void Tfrmnilaiuts::cbmatakuliahClick()
 {
     Guarded([&] {
-        takeProgrammeFromBoxes();
-        const QString code = chosenCode();
-        const QString year = academicYearText();
-        const Condition sheet = Condition()
-                                    .eq(QStringLiteral("n.Kd_matakuliah"), code)
-                                    .eq(QStringLiteral("n.Thn_akademik"), year)
-                                    .orderBy(QStringLiteral("n.NIM"));
+        const Sheet sheet = chooseSheet();
         // The sheet is made once per course and year (asked of the table; the sheet is read once, below).
-        if (KeyExists(QStringLiteral("tb_nilai_uts"),
-                      {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}})) {
+        if (KeyExists(QStringLiteral("tb_nilai_uts"), sheet.key())) {
             ShowMessage(QStringLiteral("Mata Kuliah Tersebut Sudah Terdaftar di Data Nilai"));
-        } else if (!code.isEmpty()) {
+        } else if (!sheet.code.isEmpty()) {
             // Another workstation may prepare the same sheet at the same moment.
             if (!StoreUnlessDuplicate([&] {
                     Transaction::run(DM->Baseakademik, [&](Transaction& t) {
-                        RefuseIfStoredMeanwhile(
-                            QStringLiteral("tb_nilai_uts"),
-                            {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}});
-                        PrefillSheet(QStringLiteral("tb_nilai_uts"), code, year);
+                        RefuseIfStoredMeanwhile(QStringLiteral("tb_nilai_uts"), sheet.key());
+                        PrefillSheet(QStringLiteral("tb_nilai_uts"), sheet.code, sheet.year);
                         t.commit();
                     });
                 }))
                 ShowMessage(QStringLiteral("Mata Kuliah Tersebut Sudah Terdaftar di Data Nilai"));
         }
-        QueryMidtermSheet(sheet);
+        QueryMidtermSheet(sheet.rows());
     });
 }
 
 // Searches here only narrow the midterm grid.
 void Tfrmnilaiuts::cknimClick()
 {
-    Guarded([&] {
-        const QString code = chosenCode();
-        const QString nim =
-            InputBox(QStringLiteral("PENCARIAN DATA NILAI MAHASISWA"), QStringLiteral("Masukkan NIM Mahasiswa : "));
-        QueryMidtermSheet(Condition().eq(QStringLiteral("n.NIM"), nim).eq(QStringLiteral("n.Kd_matakuliah"), code));
-    });
+    Guarded([&] { listAskedStudent(); });
 }

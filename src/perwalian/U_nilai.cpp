@@ -62,38 +62,27 @@ void Tfrmnilai::QueryGradeSheet(const Condition& c)
 void Tfrmnilai::cbmatakuliahClick()
 {
     Guarded([&] {
-        takeProgrammeFromBoxes();
-        const QString code = chosenCode();
-        const QString year = academicYearText();
-        const Condition sheet = Condition()
-                                    .eq(QStringLiteral("n.Kd_matakuliah"), code)
-                                    .eq(QStringLiteral("n.Thn_akademik"), year)
-                                    .orderBy(QStringLiteral("n.NIM"));
+        const Sheet sheet = chooseSheet();
         // Rows are prepared only for a course that already has a grade in this
         // year (asked of the table; the sheet is read once, below).
-        if (!code.isEmpty()
-            && KeyExists(QStringLiteral("penilaian"),
-                         {{QStringLiteral("Kd_matakuliah"), code}, {QStringLiteral("Thn_akademik"), year}})) {
+        if (!sheet.code.isEmpty() && KeyExists(QStringLiteral("penilaian"), sheet.key())) {
             // Another workstation preparing the same rows at the same moment
             // leaves them to it: the sheet below shows them.
             StoreUnlessDuplicate([&] {
                 Transaction::run(DM->Baseakademik, [&](Transaction& t) {
-                    PrefillSheet(QStringLiteral("penilaian"), code, year);
+                    PrefillSheet(QStringLiteral("penilaian"), sheet.code, sheet.year);
                     t.commit();
                 });
             });
         }
-        QueryGradeSheet(sheet);
+        QueryGradeSheet(sheet.rows());
     });
 }
 
 void Tfrmnilai::cknimClick()
 {
     Guarded([&] {
-        const QString code = chosenCode();
-        const QString nim =
-            InputBox(QStringLiteral("PENCARIAN DATA NILAI MAHASISWA"), QStringLiteral("Masukkan NIM Mahasiswa : "));
-        QueryGradeSheet(Condition().eq(QStringLiteral("n.NIM"), nim).eq(QStringLiteral("n.Kd_matakuliah"), code));
+        const QString nim = listAskedStudent();
         // A cancelled box asks nothing.
         if (nim.isEmpty())
             return;
