@@ -16,12 +16,7 @@
 Tfrmdosen::Tfrmdosen(QWidget* parent) : RecordForm(QStringLiteral("frmdosen"), QStringLiteral("Data DOSEN"), parent)
 {
     QWidget* b = body();
-    auto* top = new QVBoxLayout(b);
-    auto* upper = new QHBoxLayout;
-    top->addLayout(upper);
-
-    auto* form = new QGridLayout;
-    upper->addLayout(form, 1);
+    const auto [top, upper, form, right] = makeBodyLayout(WideForm);
     edkode = makeEdit(QStringLiteral("edkode"));
     ednama = makeEdit(QStringLiteral("ednama"));
     cktetap = makeCheck(QStringLiteral("cktetap"), QStringLiteral("Tetap"), SLOT(cktetapClick()));
@@ -76,10 +71,8 @@ Tfrmdosen::Tfrmdosen(QWidget* parent) : RecordForm(QStringLiteral("frmdosen"), Q
                                          {QStringLiteral("cknama"), QStringLiteral("Berdasarkan Nama Dosen")}});
     ckno = searchBox(QStringLiteral("ckno"));
     cknama = searchBox(QStringLiteral("cknama"));
-    auto* right = new QVBoxLayout;
     right->addWidget(search);
     right->addStretch(1);
-    upper->addLayout(right);
 
     top->addWidget(makeButtons());
 

@@ -25,10 +25,7 @@ void Tfrmalumni::setCurrentProgramme(const QString& programme) { g_programme = p
 Tfrmalumni::Tfrmalumni(QWidget* parent) : RecordForm(QStringLiteral("frmalumni"), QStringLiteral("Data ALUMNI"), parent)
 {
     QWidget* b = body();
-    const BodyLayout layout = makeBodyLayout();
-    QVBoxLayout* top = layout.top;
-    QGridLayout* form = layout.form;
-    QVBoxLayout* right = layout.right;
+    const auto [top, upper, form, right] = makeBodyLayout();
 
     ckti = makeCheck(QStringLiteral("ckti"), QStringLiteral("Teknik Informatika"), SLOT(cktiClick()));
     ckmi = makeCheck(QStringLiteral("ckmi"), QStringLiteral("Manajemen Informatika"), SLOT(ckmiClick()));

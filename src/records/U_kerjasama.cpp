@@ -1,11 +1,5 @@
 #include "U_kerjasama.h"
-#include "RegisterDelete.h"
 
-#include "DBGrid.h"
-#include "Dialogs.h"
-#include "ErrorBox.h"
-#include "KeyFilters.h"
-#include "MyUnit.h"
 #include "RecordWidgets.h"
 #include "U_DM.h"
 
@@ -13,21 +7,15 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-const QString Caption = QStringLiteral("INFORMASI");
-const QString MouDuplicate = QStringLiteral("MAAF,NOMOR MOU SUDAH TERDAFTAR,SILAHKAN GANTI");
-}   // namespace
-
-// ================================================================ partnerships
-
 Tfrmkerjasama::Tfrmkerjasama(QWidget* parent)
-    : RecordForm(QStringLiteral("frmkerjasama"), QStringLiteral("Data KERJASAMA"), parent)
+    : RegisterForm(QStringLiteral("frmkerjasama"), QStringLiteral("Data KERJASAMA"), &TDM::Qkerjasama,
+                   {{QStringLiteral("NOMOR MOU HARUS DIISI"), QMessageBox::Warning},
+                    {QStringLiteral("MAAF,NOMOR MOU SUDAH TERDAFTAR,SILAHKAN GANTI"), QMessageBox::Warning},
+                    {QStringLiteral("DATA KOSONG,TIDAK BISA DITAMPILKAN"), QMessageBox::Information}},
+                   parent)
 {
     QWidget* b = body();
-    const BodyLayout layout = makeBodyLayout();
-    QVBoxLayout* top = layout.top;
-    QGridLayout* form = layout.form;
-    QVBoxLayout* right = layout.right;
+    const auto [top, upper, form, right] = makeBodyLayout();
 
     edno = makeEdit(QStringLiteral("edno"));
     edinstansi = makeEdit(QStringLiteral("edinstansi"));
@@ -70,79 +58,9 @@ Tfrmkerjasama::Tfrmkerjasama(QWidget* parent)
     edcarinama->setEnabled(false);
     right->addStretch(1);
 
-    top->addWidget(makeButtons());
-    DBGrid1 = addGrid(top, QStringLiteral("DBGrid1"), 200);
-
-    connectButtons<Tfrmkerjasama>(&Tfrmkerjasama::xpBitBtn1Click, &Tfrmkerjasama::xpBitBtn2Click,
-                                  &Tfrmkerjasama::xpBitBtn3Click, &Tfrmkerjasama::xpBitBtn4Click,
-                                  &Tfrmkerjasama::xpBitBtn5Click);
-    connect(DBGrid1, &DBGrid::CellClick, this, &Tfrmkerjasama::DBGrid1CellClick);
-    xpBitBtn3->setEnabled(true);   // "Cancel" is always offered
+    addCommandsAndListing(top, 200);
 
     resize(1000, 660);
-}
-
-void Tfrmkerjasama::FormActivate()
-{
-    Guarded([&] {
-        DM->ConnectDatabase();
-        DM->Qkerjasama->open();
-        DBGrid1->setDataset(DM->Qkerjasama);
-        DBGrid1->resizeColumnsToContents();
-        edno->setFocus();
-    });
-}
-
-void Tfrmkerjasama::Clear()
-{
-    m_fields.clear();
-    SetEntryState();
-    edno->setFocus();
-}
-
-void Tfrmkerjasama::Save(bool edited)
-{
-    Guarded([&] {
-        if (edno->text().isEmpty()) {
-            MessageDlg(QStringLiteral("NOMOR MOU HARUS DIISI"), Caption, QMessageBox::Warning);
-            return;
-        }
-        // The register keeps one agreement per number; an edit may change the number.
-        const auto refused = [] { MessageDlg(MouDuplicate, Caption, QMessageBox::Warning); };
-        if (edited ? m_fields.update(DM->Qkerjasama, refused) : m_fields.insert(DM->Qkerjasama, refused))
-            Clear();
-    });
-}
-
-void Tfrmkerjasama::xpBitBtn1Click() { Save(false); }
-
-void Tfrmkerjasama::xpBitBtn2Click() { Save(true); }
-
-void Tfrmkerjasama::xpBitBtn3Click()
-{
-    Guarded([&] { Clear(); });
-}
-
-void Tfrmkerjasama::xpBitBtn4Click()
-{
-    Guarded([&] {
-        DeleteShownRegisterRow(DM->Qkerjasama, m_fields);
-        Clear();
-    });
-}
-
-void Tfrmkerjasama::DBGrid1CellClick()
-{
-    Guarded([&] {
-        Dataset* q = DM->Qkerjasama;
-        if (q->isEmpty()) {
-            MessageDlg(QStringLiteral("DATA KOSONG,TIDAK BISA DITAMPILKAN"), Caption, QMessageBox::Information);
-            return;
-        }
-        m_fields.show(q);
-        SetRecordShownState();
-        edno->setFocus();
-    });
 }
 
 void Tfrmkerjasama::ckdalamClick() { UntickOthers(ckdalam, {ckdalam, ckluar}); }

@@ -22,10 +22,7 @@ Tfrmsarana::Tfrmsarana(QWidget* parent)
     : RecordForm(QStringLiteral("frmsarana"), QStringLiteral("Data SARANA DAN PRASARANA"), parent)
 {
     QWidget* b = body();
-    const BodyLayout layout = makeBodyLayout();
-    QVBoxLayout* top = layout.top;
-    QGridLayout* form = layout.form;
-    QVBoxLayout* right = layout.right;
+    const auto [top, upper, form, right] = makeBodyLayout();
 
     edkode = makeEdit(QStringLiteral("edkode"));
     ednama = makeEdit(QStringLiteral("ednama"));

@@ -125,6 +125,7 @@ RecordBinder& RecordBinder::key(QLineEdit* box, const QString& table, const QStr
     text(box, column, Required);
     m_fields.last().isKey = true;
     m_keyText = [box] { return box->text(); };
+    m_keyBox = box;
     m_table = table;
     m_keyColumn = column;
     return *this;

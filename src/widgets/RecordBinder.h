@@ -104,6 +104,8 @@ public:
 
     // The key of the record shown, as shown (empty when none is).
     QString shownKey() const { return m_shownKey; }
+    // The box the key is typed in (null when the key is made by a function).
+    QLineEdit* keyBox() const { return m_keyBox; }
     ShownRow& shownRow() { return m_shown; }
 
     // "Save" of a new record under the key typed. A key the table holds already (asked of
@@ -151,6 +153,7 @@ private:
     Field& add(Field::Kind kind, const QString& column, Need need = Optional);
     QString textOf(const Field& f) const;
     std::function<QString()> m_keyText;   // the key typed
+    QLineEdit* m_keyBox = nullptr;
     QString m_table;
     QString m_keyColumn;
     QString m_shownKey;

@@ -167,15 +167,19 @@ void RecordForm::UntickOthers(QCheckBox* ticked, std::initializer_list<QCheckBox
             c->setChecked(false);
 }
 
-RecordForm::BodyLayout RecordForm::makeBodyLayout()
+RecordForm::BodyLayout RecordForm::makeBodyLayout(FormWidth width)
 {
     BodyLayout l;
     l.top = new QVBoxLayout(m_body);
     l.upper = new QHBoxLayout;
     l.top->addLayout(l.upper);
     l.form = new QGridLayout;
-    l.upper->addLayout(l.form);
-    l.upper->addStretch(1);
+    if (width == WideForm) {
+        l.upper->addLayout(l.form, 1);
+    } else {
+        l.upper->addLayout(l.form);
+        l.upper->addStretch(1);
+    }
     l.right = new QVBoxLayout;
     l.upper->addLayout(l.right);
     return l;

@@ -88,14 +88,15 @@ protected:
 
     // The body as most record windows lay it out: a row holding the grid of labelled fields,
     // a stretch and a column on the right (for the search group), over what `top` gets next
-    // (the buttons and the listing).
+    // (the buttons and the listing). WideForm: the fields take the room the stretch would.
     struct BodyLayout {
         QVBoxLayout* top;
         QHBoxLayout* upper;
         QGridLayout* form;
         QVBoxLayout* right;
     };
-    BodyLayout makeBodyLayout();
+    enum FormWidth { FormThenStretch, WideForm };
+    BodyLayout makeBodyLayout(FormWidth width = FormThenStretch);
     // The listing grid `name` at the bottom of `into`, at least `minimumHeight` high, taking the
     // room left.
     DBGrid* addGrid(QBoxLayout* into, const QString& name, int minimumHeight);
