@@ -237,6 +237,17 @@ void QueryMahasiswa(const Condition& c)
           {"from mahasiswa as s"}, c, "mahasiswa", "s");
 }
 
+QStringList StudentItems(const Condition& c, const QString& separator)
+{
+    QueryMahasiswa(c);
+    QStringList items;
+    dm().Qmahasiswa->stream([&](const StreamRow& r) {
+        items << r.asString(QStringLiteral("NIM")) + separator + r.asString(QStringLiteral("Nm_mhs"));
+        return true;
+    });
+    return items;
+}
+
 void QueryFRS(const Condition& c) { QueryFRSInto(dm().QFRS, c); }
 
 void QueryFRSInto(Dataset* into, const Condition& c)

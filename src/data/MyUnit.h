@@ -43,6 +43,9 @@ void QueryTugasAkhir(const Condition& c = Condition());
 void QueryTugasAkhirMahasiswa(const Condition& c = Condition());
 void QueryPenilaianDetail(const Condition& c = Condition());
 void QueryMahasiswa(const Condition& c = Condition());
+// The students of the condition (QueryMahasiswa, on the student dataset) as items
+// "NIM<separator>Nm_mhs", read in one pass.
+QStringList StudentItems(const Condition& c, const QString& separator);
 void QueryFRS(const Condition& c = Condition());
 void QuerySP(const Condition& c = Condition());
 void QueryPenilaian(const Condition& c = Condition());

@@ -56,28 +56,6 @@ int WholeNumber(const QString& text)
     return n;
 }
 
-QStringList StudentItems(const QString& separator)
-{
-    QueryMahasiswa(Condition().orderBy(QStringLiteral("s.NIM")));
-    QStringList items;
-    DM->Qmahasiswa->stream([&](const StreamRow& r) {
-        items << r.asString(QStringLiteral("NIM")) + separator + r.asString(QStringLiteral("Nm_mhs"));
-        return true;
-    });
-    return items;
-}
-
-void Refill(QComboBox* box, const QStringList& items)
-{
-    const QSignalBlocker block(box);
-    const QString typed = box->isEditable() ? box->currentText() : QString();
-    box->clear();
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    if (box->isEditable())
-        box->setEditText(typed);
-}
-
 QString ItemKey(const QString& item)
 {
     const int bar = item.indexOf(QLatin1Char('|'));
@@ -95,30 +73,6 @@ QImage SilverFill(const QSizeF& millimetres)
     QImage img(qMax(1, int(millimetres.width() * 4)), qMax(1, int(millimetres.height() * 4)), QImage::Format_RGB32);
     img.fill(QColor(192, 192, 192));
     return img;
-}
-
-void ShowStudentListing(DBGrid* grid)
-{
-    Dataset* q = DM->Qmahasiswa;
-    // The listing the data module holds, whatever the last window left on it.
-    if (!q->active() && DM->Baseakademik->connected())
-        q->openDeferred();
-    grid->setDataset(q);
-}
-
-void SearchStudentsByName(const QString& text)
-{
-    QueryMahasiswa(text.isEmpty() ? Condition() : Condition().contains(QStringLiteral("s.Nm_mhs"), text));
-}
-
-QString ListSelectedStudent()
-{
-    Dataset* q = DM->Qmahasiswa;
-    QString nim = q->active() && !q->isEmpty() && q->recNo() >= 0 ? q->asString(QStringLiteral("NIM")) : QString();
-    q->setSql({QStringLiteral("select * from mahasiswa"), QStringLiteral("where NIM=:pnim")});
-    q->setParam(QStringLiteral("pnim"), nim);
-    q->open();
-    return nim;
 }
 
 }   // namespace Letters

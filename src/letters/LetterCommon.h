@@ -27,12 +27,6 @@ void ShowMenuOnGrid(DBGrid* grid, QMenu* menu);
 // The whole number of a text, or a DataError naming the text.
 int WholeNumber(const QString& text);
 
-// Every student, in NIM order, as "NIM<separator>Nm_mhs", read with one
-// statement on the student dataset (whatever another window left on it).
-QStringList StudentItems(const QString& separator);
-// Refills a combo box with the items in one call.
-void Refill(QComboBox* box, const QStringList& items);
-
 // The key of an item "KEY| name" or "KEY  name": the text before the bar,
 // else before the first blank run.
 QString ItemKey(const QString& item);
@@ -42,15 +36,6 @@ QString ItemKey(const QString& item);
 bool IsClientAccount();
 // The message shown when a student account tries to store or delete.
 QString ClientRefusal();
-
-// The shared steps of the two diploma windows.
-// Binds the grid to the student dataset as the data module holds it.
-void ShowStudentListing(DBGrid* grid);
-// The name search: students whose name contains the text, or all.
-void SearchStudentsByName(const QString& text);
-// Re-lists the student dataset on the student selected in the grid (by
-// its number) and returns that number.
-QString ListSelectedStudent();
 
 // A silver area of a report cell (drawn beneath the cell's texts).
 QImage SilverFill(const QSizeF& millimetres);

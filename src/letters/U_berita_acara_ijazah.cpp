@@ -1,49 +1,27 @@
 #include "U_berita_acara_ijazah.h"
 
-#include "DBGrid.h"
-#include "DiplomaStudentService.h"
 #include "ErrorBox.h"
-#include "LetterCommon.h"
 #include "Report.h"
 #include "ReportKit.h"
 #include "SelectionPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-using namespace Letters;
 
-Tfrmberitaacaraijazah::Tfrmberitaacaraijazah(QWidget* parent) : TForm(parent)
+Tfrmberitaacaraijazah::Tfrmberitaacaraijazah(QWidget* parent)
+    : DiplomaStudentForm("frmberitaacaraijazah", QStringLiteral("Berita Acara Pengambilan Ijazah"), parent)
 {
-    SelectionPanel p(this, "frmberitaacaraijazah", QStringLiteral("Berita Acara Pengambilan Ijazah"));
-    xpPanel1 = p.banner();
-    ckmi = p.check("ckmi", QStringLiteral("Manajemen Informatika"));
-    ckti = p.check("ckti", QStringLiteral("Teknik Informatika"));
-    p.row("Label1", QStringLiteral("Jurusan"), {ckmi, ckti});
-    cknama = p.check("cknama", QStringLiteral("Nama Mahasiswa"));
-    edcarinama = p.edit("edcarinama");
-    p.column()->addWidget(GroupBox1 = SearchGroup(this, {cknama}, edcarinama));
-    p.column()->addWidget(DBGrid2 = ListingGrid(this, "DBGrid2", 300), 1);
-    xpBitBtn5 = p.button("xpBitBtn5", QStringLiteral("Close"));
-    p.buttons({xpBitBtn5});
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    CETAKBERITAACARA1 = PopupMenu1->addAction(QStringLiteral("CETAK BERITA ACARA"));
-    CETAKBERITAACARA1->setObjectName(QStringLiteral("CETAKBERITAACARA1"));
-    ShowMenuOnGrid(DBGrid2, PopupMenu1);
+    ckmi = panel().check("ckmi", QStringLiteral("Manajemen Informatika"));
+    ckti = panel().check("ckti", QStringLiteral("Teknik Informatika"));
+    panel().row("Label1", QStringLiteral("Jurusan"), {ckmi, ckti});
+    CETAKBERITAACARA1 =
+        addStudentPicker(QStringLiteral("Nama Mahasiswa"), "CETAKBERITAACARA1", QStringLiteral("CETAK BERITA ACARA"));
 
     connect(ckmi, &QCheckBox::toggled, this, &Tfrmberitaacaraijazah::ckmiClick);
     connect(ckti, &QCheckBox::toggled, this, &Tfrmberitaacaraijazah::cktiClick);
-    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmberitaacaraijazah::edcarinamaChange);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmberitaacaraijazah::xpBitBtn5Click);
     connect(CETAKBERITAACARA1, &QAction::triggered, this, &Tfrmberitaacaraijazah::CETAKBERITAACARA1Click);
-
-    Guarded([&] { ShowStudentListing(DBGrid2); });
     buildRecord();
 }
 
@@ -63,32 +41,20 @@ void Tfrmberitaacaraijazah::cktiClick()
     edcarinama->setFocus();
 }
 
-void Tfrmberitaacaraijazah::edcarinamaChange()
-{
-    Guarded([&] { SearchStudentsByName(edcarinama->text()); });
-}
-
-void Tfrmberitaacaraijazah::xpBitBtn5Click() { close(); }
-
 void Tfrmberitaacaraijazah::CETAKBERITAACARA1Click()
 {
     Guarded([&] {
-        // The grid lists the selected student; the record prints its row
-        // under the ticked programme.
-        m_student = DiplomaStudentService::Student(ListSelectedStudent());
+        // The record prints the selected student under the ticked programme.
         m_diplomaProgramme = ckmi->isChecked();
-        QuickRep2->preview(this);
+        previewSelected(QuickRep2);
     });
 }
 
 void Tfrmberitaacaraijazah::buildRecord()
 {
     const ReportFont f{QStringLiteral("Times New Roman"), 10};
-    QuickRep2 = NewReport(this, QStringLiteral("QuickRep2"),
-                          PageSetup::custom(215.9, 165).withMargins(10, 10, 10, 10).printedWhenEmpty().withFont(f));
-    Report* r = QuickRep2;
-    const double W = r->contentWidth();
-    DetailBand1 = r->addBand(ReportBand::Detail, 140, QStringLiteral("DetailBand1"));
+    QuickRep2 = addDocument("QuickRep2", f);
+    const double W = QuickRep2->contentWidth();
     ReportBand* b = DetailBand1;
     ElementNames names;
     auto label = [&](double x, double y, double w, const QString& text, const ReportFont& font,

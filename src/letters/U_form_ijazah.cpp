@@ -1,7 +1,5 @@
 #include "U_form_ijazah.h"
 
-#include "DBGrid.h"
-#include "DiplomaStudentService.h"
 #include "ErrorBox.h"
 #include "LetterCommon.h"
 #include "Report.h"
@@ -10,65 +8,32 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Letters;
 
-Tfrmsyaratijazah::Tfrmsyaratijazah(QWidget* parent) : TForm(parent)
+Tfrmsyaratijazah::Tfrmsyaratijazah(QWidget* parent)
+    : DiplomaStudentForm("frmsyaratijazah", QStringLiteral("Formulir Pengambilan Ijazah"), parent)
 {
-    SelectionPanel p(this, "frmsyaratijazah", QStringLiteral("Formulir Pengambilan Ijazah"));
-    xpPanel1 = p.banner();
-    cknama = p.check("cknama", QStringLiteral("Berdasarkan Nama Mahasiswa"));
-    edcarinama = p.edit("edcarinama");
-    p.column()->addWidget(GroupBox1 = SearchGroup(this, {cknama}, edcarinama));
-    p.column()->addWidget(DBGrid2 = ListingGrid(this, "DBGrid2", 300), 1);
-    xpBitBtn5 = p.button("xpBitBtn5", QStringLiteral("Close"));
-    p.buttons({xpBitBtn5});
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    CetakFormulir1 = PopupMenu1->addAction(QStringLiteral("Cetak Formulir"));
-    CetakFormulir1->setObjectName(QStringLiteral("CetakFormulir1"));
+    CetakFormulir1 = addStudentPicker(QStringLiteral("Berdasarkan Nama Mahasiswa"), "CetakFormulir1",
+                                      QStringLiteral("Cetak Formulir"));
     CetakFormulir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     addAction(CetakFormulir1);
-    ShowMenuOnGrid(DBGrid2, PopupMenu1);
-
-    connect(edcarinama, &QLineEdit::textChanged, this, &Tfrmsyaratijazah::edcarinamaChange);
-    connect(xpBitBtn5, &QPushButton::clicked, this, &Tfrmsyaratijazah::xpBitBtn5Click);
     connect(CetakFormulir1, &QAction::triggered, this, &Tfrmsyaratijazah::CetakFormulir1Click);
-
-    Guarded([&] { ShowStudentListing(DBGrid2); });
     buildForm();
 }
 
-void Tfrmsyaratijazah::edcarinamaChange()
-{
-    Guarded([&] { SearchStudentsByName(edcarinama->text()); });
-}
-
-void Tfrmsyaratijazah::xpBitBtn5Click() { close(); }
-
 void Tfrmsyaratijazah::CetakFormulir1Click()
 {
-    Guarded([&] {
-        // The grid lists the selected student; the form prints its record.
-        m_student = DiplomaStudentService::Student(ListSelectedStudent());
-        QuickRep1->preview(this);
-    });
+    Guarded([&] { previewSelected(QuickRep1); });
 }
 
 void Tfrmsyaratijazah::buildForm()
 {
     const ReportFont f{QStringLiteral("Times New Roman"), 11};
-    QuickRep1 = NewReport(this, QStringLiteral("QuickRep1"),
-                          PageSetup::custom(215.9, 165).withMargins(10, 10, 10, 10).printedWhenEmpty().withFont(f));
-    Report* r = QuickRep1;
-    const double W = r->contentWidth();
-    DetailBand1 = r->addBand(ReportBand::Detail, 140, QStringLiteral("DetailBand1"));
+    QuickRep1 = addDocument("QuickRep1", f);
+    const double W = QuickRep1->contentWidth();
     ReportBand* b = DetailBand1;
 
     // The student, from the record.

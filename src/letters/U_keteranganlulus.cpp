@@ -6,6 +6,7 @@
 #include "Grades.h"
 #include "LetterCommon.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Report.h"
 #include "ReportKit.h"
 #include "SelectionPanel.h"

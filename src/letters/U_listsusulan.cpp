@@ -122,7 +122,7 @@ void Tfrmlistsusulan::FormActivate()
         OpenAllDatasets();
         DBGrid2->setDataset(DM->Qlistsusulan);
         ListEntries(Condition());
-        Refill(cbnim, StudentItems(QStringLiteral("  |  ")));
+        Refill(cbnim, StudentItems(Condition().orderBy(QStringLiteral("s.NIM")), QStringLiteral("  |  ")));
     });
 }
 

@@ -70,7 +70,7 @@ void Tfrmsuratijin::FormActivate()
             const QSignalBlocker b(c);
             c->setChecked(false);
         }
-        Refill(cbnim, StudentItems(QStringLiteral("  ")));
+        Refill(cbnim, StudentItems(Condition().orderBy(QStringLiteral("s.NIM")), QStringLiteral("  ")));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "ErrorBox.h"
 #include "Lookup.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "Transaction.h"
 #include "U_DM.h"
 #include "KeyFilters.h"
@@ -108,20 +109,8 @@ void Tfrmcuti::FormActivate()
         DBGrid2->setDataset(q);
         DBGrid2->resizeColumnsToContents();
 
-        QStringList items;
-        QueryMahasiswa(Condition().orderBy(QStringLiteral("NIM")));
-        DM->Qmahasiswa->stream([&](const StreamRow& row) {
-            items << row.asString(QStringLiteral("NIM")) + QStringLiteral(" | ")
-                    + row.asString(QStringLiteral("Nm_mhs"));
-            return true;
-        });
-        {
-            const QSignalBlocker quiet(cbnim);
-            cbnim->clear();
-            cbnim->addItems(items);
-            cbnim->setCurrentIndex(-1);
-            cbnim->setEditText(QString());
-        }
+        Refill(cbnim, StudentItems(Condition().orderBy(QStringLiteral("NIM")), QStringLiteral(" | ")),
+               TypedText::Cleared);
         edtgl->setText(ShortDate(QDate::currentDate()));
         SetEntryButtons();
     });
@@ -204,9 +193,7 @@ void Tfrmcuti::xpBitBtn1Click()
             return;
         }
         AppendLeave();
-        SetEntryButtons();
-        ClearLeaveFields();
-        cbnim->setFocus();
+        StartNewEntry();
     });
 }
 
@@ -282,9 +269,7 @@ void Tfrmcuti::xpBitBtn2Click()
 {
     Guarded([&] {
         UpdateLeave();
-        SetEntryButtons();
-        cbnim->setFocus();
-        ClearLeaveFields();
+        StartNewEntry();
     });
 }
 
@@ -306,12 +291,7 @@ void Tfrmcuti::UpdateLeave()
     m_picked = -1;
 }
 
-void Tfrmcuti::xpBitBtn3Click()
-{
-    ClearLeaveFields();
-    SetEntryButtons();
-    cbnim->setFocus();
-}
+void Tfrmcuti::xpBitBtn3Click() { StartNewEntry(); }
 
 void Tfrmcuti::xpBitBtn4Click()
 {
@@ -324,9 +304,7 @@ void Tfrmcuti::xpBitBtn4Click()
                 q->remove();
             m_picked = -1;
         }
-        ClearLeaveFields();
-        SetEntryButtons();
-        cbnim->setFocus();
+        StartNewEntry();
     });
 }
 
@@ -347,4 +325,12 @@ void Tfrmcuti::ClearLeaveFields()
     edth1->clear();
     edth2->clear();
     edangkatan->clear();
+}
+
+// A new entry: the fields empty, the entry buttons, the student box focused.
+void Tfrmcuti::StartNewEntry()
+{
+    ClearLeaveFields();
+    SetEntryButtons();
+    cbnim->setFocus();
 }

@@ -43,6 +43,7 @@ private:
     void UpdateLeave();
     void ShowLeave();
     void ClearLeaveFields();
+    void StartNewEntry();
     void SetBrowseButtons() { SetSelectedState(); }
     void SetEntryButtons() { SetNewState(); }
     // Puts the leave dataset back on the row picked in the grid; false when none is.

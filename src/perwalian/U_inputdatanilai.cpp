@@ -7,6 +7,7 @@
 #include "Lookup.h"
 #include "Transaction.h"
 #include "MyUnit.h"
+#include "MyUnitWidgets.h"
 #include "SelectionPanel.h"
 #include "WindowFactories.h"
 #include "U_DM.h"
@@ -66,18 +67,7 @@ void Tfrminputdatanilai::FormActivate()
         QueryMatakuliah();
         QueryPenilaian();
         const Condition active = Condition().eq(QStringLiteral("s.Status"), QStringLiteral("Aktif"));
-        QueryMahasiswa(active);
-        QStringList items;
-        DM->Qmahasiswa->stream([&](const StreamRow& row) {
-            items << row.asString(QStringLiteral("NIM")) + QStringLiteral(" | ")
-                    + row.asString(QStringLiteral("Nm_mhs"));
-            return true;
-        });
-        const QSignalBlocker quiet(cbnim);
-        cbnim->clear();
-        cbnim->addItems(items);
-        cbnim->setCurrentIndex(-1);
-        cbnim->setEditText(QString());
+        Refill(cbnim, StudentItems(active, QStringLiteral(" | ")), TypedText::Cleared);
     });
 }
 

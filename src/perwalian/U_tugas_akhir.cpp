@@ -59,11 +59,7 @@ Tfrmtugasakhir::Tfrmtugasakhir(QWidget* parent)
     : RecordForm(QStringLiteral("frmtugasakhir"), QStringLiteral("Data STUDI KASUS / TUGAS AKHIR"), parent)
 {
     QWidget* b = body();
-    auto* top = new QVBoxLayout(b);
-    auto* upper = new QHBoxLayout;
-    top->addLayout(upper);
-    auto* form = new QGridLayout;
-    upper->addLayout(form, 1);
+    const auto [top, upper, form, right] = makeBodyLayout(WideForm);
 
     edth1 = makeEdit(QStringLiteral("edth1"), 4);
     edth2 = makeEdit(QStringLiteral("edth2"), 4);
@@ -116,10 +112,8 @@ Tfrmtugasakhir::Tfrmtugasakhir(QWidget* parent)
     edcari->setObjectName(QStringLiteral("edcari"));
     edcari->setMinimumWidth(200);
     gl->addWidget(edcari);
-    auto* right = new QVBoxLayout;
     right->addWidget(gbcari);
     right->addStretch(1);
-    upper->addLayout(right);
 
     top->addWidget(makeButtons());
     DBGrid1 = addGrid(top, QStringLiteral("DBGrid1"), 200);
@@ -220,9 +214,7 @@ void Tfrmtugasakhir::xpBitBtn1Click()
             return;
         }
         AppendProject();
-        ClearProjectFields();
-        SetEntryButtons();
-        cbnim->setFocus();
+        StartNewEntry();
     });
 }
 
@@ -255,9 +247,7 @@ void Tfrmtugasakhir::xpBitBtn2Click()
 {
     Guarded([&] {
         UpdateProject();
-        SetEntryButtons();
-        ClearProjectFields();
-        cbnim->setFocus();
+        StartNewEntry();
     });
 }
 
@@ -272,12 +262,7 @@ void Tfrmtugasakhir::UpdateProject()
     fitColumns();
 }
 
-void Tfrmtugasakhir::xpBitBtn3Click()
-{
-    SetEntryButtons();
-    ClearProjectFields();
-    cbnim->setFocus();
-}
+void Tfrmtugasakhir::xpBitBtn3Click() { StartNewEntry(); }
 
 void Tfrmtugasakhir::xpBitBtn4Click()
 {
@@ -289,9 +274,7 @@ void Tfrmtugasakhir::xpBitBtn4Click()
             return;
         // The record shown in the fields (a student has one record), as it was shown.
         m_fields.removeShown(q);
-        ClearProjectFields();
-        SetEntryButtons();
-        cbnim->setFocus();
+        StartNewEntry();
     });
 }
 
@@ -308,4 +291,12 @@ void Tfrmtugasakhir::edcariChange()
         fitColumns();
         ShowProject();
     });
+}
+
+// A new entry: the fields empty, the entry buttons, the student box focused.
+void Tfrmtugasakhir::StartNewEntry()
+{
+    ClearProjectFields();
+    SetEntryButtons();
+    cbnim->setFocus();
 }

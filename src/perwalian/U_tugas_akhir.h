@@ -44,6 +44,7 @@ private:
     void UpdateProject();
     void ShowProject();
     void ClearProjectFields();
+    void StartNewEntry();
     void fitColumns();
     void SetEntryButtons() { SetNewState(); }
     void SetBrowseButtons() { SetSelectedState(); }

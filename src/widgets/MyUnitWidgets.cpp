@@ -2,6 +2,8 @@
 #include "DataError.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -30,4 +32,15 @@ void FollowFirstYear(const QLineEdit* first, QLineEdit* second, const QString& w
     if (!ok)
         throw DataError(QStringLiteral("'%1' bukan bilangan bulat yang sah").arg(t));
     second->setText(QString::number(year + 1));
+}
+
+void Refill(QComboBox* box, const QStringList& items, TypedText typed)
+{
+    const QSignalBlocker block(box);
+    const QString kept = box->isEditable() && typed == TypedText::Kept ? box->currentText() : QString();
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    if (box->isEditable())
+        box->setEditText(kept);
 }

@@ -15,3 +15,8 @@ bool CheckRegionalSetting();
 // plus one, or `whenEmpty` when the first box is empty. A first year that is
 // not a number is a DataError ("'x' bukan bilangan bulat yang sah").
 void FollowFirstYear(const QLineEdit* first, QLineEdit* second, const QString& whenEmpty = QString());
+
+// Refills a combo box with the items in one call, quietly (no handler runs) and with no item
+// chosen. An editable box keeps the text typed, or is emptied with ClearTyped.
+enum class TypedText { Kept, Cleared };
+void Refill(QComboBox* box, const QStringList& items, TypedText typed = TypedText::Kept);
