@@ -14,8 +14,7 @@ const QString Caption = QStringLiteral("INFORMASI");
 RegisterForm::RegisterForm(const QString& name, const QString& title, Listing records, const Messages& messages,
                            QWidget* parent)
     : RecordForm(name, title, parent), m_listing(records), m_messages(messages)
-{
-}
+{}
 
 Dataset* RegisterForm::listing() const { return DM->*m_listing; }
 

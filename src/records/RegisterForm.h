@@ -44,8 +44,7 @@ protected:
     };
     // `records`: the data module's dataset of the register, listed whole.
     using Listing = Dataset* TDM::*;
-    RegisterForm(const QString& name, const QString& title, Listing records, const Messages& messages,
-                 QWidget* parent);
+    RegisterForm(const QString& name, const QString& title, Listing records, const Messages& messages, QWidget* parent);
 
     // The command buttons and, below them, the listing `gridHeight` high at least, at the
     // foot of `top`; wired to the handlers above.
