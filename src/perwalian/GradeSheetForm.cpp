@@ -221,7 +221,7 @@ GradeSheetForm::Sheet GradeSheetForm::chooseSheet()
 QString GradeSheetForm::listAskedStudent()
 {
     const QString code = chosenCode();
-    const QString nim =
+    QString nim =
         InputBox(QStringLiteral("PENCARIAN DATA NILAI MAHASISWA"), QStringLiteral("Masukkan NIM Mahasiswa : "));
     querySheet(Condition().eq(QStringLiteral("n.NIM"), nim).eq(QStringLiteral("n.Kd_matakuliah"), code));
     return nim;

@@ -22,7 +22,8 @@ Tfrmsarana::Tfrmsarana(QWidget* parent)
     : RecordForm(QStringLiteral("frmsarana"), QStringLiteral("Data SARANA DAN PRASARANA"), parent)
 {
     QWidget* b = body();
-    const auto [top, upper, form, right] = makeBodyLayout();
+    const BodyLayout layout = makeBodyLayout();
+    QGridLayout* form = layout.form;   // named: the row lambda below captures it
 
     edkode = makeEdit(QStringLiteral("edkode"));
     ednama = makeEdit(QStringLiteral("ednama"));
@@ -100,14 +101,14 @@ Tfrmsarana::Tfrmsarana(QWidget* parent)
     row(QStringLiteral("~ Keterangan"), edketerangan);
     form->setColumnMinimumWidth(1, 320);
 
-    right->addWidget(makeSearchGroup({{QStringLiteral("cknama"), QStringLiteral("Berdasarkan Nama Sarana")}}));
+    layout.right->addWidget(makeSearchGroup({{QStringLiteral("cknama"), QStringLiteral("Berdasarkan Nama Sarana")}}));
     cknama = searchBox(QStringLiteral("cknama"));
     cknama->setEnabled(false);
     edcarinama->show();   // the name search box is always there in this window
-    right->addStretch(1);
+    layout.right->addStretch(1);
 
-    top->addWidget(makeButtons());
-    DBGrid1 = addGrid(top, QStringLiteral("DBGrid1"), 200);
+    layout.top->addWidget(makeButtons());
+    DBGrid1 = addGrid(layout.top, QStringLiteral("DBGrid1"), 200);
 
     connectButtons<Tfrmsarana>(&Tfrmsarana::xpBitBtn1Click, &Tfrmsarana::xpBitBtn2Click, &Tfrmsarana::xpBitBtn3Click,
                                &Tfrmsarana::xpBitBtn4Click, &Tfrmsarana::xpBitBtn5Click);
