@@ -839,44 +839,15 @@ QImage printedPart(const QImage& page)
 
 }   // namespace
 
-struct Visit {
-    QString windowClass;
-    Navigation::Setup setup;
-    QString word;
-};
-
-// Every window the main window reaches: once per class and mode word, in
-// route order, then the windows reached only by a hand-over.
-std::vector<Visit> windowsToVisit()
-{
-    std::vector<Visit> visits;
-    QSet<QString> seen;
-    QSet<QString> seenClasses;
-    for (const Navigation::Route& r : Navigation::routes()) {
-        if (!Navigation::isBuilt(r.windowClass) || seen.contains(r.windowClass + QLatin1Char('|') + r.word))
-            continue;
-        seen.insert(r.windowClass + QLatin1Char('|') + r.word);
-        seenClasses.insert(r.windowClass);
-        visits.push_back({r.windowClass, r.setup, r.word});
-    }
-    for (const QString& c : Navigation::windowClasses())
-        if (!seenClasses.contains(c))
-            visits.push_back({c, Navigation::Setup::None, QString()});
-    return visits;
-}
+using Navigation::Visit;
 
 // The window of a visit, opened from the main window with its mode word and shown.
 QPointer<QDialog> openWindow(const Visit& v)
 {
-    if (v.setup == Navigation::Setup::OwnerEdit1)
-        frmmenu->Edit1->setText(v.word);
-    QPointer<QDialog> w = Navigation::factoryOf(v.windowClass)(frmmenu, v.word);
+    QPointer<QDialog> w = Navigation::make(v, frmmenu);
     if (!w)
         return w;
     g_guard->allow(w);
-    if (v.setup == Navigation::Setup::WindowEdit1)
-        if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("Edit1")))
-            e->setText(v.word);
     w->show();
     settle();
     g_guard->takeSeen();
@@ -1151,7 +1122,7 @@ int main(int argc, char** argv)
     Made made;
     int windows = 0;
     ReportCapture::begin();
-    for (const Visit& v : windowsToVisit())
+    for (const Visit& v : Navigation::reachableWindows())
         windows += visitWindow(v, &made) ? 1 : 0;
     ReportCapture::end();
 

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QSet>
 #include <QPointer>
 
 namespace Navigation {
@@ -125,23 +126,48 @@ static void setEdit1(QWidget* w, const QString& word)
         e->setText(word);
 }
 
-bool open(const QString& control, QWidget* owner)
+std::vector<Visit> reachableWindows()
 {
     registerWindows();
+    std::vector<Visit> visits;
+    QSet<QString> seen;
+    QSet<QString> seenClasses;
+    for (const Route& r : routes()) {
+        const QString key = r.windowClass + QLatin1Char('|') + r.word;
+        if (!isBuilt(r.windowClass) || seen.contains(key))
+            continue;
+        seen.insert(key);
+        seenClasses.insert(r.windowClass);
+        visits.push_back({r.windowClass, r.setup, r.word});
+    }
+    for (const QString& c : windowClasses())
+        if (isBuilt(c) && !seenClasses.contains(c))
+            visits.push_back({c, Setup::None, QString()});
+    return visits;
+}
+
+QPointer<QDialog> make(const Visit& visit, QWidget* owner)
+{
+    registerWindows();
+    const Factory factory = factoryOf(visit.windowClass);
+    if (!factory)
+        return nullptr;
+    if (visit.setup == Setup::OwnerEdit1)
+        setEdit1(owner, visit.word);
+    QPointer<QDialog> w = factory(owner, visit.word);
+    if (w && visit.setup == Setup::WindowEdit1)
+        setEdit1(w, visit.word);
+    return w;
+}
+
+bool open(const QString& control, QWidget* owner)
+{
     const Route* route = routeOf(control);
     if (!route)
         return false;
-    const Factory factory = factoryOf(route->windowClass);
-    if (!factory)
-        return false;
-
-    if (route->setup == Setup::OwnerEdit1)
-        setEdit1(owner, route->word);
-    QPointer<QDialog> w = factory(owner, route->word);
+    QPointer<QDialog> w = make({route->windowClass, route->setup, route->word}, owner);
     if (!w)
         return false;
-    if (route->setup == Setup::WindowEdit1)
-        setEdit1(w, route->word);
     w->setModal(true);
     w->exec();
     // A window that hands over to another (handOver) has closed; its

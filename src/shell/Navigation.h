@@ -1,6 +1,7 @@
 #pragma once
 #include "WindowFactories.h"
 
+#include <QPointer>
 #include <QString>
 #include <vector>
 #include "WidgetsFwd.h"
@@ -31,6 +32,20 @@ struct Route {
 const std::vector<Route>& routes();
 // The route of a control, or nullptr for a control that opens nothing.
 const Route* routeOf(const QString& control);
+
+// A window the main window reaches, as its route opens it.
+struct Visit {
+    QString windowClass;
+    Setup setup = Setup::None;
+    QString word;
+};
+// Every built window the main window reaches: once per class and mode word, in route order,
+// then the built windows reached only by a hand-over (as the picture tool and the window
+// tests walk them).
+std::vector<Visit> reachableWindows();
+// Makes the window of a visit, owned by `owner` and set up as its route says, without
+// showing it; null when its window is not built.
+QPointer<QDialog> make(const Visit& visit, QWidget* owner);
 
 // Registers the windows of every subsystem (WindowFactories.h) once; the
 // functions below do it themselves before their first use.

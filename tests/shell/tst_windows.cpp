@@ -135,30 +135,6 @@ bool readsBefore(QWidget* b, QWidget* a)
     return sameRow ? rb.x() < ra.x() : rb.center().y() < ra.center().y();
 }
 
-struct Visit {
-    QString windowClass;
-    Navigation::Setup setup;
-    QString word;
-};
-
-std::vector<Visit> visits()
-{
-    std::vector<Visit> out;
-    QSet<QString> seen;
-    QSet<QString> classes;
-    for (const Navigation::Route& r : Navigation::routes()) {
-        if (!Navigation::isBuilt(r.windowClass) || seen.contains(r.windowClass + '|' + r.word))
-            continue;
-        seen.insert(r.windowClass + '|' + r.word);
-        classes.insert(r.windowClass);
-        out.push_back({r.windowClass, r.setup, r.word});
-    }
-    for (const QString& c : Navigation::windowClasses())
-        if (Navigation::isBuilt(c) && !classes.contains(c))
-            out.push_back({c, Navigation::Setup::None, QString()});
-    return out;
-}
-
 } // namespace
 
 class TestWindows : public QObject {
@@ -182,13 +158,7 @@ class TestWindows : public QObject {
     }
     QPointer<QDialog> open(const QString& cls, int setup, const QString& word)
     {
-        if (Navigation::Setup(setup) == Navigation::Setup::OwnerEdit1)
-            frmmenu->Edit1->setText(word);
-        QPointer<QDialog> w = Navigation::factoryOf(cls)(frmmenu, word);
-        if (w && Navigation::Setup(setup) == Navigation::Setup::WindowEdit1)
-            if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("Edit1")))
-                e->setText(word);
-        return w;
+        return Navigation::make({cls, Navigation::Setup(setup), word}, frmmenu);
     }
 
 private slots:
@@ -213,7 +183,7 @@ private slots:
         QTest::addColumn<QString>("windowClass");
         QTest::addColumn<int>("setup");
         QTest::addColumn<QString>("word");
-        for (const Visit& v : visits())
+        for (const Navigation::Visit& v : Navigation::reachableWindows())
             QTest::newRow(qPrintable(v.windowClass + (v.word.isEmpty() ? QString() : ' ' + v.word)))
                 << v.windowClass << int(v.setup) << v.word;
     }
